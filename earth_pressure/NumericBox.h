@@ -1,0 +1,61 @@
+#pragma once
+// The shaping of numeric input boxes, free of widgets: what a keystroke may
+// leave in a box, how a box's text is rewritten when the user leaves it, and
+// when the text left there is refused. The input windows apply these to
+// their text boxes; the rules live here so that both windows share them.
+
+#include <QString>
+
+namespace numeric_box {
+
+// Characters a box accepts while the user types.
+inline const QString kUnsigned = QStringLiteral("0123456789.");
+inline const QString kSigned = QStringLiteral("0123456789.+-");
+inline const QString kDigits = QStringLiteral("0123456789");
+
+// Display formats on leaving a box.
+enum FormatCode : short {
+    kFormatSigned = 0,   // "+3.00", "-12.60", "±0.00"
+    kFormat2Dec = 1,     // "#0.00"
+    kFormat1Dec = 2,     // "#0.0"
+    kFormatWhole = 3,    // "#0" (anchored-wall window only)
+};
+
+// Checks on leaving a box.
+enum CheckCode : short {
+    kCheckNotEmpty = 0,
+    kCheckNotEmptyNorZero = 1,
+    kCheckNone = 2,
+};
+
+struct FilterResult {
+    bool removed = false;  // false: the text and caret stay as they are
+    QString text;
+    int caret = 0;
+};
+
+// Judges the character just before the caret of a text that has just
+// changed. A caret at 0 (where a write by the program leaves it) is never
+// judged. The character goes when the text would hold a second sign, a sign
+// after its point, a second point, or when it is not in `allowed`; only that
+// one character is removed and the caret steps back onto its place.
+FilterResult FilterTyped(const QString& text, int caret, const QString& allowed);
+
+// The value of a text that reads as a whole number: blanks around it, one
+// sign in front of it or behind it ("12-" is -12, as the user wrote it),
+// digits with at most one point. False for "", "+", ".", "±0.00", "1.2.3".
+bool ReadsAsNumber(const QString& text, double* value);
+
+// The text rewritten in the display format of `code`. A text that does not
+// read as a number, and any code the window does not know, leave it as it is.
+// `wholeNumberKnown`: the anchored-wall window also knows code 3 ("#0").
+QString FormatBoxText(const QString& text, short code, bool wholeNumberKnown);
+
+// True when the check `code` refuses the text: code 0 an empty text, code 1
+// an empty text or one whose leading number is 0 (or that has none).
+bool CheckRefuses(const QString& text, short code);
+
+// The number at the start of a box's text, 0 when there is none.
+double ValueOf(const QString& text);
+
+}  // namespace numeric_box

@@ -1,0 +1,107 @@
+#include "earth_pressure/NumericBox.h"
+
+#include <gtest/gtest.h>
+
+using namespace numeric_box;
+
+namespace {
+
+struct FilterCase {
+    const char* name;
+    const char* text;  // text just after the change
+    int caret;
+    const QString* allowed;
+    const char* expectText;
+    int expectCaret;
+};
+
+}  // namespace
+
+TEST(NumericBoxFilter, KeystrokesAsTheBoxJudgesThem)
+{
+    const FilterCase cases[] = {
+        {"second point refused", "1.2.", 4, &kUnsigned, "1.2", 3},
+        {"second point in the middle refused", "1..2", 2, &kUnsigned, "1.2", 1},
+        {"plus before a minus refused", "+-3", 1, &kSigned, "-3", 0},
+        {"second minus refused", "-3-", 3, &kSigned, "-3", 2},
+        {"sign after the point refused", "1.5-", 4, &kSigned, "1.5", 3},
+        {"sign after digits kept", "12-", 3, &kSigned, "12-", 3},
+        {"sign in an unsigned box refused", "12-", 3, &kUnsigned, "12", 2},
+        {"letter refused, caret where it stood", "1a2", 2, &kUnsigned, "12", 1},
+        {"full-width digit refused", "1２", 2, &kSigned, "1", 1},
+        {"point in a digits box refused", "12.", 3, &kDigits, "12", 2},
+        {"allowed digit kept", "12.5", 4, &kUnsigned, "12.5", 4},
+        {"deleting up to ± removes ± too", "±.00", 1, &kSigned, ".00", 0},
+        // Only the character before the caret goes, even when the fault is elsewhere.
+        {"paste with a second point loses its last char", "1.2.34", 6, &kUnsigned, "1.2.3", 5},
+    };
+    for (const FilterCase& c : cases) {
+        const FilterResult r = FilterTyped(QString::fromUtf8(c.text), c.caret, *c.allowed);
+        EXPECT_EQ(r.text, QString::fromUtf8(c.expectText)) << c.name;
+        EXPECT_EQ(r.caret, c.expectCaret) << c.name;
+        EXPECT_EQ(r.removed, QString::fromUtf8(c.text) != QString::fromUtf8(c.expectText)) << c.name;
+    }
+}
+
+TEST(NumericBoxFilter, CaretAtStartIsNeverJudged)
+{
+    // Where a write by the program leaves the caret: nothing is filtered.
+    for (const char* t : {"±0.00", "abc", "1..2", "+-"}) {
+        const FilterResult r = FilterTyped(QString::fromUtf8(t), 0, kUnsigned);
+        EXPECT_FALSE(r.removed) << t;
+        EXPECT_EQ(r.text, QString::fromUtf8(t));
+    }
+}
+
+TEST(NumericBoxFilter, CharacterOutsideTheBasicPlaneGoesWhole)
+{
+    const QString t = QStringLiteral("12") + QString::fromUcs4(U"\U0001F600");
+    const FilterResult r = FilterTyped(t, t.size(), kUnsigned);
+    EXPECT_EQ(r.text, QStringLiteral("12"));
+    EXPECT_EQ(r.caret, 2);
+}
+
+TEST(NumericBoxFormat, HalfWayValuesAndCodes)
+{
+    struct Case {
+        const char* text;
+        short code;
+        bool whole;
+        const char* expect;
+    } cases[] = {
+        {"0.125", kFormat2Dec, false, "0.13"},
+        {"2.5", kFormatWhole, true, "3"},
+        {"2.5", kFormatWhole, false, "2.5"},  // the earth-pressure window has no code 3
+        {"0", kFormatSigned, false, "±0.00"},
+        {"3", kFormatSigned, false, "+3.00"},
+        {"-12.6", kFormatSigned, false, "-12.60"},
+        {"-0.005", kFormatSigned, false, "-0.01"},
+        {"15", kFormat1Dec, false, "15.0"},
+        {"0.05", kFormat1Dec, false, "0.1"},
+        {".2", kFormat2Dec, false, "0.20"},
+        {"0", kFormat2Dec, false, "0.00"},
+        {"12-", kFormatSigned, false, "-12.00"},
+        {"", kFormatSigned, false, ""},
+        {"", kFormat1Dec, false, ""},
+        {"-", kFormatSigned, false, "-"},
+        {".", kFormat2Dec, false, "."},
+        {"±0.00", kFormatSigned, false, "±0.00"},
+        {"7.25", 9, true, "7.25"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatBoxText(QString::fromUtf8(c.text), c.code, c.whole), QString::fromUtf8(c.expect))
+            << c.text << " code " << c.code;
+}
+
+TEST(NumericBoxCheck, EmptyAndZero)
+{
+    EXPECT_TRUE(CheckRefuses("", kCheckNotEmpty));
+    EXPECT_FALSE(CheckRefuses("±0.00", kCheckNotEmpty));
+    EXPECT_TRUE(CheckRefuses("", kCheckNotEmptyNorZero));
+    EXPECT_TRUE(CheckRefuses("0.00", kCheckNotEmptyNorZero));
+    EXPECT_TRUE(CheckRefuses("-", kCheckNotEmptyNorZero));
+    EXPECT_TRUE(CheckRefuses("±0.00", kCheckNotEmptyNorZero));
+    EXPECT_FALSE(CheckRefuses("0.19", kCheckNotEmptyNorZero));
+    EXPECT_FALSE(CheckRefuses("", kCheckNone));
+    EXPECT_FALSE(CheckRefuses("", 3));
+}
