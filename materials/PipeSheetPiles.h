@@ -1,0 +1,85 @@
+#pragma once
+// Built-in tables of steel pipe sheet piles, one per joint kind, and the
+// wall-thickness bands of the diameters.
+//
+// A row is keyed by the diameter text as the diameter list shows it without
+// its "φ" (decimals kept: "508.0"), a hyphen-minus and the thickness in whole
+// mm: "500-9", "508.0-14", "2032.0-30". All four tables hold the same 310 keys.
+// A row gives I (cm4/m) and Z (cm3/m) of the wall before corrosion; the width
+// of one pile with its joint, in m, follows from the diameter passed by the
+// caller and the joint addition of the row's diameter:
+// RoundHalfUp((diameter + a) / 1000, 3).
+//
+// As with the other section tables, FindPipeSheetPileSection returns the row
+// or nothing and keeps no state, while the Lookup... procedures store it in
+// the shared variables below for the input window. Unlike them, a pipe miss
+// clears all three variables to 0, so a width of 0 marks a miss.
+// No Qt here: texts are UTF-8.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Results of the pipe lookups: I (cm4/m) and Z (cm3/m) before corrosion and
+// the width of one pile with its joint (m). Every lookup writes all three.
+inline double FrontPileInertia = 0;
+inline double FrontPileModulus = 0;
+inline double PipeWallWidth = 0;
+
+enum class PipeJoint { LT65, LT75, PT, PP };
+
+struct PipeSheetPileSection {
+    double inertia;  // cm4 per metre of wall, before corrosion
+    double modulus;  // cm3 per metre of wall, before corrosion
+    double width;    // width of one pile with its joint, m
+};
+
+// One generated row of a table.
+struct PipeSheetPileRow {
+    std::string key;           // "508.0-10"
+    std::string_view diameterText;  // "508.0"
+    double diameter;           // mm, the numeric value of diameterText
+    int thickness;             // mm
+    double jointAddition;      // mm, added to the diameter for the width
+    double inertia;            // cm4/m
+    double modulus;            // cm3/m
+};
+
+// The joint list texts in list order, and the joint of a text (exact match).
+std::span<const std::string_view> PipeJointTexts();
+std::optional<PipeJoint> PipeJointOfText(std::string_view text);
+
+// The 28 diameter entries of the diameter list in ascending order, each "φ"
+// followed by the diameter text ("φ500", "φ508.0", ...).
+std::vector<std::string> PipeDiameterEntries();
+
+// The thickness entries offered for a diameter in mm ("9t", "10t", ...,
+// ascending): the thicknesses that the tables hold for the smallest listed
+// diameter not below it, so φ609.6 offers 9t-14t and φ1828.8 16t-30t.
+// Empty above the largest listed diameter. The thickness list of the input
+// window and the reader of saved projects both fill from this.
+std::vector<std::string> PipeThicknessEntries(double diameter);
+
+// All rows of a table in table order.
+std::span<const PipeSheetPileRow> PipeSheetPileRows(PipeJoint joint);
+
+// I and Z of the plain rule for a pipe D x t (mm) with joint addition a (mm),
+// before the few tabulated values that differ from it are put in.
+struct PipeRuleValues {
+    double inertia;
+    double modulus;
+};
+PipeRuleValues PipeSheetPileRule(double D, double t, double a);
+
+std::optional<PipeSheetPileSection> FindPipeSheetPileSection(PipeJoint joint, std::string_view key,
+                                                             double diameter);
+
+// On a hit FrontPileInertia, FrontPileModulus and PipeWallWidth get the row's
+// values; on a miss all three become 0.
+void LookupPipeSheetPile(PipeJoint joint, std::string_view key, double diameter);
+void LookupPipeSheetPileLT65(std::string_view key, double diameter);
+void LookupPipeSheetPileLT75(std::string_view key, double diameter);
+void LookupPipeSheetPilePT(std::string_view key, double diameter);
+void LookupPipeSheetPilePP(std::string_view key, double diameter);
