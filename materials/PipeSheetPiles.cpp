@@ -196,6 +196,37 @@ std::vector<std::string> PipeDiameterEntries()
     return entries;
 }
 
+namespace {
+
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+}  // namespace
+
+std::string_view PipeDiameterPart(std::string_view diameterEntry)
+{
+    if (diameterEntry.empty())
+        return diameterEntry;
+    std::size_t i = 1;
+    while (i < diameterEntry.size() && IsContinuationByte(diameterEntry[i]))
+        ++i;
+    return diameterEntry.substr(i);
+}
+
+std::string_view PipeThicknessPart(std::string_view thicknessEntry)
+{
+    if (thicknessEntry.empty())
+        return thicknessEntry;
+    std::size_t i = thicknessEntry.size() - 1;
+    while (i > 0 && IsContinuationByte(thicknessEntry[i]))
+        --i;
+    return thicknessEntry.substr(0, i);
+}
+
+std::string PipeKey(std::string_view diameterEntry, std::string_view thicknessEntry)
+{
+    return std::string(PipeDiameterPart(diameterEntry)) + "-" + std::string(PipeThicknessPart(thicknessEntry));
+}
+
 std::vector<std::string> PipeThicknessEntries(double diameter)
 {
     // The bands are exactly the thickness ranges the tables hold, so every

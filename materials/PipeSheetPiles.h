@@ -55,6 +55,15 @@ std::optional<PipeJoint> PipeJointOfText(std::string_view text);
 // followed by the diameter text ("φ500", "φ508.0", ...).
 std::vector<std::string> PipeDiameterEntries();
 
+// The parts of the list entries that form a key, character-wise in UTF-8:
+// the diameter entry less its first character ("φ508.0" -> "508.0"), the
+// thickness entry less its last one ("10t" -> "10"); empty for an empty
+// entry. PipeKey joins them: ("φ508.0", "10t") -> "508.0-10". The diameter D
+// passed to the lookups is ValueOfText of the diameter part (508).
+std::string_view PipeDiameterPart(std::string_view diameterEntry);
+std::string_view PipeThicknessPart(std::string_view thicknessEntry);
+std::string PipeKey(std::string_view diameterEntry, std::string_view thicknessEntry);
+
 // The thickness entries offered for a diameter in mm ("9t", "10t", ...,
 // ascending): the thicknesses that the tables hold for the smallest listed
 // diameter not below it, so φ609.6 offers 9t-14t and φ1828.8 16t-30t.

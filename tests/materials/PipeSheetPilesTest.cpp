@@ -257,15 +257,28 @@ TEST(PipeThicknessEntries, EachDiameterOffersTheThicknessesItsRowsHold)
     EXPECT_EQ(diameters.back(), "φ2032.0");
     std::size_t pairs = 0;
     for (const auto& entry : diameters) {
-        const std::string part = entry.substr(std::string("φ").size());
-        for (const auto& t : PipeThicknessEntries(ValueOfText(part))) {
-            const std::string key = part + "-" + t.substr(0, t.size() - 1);
+        const double diameter = ValueOfText(PipeDiameterPart(entry));
+        for (const auto& t : PipeThicknessEntries(diameter)) {
+            const std::string key = PipeKey(entry, t);
             for (PipeJoint joint : kJoints)
-                EXPECT_TRUE(FindPipeSheetPileSection(joint, key, ValueOfText(part))) << key;
+                EXPECT_TRUE(FindPipeSheetPileSection(joint, key, diameter)) << key;
             ++pairs;
         }
     }
     EXPECT_EQ(pairs, 310u);
+}
+
+TEST(PipeKey, DropsTheFirstAndLastCharacterOfTheEntries)
+{
+    EXPECT_EQ(PipeDiameterPart("φ508.0"), "508.0");
+    EXPECT_EQ(PipeThicknessPart("10t"), "10");
+    EXPECT_EQ(PipeKey("φ508.0", "10t"), "508.0-10");
+    EXPECT_EQ(PipeKey("φ1000", "9t"), "1000-9");
+    EXPECT_EQ(ValueOfText(PipeDiameterPart("φ508.0")), 508);
+    // Whole characters, not bytes, even for a wide last character.
+    EXPECT_EQ(PipeThicknessPart("9ｔ"), "9");
+    EXPECT_EQ(PipeDiameterPart("5"), "");
+    EXPECT_EQ(PipeKey("", ""), "-");
 }
 
 // All generated rows, one per line, compared with the reviewed golden file.
