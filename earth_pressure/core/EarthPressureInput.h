@@ -1,0 +1,120 @@
+#pragma once
+// Input of the earth-pressure computation.
+//
+// The input window keeps its values as control texts. A run first copies those
+// texts into EarthPressureFormTexts (the window's ReadEarthPressureInputForm
+// does only that), then ReadEarthPressureInputTexts turns them into the
+// calculation variables below. Everything after that (sub-layer table,
+// pressures, sheets, figures, the anchored-wall design) reads the variables,
+// never the window.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace earth_pressure {
+
+inline constexpr int kMaxLayers = 8;
+
+// One soil layer; index 0 is the top layer, which starts at GroundLevel.
+struct SoilLayer {
+    double BottomLevel = 0;           // m, elevation of the lower boundary
+    std::string SoilType;             // "砂質土" or "粘性土"
+    double UnitWeightWet = 0;         // gamma_t, kN/m3
+    double UnitWeightSubmerged = 0;   // gamma', kN/m3
+    double FrictionAngle = 0;         // phi, degrees
+    double Cohesion = 0;              // c at CohesionRefLevel, kN/m2
+    double CohesionRefLevel = 0;      // Z0, m (elevation)
+    double CohesionIncreaseRate = 0;  // kN/m2 per m below Z0
+    // Apparent seismic coefficient of the active side in the seismic case.
+    // Current only for layers reaching below the residual water level; a layer
+    // wholly above it keeps what an earlier snapshot left.
+    double ApparentSeismicCoeff = 0;
+};
+
+// The calculation variables. Each snapshot overwrites all scalars and the
+// first LayerCount layers; layers beyond keep earlier values, and readers use
+// only the first LayerCount.
+struct EarthPressureVariables {
+    std::string CalcTitle;
+    double GroundLevel = 0;
+    double SeabedLevel = 0;       // design water depth as an elevation
+    double HighWaterLevel = 0;
+    double LowWaterLevel = 0;
+    double ResidualWaterLevel = 0;
+    double SeismicCoeff = 0;      // design seismic coefficient k
+    double WaterUnitWeight = 0;   // gamma_w
+    double ActiveSurchargeNormal = 0;
+    double ActiveSurchargeSeismic = 0;
+    double PassiveSurchargeNormal = 0;
+    double PassiveSurchargeSeismic = 0;
+    double WallFrictionAngle = 0;  // delta, degrees
+    double WallInclination = 0;    // psi, degrees from the vertical
+    double ActiveSurfaceAngle = 0;   // beta, active side
+    double PassiveSurfaceAngle = 0;  // beta, passive side
+    std::string DesignStandard;      // "港湾" or "漁港"
+    double HydroPitch = 0;
+    double HydroWaterLevel = 0;
+    std::int16_t LayerCount = 0;
+    std::array<SoilLayer, kMaxLayers> SoilLayers{};
+};
+
+// Texts of the input window's controls, named after the controls. The window
+// copies them in; nothing here knows about widgets.
+struct EarthPressureLayerTexts {
+    std::string Txt下側標高;
+    std::string Cmb土質;
+    std::string TxtGanmat;
+    std::string TxtGanmad;
+    std::string TxtFai;
+    std::string Txt粘着力;
+    std::string TxtZ標高;
+    std::string Txt増加割合;
+};
+
+struct EarthPressureFormTexts {
+    std::string Txtタイトル;
+    std::string Txt地表面高;
+    std::string Txt設計水深;
+    std::string TxtHWL;
+    std::string TxtLWL;
+    std::string TxtRWL;
+    std::string Txt設計震度;
+    std::string Txt水の単位体積重量;
+    std::string Txt主荷重常;
+    std::string Txt主荷重地;
+    std::string Txt受荷重常;
+    std::string Txt受荷重地;
+    std::string Txt壁面摩擦角;
+    std::string Txt鉛直角;
+    std::string Txt主水平角;
+    std::string Txt受水平角;
+    bool Opn港湾基準 = false;
+    std::string Cmb動水圧計算ピッチ;
+    std::string Txt動水圧計算水位;
+    std::string Cmb土層層数;
+    std::array<EarthPressureLayerTexts, kMaxLayers> Layers{};
+};
+
+// Turns the window texts into the calculation variables and works out each
+// layer's apparent seismic coefficient on the way down. Throws CalcError for a
+// layer count beyond the eight rows (after the eight rows have been read) or
+// beyond the 16-bit range, and where the coefficient formula has no value.
+void ReadEarthPressureInputTexts(const EarthPressureFormTexts& texts, EarthPressureVariables& vars);
+
+// The program's one set of calculation variables, written by every snapshot.
+inline EarthPressureVariables EarthPressureVars;
+
+// The tie-rod level of an anchored-wall project lives in the anchored-wall
+// window and is read at the moment it is needed. The window layer installs the
+// reader (the numeric value of its tie-rod level box); nothing else may know
+// where the value comes from.
+using TieRodLevelSource = std::function<double()>;
+inline TieRodLevelSource TieRodLevelReader;
+
+// The current tie-rod level through TieRodLevelReader; CalcError when no
+// reader is installed.
+double CurrentTieRodLevel();
+
+}  // namespace earth_pressure

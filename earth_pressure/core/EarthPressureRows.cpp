@@ -1,0 +1,598 @@
+#include "earth_pressure/core/EarthPressureRows.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "earth_pressure/core/EarthPressureCoefficients.h"
+#include "shell/core/NumberRules.h"
+#include "shell/core/ProjectState.h"
+
+namespace earth_pressure {
+namespace {
+
+const char* const kSand = "砂質土";
+const char* const kClay = "粘性土";
+const char* const kPortStandard = "港湾";
+
+using CutList = std::array<double, 8>;
+
+const SoilLayer& LayerAt(const EarthPressureVariables& v, int index)
+{
+    // A row that no layer can supply: a cut level lies below the deepest layer.
+    if (index >= v.LayerCount) {
+        throw CalcError("土層の下側標高より下に区切り標高があります");
+    }
+    return v.SoilLayers[checked::Index(index, kMaxLayers)];
+}
+
+void CopyLayerFields(const EarthPressureVariables& v, const SoilLayer& layer, EarthPressureRow& row)
+{
+    row.SoilType = layer.SoilType;
+    row.FrictionAngle = layer.FrictionAngle;
+    row.CohesionTop = layer.Cohesion;
+    row.CohesionRefLevel = layer.CohesionRefLevel;
+    row.CohesionIncreaseRate = layer.CohesionIncreaseRate;
+    row.SeismicCoeff = layer.ApparentSeismicCoeff;
+    row.WallAngle = v.WallFrictionAngle;
+}
+
+// The soil fields a split or a move carries from one row to another.
+void CopySoilFields(const EarthPressureRow& from, EarthPressureRow& to)
+{
+    to.SoilType = from.SoilType;
+    to.UnitWeight = from.UnitWeight;
+    to.FrictionAngle = from.FrictionAngle;
+    to.WallAngle = from.WallAngle;
+    to.CohesionTop = from.CohesionTop;
+    to.CohesionRefLevel = from.CohesionRefLevel;
+    to.CohesionIncreaseRate = from.CohesionIncreaseRate;
+    to.SeismicCoeff = from.SeismicCoeff;
+}
+
+void SetRowCount(EarthPressureTable& t, int c, int s, int rows)
+{
+    t.Row(c, s, 0).RowCount = static_cast<std::int16_t>(rows - 1);
+}
+
+// One row of an active walk: top chained from the row above, bottom at the
+// layer's bottom or at the cut, whichever is higher.
+struct WalkStep {
+    bool layerEnded;
+    bool cutTaken;
+};
+
+WalkStep WriteWalkRow(const EarthPressureVariables& v, EarthPressureTable& t, int c, int r,
+                      int layerIndex, double cut)
+{
+    EarthPressureRow& row = t.Row(c, 0, r);
+    const SoilLayer& layer = LayerAt(v, layerIndex);
+    row.TopLevel = r == 0 ? v.GroundLevel : t.Row(c, 0, r - 1).BottomLevel;
+    CopyLayerFields(v, layer, row);
+    WalkStep step{};
+    if (layer.BottomLevel > cut) {
+        row.BottomLevel = layer.BottomLevel;
+        step.layerEnded = true;
+    } else {
+        row.BottomLevel = cut;
+        step.cutTaken = true;
+    }
+    row.UnitWeight = row.BottomLevel >= v.ResidualWaterLevel ? layer.UnitWeightWet
+                                                             : layer.UnitWeightSubmerged;
+    return step;
+}
+
+// Passive rows mirror the active rows below the seabed with the wall friction
+// angle of the other sign.
+void CopyPassiveRow(const EarthPressureRow& active, EarthPressureRow& passive)
+{
+    passive.BottomLevel = active.BottomLevel;
+    passive.SoilType = active.SoilType;
+    passive.UnitWeight = active.UnitWeight;
+    passive.FrictionAngle = active.FrictionAngle;
+    passive.CohesionTop = active.CohesionTop;
+    passive.CohesionRefLevel = active.CohesionRefLevel;
+    passive.CohesionIncreaseRate = active.CohesionIncreaseRate;
+    passive.WallAngle = -active.WallAngle;
+}
+
+void BuildOrdinary(const EarthPressureVariables& v, int calcKind,
+                   const TieRodLevelSource& tieRodLevel, EarthPressureTable& t)
+{
+    const double rwl = v.ResidualWaterLevel;
+    CutList cuts{};
+    int lastIndex;
+    const bool tieRodCut = calcKind == 1 && tieRodLevel() != rwl;
+    if (tieRodCut) {
+        cuts = {std::max(tieRodLevel(), rwl), std::min(tieRodLevel(), rwl), v.LowWaterLevel,
+                v.SeabedLevel, kCutSentinel, kCutSentinel, kCutSentinel, kCutSentinel};
+        lastIndex = 4;
+    } else {
+        cuts = {rwl, v.LowWaterLevel, v.SeabedLevel, kCutSentinel,
+                kCutSentinel, kCutSentinel, kCutSentinel, kCutSentinel};
+        lastIndex = 3;
+    }
+    const int removed = RemoveMatchingElevations(v, cuts, lastIndex);
+
+    const int rows = v.LayerCount + lastIndex - removed;
+    int layer = 0;
+    int cut = 0;
+    for (int r = 0; r < rows; ++r) {
+        const WalkStep step = WriteWalkRow(v, t, 0, r, layer, cuts[static_cast<std::size_t>(cut)]);
+        if (step.layerEnded) {
+            ++layer;
+        } else {
+            ++cut;
+        }
+        if (cut >= lastIndex) {
+            cut = lastIndex;
+        }
+    }
+    SetRowCount(t, 0, 0, rows);
+
+    int p = 0;
+    for (int k = 0; k <= t.RowCount(0, 0); ++k) {
+        const EarthPressureRow& active = t.Row(0, 0, k);
+        if (!(active.BottomLevel < v.SeabedLevel)) {
+            continue;
+        }
+        EarthPressureRow& passive = t.Row(0, 1, p);
+        passive.TopLevel = p == 0 ? v.SeabedLevel : t.Row(0, 1, p - 1).BottomLevel;
+        CopyPassiveRow(active, passive);
+        ++p;
+    }
+    SetRowCount(t, 0, 1, p);
+}
+
+// Splits the seismic active rows between the hydrodynamic water level and the
+// seabed into pieces of the hydrodynamic pitch. `rows` is the current count.
+int SplitAtHydroPitch(const EarthPressureVariables& v, EarthPressureTable& t, int rows)
+{
+    const double pitch = v.HydroPitch;
+    int i = 0;
+    while (i < rows) {
+        EarthPressureRow& row = t.Row(1, 0, i);
+        if (row.BottomLevel < v.SeabedLevel) {
+            break;
+        }
+        if (row.BottomLevel >= v.HydroWaterLevel) {
+            ++i;
+            continue;
+        }
+        // Thickness as the sheet shows it: the level difference of two-decimal
+        // inputs must not be cut as 3.9999999999999996 m.
+        const double thickness = RoundHalfUp(row.TopLevel - row.BottomLevel, 2);
+        if (thickness / 2 <= pitch) {
+            ++i;
+            continue;
+        }
+        if (!(pitch > 0)) {
+            throw CalcError("動水圧計算ピッチが正ではありません");
+        }
+        int n = static_cast<int>(std::floor(checked::Div(thickness, pitch)));
+        const long m = std::lrint(pitch * 10);
+        const long s = std::lrint(thickness * 10);
+        if (m == 0) {
+            throw CalcError("動水圧計算ピッチが小さすぎます");
+        }
+        if (5 * pitch > static_cast<double>(s % m)) {
+            --n;
+        }
+        if (n <= 0) {
+            ++i;
+            continue;
+        }
+        if (rows + n > kMaxRows) {
+            // Reaches the row that does not exist; nothing is moved.
+            t.Row(1, 0, rows + n - 1);
+        }
+
+        const double top = row.TopLevel;
+        const double bottom = row.BottomLevel;
+        // Cuts on whole metres below the top where every piece keeps a positive
+        // thickness; otherwise at exact pitch steps from the top.
+        std::array<double, kMaxRows> cutLevels{};
+        bool whole = true;
+        double first = std::trunc(top - pitch);
+        for (int l = 0; l < n; ++l) {
+            cutLevels[static_cast<std::size_t>(l)] = RoundHalfUp(first - l * pitch, 2);
+        }
+        if (!(cutLevels[0] < top) || !(cutLevels[static_cast<std::size_t>(n - 1)] > bottom)) {
+            whole = false;
+        }
+        if (!whole) {
+            for (int l = 0; l < n; ++l) {
+                cutLevels[static_cast<std::size_t>(l)] = RoundHalfUp(top - (l + 1) * pitch, 2);
+            }
+        }
+        if (!(cutLevels[static_cast<std::size_t>(n - 1)] > bottom)) {
+            throw CalcError("動水圧計算ピッチで区切った層の厚さが負になります");
+        }
+
+        for (int j = rows - 1; j > i; --j) {
+            EarthPressureRow& to = t.Row(1, 0, j + n);
+            const EarthPressureRow& from = t.Row(1, 0, j);
+            to.TopLevel = from.TopLevel;
+            to.BottomLevel = from.BottomLevel;
+            CopySoilFields(from, to);
+        }
+        t.Row(1, 0, i).BottomLevel = cutLevels[0];
+        for (int l = 1; l <= n; ++l) {
+            EarthPressureRow& piece = t.Row(1, 0, i + l);
+            const EarthPressureRow& above = t.Row(1, 0, i + l - 1);
+            piece.TopLevel = above.BottomLevel;
+            piece.BottomLevel = l == n ? bottom : cutLevels[static_cast<std::size_t>(l)];
+            CopySoilFields(above, piece);
+        }
+        rows += n;
+        i += n + 1;
+    }
+    return rows;
+}
+
+void BuildSeismic(const EarthPressureVariables& v, int calcKind,
+                  const TieRodLevelSource& tieRodLevel, EarthPressureTable& t)
+{
+    if (v.DesignStandard != kPortStandard) {
+        const int count = t.RowCount(0, 0);
+        for (int r = 0; r <= count; ++r) {
+            const EarthPressureRow& from = t.Row(0, 0, r);
+            EarthPressureRow& to = t.Row(1, 0, r);
+            to.TopLevel = from.TopLevel;
+            to.BottomLevel = from.BottomLevel;
+            CopySoilFields(from, to);
+            to.RowCount = from.RowCount;
+        }
+        SetRowCount(t, 1, 0, count + 1);
+    } else {
+        const double rwl = v.ResidualWaterLevel;
+        const double hwl = v.HydroWaterLevel;
+        const bool clayAtDepth = IsCohesiveAtReferenceDepth(v);
+        CutList cuts{};
+        cuts.fill(kCutSentinel);
+        int n = 0;
+        auto push = [&](double level) { cuts[checked::Index(n++, cuts.size())] = level; };
+        const bool withHydro = hwl != rwl;
+        const bool withTieRod =
+            calcKind == 1 && tieRodLevel() != rwl && tieRodLevel() != hwl;
+        if (withTieRod && withHydro && tieRodLevel() > hwl) {
+            push(tieRodLevel());
+        }
+        if (withHydro) {
+            push(hwl);
+        }
+        if (withTieRod && tieRodLevel() > rwl && !(withHydro && tieRodLevel() > hwl)) {
+            push(tieRodLevel());
+        }
+        push(rwl);
+        if (withTieRod && tieRodLevel() < rwl) {
+            push(tieRodLevel());
+        }
+        push(v.LowWaterLevel);
+        push(v.SeabedLevel);
+        if (clayAtDepth) {
+            push(v.SeabedLevel - 10.0);
+        }
+        const int firstSentinel = n;
+        const int lastIndex = static_cast<int>(cuts.size()) - 1;
+        const int removed = RemoveMatchingElevations(v, cuts, lastIndex);
+        const int sentinelIndex = firstSentinel - removed;
+
+        int rows = 0;
+        int layer = 0;
+        int cut = 0;
+        while (layer < v.LayerCount) {
+            const double level = cuts[static_cast<std::size_t>(cut)];
+            const WalkStep step = WriteWalkRow(v, t, 1, rows, layer, level);
+            ++rows;
+            if (step.layerEnded) {
+                ++layer;
+            } else {
+                if (cut >= sentinelIndex) {
+                    throw CalcError("土層の下側標高が範囲外です");
+                }
+                if (LayerAt(v, layer).BottomLevel == level) {
+                    ++layer;
+                }
+                ++cut;
+            }
+        }
+        SetRowCount(t, 1, 0, SplitAtHydroPitch(v, t, rows));
+    }
+
+    int p = 0;
+    for (int l = 0; l <= t.RowCount(1, 0); ++l) {
+        const EarthPressureRow& active = t.Row(1, 0, l);
+        if (!(active.TopLevel <= v.SeabedLevel)) {
+            continue;
+        }
+        EarthPressureRow& passive = t.Row(1, 1, p);
+        passive.TopLevel = active.TopLevel;
+        CopyPassiveRow(active, passive);
+        ++p;
+    }
+    SetRowCount(t, 1, 1, p);
+}
+
+// Water pressure of the residual water at a level on the active side.
+double ResidualWaterAt(const EarthPressureVariables& v, double level)
+{
+    const double rwl = v.ResidualWaterLevel;
+    const double lwl = v.LowWaterLevel;
+    return RoundHalfUp(level >= lwl ? (rwl - level) * v.WaterUnitWeight
+                                    : (rwl - lwl) * v.WaterUnitWeight,
+                       1);
+}
+
+double HydroAt(const EarthPressureVariables& v, double level)
+{
+    const double lwl = v.LowWaterLevel;
+    return RoundHalfUp(0.875 * v.SeismicCoeff * v.WaterUnitWeight *
+                           checked::Sqrt((lwl - v.SeabedLevel) * (lwl - level)),
+                       1);
+}
+
+double NotNegative(double pressure)
+{
+    checked::Finite(pressure, "earth pressure");
+    return pressure >= 0 ? pressure : 0.0;
+}
+
+void ComputeSide(const EarthPressureVariables& v, EarthPressureTable& t, int c, int s)
+{
+    const bool seismic = c == 1;
+    const bool active = s == 0;
+    const bool port = v.DesignStandard == kPortStandard;
+    const double psi = v.WallInclination;
+    const double w = seismic ? (active ? v.ActiveSurchargeSeismic : v.PassiveSurchargeSeismic)
+                             : (active ? v.ActiveSurchargeNormal : v.PassiveSurchargeNormal);
+    const double beta = active ? v.ActiveSurfaceAngle : v.PassiveSurfaceAngle;
+    const double k = v.SeismicCoeff;
+    const double rwl = v.ResidualWaterLevel;
+    const double deepClayLevel = v.SeabedLevel - 10;
+    double sumSat = 0;
+    double sumSub = 0;
+
+    const int count = t.RowCount(c, s);
+    for (int r = 0; r <= count; ++r) {
+        EarthPressureRow& row = t.Row(c, s, r);
+        const bool sand = row.SoilType == kSand;
+        const bool clay = row.SoilType == kClay;
+
+        row.Thickness = RoundHalfUp(row.TopLevel - row.BottomLevel, 2);
+        if (row.Thickness < 0) {
+            throw CalcError("層の厚さが負です");
+        }
+
+        if (!(row.CohesionIncreaseRate == 0 && row.CohesionRefLevel == 0)) {
+            const double c0 = row.CohesionTop;
+            row.CohesionBottom = RoundHalfUp(
+                (row.CohesionRefLevel - row.BottomLevel) * row.CohesionIncreaseRate + c0, 1);
+            row.CohesionTop = RoundHalfUp(
+                (row.CohesionRefLevel - row.TopLevel) * row.CohesionIncreaseRate + c0, 1);
+        } else {
+            row.CohesionBottom = row.CohesionTop;
+        }
+
+        row.GammaH = RoundHalfUp(row.UnitWeight * row.Thickness, 2);
+        row.StressTop = r > 0 ? t.Row(c, s, r - 1).StressBottom
+                              : RoundHalfUp(checked::Div(std::cos(Radians(psi)) * w,
+                                                         std::cos(Radians(psi - beta))),
+                                            2);
+        row.StressBottom = row.StressTop + row.GammaH;
+
+        // Only a sand row has a coefficient; nothing of an earlier run survives.
+        row.PressureCoeff = 0;
+        double kr = 0;
+        if (sand) {
+            if (!seismic) {
+                row.PressureCoeff = CalcCoulombCoefficient(row.FrictionAngle, row.WallAngle, beta,
+                                                           psi, static_cast<std::int16_t>(s));
+            } else {
+                if (!active) {
+                    row.SaturatedUnitWeight = v.WaterUnitWeight + row.UnitWeight;
+                    if (row.TopLevel != v.SeabedLevel) {
+                        row.SeismicCoeff = CalcApparentSeismicCoefficient(
+                            RoundHalfUp(k, 2), 0, sumSat, sumSub, row.Thickness,
+                            row.SaturatedUnitWeight, static_cast<std::int16_t>(s),
+                            v.DesignStandard);
+                    } else {
+                        row.SeismicCoeff = 2 * k;
+                    }
+                    sumSat = sumSat + row.SaturatedUnitWeight * row.Thickness;
+                    sumSub = sumSub + (row.SaturatedUnitWeight - 10) * row.Thickness;
+                } else if (row.BottomLevel >= rwl) {
+                    row.SeismicCoeff = k;
+                }
+                kr = RoundHalfUp(row.SeismicCoeff, 2);
+                row.PressureCoeff = CalcSeismicEarthPressureCoefficient(
+                    kr, row.FrictionAngle, row.WallAngle, beta, psi,
+                    static_cast<std::int16_t>(s), v.DesignStandard);
+            }
+        }
+
+        if (!clay) {
+            row.PressureTop = RoundHalfUp(row.PressureCoeff * row.StressTop, 1);
+            row.PressureBottom = RoundHalfUp(row.PressureCoeff * row.StressBottom, 1);
+        } else {
+            t.ClayPresent[static_cast<std::size_t>(c)] = true;
+            if (!active) {
+                if (seismic) {
+                    if (row.TopLevel != v.SeabedLevel) {
+                        row.SaturatedUnitWeight = v.WaterUnitWeight + row.UnitWeight;
+                        if (port && row.BottomLevel < deepClayLevel) {
+                            row.SeismicCoeff = 0;
+                        } else {
+                            row.SeismicCoeff = CalcApparentSeismicCoefficient(
+                                RoundHalfUp(k, 2), 0, sumSat, sumSub, row.Thickness,
+                                row.SaturatedUnitWeight, static_cast<std::int16_t>(s),
+                                v.DesignStandard);
+                        }
+                        sumSat = sumSat + row.SaturatedUnitWeight * row.Thickness;
+                        sumSub = sumSub + (row.SaturatedUnitWeight - 10) * row.Thickness;
+                    } else {
+                        row.SeismicCoeff = 2 * k;
+                    }
+                }
+                row.PressureTop = RoundHalfUp(row.StressTop + 2 * row.CohesionTop, 1);
+                row.PressureBottom = RoundHalfUp(row.StressBottom + 2 * row.CohesionBottom, 1);
+            } else if (seismic) {
+                if (row.BottomLevel >= rwl) {
+                    row.SeismicCoeff = k;
+                } else if (row.BottomLevel < deepClayLevel) {
+                    row.SeismicCoeff = 0;
+                } else {
+                    row.SeismicCoeff = RoundHalfUp(row.SeismicCoeff, 2);
+                }
+                const double kd = row.SeismicCoeff;
+                const double ws = v.ActiveSurchargeSeismic;
+                const double s0 = checked::Div(std::cos(Radians(psi)) * ws,
+                                               std::cos(Radians(psi - v.ActiveSurfaceAngle)));
+                row.ClayFailureAngleTop =
+                    CalcCohesiveFailureAngle(ws, row.StressTop - s0, row.CohesionTop, kd);
+                row.ClayPressureTop = CalcCohesiveSeismicPressure(
+                    row.ClayFailureAngleTop, kd, row.CohesionTop, ws, row.StressTop - s0);
+                row.ClayFailureAngleBottom =
+                    CalcCohesiveFailureAngle(ws, row.StressBottom - s0, row.CohesionBottom, kd);
+                row.ClayPressureBottom = CalcCohesiveSeismicPressure(
+                    row.ClayFailureAngleBottom, kd, row.CohesionBottom, ws, row.StressBottom - s0);
+                row.ClayFloorTop = RoundHalfUp(0.5 * row.StressTop, 2);
+                row.ClayFloorBottom = RoundHalfUp(0.5 * row.StressBottom, 2);
+                row.PressureBottom = std::max(row.ClayPressureBottom, row.ClayFloorBottom);
+                row.PressureTop = std::max(row.ClayPressureTop, row.ClayFloorTop);
+            } else {
+                const bool fishing = v.DesignStandard == "漁港";
+                row.ClayPressureTop = RoundHalfUp(row.StressTop - 2 * row.CohesionTop, 1);
+                row.ClayFloorTop = fishing ? RoundHalfUp(0.5 * row.StressTop, 1) : 0.0;
+                row.PressureTop = std::max(row.ClayPressureTop, row.ClayFloorTop);
+                row.ClayPressureBottom = RoundHalfUp(row.StressBottom - 2 * row.CohesionBottom, 1);
+                row.ClayFloorBottom = fishing ? RoundHalfUp(0.5 * row.StressBottom, 1) : 0.0;
+                row.PressureBottom = std::max(row.ClayPressureBottom, row.ClayFloorBottom);
+            }
+        }
+
+        row.PressureBottom = NotNegative(row.PressureBottom);
+        row.PressureTop = NotNegative(row.PressureTop);
+
+        if (active) {
+            const double delta = v.WallFrictionAngle;
+            const double phi = row.FrictionAngle;
+            if (!seismic) {
+                if (sand) {
+                    row.ActiveFailureAngle =
+                        CalcActiveFailureAngle(delta, phi, v.ActiveSurfaceAngle, psi);
+                    row.PassiveFailureAngle =
+                        CalcPassiveFailureAngle(-delta, phi, v.PassiveSurfaceAngle, psi);
+                } else {
+                    row.ActiveFailureAngle = 45;
+                    row.PassiveFailureAngle = 45;
+                }
+            } else if (sand) {
+                const double thetaDeg = Degrees(std::atan(kr));
+                row.ActiveFailureAngle = CalcSeismicActiveFailureAngle(
+                    delta, phi, v.ActiveSurfaceAngle, psi, thetaDeg);
+                row.PassiveFailureAngle = CalcSeismicPassiveFailureAngle(
+                    -delta, phi, v.PassiveSurfaceAngle, psi, thetaDeg);
+            } else {
+                row.ActiveFailureAngle = CalcCohesiveSeismicFailureAngle(
+                    (row.CohesionTop + row.CohesionBottom) / 2, v.ActiveSurchargeSeismic,
+                    row.StressTop, row.SeismicCoeff);
+                row.PassiveFailureAngle = 45;
+            }
+        }
+
+        if (!active || row.BottomLevel >= rwl) {
+            row.ResidualWaterTop = 0;
+            row.ResidualWaterBottom = 0;
+        } else {
+            // A first row already below the water takes the water pressure at
+            // its own top (0 when the ground lies at the residual water level).
+            row.ResidualWaterTop =
+                r > 0 ? t.Row(c, s, r - 1).ResidualWaterBottom : ResidualWaterAt(v, row.TopLevel);
+            row.ResidualWaterBottom = ResidualWaterAt(v, row.BottomLevel);
+        }
+
+        if (port && seismic && active && v.SeabedLevel <= row.BottomLevel &&
+            row.BottomLevel < v.LowWaterLevel) {
+            row.HydroTop = r > 0 ? t.Row(c, s, r - 1).HydroBottom : HydroAt(v, row.TopLevel);
+            row.HydroBottom = HydroAt(v, row.BottomLevel);
+        } else {
+            row.HydroTop = 0;
+            row.HydroBottom = 0;
+        }
+
+        row.TotalTop = row.PressureTop + row.ResidualWaterTop + row.HydroTop;
+        row.TotalBottom = row.PressureBottom + row.ResidualWaterBottom + row.HydroBottom;
+    }
+}
+
+}  // namespace
+
+EarthPressureRow& EarthPressureTable::Row(int c, int s, int r)
+{
+    return rows_[checked::Index(c, 2)][checked::Index(s, 2)][checked::Index(r, kMaxRows)];
+}
+
+const EarthPressureRow& EarthPressureTable::Row(int c, int s, int r) const
+{
+    return rows_[checked::Index(c, 2)][checked::Index(s, 2)][checked::Index(r, kMaxRows)];
+}
+
+int RemoveMatchingElevations(const EarthPressureVariables& v, CutList& list, int lastIndex)
+{
+    int removed = 0;
+    for (int b = 0; b < v.LayerCount; ++b) {
+        const double bottom = v.SoilLayers[checked::Index(b, kMaxLayers)].BottomLevel;
+        for (int i = 0; i <= lastIndex; ++i) {
+            if (list[checked::Index(i, list.size())] == bottom) {
+                for (int j = i; j < lastIndex; ++j) {
+                    list[static_cast<std::size_t>(j)] = list[static_cast<std::size_t>(j + 1)];
+                }
+                ++removed;
+            }
+        }
+    }
+    return removed;
+}
+
+bool IsCohesiveAtReferenceDepth(const EarthPressureVariables& v)
+{
+    const double a = v.SeabedLevel - 10.0;
+    for (int i = 0; i < v.LayerCount; ++i) {
+        const SoilLayer& layer = v.SoilLayers[checked::Index(i, kMaxLayers)];
+        const bool inside =
+            a > layer.BottomLevel &&
+            (i == 0 || a < v.SoilLayers[static_cast<std::size_t>(i - 1)].BottomLevel);
+        if (inside) {
+            return layer.SoilType == kClay;
+        }
+    }
+    return false;
+}
+
+void BuildEarthPressureSublayerTable(const EarthPressureVariables& vars, int calcKind,
+                                     const TieRodLevelSource& tieRodLevel,
+                                     EarthPressureTable& table)
+{
+    BuildOrdinary(vars, calcKind, tieRodLevel, table);
+    BuildSeismic(vars, calcKind, tieRodLevel, table);
+}
+
+void ComputeEarthPressureLayers(const EarthPressureVariables& vars, EarthPressureTable& table)
+{
+    for (int c = 0; c < 2; ++c) {
+        table.ClayPresent[static_cast<std::size_t>(c)] = false;
+        for (int s = 0; s < 2; ++s) {
+            ComputeSide(vars, table, c, s);
+        }
+    }
+}
+
+void BuildEarthPressureSublayerTable()
+{
+    BuildEarthPressureSublayerTable(EarthPressureVars, CalcKind, CurrentTieRodLevel,
+                                    EarthPressureRows);
+}
+
+void ComputeEarthPressureLayers() { ComputeEarthPressureLayers(EarthPressureVars, EarthPressureRows); }
+
+}  // namespace earth_pressure

@@ -1,0 +1,23 @@
+#pragma once
+// The two sample projects a new project starts from, as the input window
+// holds them, and a plain-text dump of the row table for golden comparisons.
+
+#include <string>
+
+#include "earth_pressure/core/EarthPressureInput.h"
+#include "earth_pressure/core/EarthPressureRows.h"
+
+namespace ep_test {
+
+// Earth-pressure project: three sand layers over two clay layers.
+earth_pressure::EarthPressureFormTexts SampleSetA();
+// Anchored-wall project: one sand layer (tie-rod level +2.50 by default).
+earth_pressure::EarthPressureFormTexts SampleSetB();
+
+// Every computed field of every used row, one line per row, per case and side.
+std::string DumpTable(const earth_pressure::EarthPressureTable& table);
+
+std::string ReadTextFile(const std::string& path);
+void WriteTextFile(const std::string& path, const std::string& text);
+
+}  // namespace ep_test
