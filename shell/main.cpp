@@ -1,12 +1,14 @@
+#include "shell/ProgramInfo.h"
+#include "shell/Startup.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Dorvane"));
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Marivelt"));
-    w.show();
+    QApplication::setApplicationName(kProgramTitle);
+    QApplication::setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
+    Main();
     return app.exec();
 }

@@ -1,0 +1,499 @@
+#include "shell/MDIFrmMain.h"
+
+#include "shell/ToolbarPictures.h"
+#include "shell/controls/FocusChecks.h"
+#include "shell/core/ProjectState.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+const QStringList& PreviewSheetNames()
+{
+    static const QStringList names = {
+        QStringLiteral("計算条件と計算式"), QStringLiteral("土圧計算(常時)"), QStringLiteral("土圧計算(地震時)"),
+        QStringLiteral("モーメント"), QStringLiteral("根入長"), QStringLiteral("支点反力及び曲げモーメント"),
+        QStringLiteral("タイ材"), QStringLiteral("腹起し"), QStringLiteral("控え工"), QStringLiteral("総括")};
+    return names;
+}
+
+MDIFrmMain::MDIFrmMain()
+{
+    setWindowTitle(QStringLiteral("Marivelt"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    mdiArea_ = new QMdiArea(this);
+    mdiArea_->setBackground(QColor(128, 128, 128));
+    setCentralWidget(mdiArea_);
+    BuildMenus();
+    BuildToolbar();
+    BuildStatusBar();
+    acadtext = new controls::TextBox(this);
+    acadtext->setObjectName(QStringLiteral("acadtext"));
+    acadtext->hide();
+    resize(1000, 720);
+    qApp->installEventFilter(this);
+}
+
+MDIFrmMain::~MDIFrmMain()
+{
+    qApp->removeEventFilter(this);
+}
+
+void MDIFrmMain::BuildMenus()
+{
+    auto item = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& keys = {}) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(QString::fromUtf8(name));
+        if (!keys.isEmpty()) {
+            a->setShortcut(keys);
+            a->setShortcutContext(Qt::ApplicationShortcut);
+        }
+        return a;
+    };
+    auto separator = [](QMenu* menu, const char* name) {
+        QAction* a = menu->addSeparator();
+        a->setObjectName(QString::fromUtf8(name));
+        return a;
+    };
+
+    File = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    File->setObjectName(QStringLiteral("File"));
+    MnuNew = item(File, "MnuNew", QStringLiteral("新規作成"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    MnuOpen = item(File, "MnuOpen", QStringLiteral("開く"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    MnuClose = item(File, "MnuClose", QStringLiteral("閉じる"));
+    MnuOther1 = separator(File, "MnuOther1");
+    MnuSave = item(File, "MnuSave", QStringLiteral("上書き保存"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    MnuSaveAs = item(File, "MnuSaveAs", QStringLiteral("名前の付けて保存"));
+    MnuOther2 = separator(File, "MnuOther2");
+    MnuFinish = item(File, "MnuFinish", QStringLiteral("終了"));
+
+    Appearance = menuBar()->addMenu(QStringLiteral("表示(&V)"));
+    Appearance->setObjectName(QStringLiteral("Appearance"));
+    MnuToolbar = item(Appearance, "MnuToolbar", QStringLiteral("ツールバー(&T)"));
+    MnuToolbar->setCheckable(true);
+
+    CalAndPri = menuBar()->addMenu(QStringLiteral("計算と印刷プレビュー(&C)"));
+    CalAndPri->setObjectName(QStringLiteral("CalAndPri"));
+    MnuCalculate = item(CalAndPri, "MnuCalculate", QStringLiteral("計算"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    MnuOther3 = separator(CalAndPri, "MnuOther3");
+    MnuPreviewMenu = CalAndPri->addMenu(QStringLiteral("EXCEL印刷プレビュー"));
+    MnuPreview = MnuPreviewMenu->menuAction();
+    MnuPreview->setObjectName(QStringLiteral("MnuPreview"));
+    MnuRazavMenu = MnuPreviewMenu->addMenu(QStringLiteral("土圧"));
+    MnuRazav = MnuRazavMenu->menuAction();
+    MnuRazav->setObjectName(QStringLiteral("MnuRazav"));
+    MnuHYaitaMenu = MnuPreviewMenu->addMenu(QStringLiteral("控え式矢板(直杭)"));
+    MnuHYaita = MnuHYaitaMenu->menuAction();
+    MnuHYaita->setObjectName(QStringLiteral("MnuHYaita"));
+    MnuJYaitaMenu = MnuPreviewMenu->addMenu(QStringLiteral("自立式矢板"));
+    MnuJYaita = MnuJYaitaMenu->menuAction();
+    MnuJYaita->setObjectName(QStringLiteral("MnuJYaita"));
+    static const char* razavNames[] = {"MnuRazavCalCod", "MnuRazavCalRes", "MnuRazavCalResJ"};
+    static const char* hikaeNames[] = {"HikaeCalCod", "HikaeCalRazav", "HikaeCalRazavJ", "HikaeMo", "HikaeCalNe",
+                                       "HikaeCalMage", "HikaeCalTai", "HikaeCalHara", "HikaeCalHikae", "HikaeSoukatu"};
+    for (int i = 0; i < 3; ++i) {
+        QAction* a = item(MnuRazavMenu, razavNames[i], PreviewSheetNames()[i]);
+        connect(a, &QAction::triggered, this, [this, i] { PreviewItem_Click(i + 1); });
+        MnuRazavItems.push_back(a);
+    }
+    for (int i = 0; i < 10; ++i) {
+        QAction* a = item(MnuHYaitaMenu, hikaeNames[i], PreviewSheetNames()[i]);
+        connect(a, &QAction::triggered, this, [this, i] { PreviewItem_Click(i + 1); });
+        MnuHYaitaItems.push_back(a);
+    }
+
+    MnuHelp = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
+    MnuHelp->setObjectName(QStringLiteral("MnuHelp"));
+    ZelmorWeb = item(MnuHelp, "ZelmorWeb", QStringLiteral("Zelmor Webページ"), QKeySequence(Qt::CTRL | Qt::Key_W));
+    MnuSupportQ = item(MnuHelp, "MnuSupportQ", QStringLiteral("メールサポート"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    MnuOther4 = separator(MnuHelp, "MnuOther4");
+    MnuVersion = item(MnuHelp, "MnuVersion", QStringLiteral("バージョン情報(&A)"));
+
+    // The popup menu of the soil-layer rows is not on the menu bar.
+    Menu編集 = new QMenu(QStringLiteral("編集"), this);
+    Menu編集->setObjectName(QStringLiteral("編集"));
+    MenuSakujo = item(Menu編集, "MenuSakujo", QStringLiteral("削除"));
+    MenuSonyu = item(Menu編集, "MenuSonyu", QStringLiteral("挿入"));
+
+    connect(MnuNew, &QAction::triggered, this, [this] { MnuNew_Click(); });
+    connect(MnuOpen, &QAction::triggered, this, [this] { MnuOpen_Click(); });
+    connect(MnuSave, &QAction::triggered, this, [this] { MnuSave_Click(); });
+    connect(MnuSaveAs, &QAction::triggered, this, [this] { MnuSaveAs_Click(); });
+    connect(MnuFinish, &QAction::triggered, this, [this] { MnuFinish_Click(); });
+    connect(MnuToolbar, &QAction::triggered, this, [this] { MnuToolbar_Click(); });
+    connect(MnuCalculate, &QAction::triggered, this, [this] { MnuCalculate_Click(); });
+    connect(MnuPreviewMenu, &QMenu::aboutToShow, this, [this] { MnuPreview_Click(); });
+    connect(MnuRazavMenu, &QMenu::aboutToShow, this, [this] { MnuRazav_Click(); });
+    connect(MnuHYaitaMenu, &QMenu::aboutToShow, this, [this] { MnuHYaita_Click(); });
+    connect(ZelmorWeb, &QAction::triggered, this, [this] { ZelmorWeb_Click(); });
+    connect(MnuSupportQ, &QAction::triggered, this, [this] { MnuSupportQ_Click(); });
+    connect(MnuVersion, &QAction::triggered, this, [this] { MnuVersion_Click(); });
+    connect(MenuSakujo, &QAction::triggered, this, [this] { MenuSakujo_Click(); });
+    connect(MenuSonyu, &QAction::triggered, this, [this] { MenuSonyu_Click(); });
+}
+
+void MDIFrmMain::BuildToolbar()
+{
+    Toolbar1 = new QToolBar(QStringLiteral("Toolbar1"), this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    Toolbar1->setFloatable(false);
+    Toolbar1->setIconSize(QSize(32, 32));
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    Toolbar1->toggleViewAction()->setEnabled(false);
+    Toolbar1->setContextMenuPolicy(Qt::PreventContextMenu);
+    addToolBar(Qt::TopToolBarArea, Toolbar1);
+
+    struct Button {
+        QString key;
+        QString caption;
+    };
+    const Button table[] = {
+        {toolbar_key::New, QStringLiteral("新規作成")},
+        {toolbar_key::Open, QStringLiteral("開く")},
+        {toolbar_key::Save, QStringLiteral("保存先")},
+        {toolbar_key::Calculate, QStringLiteral("計算")},
+        {toolbar_key::Print, QStringLiteral("プレビュー")},
+        {toolbar_key::Help, QStringLiteral("ヘルプ")},
+        {QString(), QString()},
+        {toolbar_key::EarthPressure, QStringLiteral("土圧")},
+        {toolbar_key::SheetPile, QStringLiteral("矢板")},
+    };
+    for (const Button& b : table) {
+        if (b.key.isEmpty()) {
+            buttons_.push_back(Toolbar1->addSeparator());
+            continue;
+        }
+        QAction* a = Toolbar1->addAction(ToolbarPicture(b.key), b.caption);
+        a->setObjectName(b.key);
+        a->setData(b.key);
+        a->setToolTip(b.caption);
+        const QString key = b.key;
+        connect(a, &QAction::triggered, this, [this, key] {
+            // Buttons 8 and 9 form a group: pressing one releases the other.
+            if (key == toolbar_key::EarthPressure || key == toolbar_key::SheetPile) {
+                SetButtonPressed(key, true);
+            }
+            Toolbar1_ButtonClick(key);
+        });
+        buttons_.push_back(a);
+    }
+    for (const QString& key : {toolbar_key::EarthPressure, toolbar_key::SheetPile})
+        ToolbarButton(key)->setCheckable(true);
+}
+
+void MDIFrmMain::BuildStatusBar()
+{
+    StatusBar1 = statusBar();
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    panel1_ = new QLabel(StatusBar1);
+    panel1_->setObjectName(QStringLiteral("Panel1"));
+    panel1_->setMinimumWidth(200);
+    StatusBar1->addWidget(panel1_, 1);
+    panel2_ = new QWidget(StatusBar1);
+    panel2_->setObjectName(QStringLiteral("Panel2"));
+    panel2_->setFixedWidth(320);
+    StatusBar1->addPermanentWidget(panel2_);
+
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    ProgressBar1 = new QProgressBar(Picture1);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    auto* pictureLayout = new QHBoxLayout(Picture1);
+    pictureLayout->setContentsMargins(0, 0, 0, 0);
+    pictureLayout->addWidget(ProgressBar1);
+    Picture1->hide();
+}
+
+void MDIFrmMain::DockProgressBarInStatusBar()
+{
+    // The progress area takes the whole of panel 2 and follows its size.
+    Picture1->setParent(panel2_);
+    auto* layout = new QHBoxLayout(panel2_);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(Picture1);
+    Picture1->setVisible(false);
+}
+
+void MDIFrmMain::MDIForm_Load()
+{
+    ApplyUiState(UiEvent::MainWindowLoaded);
+    DockProgressBarInStatusBar();
+}
+
+void MDIFrmMain::MDIForm_Unload()
+{
+    // The web page and mail commands open outside programs that stay open by
+    // themselves: nothing to release here.
+}
+
+bool MDIFrmMain::Unload()
+{
+    if (unloaded_)
+        return true;
+    close();
+    return unloaded_;
+}
+
+void MDIFrmMain::closeEvent(QCloseEvent* event)
+{
+    // Closing the main window ends the program without further question; its
+    // input windows go with it, and no box checks its value on the way out.
+    controls::FocusChecks::Pause pause;
+    setProperty("dorvaneClosing", true);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && !w->isHidden())
+            w->close();
+    mdiArea_->closeAllSubWindows();
+    MDIForm_Unload();
+    unloaded_ = true;
+    event->accept();
+    deleteLater();
+}
+
+void MDIFrmMain::MnuFinish_Click()
+{
+    controls::FocusChecks::ProgramEnding();
+    Unload();
+    QApplication::quit();
+}
+
+void MDIFrmMain::MnuToolbar_Click()
+{
+    // The menu item is checkable, so Qt has inverted the mark already when a
+    // user chose it; the toolbar follows the mark in every case.
+    Toolbar1->setVisible(MnuToolbar->isChecked());
+}
+
+void MDIFrmMain::PopupEditMenu()
+{
+    Menu編集->exec(QCursor::pos());
+}
+
+QAction* MDIFrmMain::ToolbarButton(int index) const
+{
+    if (index < 1 || index > static_cast<int>(buttons_.size()))
+        return nullptr;
+    return buttons_[static_cast<std::size_t>(index - 1)];
+}
+
+QAction* MDIFrmMain::ToolbarButton(const QString& key) const
+{
+    for (QAction* a : buttons_)
+        if (!key.isEmpty() && a->data().toString() == key)
+            return a;
+    return nullptr;
+}
+
+QToolButton* MDIFrmMain::ToolbarToolButton(const QString& key) const
+{
+    QAction* a = ToolbarButton(key);
+    return a ? qobject_cast<QToolButton*>(Toolbar1->widgetForAction(a)) : nullptr;
+}
+
+QMenu* MDIFrmMain::ButtonMenu(const QString& key) const
+{
+    QAction* a = ToolbarButton(key);
+    return a ? a->menu() : nullptr;
+}
+
+void MDIFrmMain::SetButtonPressed(const QString& key, bool pressed)
+{
+    QAction* a = ToolbarButton(key);
+    if (!a)
+        return;
+    a->setChecked(pressed);
+    if (pressed) {
+        const QString other = key == toolbar_key::EarthPressure ? toolbar_key::SheetPile
+                              : key == toolbar_key::SheetPile   ? toolbar_key::EarthPressure
+                                                                : QString();
+        if (QAction* o = ToolbarButton(other))
+            o->setChecked(false);
+    }
+}
+
+bool MDIFrmMain::ButtonPressed(const QString& key) const
+{
+    QAction* a = ToolbarButton(key);
+    return a && a->isChecked();
+}
+
+void MDIFrmMain::FillPreviewDropdown(int count)
+{
+    QMenu* menu = ButtonMenu(toolbar_key::Print);
+    if (!menu)
+        return;
+    menu->clear();
+    for (int i = 0; i < count && i < PreviewSheetNames().size(); ++i) {
+        QAction* a = menu->addAction(PreviewSheetNames()[i]);
+        connect(a, &QAction::triggered, this, [this, i, text = PreviewSheetNames()[i]] {
+            Toolbar1_ButtonMenuClick(i + 1, text);
+        });
+    }
+}
+
+QString MDIFrmMain::StatusText() const
+{
+    return panel1_->text();
+}
+
+void MDIFrmMain::SetStatusText(const QString& text)
+{
+    panel1_->setText(text);
+}
+
+void MDIFrmMain::SetBusyPicture(bool show)
+{
+    Picture1->setVisible(show);
+}
+
+void SetBusyPicture(bool show)
+{
+    MainWindow().SetBusyPicture(show);
+}
+
+bool MDIFrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    // Ctrl+C is Calculate, also inside a text box: the menu's shortcut goes
+    // before the box's copy, as long as Calculate is enabled.
+    if (event->type() == QEvent::ShortcutOverride && MnuCalculate && MnuCalculate->isEnabled()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_C && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && widget->window() == this) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MDIFrmMain::ApplyUiState(UiEvent event, const QString& closingWindowKey)
+{
+    auto on = [](QAction* a, bool enabled) { a->setEnabled(enabled); };
+    auto button = [this](int index) { return ToolbarButton(index); };
+    auto captionIsPath = [this] { setWindowTitle(QString::fromStdString(CurrentFilePath)); };
+    auto previewMenus = [&](bool razav, bool hYaita) {
+        on(MnuPreview, true);
+        on(MnuRazav, razav);
+        on(MnuHYaita, hYaita);
+        on(MnuJYaita, false);
+    };
+
+    switch (event) {
+    case UiEvent::MainWindowLoaded: {
+        // Buttons 5 and 6 drop down; button 6 offers the three help items.
+        for (const QString& key : {toolbar_key::Print, toolbar_key::Help}) {
+            QAction* a = ToolbarButton(key);
+            if (!a->menu()) {
+                auto* menu = new QMenu(this);
+                a->setMenu(menu);
+            }
+            if (QToolButton* tb = ToolbarToolButton(key))
+                tb->setPopupMode(QToolButton::MenuButtonPopup);
+        }
+        QMenu* help = ButtonMenu(toolbar_key::Help);
+        help->clear();
+        const QString helpItems[] = {QStringLiteral("Zelmor Webページ"), QStringLiteral("メールサポート"),
+                                     QStringLiteral("バージョン情報")};
+        for (int i = 0; i < 3; ++i) {
+            QAction* a = help->addAction(helpItems[i]);
+            connect(a, &QAction::triggered, this, [this, i, text = helpItems[i]] { Toolbar1_ButtonMenuClick(i + 1, text); });
+        }
+        button(8)->setVisible(false);
+        button(9)->setVisible(false);
+        MnuToolbar->setChecked(true);
+        Toolbar1->setVisible(true);
+        for (int i : {3, 4, 5})
+            on(button(i), false);
+        for (QAction* a : {MnuSave, MnuSaveAs, MnuClose, MnuCalculate, MnuPreview})
+            on(a, false);
+        break;
+    }
+    case UiEvent::NewProjectKind0:
+        button(8)->setVisible(false);
+        button(9)->setVisible(false);
+        FillPreviewDropdown(3);
+        captionIsPath();
+        break;
+    case UiEvent::NewProjectKind1:
+        button(8)->setVisible(true);
+        SetButtonPressed(toolbar_key::EarthPressure, true);
+        button(9)->setVisible(true);
+        FillPreviewDropdown(10);
+        captionIsPath();
+        break;
+    case UiEvent::EarthPressureWindowLoaded:
+        for (QAction* a : {MnuSave, MnuSaveAs, MnuClose, MnuCalculate})
+            on(a, true);
+        on(button(3), true);
+        on(button(4), true);
+        InputWindowOpen = true;
+        break;
+    case UiEvent::AnchoredWallWindowLoaded:
+        SetButtonPressed(toolbar_key::SheetPile, true);
+        InputWindowOpen = true;
+        break;
+    case UiEvent::OpenedKind0:
+    case UiEvent::OpenedKind1: {
+        const bool anchored = event == UiEvent::OpenedKind1;
+        for (QAction* a : {MnuSave, MnuSaveAs, MnuClose, MnuCalculate})
+            on(a, true);
+        previewMenus(!anchored, anchored);
+        for (int i : {3, 4, 5})
+            on(button(i), true);
+        button(8)->setVisible(anchored);
+        button(9)->setVisible(anchored);
+        if (anchored)
+            SetButtonPressed(toolbar_key::SheetPile, true);
+        FillPreviewDropdown(anchored ? 10 : 3);
+        captionIsPath();
+        break;
+    }
+    case UiEvent::CalculatedKind0:
+    case UiEvent::CalculatedKind1: {
+        const bool anchored = event == UiEvent::CalculatedKind1;
+        previewMenus(!anchored, anchored);
+        on(button(3), true);
+        on(button(5), true);
+        break;
+    }
+    case UiEvent::SavedAs:
+        for (QAction* a : {MnuPreview, MnuRazav, MnuHYaita, MnuJYaita})
+            on(a, false);
+        on(button(5), false);
+        captionIsPath();
+        break;
+    case UiEvent::InputWindowClosed:
+        on(MnuCalculate, false);
+        on(MnuPreview, false);
+        for (int i : {3, 4, 5})
+            on(button(i), false);
+        button(8)->setVisible(false);
+        button(9)->setVisible(false);
+        if (QAction* closing = ToolbarButton(closingWindowKey))
+            closing->setChecked(false);
+        CurrentFilePath.clear();
+        CurrentFileTitle.clear();
+        WorkingCopyPath.clear();
+        PreviewOpenCount = 0;
+        InputWindowOpen = false;
+        break;
+    }
+}
+

@@ -1,0 +1,180 @@
+#pragma once
+// The main window: menus, toolbar, status bar with the progress area, and the
+// document area that holds the input windows. One for the whole run, reached
+// through MainWindow() (created and loaded on first use).
+
+#include "shell/controls/Controls.h"
+#include "shell/controls/Form.h"
+
+#include <QMainWindow>
+
+#include <vector>
+
+class QMdiArea;
+class QMenu;
+class QProgressBar;
+class QToolBar;
+class QToolButton;
+class QLabel;
+
+// The events after which menu items and toolbar buttons change state. All
+// the switching lives in MDIFrmMain::ApplyUiState, one row per event.
+enum class UiEvent {
+    MainWindowLoaded,
+    NewProjectKind0,            // new-project dialog: earth pressure chosen
+    NewProjectKind1,            // new-project dialog: anchored sheet pile chosen
+    EarthPressureWindowLoaded,
+    AnchoredWallWindowLoaded,   // the caller also hides the earth-pressure window
+    OpenedKind0,
+    OpenedKind1,
+    CalculatedKind0,
+    CalculatedKind1,
+    SavedAs,
+    InputWindowClosed,          // pass the toolbar key of the closing window ("土圧" or "矢板")
+};
+
+// Toolbar keys of the nine buttons (button 7, a separator, has none).
+namespace toolbar_key {
+inline const QString New = QStringLiteral("新規作成");
+inline const QString Open = QStringLiteral("開く");
+inline const QString Save = QStringLiteral("保存");
+inline const QString Calculate = QStringLiteral("計算");
+inline const QString Print = QStringLiteral("印刷");
+inline const QString Help = QStringLiteral("ヘルプ");
+inline const QString EarthPressure = QStringLiteral("土圧");
+inline const QString SheetPile = QStringLiteral("矢板");
+}  // namespace toolbar_key
+
+// The ten result sheets in preview order (item index = position + 1).
+const QStringList& PreviewSheetNames();
+
+class MDIFrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    MDIFrmMain();
+    ~MDIFrmMain() override;
+
+    // Load step (run by Form<MDIFrmMain>() on first use): initial UI state,
+    // the help dropdown's items, the progress area docked into panel 2.
+    void Form_Load() { MDIForm_Load(); }
+    void MDIForm_Load();
+    void MDIForm_Unload();
+    bool Unload();
+    bool IsUnloaded() const { return unloaded_; }
+
+    // ---- state switching: the one place for the enabled/visible/pressed table
+    void ApplyUiState(UiEvent event, const QString& closingWindowKey = {});
+
+    // ---- document area
+    QMdiArea* MdiArea() const { return mdiArea_; }
+
+    // ---- menus (control names; separators MnuOther1..4)
+    QMenu* File = nullptr;
+    QMenu* Appearance = nullptr;
+    QMenu* CalAndPri = nullptr;
+    QMenu* MnuHelp = nullptr;
+    QAction* MnuNew = nullptr;
+    QAction* MnuOpen = nullptr;
+    QAction* MnuClose = nullptr;
+    QAction* MnuOther1 = nullptr;
+    QAction* MnuSave = nullptr;
+    QAction* MnuSaveAs = nullptr;
+    QAction* MnuOther2 = nullptr;
+    QAction* MnuFinish = nullptr;
+    QAction* MnuToolbar = nullptr;
+    QAction* MnuCalculate = nullptr;
+    QAction* MnuOther3 = nullptr;
+    QMenu* MnuPreviewMenu = nullptr;   // "EXCEL印刷プレビュー"
+    QAction* MnuPreview = nullptr;     // its item in CalAndPri (enabled state)
+    QMenu* MnuRazavMenu = nullptr;     // "土圧": items 1 to 3
+    QAction* MnuRazav = nullptr;
+    QMenu* MnuHYaitaMenu = nullptr;    // "控え式矢板(直杭)": items 1 to 10
+    QAction* MnuHYaita = nullptr;
+    QMenu* MnuJYaitaMenu = nullptr;    // "自立式矢板": no items
+    QAction* MnuJYaita = nullptr;
+    std::vector<QAction*> MnuRazavItems;   // MnuRazavCalCod, MnuRazavCalRes, MnuRazavCalResJ
+    std::vector<QAction*> MnuHYaitaItems;  // HikaeCalCod ... HikaeSoukatu
+    QAction* ZelmorWeb = nullptr;
+    QAction* MnuSupportQ = nullptr;
+    QAction* MnuOther4 = nullptr;
+    QAction* MnuVersion = nullptr;
+    // Hidden popup menu 編集 of the soil-layer rows.
+    QMenu* Menu編集 = nullptr;
+    QAction* MenuSakujo = nullptr;  // "削除"
+    QAction* MenuSonyu = nullptr;   // "挿入"
+    // Pops 編集 up at the mouse pointer and returns when it closes.
+    void PopupEditMenu();
+
+    // ---- toolbar
+    QToolBar* Toolbar1 = nullptr;
+    // Buttons by index 1 to 9 or by key; null for an unknown one. Enabled and
+    // visible through the action; pressed through SetButtonPressed.
+    QAction* ToolbarButton(int index) const;
+    QAction* ToolbarButton(const QString& key) const;
+    QToolButton* ToolbarToolButton(const QString& key) const;
+    // Dropdown of a button ("印刷" or "ヘルプ").
+    QMenu* ButtonMenu(const QString& key) const;
+    void SetButtonPressed(const QString& key, bool pressed);
+    bool ButtonPressed(const QString& key) const;
+    // Clears the dropdown of button 5 and fills it with preview items 1 to count.
+    void FillPreviewDropdown(int count);
+
+    // ---- status bar
+    QStatusBar* StatusBar1 = nullptr;
+    QString StatusText() const;          // panel 1
+    void SetStatusText(const QString& text);
+    QWidget* Picture1 = nullptr;         // progress area in panel 2, shown while busy
+    QProgressBar* ProgressBar1 = nullptr;
+    void SetBusyPicture(bool show);
+
+    // Carries the link to the drawing program; never shown.
+    controls::TextBox* acadtext = nullptr;
+
+    // ---- handlers of this window
+    void MnuFinish_Click();
+    void MnuToolbar_Click();
+    void ShowNewCalculationDialog();
+    // ---- handlers whose commands live elsewhere (MainCommands.cpp)
+    void MnuNew_Click();
+    void MnuOpen_Click();
+    void MnuSave_Click();
+    void MnuSaveAs_Click();
+    void MnuCalculate_Click();
+    void MnuPreview_Click();      // "EXCEL印刷プレビュー" opened
+    void MnuRazav_Click();        // "土圧" opened
+    void MnuHYaita_Click();       // "控え式矢板(直杭)" opened
+    void PreviewItem_Click(int itemIndex);  // a sheet item 1 to 10 of the submenus
+    void ZelmorWeb_Click();
+    void MnuSupportQ_Click();
+    void MnuVersion_Click();
+    void MenuSakujo_Click();
+    void MenuSonyu_Click();
+    void Toolbar1_ButtonClick(const QString& key);
+    // A dropdown item chosen: its index (1-based) in its dropdown and its text.
+    void Toolbar1_ButtonMenuClick(int index, const QString& text);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildToolbar();
+    void BuildStatusBar();
+    void DockProgressBarInStatusBar();
+
+    QMdiArea* mdiArea_ = nullptr;
+    QLabel* panel1_ = nullptr;
+    QWidget* panel2_ = nullptr;
+    std::vector<QAction*> buttons_;  // index 1..9 at 0..8
+    bool unloaded_ = false;
+};
+
+// The main window, created and loaded on its first use.
+inline MDIFrmMain& MainWindow()
+{
+    return controls::Form<MDIFrmMain>();
+}
+
+// Shows or hides the progress area of the main window's status bar.
+void SetBusyPicture(bool show);

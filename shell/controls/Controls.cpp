@@ -1,0 +1,306 @@
+#include "shell/controls/Controls.h"
+
+#include "shell/controls/FocusChecks.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace controls {
+
+namespace {
+
+// Runs the key-down reaction; true when it swallowed the key.
+template <class Control>
+bool KeyDown(Control* control, QKeyEvent* event)
+{
+    if (!control->onKeyDown)
+        return false;
+    int key = event->key();
+    control->onKeyDown(key, event->modifiers());
+    return key == 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- TextBox
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent), ControlBasics(colour::WindowBackground)
+{
+    connect(this, &QLineEdit::textChanged, this, &TextBox::TextChanged);
+}
+
+void TextBox::SetText(const QString& text)
+{
+    const bool changed = text != QLineEdit::text();
+    {
+        writingFromCode_ = true;
+        QLineEdit::setText(text);
+        setCursorPosition(0);
+        writingFromCode_ = false;
+    }
+    lastText_ = text;
+    lastCaret_ = 0;
+    if (changed && onChange)
+        onChange();
+}
+
+void TextBox::SetSelStart(int position)
+{
+    setCursorPosition(position);
+    lastCaret_ = cursorPosition();
+}
+
+void TextBox::TextChanged(const QString& text)
+{
+    if (writingFromCode_)
+        return;
+    // The limit holds for what the user adds (typing, pasting), never for
+    // what the code wrote.
+    if (maxLength_ > 0 && text.size() > maxLength_ && text.size() > lastText_.size()) {
+        const QString previous = lastText_;
+        const int caret = lastCaret_;
+        writingFromCode_ = true;
+        QLineEdit::setText(previous);
+        setCursorPosition(caret);
+        writingFromCode_ = false;
+        return;
+    }
+    lastText_ = text;
+    lastCaret_ = cursorPosition();
+    if (onChange)
+        onChange();
+    lastText_ = QLineEdit::text();
+    lastCaret_ = cursorPosition();
+}
+
+void TextBox::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (onGotFocus)
+        onGotFocus();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    PostLostFocus(this, event->reason(), onLostFocus);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+    if (KeyDown(this, event))
+        return;
+    lastCaret_ = cursorPosition();
+    QLineEdit::keyPressEvent(event);
+}
+
+// ---------------------------------------------------------------- ComboBox
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), ControlBasics(colour::WindowBackground)
+{
+    setEditable(false);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QComboBox::activated, this, [this](int) {
+        if (onClick)
+            onClick();
+    });
+}
+
+void ComboBox::Clear()
+{
+    const QSignalBlocker block(this);
+    clear();
+    setCurrentIndex(-1);
+}
+
+void ComboBox::AddItem(const QString& text)
+{
+    const QSignalBlocker block(this);
+    const int before = currentIndex();
+    addItem(text);
+    // Qt selects the first entry of an empty list; a list selects nothing
+    // until an entry is chosen.
+    setCurrentIndex(before);
+}
+
+void ComboBox::RemoveItem(int index)
+{
+    const QSignalBlocker block(this);
+    removeItem(index);
+}
+
+void ComboBox::SetListIndex(int index)
+{
+    {
+        const QSignalBlocker block(this);
+        setCurrentIndex(index);
+    }
+    if (onClick)
+        onClick();
+}
+
+void ComboBox::focusInEvent(QFocusEvent* event)
+{
+    QComboBox::focusInEvent(event);
+    if (onGotFocus)
+        onGotFocus();
+}
+
+void ComboBox::focusOutEvent(QFocusEvent* event)
+{
+    QComboBox::focusOutEvent(event);
+    PostLostFocus(this, event->reason(), onLostFocus);
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event)
+{
+    if (KeyDown(this, event))
+        return;
+    QComboBox::keyPressEvent(event);
+}
+
+// ---------------------------------------------------------------- OptionButton
+
+OptionButton::OptionButton(const QString& caption, QWidget* parent)
+    : QRadioButton(caption, parent), ControlBasics(colour::ButtonFace)
+{
+    connect(this, &QAbstractButton::toggled, this, [this](bool on) {
+        if (on && !writingFromCode_ && onClick)
+            onClick();
+    });
+}
+
+void OptionButton::SetValue(bool on)
+{
+    writingFromCode_ = true;
+    if (on) {
+        setChecked(true);
+    } else {
+        // An exclusive group never lets its checked button go by itself.
+        const bool exclusive = autoExclusive();
+        setAutoExclusive(false);
+        setChecked(false);
+        setAutoExclusive(exclusive);
+    }
+    writingFromCode_ = false;
+    if (on && onClick)
+        onClick();
+}
+
+void OptionButton::focusInEvent(QFocusEvent* event)
+{
+    QRadioButton::focusInEvent(event);
+    if (onGotFocus)
+        onGotFocus();
+}
+
+void OptionButton::focusOutEvent(QFocusEvent* event)
+{
+    QRadioButton::focusOutEvent(event);
+    PostLostFocus(this, event->reason(), onLostFocus);
+}
+
+// ---------------------------------------------------------------- CommandButton
+
+CommandButton::CommandButton(const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent), ControlBasics(colour::ButtonFace)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (onClick)
+            onClick();
+    });
+}
+
+void CommandButton::Click()
+{
+    if (onClick)
+        onClick();
+}
+
+void CommandButton::focusInEvent(QFocusEvent* event)
+{
+    QPushButton::focusInEvent(event);
+    if (onGotFocus)
+        onGotFocus();
+}
+
+void CommandButton::focusOutEvent(QFocusEvent* event)
+{
+    QPushButton::focusOutEvent(event);
+    PostLostFocus(this, event->reason(), onLostFocus);
+}
+
+void CommandButton::mousePressEvent(QMouseEvent* event)
+{
+    if (onMouseDown) {
+        int button = 0;
+        switch (event->button()) {
+        case Qt::LeftButton: button = 1; break;
+        case Qt::RightButton: button = 2; break;
+        case Qt::MiddleButton: button = 4; break;
+        default: break;
+        }
+        const QPointF at = event->position();
+        onMouseDown(button, event->modifiers(), TwipsFromPixels(1) * at.x(), TwipsFromPixels(1) * at.y());
+    }
+    QPushButton::mousePressEvent(event);
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event)
+{
+    if (KeyDown(this, event))
+        return;
+    QPushButton::keyPressEvent(event);
+}
+
+void CommandButton::SetPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void CommandButton::paintEvent(QPaintEvent* event)
+{
+    if (picture_.isNull()) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    const QRect area = rect().adjusted(4, 4, -4, -4);
+    const int textHeight = fontMetrics().height() + 4;
+    QRect pictureArea = area.adjusted(0, 0, 0, -textHeight);
+    QPixmap shown = picture_;
+    if (shown.width() > pictureArea.width() || shown.height() > pictureArea.height())
+        shown = shown.scaled(pictureArea.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QPoint at(pictureArea.center().x() - shown.width() / 2, pictureArea.center().y() - shown.height() / 2);
+    painter.drawPixmap(at, isEnabled() ? shown : QIcon(shown).pixmap(shown.size(), QIcon::Disabled));
+    painter.drawItemText(QRect(area.left(), area.bottom() - textHeight, area.width(), textHeight), Qt::AlignCenter,
+                         palette(), isEnabled(), text(), QPalette::ButtonText);
+}
+
+// ---------------------------------------------------------------- the rest
+
+Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent), ControlBasics(colour::ButtonFace)
+{
+}
+
+Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent), ControlBasics(colour::ButtonFace)
+{
+}
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent), ControlBasics(colour::ButtonFace)
+{
+    setAutoFillBackground(true);
+}
+
+}  // namespace controls

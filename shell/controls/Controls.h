@@ -1,0 +1,203 @@
+#pragma once
+// The controls of the input windows: Qt widgets that behave as the windows
+// expect. The rules every window relies on:
+// - A change made from code runs the same reaction as a user's change, at
+//   once, nested inside the code that made it (SetText, SetListIndex,
+//   SetValue(true)).
+// - Reactions are plain members: box.onChange = [this] { ... };
+// - Lost-focus reactions run from the event loop with the guards of FocusChecks.
+// - Enabled state and back colour are independent (colours as BGR numbers).
+// - Visible() is the control's own visibility, as set, whatever its window.
+
+#include "shell/controls/Appearance.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QPixmap>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+namespace controls {
+
+// What every control offers besides its own reactions.
+template <class Self>
+class ControlBasics {
+public:
+    std::function<void()> onGotFocus;
+    std::function<void()> onLostFocus;  // posted to the event loop, see FocusChecks
+    // Key going down while the control has the focus: Qt key code and
+    // modifiers; set key to 0 to swallow the key.
+    std::function<void(int& key, Qt::KeyboardModifiers modifiers)> onKeyDown;
+
+    bool Enabled() const { return self()->isEnabled(); }
+    void SetEnabled(bool on) { self()->setEnabled(on); }
+    bool Visible() const { return !self()->isHidden(); }
+    void SetVisible(bool on) { self()->setVisible(on); }
+    void SetFocus() { self()->setFocus(Qt::OtherFocusReason); }
+    void SetBackColor(std::uint32_t bgr)
+    {
+        backColor_ = bgr;
+        ApplyBackColour(self(), bgr);
+    }
+    std::uint32_t BackColor() const { return backColor_; }
+
+protected:
+    explicit ControlBasics(std::uint32_t backColor) : backColor_(backColor) {}
+
+private:
+    Self* self() { return static_cast<Self*>(this); }
+    const Self* self() const { return static_cast<const Self*>(this); }
+    std::uint32_t backColor_;
+};
+
+// A one-line text box.
+class TextBox : public QLineEdit, public ControlBasics<TextBox> {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+
+    // Runs on every change of the text: typed, pasted, deleted or written by code.
+    std::function<void()> onChange;
+
+    QString Text() const { return text(); }
+    // Sets the text, puts the caret at the start and, when the text differs,
+    // runs onChange before returning.
+    void SetText(const QString& text);
+    void setText(const QString&) = delete;  // use SetText: it keeps the caret rule
+
+    int SelStart() const { return cursorPosition(); }
+    void SetSelStart(int position);
+    int SelLength() const { return static_cast<int>(selectedText().size()); }
+
+    // Most characters the user may type; 0 means no limit. Text written by
+    // code is never cut.
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int length) { maxLength_ = length; }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void TextChanged(const QString& text);
+    int maxLength_ = 0;
+    bool writingFromCode_ = false;
+    QString lastText_;
+    int lastCaret_ = 0;
+};
+
+// A drop-down list: the user can only pick an entry.
+class ComboBox : public QComboBox, public ControlBasics<ComboBox> {
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget* parent = nullptr);
+
+    // Runs when an entry is chosen: by the user, or by SetListIndex from code.
+    std::function<void()> onClick;
+
+    // Clearing and adding entries select nothing (index -1, text "").
+    void Clear();
+    void AddItem(const QString& text);
+    void RemoveItem(int index);
+    int ListCount() const { return count(); }
+    QString List(int index) const { return itemText(index); }
+
+    int ListIndex() const { return currentIndex(); }
+    // Selects the entry (-1 for none) and runs onClick at once, also when the
+    // index is unchanged.
+    void SetListIndex(int index);
+    // The chosen entry's text, "" when none is chosen.
+    QString Text() const { return currentIndex() < 0 ? QString() : itemText(currentIndex()); }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// An option button; the buttons of one parent widget form one group.
+class OptionButton : public QRadioButton, public ControlBasics<OptionButton> {
+    Q_OBJECT
+public:
+    explicit OptionButton(const QString& caption = {}, QWidget* parent = nullptr);
+
+    // Runs when the button is turned on: by a user's click that changes its
+    // state, or by SetValue(true) from code (also when it is already on).
+    std::function<void()> onClick;
+
+    bool Value() const { return isChecked(); }
+    // On: turns the others of the group off and runs onClick. Off: clears
+    // this button (the group may be left with none on); no reaction.
+    void SetValue(bool on);
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption) { setText(caption); }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool writingFromCode_ = false;
+};
+
+// A command button.
+class CommandButton : public QPushButton, public ControlBasics<CommandButton> {
+    Q_OBJECT
+public:
+    explicit CommandButton(const QString& caption = {}, QWidget* parent = nullptr);
+
+    std::function<void()> onClick;
+    // Mouse button going down: button 1 left, 2 right, 4 middle; position in twips.
+    std::function<void(int button, Qt::KeyboardModifiers modifiers, double x, double y)> onMouseDown;
+
+    // Runs onClick as a user's click would.
+    void Click();
+    // A picture shown above the caption (the button then paints itself).
+    void SetPicture(const QPixmap& picture);
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption) { setText(caption); }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
+};
+
+// A label.
+class Label : public QLabel, public ControlBasics<Label> {
+    Q_OBJECT
+public:
+    explicit Label(const QString& caption = {}, QWidget* parent = nullptr);
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption) { setText(caption); }
+};
+
+// A frame with a caption that groups controls (and option buttons).
+class Frame : public QGroupBox, public ControlBasics<Frame> {
+    Q_OBJECT
+public:
+    explicit Frame(const QString& caption = {}, QWidget* parent = nullptr);
+    QString Caption() const { return title(); }
+    void SetCaption(const QString& caption) { setTitle(caption); }
+};
+
+// A plain painted area that holds controls or a picture.
+class PictureBox : public QWidget, public ControlBasics<PictureBox> {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+};
+
+}  // namespace controls

@@ -1,0 +1,39 @@
+#pragma once
+// Lost-focus reactions (format and check of a box) run from the event loop,
+// after the focus has settled, never inside the focus change itself. Guards:
+// - while a message box or file dialog is up, no reaction is posted or run;
+// - while a window closes or the program ends, none either;
+// - while a reaction runs, focus losses caused by it (the reaction putting the
+//   focus back into its box) post nothing, so two failing boxes cannot bounce
+//   the focus between them: each attempt to leave a box is reported once.
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+namespace controls {
+
+class FocusChecks {
+public:
+    // True while no lost-focus reaction may run.
+    static bool Paused();
+    // Pauses the reactions for its lifetime (windows closing, programs ending).
+    class Pause {
+    public:
+        Pause();
+        ~Pause();
+        Pause(const Pause&) = delete;
+        Pause& operator=(const Pause&) = delete;
+    };
+    // From now on no reaction runs: the program is ending.
+    static void ProgramEnding();
+    // For tests: forget the ending.
+    static void Reset();
+};
+
+// Called by the controls' focus-out: posts `reaction` to the event loop unless
+// a guard holds. A focus loss to a popup menu or to another program is none.
+void PostLostFocus(QWidget* control, Qt::FocusReason reason, const std::function<void()>& reaction);
+
+}  // namespace controls

@@ -1,0 +1,91 @@
+#pragma once
+// Windows that come into being on their first use. Form<T>() creates the
+// window when it is not loaded and runs its Form_Load() inside that first
+// access; a nested access from inside the load step gets the same window.
+// Unload<T>() closes it (Form_QueryUnload may refuse, Form_Unload runs) and
+// the next Form<T>() loads a new one.
+
+#include <QPointer>
+#include <QWidget>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace controls {
+
+// Base of the program's windows other than the main window.
+class FormWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormWindow(QWidget* parent = nullptr);
+
+    // Load step, run by Form<T>() right after construction.
+    virtual void Form_Load() {}
+    // Asked before the window unloads (close box, Unload); set cancel to refuse.
+    virtual void Form_QueryUnload(bool& cancel) { (void)cancel; }
+    // Runs when the window unloads; lost-focus checks are paused meanwhile.
+    virtual void Form_Unload() {}
+
+    // Makes the window a child of the main window's document area.
+    void AttachToMdiArea(QMdiArea* area);
+    QMdiSubWindow* SubWindow() const;
+
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    void Show();            // shows (and raises) the window, modeless
+    void ShowMaximized();
+    void Hide();
+    bool Shown() const;     // the window's own visibility
+    // Geometry of the window's frame, in twips.
+    void MoveTwips(double left, double top, double width, double height);
+
+    // Unloads: Form_QueryUnload, then Form_Unload; false when refused.
+    bool Unload();
+    bool IsUnloaded() const { return unloaded_; }
+    bool IsClosing() const { return closing_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* Frame();
+    bool closing_ = false;
+    bool unloaded_ = false;
+};
+
+template <class T>
+QPointer<T>& FormSlot()
+{
+    static QPointer<T> slot;
+    return slot;
+}
+
+template <class T>
+bool IsLoaded()
+{
+    const QPointer<T>& slot = FormSlot<T>();
+    return slot && !slot->IsUnloaded();
+}
+
+template <class T>
+T& Form()
+{
+    QPointer<T>& slot = FormSlot<T>();
+    if (slot && !slot->IsUnloaded())
+        return *slot;
+    T* form = new T();
+    slot = form;
+    form->Form_Load();
+    return *form;
+}
+
+// Unloads the window if it is loaded; false when it refused.
+template <class T>
+bool Unload()
+{
+    if (!IsLoaded<T>())
+        return true;
+    return FormSlot<T>()->Unload();
+}
+
+}  // namespace controls
