@@ -86,7 +86,7 @@ void BuildEarthPressureSublayerTable(const EarthPressureVariables& vars, int cal
 // Stresses, coefficients, pressures and failure angles of every row. Must run
 // once on freshly built rows: the cohesion at the top replaces the layer's c.
 // Throws CalcError on any numeric fault (root of a negative, zero divisor,
-// negative thickness, water pressure of a first row below the water).
+// a row whose bottom lies above its top).
 void ComputeEarthPressureLayers(const EarthPressureVariables& vars, EarthPressureTable& table);
 
 // True when the point 10 m below the seabed lies strictly inside a clay layer.
