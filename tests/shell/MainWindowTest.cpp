@@ -1,0 +1,333 @@
+#include "shell/AboutBox.h"
+#include "shell/GeneralProcedures.h"
+#include "shell/MDIFrmMain.h"
+#include "shell/NewProjectDialog.h"
+#include "shell/Startup.h"
+#include "shell/core/ProjectState.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+void Settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+// A fresh main window for each test.
+struct MainWindowFixture : ::testing::Test {
+    void SetUp() override
+    {
+        controls::Unload<MDIFrmMain>();
+        Settle();
+        window = &MainWindow();
+    }
+    void TearDown() override
+    {
+        controls::Unload<Frm新規>();
+        controls::Unload<frmAbout>();
+        controls::Unload<MDIFrmMain>();
+        Settle();
+    }
+    QAction* button(int i) { return window->ToolbarButton(i); }
+    QStringList dropdownTexts(const QString& key)
+    {
+        QStringList texts;
+        for (QAction* a : window->ButtonMenu(key)->actions())
+            texts << a->text();
+        return texts;
+    }
+    MDIFrmMain* window = nullptr;
+};
+
+TEST_F(MainWindowFixture, MenusHaveTheirCaptionsAndShortcuts)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Marivelt"));
+    QStringList titles;
+    for (QAction* a : window->menuBar()->actions())
+        titles << a->text();
+    EXPECT_EQ(titles, (QStringList{"ファイル(&F)", "表示(&V)", "計算と印刷プレビュー(&C)", "ヘルプ(&H)"}));
+
+    struct Item {
+        QAction* action;
+        const char* caption;
+        const char* keys;
+    };
+    const Item items[] = {
+        {window->MnuNew, "新規作成", "Ctrl+N"},     {window->MnuOpen, "開く", "Ctrl+O"},
+        {window->MnuClose, "閉じる", ""},           {window->MnuSave, "上書き保存", "Ctrl+S"},
+        {window->MnuSaveAs, "名前の付けて保存", ""}, {window->MnuFinish, "終了", ""},
+        {window->MnuToolbar, "ツールバー(&T)", ""},  {window->MnuCalculate, "計算", "Ctrl+C"},
+        {window->MnuPreview, "EXCEL印刷プレビュー", ""}, {window->ZelmorWeb, "Zelmor Webページ", "Ctrl+W"},
+        {window->MnuSupportQ, "メールサポート", "Ctrl+Q"}, {window->MnuVersion, "バージョン情報(&A)", ""},
+        {window->MenuSakujo, "削除", ""},           {window->MenuSonyu, "挿入", ""},
+    };
+    for (const Item& item : items) {
+        EXPECT_EQ(item.action->text(), QString::fromUtf8(item.caption));
+        EXPECT_EQ(item.action->shortcut().toString(), QString::fromUtf8(item.keys)) << item.caption;
+    }
+    QStringList file;
+    for (QAction* a : window->File->actions())
+        file << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(file, (QStringList{"新規作成", "開く", "閉じる", "-", "上書き保存", "名前の付けて保存", "-", "終了"}));
+    QStringList preview;
+    for (QAction* a : window->MnuPreviewMenu->actions())
+        preview << a->text();
+    EXPECT_EQ(preview, (QStringList{"土圧", "控え式矢板(直杭)", "自立式矢板"}));
+    EXPECT_EQ(window->MnuRazavItems.size(), 3u);
+    EXPECT_EQ(window->MnuHYaitaItems.size(), 10u);
+    EXPECT_TRUE(window->MnuJYaitaMenu->actions().isEmpty());
+    // The popup menu 編集 is on no menu bar.
+    EXPECT_FALSE(window->menuBar()->actions().contains(window->Menu編集->menuAction()));
+}
+
+TEST_F(MainWindowFixture, StartUpState)
+{
+    for (QAction* a : {window->MnuSave, window->MnuSaveAs, window->MnuClose, window->MnuCalculate, window->MnuPreview})
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    for (QAction* a : {window->MnuNew, window->MnuOpen, window->MnuFinish, window->MnuToolbar})
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    EXPECT_TRUE(window->MnuToolbar->isChecked());
+    EXPECT_FALSE(window->Toolbar1->isHidden());
+
+    const char* captions[] = {"新規作成", "開く", "保存先", "計算", "プレビュー", "ヘルプ", "", "土圧", "矢板"};
+    for (int i = 1; i <= 9; ++i)
+        EXPECT_EQ(button(i)->text(), QString::fromUtf8(captions[i - 1])) << i;
+    EXPECT_TRUE(button(7)->isSeparator());
+    for (int i : {1, 2, 6})
+        EXPECT_TRUE(button(i)->isEnabled()) << i;
+    for (int i : {3, 4, 5})
+        EXPECT_FALSE(button(i)->isEnabled()) << i;
+    EXPECT_FALSE(button(8)->isVisible());
+    EXPECT_FALSE(button(9)->isVisible());
+    for (const QString& key : {toolbar_key::Print, toolbar_key::Help})
+        EXPECT_EQ(window->ToolbarToolButton(key)->popupMode(), QToolButton::MenuButtonPopup);
+    EXPECT_EQ(dropdownTexts(toolbar_key::Help), (QStringList{"Zelmor Webページ", "メールサポート", "バージョン情報"}));
+    EXPECT_EQ(window->Toolbar1->iconSize(), QSize(32, 32));
+    EXPECT_FALSE(button(1)->icon().pixmap(32, 32).toImage().isNull());
+
+    // The progress area sits in panel 2, hidden until a command is busy.
+    EXPECT_TRUE(window->Picture1->isHidden());
+    EXPECT_EQ(window->ProgressBar1->minimum(), 0);
+    EXPECT_EQ(window->ProgressBar1->maximum(), 100);
+    EXPECT_TRUE(window->StatusBar1->isAncestorOf(window->Picture1));
+    SetBusyPicture(true);
+    EXPECT_FALSE(window->Picture1->isHidden());
+    SetBusyPicture(false);
+    EXPECT_TRUE(window->Picture1->isHidden());
+    EXPECT_TRUE(window->acadtext->isHidden());
+}
+
+TEST_F(MainWindowFixture, ProgressBarFillsThePanel)
+{
+    window->show();
+    SetBusyPicture(true);
+    Settle();
+    QWidget* panel = window->Picture1->parentWidget();
+    EXPECT_GE(window->ProgressBar1->width(), panel->width() - 6);
+    window->hide();
+}
+
+TEST_F(MainWindowFixture, ViewToolbarTogglesMarkAndToolbarTogether)
+{
+    window->MnuToolbar->trigger();
+    EXPECT_FALSE(window->MnuToolbar->isChecked());
+    EXPECT_TRUE(window->Toolbar1->isHidden());
+    window->MnuToolbar->trigger();
+    EXPECT_TRUE(window->MnuToolbar->isChecked());
+    EXPECT_FALSE(window->Toolbar1->isHidden());
+}
+
+TEST_F(MainWindowFixture, UiStatesOfTheCommands)
+{
+    CurrentFilePath = "/home/user/quay.xlsx";
+    window->ApplyUiState(UiEvent::NewProjectKind1);
+    EXPECT_TRUE(button(8)->isVisible());
+    EXPECT_TRUE(button(9)->isVisible());
+    EXPECT_TRUE(window->ButtonPressed(toolbar_key::EarthPressure));
+    EXPECT_FALSE(window->ButtonPressed(toolbar_key::SheetPile));
+    EXPECT_EQ(dropdownTexts(toolbar_key::Print).size(), 10);
+    EXPECT_EQ(dropdownTexts(toolbar_key::Print)[3], QStringLiteral("モーメント"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("/home/user/quay.xlsx"));
+
+    window->ApplyUiState(UiEvent::EarthPressureWindowLoaded);
+    EXPECT_TRUE(InputWindowOpen);
+    EXPECT_TRUE(window->MnuCalculate->isEnabled());
+    EXPECT_TRUE(button(3)->isEnabled());
+    EXPECT_FALSE(button(5)->isEnabled());
+
+    window->ApplyUiState(UiEvent::AnchoredWallWindowLoaded);
+    EXPECT_FALSE(window->ButtonPressed(toolbar_key::EarthPressure));
+    EXPECT_TRUE(window->ButtonPressed(toolbar_key::SheetPile));
+
+    window->ApplyUiState(UiEvent::CalculatedKind1);
+    EXPECT_TRUE(window->MnuPreview->isEnabled());
+    EXPECT_TRUE(window->MnuHYaita->isEnabled());
+    EXPECT_FALSE(window->MnuRazav->isEnabled());
+    EXPECT_TRUE(button(5)->isEnabled());
+
+    window->ApplyUiState(UiEvent::SavedAs);
+    EXPECT_FALSE(window->MnuPreview->isEnabled());
+    EXPECT_FALSE(button(5)->isEnabled());
+
+    PreviewOpenCount = 3;
+    window->ApplyUiState(UiEvent::InputWindowClosed, toolbar_key::SheetPile);
+    EXPECT_FALSE(window->MnuCalculate->isEnabled());
+    EXPECT_FALSE(button(4)->isEnabled());
+    EXPECT_FALSE(button(8)->isVisible());
+    EXPECT_FALSE(window->ButtonPressed(toolbar_key::SheetPile));
+    EXPECT_TRUE(window->MnuSave->isEnabled());  // not named in the row: kept
+    EXPECT_TRUE(CurrentFilePath.empty());
+    EXPECT_EQ(PreviewOpenCount, 0);
+    EXPECT_FALSE(InputWindowOpen);
+
+    window->ApplyUiState(UiEvent::OpenedKind0);
+    EXPECT_TRUE(window->MnuRazav->isEnabled());
+    EXPECT_FALSE(window->MnuHYaita->isEnabled());
+    EXPECT_FALSE(window->MnuJYaita->isEnabled());
+    EXPECT_EQ(dropdownTexts(toolbar_key::Print),
+              (QStringList{"計算条件と計算式", "土圧計算(常時)", "土圧計算(地震時)"}));
+    EXPECT_FALSE(button(8)->isVisible());
+}
+
+TEST_F(MainWindowFixture, GroupButtonsReleaseEachOther)
+{
+    window->ApplyUiState(UiEvent::NewProjectKind1);
+    button(9)->trigger();
+    EXPECT_TRUE(window->ButtonPressed(toolbar_key::SheetPile));
+    EXPECT_FALSE(window->ButtonPressed(toolbar_key::EarthPressure));
+    button(9)->trigger();  // pressing the pressed one keeps it pressed
+    EXPECT_TRUE(window->ButtonPressed(toolbar_key::SheetPile));
+}
+
+TEST_F(MainWindowFixture, CtrlCIsCalculateEvenInsideATextBox)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    auto* box = new controls::TextBox(static_cast<QWidget*>(window->MdiArea()));
+    box->SetText(QStringLiteral("12.5"));
+    box->show();
+    box->setFocus();
+    box->selectAll();
+    Settle();
+    QSignalSpy calculate(window->MnuCalculate, &QAction::triggered);
+    window->MnuCalculate->setEnabled(true);
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(calculate.count(), 1);
+    window->MnuCalculate->setEnabled(false);
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(calculate.count(), 1);
+    window->hide();
+}
+
+TEST_F(MainWindowFixture, NewProjectDialogPreparesTheToolbarForTheKind)
+{
+    CurrentFilePath = "/tmp/p.xlsx";
+    Frm新規& dialog = controls::Form<Frm新規>();
+    EXPECT_TRUE(InputWindowOpen);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("新しいプロジェクト"));
+    ASSERT_EQ(dialog.CmdCalKind.Count(), 3);
+    EXPECT_EQ(dialog.CmdCalKind[1].Caption(), QStringLiteral("控え式矢板計算"));
+    dialog.Show();
+    dialog.CmdCalKind[1].Click();
+    EXPECT_EQ(CalcKind, 1);
+    EXPECT_FALSE(dialog.Shown());
+    EXPECT_TRUE(controls::IsLoaded<Frm新規>());
+    EXPECT_TRUE(button(8)->isVisible());
+    EXPECT_TRUE(window->ButtonPressed(toolbar_key::EarthPressure));
+    EXPECT_EQ(dropdownTexts(toolbar_key::Print).size(), 10);
+
+    window->setWindowTitle(QStringLiteral("Marivelt"));
+    dialog.CmdCalKind[2].Click();  // the cantilever kind leaves the toolbar alone
+    EXPECT_EQ(CalcKind, 2);
+    EXPECT_TRUE(button(8)->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Marivelt"));
+
+    dialog.CmdCalKind[0].Click();
+    EXPECT_EQ(CalcKind, 0);
+    EXPECT_FALSE(button(8)->isVisible());
+    EXPECT_FALSE(button(9)->isVisible());
+    EXPECT_EQ(dropdownTexts(toolbar_key::Print).size(), 3);
+
+    controls::Unload<Frm新規>();
+    EXPECT_FALSE(InputWindowOpen);
+}
+
+TEST(NewProjectDialog, BottomEdgeOnTheScreensMiddleLine)
+{
+    EXPECT_EQ(NewProjectDialogPosition(QSize(15360, 11520)), QPoint(3600, 2370));
+}
+
+TEST(AboutBox, TitleAndVersion)
+{
+    frmAbout& about = controls::Form<frmAbout>();
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("Dorvaneのﾊﾞｰｼﾞｮﾝ情報"));
+    EXPECT_EQ(about.lblVersion->Caption(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ 1.0.0"));
+    EXPECT_EQ(about.lblTitle->Caption(), QStringLiteral("Dorvane"));
+    EXPECT_EQ(about.cmdOK->Caption(), QStringLiteral("OK"));
+    about.cmdOK->Click();
+    EXPECT_FALSE(controls::IsLoaded<frmAbout>());
+}
+
+TEST(FileDialogPlacement, HalfWayBetweenCentreAndCornerOfA600By300Dialog)
+{
+    EXPECT_EQ(FileDialogPlacement(QSize(1024, 768)), QPoint(212, 234));
+    EXPECT_EQ(FileDialogPlacement(QSize(1280, 800)), QPoint(340, 250));
+    // Halves go to the even neighbour.
+    EXPECT_EQ(FileDialogPlacement(QSize(1023, 767)), QPoint(212, 234));  // 211.5, 233.5
+    EXPECT_EQ(FileDialogPlacement(QSize(1025, 769)), QPoint(212, 234));  // 212.5, 234.5
+}
+
+TEST(FileExists, OnlyFilesCount)
+{
+    const auto folder = std::filesystem::temp_directory_path() / "dorvane_file_exists";
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "土圧.xlsx";
+    std::ofstream(file) << "x";
+    EXPECT_TRUE(FileExists(reinterpret_cast<const char*>(file.u8string().c_str())));
+    EXPECT_FALSE(FileExists(folder.string()));
+    EXPECT_FALSE(FileExists((folder / "missing.xlsx").string()));
+    EXPECT_FALSE(FileExists(""));
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Startup, ProgramFolderLosesOneTrailingSeparator)
+{
+    EXPECT_EQ(FolderWithoutTrailingSeparator("C:\\"), "C:");
+    EXPECT_EQ(FolderWithoutTrailingSeparator("C:\\Program Files\\Dorvane"), "C:\\Program Files\\Dorvane");
+    EXPECT_EQ(FolderWithoutTrailingSeparator("/opt/dorvane/"), "/opt/dorvane");
+    EXPECT_EQ(FolderWithoutTrailingSeparator("/opt/dorvane"), "/opt/dorvane");
+}
+
+TEST(Startup, MainShowsTheMainWindowWithClearedFlags)
+{
+    controls::Unload<MDIFrmMain>();
+    Settle();
+    InputWindowOpen = true;
+    PreviewOpenCount = 4;
+    Main();
+    EXPECT_FALSE(InputWindowOpen);
+    EXPECT_EQ(PreviewOpenCount, 0);
+    EXPECT_FALSE(AppFolder.empty());
+    EXPECT_NE(AppFolder.back(), '/');
+    EXPECT_TRUE(MainWindow().isVisible());
+    controls::Unload<MDIFrmMain>();
+    Settle();
+}
+
+}  // namespace
