@@ -65,6 +65,8 @@ void DrawingCanvas::Clear()
     texts_.clear();
     order_.clear();
     current_ = QPointF(0, 0);
+    if (onChanged)
+        onChanged();
 }
 
 void DrawingCanvas::AddLine(QPointF from, QPointF to, std::uint32_t colour, bool box)
@@ -72,6 +74,8 @@ void DrawingCanvas::AddLine(QPointF from, QPointF to, std::uint32_t colour, bool
     lines_.push_back(CanvasLine{from, to, colour, style_, box});
     order_.push_back(true);
     current_ = to;
+    if (onChanged)
+        onChanged();
 }
 
 void DrawingCanvas::Line(double x1, double y1, double x2, double y2)
@@ -131,6 +135,8 @@ void DrawingCanvas::Print(const QString& text)
     texts_.push_back(CanvasText{current_, text, foreColour_, fontSize_});
     order_.push_back(false);
     current_ = QPointF(0, current_.y() + TextHeight());
+    if (onChanged)
+        onChanged();
 }
 
 void DrawingCanvas::Paint(QPainter& painter, QPointF originDevice, double twipsToDevice) const

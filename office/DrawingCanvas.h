@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,9 @@ public:
     // Height of one line of text at the current font size, in twips.
     double TextHeight() const;
     double TextWidth(const QString& text) const;
+
+    // Called after every change of the picture (a surface on the screen repaints).
+    std::function<void()> onChanged;
 
     const std::vector<CanvasLine>& Lines() const { return lines_; }
     const std::vector<CanvasText>& Texts() const { return texts_; }

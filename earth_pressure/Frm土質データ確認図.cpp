@@ -1,0 +1,115 @@
+#include "earth_pressure/Frm土質データ確認図.h"
+
+#include "shell/MDIFrmMain.h"
+#include "shell/MessageCatalogue.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kPictureHeightTwips = 8000;
+
+}  // namespace
+
+ConfirmationPicture::ConfirmationPicture(QWidget* parent)
+    : controls::PictureBox(parent), office::DrawingCanvas(7995, 8000)
+{
+    onChanged = [this] { update(); };
+}
+
+void ConfirmationPicture::paintEvent(QPaintEvent* event)
+{
+    controls::PictureBox::paintEvent(event);
+    QPainter painter(this);
+    Paint(painter, QPointF(0, 0), 1.0 / controls::kTwipsPerPixel);
+}
+
+Frm土質データ確認図::Frm土質データ確認図()
+{
+    // A window of its own, never a child of the main window.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    SetCaption(QStringLiteral("土質データ確認図"));
+    setFixedSize(controls::PixelsFromTwips(8670), controls::PixelsFromTwips(9165));
+
+    Pic確認図 = new ConfirmationPicture(this);
+    controls::MoveTwips(Pic確認図, 360, 300, 7995, 8000);
+    Pic確認図->SetBackColor(controls::colour::White);
+
+    Cmd印刷 = new controls::CommandButton(QStringLiteral("印刷"), this);
+    controls::MoveTwips(Cmd印刷, 2400, 8520, 1335, 495);
+    Cmd印刷->onClick = [this] { Cmd印刷_Click(); };
+
+    Cmd閉じる = new controls::CommandButton(QStringLiteral("閉じる"), this);
+    controls::MoveTwips(Cmd閉じる, 3720, 8520, 1400, 500);
+    Cmd閉じる->onClick = [this] { Cmd閉じる_Click(); };
+}
+
+void Frm土質データ確認図::Form_Load()
+{
+    MainWindow().setEnabled(false);
+    // Above every other window, also while hidden and shown again; place and
+    // size stay as they are.
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
+bool Frm土質データ確認図::TopMost() const
+{
+    return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void Frm土質データ確認図::Form_QueryUnload(bool& cancel)
+{
+    (void)cancel;
+    MainWindow().setEnabled(true);
+}
+
+void Frm土質データ確認図::Cmd閉じる_Click()
+{
+    MainWindow().setEnabled(true);
+    Hide();
+}
+
+QPointF ConfirmationPrintOrigin(QSizeF pageTwips)
+{
+    // Whole-twip page size, halves kept with their fraction.
+    const double w = std::round(pageTwips.width());
+    const double h = std::round(pageTwips.height());
+    return {static_cast<float>((w - kPictureHeightTwips) / 2),
+            static_cast<float>((h - kPictureHeightTwips) / 2)};
+}
+
+bool Frm土質データ確認図::PrintPicture(QPrinter& printer)
+{
+    // Upright, one copy, positions measured from the corner of the sheet.
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setCopyCount(1);
+    printer.setFullPage(true);
+    const QRectF paperMm = printer.paperRect(QPrinter::Millimeter);
+    const QSizeF pageTwips(paperMm.width() / 25.4 * office::kTwipsPerInch,
+                           paperMm.height() / 25.4 * office::kTwipsPerInch);
+    const QPointF origin = ConfirmationPrintOrigin(pageTwips);
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const double perTwip = printer.resolution() / office::kTwipsPerInch;
+    Pic確認図->Paint(painter, origin * perTwip, perTwip);
+    return painter.end();
+}
+
+void Frm土質データ確認図::Cmd印刷_Click()
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    bool printed = false;
+    if (!info.isNull()) {
+        QPrinter printer(info, QPrinter::HighResolution);
+        printed = printer.isValid() && PrintPicture(printer);
+    }
+    if (!printed)
+        ShowProgramMessage(12, 0);
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The window that shows a confirmation drawing of the input (the soil
+// conditions, or the standard section of the anchored wall) and prints it.
+// One window for both: a caller shows it, sets its caption, clears the
+// picture and draws into it. It is a window of its own, not inside the main
+// window, so that disabling the main window leaves it usable, and it stays
+// above the other windows.
+
+#include "office/DrawingCanvas.h"
+#include "shell/controls/Controls.h"
+#include "shell/controls/Form.h"
+
+#include <QPointF>
+#include <QSizeF>
+
+class QPrinter;
+
+// The picture box of the window: a twip canvas whose persistent picture is
+// what the screen shows and what is printed.
+class ConfirmationPicture : public controls::PictureBox, public office::DrawingCanvas {
+public:
+    explicit ConfirmationPicture(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class Frm土質データ確認図 : public controls::FormWindow {
+public:
+    Frm土質データ確認図();
+
+    // Disables the main window and puts this window on top of all others.
+    void Form_Load() override;
+    void Form_QueryUnload(bool& cancel) override;
+    // Prints the picture centred on a page of the default printer; without a
+    // printer (or when printing fails) message 12, and the window stays.
+    void Cmd印刷_Click();
+    // Gives the main window back and hides; the drawing and caption stay.
+    void Cmd閉じる_Click();
+
+    // Prints on the given printer (the print button uses the default one).
+    // False when the printer cannot be painted on.
+    bool PrintPicture(QPrinter& printer);
+
+    ConfirmationPicture* Pic確認図 = nullptr;
+    controls::CommandButton* Cmd印刷 = nullptr;
+    controls::CommandButton* Cmd閉じる = nullptr;
+
+    // Whether the window keeps itself above all others.
+    bool TopMost() const;
+};
+
+// Where the top-left corner of the 8000-twip picture goes on a page of the
+// given size (twips) so that it comes out centred; the halves keep their
+// fraction, as single-precision values.
+QPointF ConfirmationPrintOrigin(QSizeF pageTwips);
+
+// The window, loaded on its first use.
+inline Frm土質データ確認図& ConfirmationWindow()
+{
+    return controls::Form<Frm土質データ確認図>();
+}
