@@ -182,8 +182,8 @@ int SplitAtHydroPitch(const EarthPressureVariables& v, EarthPressureTable& t, in
             continue;
         }
         if (rows + n > kMaxRows) {
-            // Reaches the row that does not exist; nothing is moved.
-            t.Row(1, 0, rows + n - 1);
+            // Checked before anything moves, so the table keeps its rows.
+            throw CalcError("土圧計算の行数が31を超えます");
         }
 
         const double top = row.TopLevel;
@@ -191,18 +191,14 @@ int SplitAtHydroPitch(const EarthPressureVariables& v, EarthPressureTable& t, in
         // Cuts on whole metres below the top where every piece keeps a positive
         // thickness; otherwise at exact pitch steps from the top.
         std::array<double, kMaxRows> cutLevels{};
-        bool whole = true;
-        double first = std::trunc(top - pitch);
-        for (int l = 0; l < n; ++l) {
-            cutLevels[static_cast<std::size_t>(l)] = RoundHalfUp(first - l * pitch, 2);
-        }
-        if (!(cutLevels[0] < top) || !(cutLevels[static_cast<std::size_t>(n - 1)] > bottom)) {
-            whole = false;
-        }
-        if (!whole) {
+        auto cutFrom = [&](double firstCut) {
             for (int l = 0; l < n; ++l) {
-                cutLevels[static_cast<std::size_t>(l)] = RoundHalfUp(top - (l + 1) * pitch, 2);
+                cutLevels[static_cast<std::size_t>(l)] = RoundHalfUp(firstCut - l * pitch, 2);
             }
+        };
+        cutFrom(std::trunc(top - pitch));
+        if (!(cutLevels[0] < top && cutLevels[static_cast<std::size_t>(n - 1)] > bottom)) {
+            cutFrom(top - pitch);
         }
         if (!(cutLevels[static_cast<std::size_t>(n - 1)] > bottom)) {
             throw CalcError("動水圧計算ピッチで区切った層の厚さが負になります");
