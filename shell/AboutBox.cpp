@@ -1,5 +1,6 @@
 #include "shell/AboutBox.h"
 
+#include "shell/MDIFrmMain.h"
 #include "shell/ProgramInfo.h"
 #include "shell/ToolbarPictures.h"
 
@@ -8,6 +9,8 @@
 
 frmAbout::frmAbout()
 {
+    // A window of the program: stays above the main window and goes with it.
+    setParent(&MainWindow());
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     picIcon = new controls::PictureBox(this);
     picIcon->setFixedSize(48, 48);

@@ -130,7 +130,11 @@ void MDIFrmMain::BuildMenus()
     connect(MnuSave, &QAction::triggered, this, [this] { MnuSave_Click(); });
     connect(MnuSaveAs, &QAction::triggered, this, [this] { MnuSaveAs_Click(); });
     connect(MnuFinish, &QAction::triggered, this, [this] { MnuFinish_Click(); });
-    connect(MnuToolbar, &QAction::triggered, this, [this] { MnuToolbar_Click(); });
+    connect(MnuToolbar, &QAction::triggered, this, [this] {
+        // Qt has already moved the mark; the handler does the inverting itself.
+        MnuToolbar->setChecked(!MnuToolbar->isChecked());
+        MnuToolbar_Click();
+    });
     connect(MnuCalculate, &QAction::triggered, this, [this] { MnuCalculate_Click(); });
     connect(MnuPreviewMenu, &QMenu::aboutToShow, this, [this] { MnuPreview_Click(); });
     connect(MnuRazavMenu, &QMenu::aboutToShow, this, [this] { MnuRazav_Click(); });
@@ -274,8 +278,7 @@ void MDIFrmMain::MnuFinish_Click()
 
 void MDIFrmMain::MnuToolbar_Click()
 {
-    // The menu item is checkable, so Qt has inverted the mark already when a
-    // user chose it; the toolbar follows the mark in every case.
+    MnuToolbar->setChecked(!MnuToolbar->isChecked());
     Toolbar1->setVisible(MnuToolbar->isChecked());
 }
 

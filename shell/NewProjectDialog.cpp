@@ -60,6 +60,8 @@ QPoint NewProjectDialogPosition(QSize screenTwips)
 
 Frm新規::Frm新規()
 {
+    // A window of the program: stays above the main window and goes with it.
+    setParent(&MainWindow());
     setWindowTitle(QStringLiteral("新しいプロジェクト"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     Picture = new controls::PictureBox(this);

@@ -151,6 +151,9 @@ TEST_F(MainWindowFixture, ViewToolbarTogglesMarkAndToolbarTogether)
     window->MnuToolbar->trigger();
     EXPECT_TRUE(window->MnuToolbar->isChecked());
     EXPECT_FALSE(window->Toolbar1->isHidden());
+    window->MnuToolbar_Click();  // the handler called by code inverts as well
+    EXPECT_FALSE(window->MnuToolbar->isChecked());
+    EXPECT_TRUE(window->Toolbar1->isHidden());
 }
 
 TEST_F(MainWindowFixture, UiStatesOfTheCommands)
