@@ -1,0 +1,64 @@
+#include "office/PrintPreview.h"
+
+#include "office/ExcelApplication.h"
+#include "office/SheetPainter.h"
+#include "shell/core/ProjectState.h"
+
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace office {
+
+namespace {
+std::function<void(QPrintPreviewDialog&)>& Hook()
+{
+    static std::function<void(QPrintPreviewDialog&)> hook;
+    return hook;
+}
+}  // namespace
+
+void SetPreviewDialogHook(std::function<void(QPrintPreviewDialog&)> hook)
+{
+    Hook() = std::move(hook);
+}
+
+}  // namespace office
+
+void PreviewSheetAndClose(std::string_view sheetName)
+{
+    // Whatever happens, the preview copy is closed unsaved and the
+    // application released: the user's file is never touched from here.
+    struct Release {
+        ~Release()
+        {
+            if (ExcelApp) {
+                ExcelApp->Visible = false;
+                while (ExcelApp->hasActiveWorkbook())
+                    ExcelApp->CloseActiveWorkbook();
+            }
+            ExcelApp.reset();
+        }
+    } release;
+
+    if (!ExcelApp)
+        throw office::WorkbookError("the spreadsheet application has not been started");
+    office::Workbook& book = ExcelApp->ActiveWorkbook();
+    office::Sheet& sheet = book.sheet(sheetName);
+    ExcelApp->Visible = true;
+    book.activate(sheet.name());
+    sheet.activeCell = {1, 1};
+    sheet.selection = office::CellRange(1, 1, 1, 1);
+
+    const office::SheetPainter painter(sheet);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(painter.pageLayout());
+    printer.setDocName(QString::fromStdString(sheet.name()));
+    QPrintPreviewDialog dialog(&printer);
+    dialog.setWindowTitle(QString::fromStdString(sheet.name()));
+    dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&painter](QPrinter* p) { painter.print(*p); });
+    if (office::Hook())
+        office::Hook()(dialog);
+    dialog.exec();
+}

@@ -1,0 +1,663 @@
+#include "office/SheetPainter.h"
+
+#include "shell/core/NumberRules.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace office {
+
+namespace {
+
+// Maximum digit width of the default 11 pt Gothic in pixels at 96 dpi: the
+// unit in which column widths are counted.
+constexpr double kDigitPixels = 8.0;
+constexpr double kCellPadding = 2.0;  // points of space inside a cell
+
+QPageSize PaperOf(int code)
+{
+    switch (code) {
+    case 1: return QPageSize(QPageSize::Letter);
+    case 5: return QPageSize(QPageSize::Legal);
+    case 8: return QPageSize(QPageSize::A3);
+    case 11: return QPageSize(QPageSize::A5);
+    case 12: return QPageSize(QPageSize::B4);
+    case 13: return QPageSize(QPageSize::B5);
+    default: return QPageSize(QPageSize::A4);
+    }
+}
+
+QColor ColorOf(Color c, QColor automatic = Qt::black)
+{
+    if (c == kAutomatic)
+        return automatic;
+    return QColor::fromRgba(c | 0xFF000000u);
+}
+
+// The face to print with: the named one when it is installed, otherwise a
+// Japanese Gothic that is (the templates name Windows faces).
+QString FontFamily(const std::string& name)
+{
+    static QString fallback;
+    if (fallback.isNull()) {
+        const QStringList families = QFontDatabase::families();
+        for (const char* f : {"Noto Sans CJK JP", "Noto Sans JP", "IPAPGothic", "IPAexGothic", "VL PGothic",
+                              "TakaoPGothic", "Droid Sans Fallback"})
+            if (families.contains(QString::fromLatin1(f))) {
+                fallback = QString::fromLatin1(f);
+                break;
+            }
+        if (fallback.isNull())
+            fallback = QStringLiteral("Sans Serif");
+    }
+    const QString q = QString::fromStdString(name);
+    if (!q.isEmpty() && QFontDatabase::families().contains(q))
+        return q;
+    return fallback;
+}
+
+QFont FontFor(const Font& f, const QPaintDevice* device)
+{
+    QFont font(FontFamily(f.name));
+    // The painter works in points; a point size is turned into pixels with
+    // the device's resolution, so divide it out again.
+    const double dpi = device ? device->logicalDpiY() : 72.0;
+    font.setPointSizeF(std::max(1.0, f.size) * 72.0 / (dpi > 0 ? dpi : 72.0));
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setUnderline(f.underline);
+    font.setStrikeOut(f.strike);
+    return font;
+}
+
+double LineWidth(LineStyle s)
+{
+    switch (s) {
+    case LineStyle::Hair: return 0.25;
+    case LineStyle::Thin:
+    case LineStyle::Dotted:
+    case LineStyle::Dashed:
+    case LineStyle::DashDot:
+    case LineStyle::DashDotDot: return 0.6;
+    case LineStyle::Medium:
+    case LineStyle::MediumDashed:
+    case LineStyle::MediumDashDot:
+    case LineStyle::MediumDashDotDot:
+    case LineStyle::SlantDashDot: return 1.4;
+    case LineStyle::Thick: return 2.2;
+    case LineStyle::Double: return 0.5;
+    case LineStyle::None: return 0;
+    }
+    return 0.6;
+}
+
+int Weight(LineStyle s)
+{
+    switch (s) {
+    case LineStyle::None: return 0;
+    case LineStyle::Hair: return 1;
+    case LineStyle::Dotted:
+    case LineStyle::Dashed:
+    case LineStyle::DashDot:
+    case LineStyle::DashDotDot: return 2;
+    case LineStyle::Thin: return 3;
+    case LineStyle::MediumDashed:
+    case LineStyle::MediumDashDot:
+    case LineStyle::MediumDashDotDot:
+    case LineStyle::SlantDashDot: return 4;
+    case LineStyle::Medium: return 5;
+    case LineStyle::Double: return 6;
+    case LineStyle::Thick: return 7;
+    }
+    return 0;
+}
+
+Border Heavier(const Border& a, const Border& b)
+{
+    return Weight(b.style) > Weight(a.style) ? b : a;
+}
+
+void DrawEdge(QPainter& p, const Border& b, QPointF from, QPointF to)
+{
+    if (!b.present())
+        return;
+    QPen pen(ColorOf(b.color));
+    pen.setWidthF(LineWidth(b.style));
+    pen.setCapStyle(Qt::SquareCap);
+    switch (b.style) {
+    case LineStyle::Dotted:
+    case LineStyle::Hair: pen.setStyle(b.style == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine); break;
+    case LineStyle::Dashed:
+    case LineStyle::MediumDashed: pen.setStyle(Qt::DashLine); break;
+    case LineStyle::DashDot:
+    case LineStyle::MediumDashDot:
+    case LineStyle::SlantDashDot: pen.setStyle(Qt::DashDotLine); break;
+    case LineStyle::DashDotDot:
+    case LineStyle::MediumDashDotDot: pen.setStyle(Qt::DashDotDotLine); break;
+    default: break;
+    }
+    p.setPen(pen);
+    if (b.style == LineStyle::Double) {
+        const bool horizontal = std::abs(from.y() - to.y()) < 1e-9;
+        const QPointF off = horizontal ? QPointF(0, 0.9) : QPointF(0.9, 0);
+        p.drawLine(from - off, to - off);
+        p.drawLine(from + off, to + off);
+    } else {
+        p.drawLine(from, to);
+    }
+}
+
+// ---------------------------------------------------------------- number formats
+
+std::vector<std::string> Sections(const std::string& format)
+{
+    std::vector<std::string> out(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const char c = format[i];
+        if (c == '"')
+            quoted = !quoted;
+        if (c == '\\' && i + 1 < format.size() && !quoted) {
+            out.back() += c;
+            out.back() += format[++i];
+            continue;
+        }
+        if (c == ';' && !quoted) {
+            out.emplace_back();
+            continue;
+        }
+        out.back() += c;
+    }
+    return out;
+}
+
+QString ApplySection(double value, const std::string& section)
+{
+    // Split into literal text before and after the numeric core.
+    QString prefix, suffix;
+    std::string core;
+    bool inCore = false, afterCore = false, percent = false, exponent = false;
+    const QString sec = QString::fromStdString(section);
+    for (qsizetype i = 0; i < sec.size(); ++i) {
+        const QChar c = sec[i];
+        QString* lit = inCore || afterCore ? &suffix : &prefix;
+        if (c == u'"') {
+            const qsizetype end = sec.indexOf(u'"', i + 1);
+            const qsizetype stop = end < 0 ? sec.size() : end;
+            *lit += sec.mid(i + 1, stop - i - 1);
+            i = stop;
+            if (inCore)
+                afterCore = true, inCore = false;
+        } else if (c == u'\\' && i + 1 < sec.size()) {
+            *lit += sec[++i];
+            if (inCore)
+                afterCore = true, inCore = false;
+        } else if (c == u'[') {
+            const qsizetype end = sec.indexOf(u']', i);
+            i = end < 0 ? sec.size() : end;
+        } else if (c == u'_') {
+            *lit += u' ';
+            ++i;
+        } else if (c == u'*') {
+            ++i;
+        } else if (!afterCore && (c == u'0' || c == u'#' || c == u'?' || c == u'.' || (c == u',' && inCore))) {
+            inCore = true;
+            core += static_cast<char>(c.unicode());
+        } else if (inCore && (c == u'E' || c == u'e') && i + 1 < sec.size() && (sec[i + 1] == u'+' || sec[i + 1] == u'-')) {
+            exponent = true;
+            core += "E";
+            core += static_cast<char>(sec[++i].unicode());
+            while (i + 1 < sec.size() && sec[i + 1] == u'0')
+                core += static_cast<char>(sec[++i].unicode());
+        } else {
+            if (c == u'%')
+                percent = true;
+            if (inCore)
+                afterCore = true, inCore = false;
+            (inCore || afterCore ? suffix : prefix) += c;
+        }
+    }
+    if (core.empty() && prefix.isEmpty() && suffix.isEmpty())
+        return {};
+    if (percent)
+        value *= 100.0;
+    if (core.empty())
+        return prefix + suffix;
+
+    if (exponent) {
+        std::string pattern;
+        for (char ch : core)
+            if (ch != ',')
+                pattern += ch == '?' ? '#' : ch;
+        return prefix + QString::fromStdString(FormatNumber(value, pattern)) + suffix;
+    }
+    const std::size_t dot = core.find('.');
+    const std::string intPart = core.substr(0, dot);
+    const std::string fracPart = dot == std::string::npos ? "" : core.substr(dot + 1);
+    const bool grouping = intPart.find(',') != std::string::npos;
+    int minInt = 0;
+    for (char ch : intPart)
+        minInt += ch == '0';
+    int maxFrac = 0, minFrac = 0;
+    for (char ch : fracPart)
+        if (ch == '0' || ch == '#' || ch == '?') {
+            ++maxFrac;
+            if (ch != '#')
+                minFrac = maxFrac;
+        }
+    std::string digits = FormatNumber(std::abs(value), maxFrac ? "0." + std::string(static_cast<std::size_t>(maxFrac), '0') : "0");
+    std::string i = digits.substr(0, digits.find('.'));
+    std::string f = digits.find('.') == std::string::npos ? "" : digits.substr(digits.find('.') + 1);
+    while (static_cast<int>(f.size()) > minFrac && !f.empty() && f.back() == '0')
+        f.pop_back();
+    if (i == "0" && minInt == 0)
+        i.clear();
+    while (static_cast<int>(i.size()) < minInt)
+        i.insert(i.begin(), '0');
+    if (grouping)
+        for (int k = static_cast<int>(i.size()) - 3; k > 0; k -= 3)
+            i.insert(static_cast<std::size_t>(k), ",");
+    std::string out = i;
+    if (dot != std::string::npos)
+        out += "." + f;  // "#.##" shows 3 as "3." as a spreadsheet does
+    const bool negative = value < 0 && (i.find_first_not_of("0,") != std::string::npos ||
+                                        f.find_first_not_of('0') != std::string::npos);
+    return (negative ? QStringLiteral("-") : QString()) + prefix + QString::fromStdString(out) + suffix;
+}
+
+}  // namespace
+
+QString FormatCellNumber(double value, const std::string& format)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("#NUM!");
+    if (format.empty() || format == "General" || format == "@") {
+        QString s = QString::number(value, 'g', 10);
+        s.replace(QStringLiteral("e+"), QStringLiteral("E+")).replace(QStringLiteral("e-"), QStringLiteral("E-"));
+        return s;
+    }
+    const auto sections = Sections(format);
+    try {
+        if (value < 0 && sections.size() >= 2)
+            return ApplySection(-value, sections[1]);
+        if (value == 0 && sections.size() >= 3)
+            return ApplySection(0.0, sections[2]);
+        return ApplySection(value, sections[0]);
+    } catch (const CalcError&) {
+        return QString::number(value, 'g', 10);
+    }
+}
+
+double ColumnWidthPoints(double characters)
+{
+    if (characters <= 0)
+        return 0;
+    return std::floor(characters * kDigitPixels + 5.0 + 0.5) * 0.75;
+}
+
+QString SheetPainter::DisplayText(const Sheet& sheet, int row, int col)
+{
+    const Cell& c = sheet.cell(row, col);
+    if (c.value.isText())
+        return QString::fromStdString(c.value.text());
+    if (c.value.isNumber())
+        return FormatCellNumber(c.value.number(), sheet.workbook().style(c.style).numberFormat);
+    return {};
+}
+
+SheetPainter::SheetPainter(const Sheet& sheet) : sheet_(sheet)
+{
+    layOut();
+}
+
+QPageLayout SheetPainter::pageLayout() const
+{
+    const PageSetup& ps = sheet_.pageSetup;
+    const QMarginsF margins(ps.leftMargin * 72.0, ps.topMargin * 72.0, ps.rightMargin * 72.0, ps.bottomMargin * 72.0);
+    return QPageLayout(PaperOf(ps.paperSize),
+                       ps.orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       margins, QPageLayout::Point);
+}
+
+double SheetPainter::colX(int col) const
+{
+    const int i = col - area_.left;
+    if (i >= 0 && static_cast<std::size_t>(i) < colLeft_.size())
+        return colLeft_[static_cast<std::size_t>(i)];
+    double x = 0;
+    if (i < 0)
+        for (int c = col; c < area_.left; ++c)
+            x -= ColumnWidthPoints(sheet_.columnWidth(c));
+    else
+        for (int c = area_.left; c < col; ++c)
+            x += ColumnWidthPoints(sheet_.columnWidth(c));
+    return x;
+}
+
+double SheetPainter::rowY(int row) const
+{
+    const int i = row - area_.top;
+    if (i >= 0 && static_cast<std::size_t>(i) < rowTop_.size())
+        return rowTop_[static_cast<std::size_t>(i)];
+    double y = 0;
+    if (i < 0)
+        for (int r = row; r < area_.top; ++r)
+            y -= sheet_.rowHidden(r) ? 0 : sheet_.rowHeight(r);
+    else
+        for (int r = area_.top; r < row; ++r)
+            y += sheet_.rowHidden(r) ? 0 : sheet_.rowHeight(r);
+    return y;
+}
+
+void SheetPainter::layOut()
+{
+    const PageSetup& ps = sheet_.pageSetup;
+    if (ps.printArea) {
+        area_ = *ps.printArea;
+        area_.bottom = std::min(area_.bottom, std::max(1, sheet_.lastRow()) + 0);
+        area_.right = std::min(area_.right, std::max(area_.left, std::max(1, sheet_.lastColumn())));
+        if (ps.printArea->bottom < kMaxRows)
+            area_.bottom = ps.printArea->bottom;
+        if (ps.printArea->right < kMaxColumns)
+            area_.right = ps.printArea->right;
+    } else {
+        area_ = sheet_.usedRange().value_or(CellRange(1, 1, 1, 1));
+        area_.top = 1;
+        area_.left = 1;
+        // Pictures print too: reach as far as the last one.
+        for (const Shape& s : sheet_.shapes()) {
+            const CellRef& f = s.anchor.from;
+            double x = 0;
+            int col = f.col;
+            for (; col < kMaxColumns && x < s.anchor.dxPt + s.anchor.widthPt; ++col)
+                x += std::max(1.0, ColumnWidthPoints(sheet_.columnWidth(col)));
+            double y = 0;
+            int row = f.row;
+            for (; row < kMaxRows && y < s.anchor.dyPt + s.anchor.heightPt; ++row)
+                y += std::max(1.0, sheet_.rowHeight(row));
+            area_.right = std::max(area_.right, col - 1);
+            area_.bottom = std::max(area_.bottom, row - 1);
+        }
+    }
+    colLeft_.assign(static_cast<std::size_t>(area_.columnCount()) + 1, 0.0);
+    for (int c = area_.left; c <= area_.right; ++c)
+        colLeft_[static_cast<std::size_t>(c - area_.left + 1)] =
+            colLeft_[static_cast<std::size_t>(c - area_.left)] + ColumnWidthPoints(sheet_.columnWidth(c));
+    rowTop_.assign(static_cast<std::size_t>(area_.rowCount()) + 1, 0.0);
+    for (int r = area_.top; r <= area_.bottom; ++r)
+        rowTop_[static_cast<std::size_t>(r - area_.top + 1)] =
+            rowTop_[static_cast<std::size_t>(r - area_.top)] + (sheet_.rowHidden(r) ? 0.0 : sheet_.rowHeight(r));
+
+    const QRectF printable = pageLayout().paintRect(QPageLayout::Point);
+    const double totalW = colLeft_.back(), totalH = rowTop_.back();
+    if (ps.fitToPage) {
+        double s = 1.0;
+        if (ps.fitToWidth > 0 && totalW > 0)
+            s = std::min(s, printable.width() * ps.fitToWidth / totalW);
+        if (ps.fitToHeight > 0 && totalH > 0)
+            s = std::min(s, printable.height() * ps.fitToHeight / totalH);
+        scale_ = std::clamp(s, 0.1, 1.0);
+    } else {
+        scale_ = std::clamp(ps.scale / 100.0, 0.1, 4.0);
+    }
+
+    // Cut into pages: manual breaks first, then wherever the paper is full.
+    auto cut = [&](const std::vector<double>& edges, int first, const std::vector<int>& manual, double room) {
+        std::vector<std::pair<int, int>> spans;
+        int start = first;
+        const int last = first + static_cast<int>(edges.size()) - 2;
+        while (start <= last) {
+            int end = start;
+            while (end < last) {
+                const double next = (edges[static_cast<std::size_t>(end + 1 - first + 1)] -
+                                     edges[static_cast<std::size_t>(start - first)]) * scale_;
+                if (std::binary_search(manual.begin(), manual.end(), end) || next > room + 1e-6)
+                    break;
+                ++end;
+            }
+            spans.emplace_back(start, end);
+            start = end + 1;
+        }
+        return spans;
+    };
+    const auto colSpans = cut(colLeft_, area_.left, ps.columnBreaks, printable.width());
+    const auto rowSpans = cut(rowTop_, area_.top, ps.rowBreaks, printable.height());
+    pages_.clear();
+    for (const auto& cs : colSpans)
+        for (const auto& rs : rowSpans)
+            pages_.emplace_back(rs.first, cs.first, rs.second, cs.second);
+}
+
+void SheetPainter::paintRange(QPainter& p, const CellRange& range, const QPointF& origin, double pointsToDevice) const
+{
+    p.save();
+    p.translate(origin);
+    p.scale(pointsToDevice, pointsToDevice);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    const double x0 = colX(range.left), y0 = rowY(range.top);
+    const double pageW = colX(range.right + 1) - x0, pageH = rowY(range.bottom + 1) - y0;
+    p.setClipRect(QRectF(-1, -1, pageW + 2, pageH + 2));
+    auto cellRect = [&](int r1, int c1, int r2, int c2) {
+        return QRectF(colX(c1) - x0, rowY(r1) - y0, colX(c2 + 1) - colX(c1), rowY(r2 + 1) - rowY(r1));
+    };
+    const Workbook& book = sheet_.workbook();
+
+    // Merged areas that touch the page.
+    std::vector<const CellRange*> merges;
+    for (const CellRange& m : sheet_.merges())
+        if (m.intersects(range))
+            merges.push_back(&m);
+    auto mergeOf = [&](int r, int c) -> const CellRange* {
+        for (const CellRange* m : merges)
+            if (m->contains(r, c))
+                return m;
+        return nullptr;
+    };
+
+    // Grid lines only where the sheet shows them.
+    if (sheet_.showGridLines) {
+        QPen grid(QColor(208, 208, 208));
+        grid.setWidthF(0.25);
+        p.setPen(grid);
+        for (int c = range.left; c <= range.right + 1; ++c)
+            p.drawLine(QPointF(colX(c) - x0, 0), QPointF(colX(c) - x0, pageH));
+        for (int r = range.top; r <= range.bottom + 1; ++r)
+            p.drawLine(QPointF(0, rowY(r) - y0), QPointF(pageW, rowY(r) - y0));
+    }
+
+    // Fills.
+    for (int r = range.top; r <= range.bottom; ++r)
+        for (int c = range.left; c <= range.right; ++c) {
+            const CellRange* m = mergeOf(r, c);
+            const CellFormat& f = m ? sheet_.format(m->top, m->left) : sheet_.format(r, c);
+            if (f.fill != kAutomatic)
+                p.fillRect(cellRect(r, c, r, c), ColorOf(f.fill));
+        }
+
+    // Text.
+    for (int r = range.top; r <= range.bottom; ++r) {
+        if (sheet_.rowHidden(r))
+            continue;
+        for (int c = range.left; c <= range.right; ++c) {
+            const CellRange* m = mergeOf(r, c);
+            int r1 = r, c1 = c, r2 = r, c2 = c;
+            if (m) {
+                // A merge is drawn once, at its first cell on this page.
+                if (r != std::max(m->top, range.top) || c != std::max(m->left, range.left))
+                    continue;
+                r1 = m->top, c1 = m->left, r2 = m->bottom, c2 = m->right;
+            }
+            const Cell& cell = sheet_.cell(r1, c1);
+            if (cell.value.isEmpty())
+                continue;
+            const CellFormat& f = book.style(cell.style);
+            QString text = DisplayText(sheet_, r1, c1);
+            if (text.isEmpty())
+                continue;
+            QFont font = FontFor(f.font, p.device());
+            p.setFont(font);
+            QFontMetricsF fm(font, p.device());
+            HAlign h = f.horizontal;
+            if (h == HAlign::General)
+                h = cell.value.isNumber() ? HAlign::Right : HAlign::Left;
+            QRectF rect = cellRect(r1, c1, r2, c2);
+            const double textW = fm.horizontalAdvance(text) + 2 * kCellPadding;
+            if (!m && !f.wrapText && textW > rect.width()) {
+                if (cell.value.isNumber()) {
+                    const int n = std::max(1, static_cast<int>((rect.width() - 2 * kCellPadding) / fm.horizontalAdvance(u'#')));
+                    text = QString(n, u'#');
+                } else {
+                    // Text runs on over empty neighbours, as on screen.
+                    auto empty = [&](int col) {
+                        return col >= 1 && col <= kMaxColumns && sheet_.cell(r1, col).value.isEmpty() && !mergeOf(r1, col);
+                    };
+                    int left = c1, right = c1;
+                    double need = textW - rect.width();
+                    if (h == HAlign::Left || h == HAlign::Fill || h == HAlign::Justify || h == HAlign::Distributed) {
+                        while (need > 0 && right < range.right && empty(right + 1))
+                            need -= ColumnWidthPoints(sheet_.columnWidth(++right));
+                    } else if (h == HAlign::Right) {
+                        while (need > 0 && left > range.left && empty(left - 1))
+                            need -= ColumnWidthPoints(sheet_.columnWidth(--left));
+                    } else {
+                        while (need > 0 && ((right < range.right && empty(right + 1)) || (left > range.left && empty(left - 1)))) {
+                            if (right < range.right && empty(right + 1))
+                                need -= ColumnWidthPoints(sheet_.columnWidth(++right));
+                            if (need > 0 && left > range.left && empty(left - 1))
+                                need -= ColumnWidthPoints(sheet_.columnWidth(--left));
+                        }
+                    }
+                    const double cx = rect.center().x();
+                    rect = cellRect(r1, left, r2, right);
+                    if (h == HAlign::Center || h == HAlign::CenterContinuous) {
+                        const double half = std::max(rect.right() - cx, cx - rect.left());
+                        rect = QRectF(cx - half, rect.top(), 2 * half, rect.height());
+                    }
+                }
+            }
+            int flags = 0;
+            switch (h) {
+            case HAlign::Right: flags |= Qt::AlignRight; break;
+            case HAlign::Center:
+            case HAlign::CenterContinuous: flags |= Qt::AlignHCenter; break;
+            case HAlign::Justify:
+            case HAlign::Distributed: flags |= Qt::AlignJustify; break;
+            default: flags |= Qt::AlignLeft; break;
+            }
+            switch (f.vertical) {
+            case VAlign::Top: flags |= Qt::AlignTop; break;
+            case VAlign::Center:
+            case VAlign::Justify:
+            case VAlign::Distributed: flags |= Qt::AlignVCenter; break;
+            default: flags |= Qt::AlignBottom; break;
+            }
+            if (f.wrapText)
+                flags |= Qt::TextWrapAnywhere;
+            p.setPen(ColorOf(f.font.color));
+            const QRectF inner = rect.adjusted(kCellPadding + f.indent * 9.0, 0.5, -kCellPadding, -0.5);
+            p.save();
+            p.setClipRect(rect.intersected(QRectF(0, 0, pageW, pageH)), Qt::IntersectClip);
+            p.drawText(inner, flags, text);
+            p.restore();
+        }
+    }
+
+    // Borders: each boundary once, the heavier of the two cells' edges.
+    for (int r = range.top; r <= range.bottom + 1; ++r)
+        for (int c = range.left; c <= range.right; ++c) {
+            const CellRange* above = r > range.top ? mergeOf(r - 1, c) : nullptr;
+            const CellRange* below = r <= range.bottom ? mergeOf(r, c) : nullptr;
+            if (above && above == below)
+                continue;
+            const Border b = Heavier(r > 1 ? sheet_.format(r - 1, c).bottom : Border{}, sheet_.format(r, c).top);
+            const double y = rowY(r) - y0;
+            DrawEdge(p, b, QPointF(colX(c) - x0, y), QPointF(colX(c + 1) - x0, y));
+        }
+    for (int r = range.top; r <= range.bottom; ++r)
+        for (int c = range.left; c <= range.right + 1; ++c) {
+            const CellRange* leftM = c > range.left ? mergeOf(r, c - 1) : nullptr;
+            const CellRange* rightM = c <= range.right ? mergeOf(r, c) : nullptr;
+            if (leftM && leftM == rightM)
+                continue;
+            const Border b = Heavier(c > 1 ? sheet_.format(r, c - 1).right : Border{}, sheet_.format(r, c).left);
+            const double x = colX(c) - x0;
+            DrawEdge(p, b, QPointF(x, rowY(r) - y0), QPointF(x, rowY(r + 1) - y0));
+        }
+    for (int r = range.top; r <= range.bottom; ++r)
+        for (int c = range.left; c <= range.right; ++c) {
+            const CellFormat& f = sheet_.format(r, c);
+            const QRectF rc = cellRect(r, c, r, c);
+            DrawEdge(p, f.diagonalDown, rc.topLeft(), rc.bottomRight());
+            DrawEdge(p, f.diagonalUp, rc.bottomLeft(), rc.topRight());
+        }
+
+    // Pictures, over the cells.
+    for (const Shape& s : sheet_.shapes()) {
+        if (s.picture.isEmpty())
+            continue;
+        const QRectF rect(colX(s.anchor.from.col) - x0 + s.anchor.dxPt, rowY(s.anchor.from.row) - y0 + s.anchor.dyPt,
+                          s.anchor.widthPt, s.anchor.heightPt);
+        if (!rect.intersects(QRectF(0, 0, pageW, pageH)))
+            continue;
+        QImage image;
+        if (image.loadFromData(s.picture))
+            p.drawImage(rect, image);
+    }
+    p.restore();
+}
+
+void SheetPainter::paintPage(QPainter& p, int index, const QRectF& target) const
+{
+    const CellRange range = pageRange(index);
+    const QRectF printable = pageLayout().paintRect(QPageLayout::Point);
+    const double devPerPt = target.width() / printable.width();
+    QPointF origin = target.topLeft();
+    const PageSetup& ps = sheet_.pageSetup;
+    const double w = (colX(range.right + 1) - colX(range.left)) * scale_ * devPerPt;
+    const double h = (rowY(range.bottom + 1) - rowY(range.top)) * scale_ * devPerPt;
+    if (ps.centerHorizontally)
+        origin.rx() += std::max(0.0, (target.width() - w) / 2);
+    if (ps.centerVertically)
+        origin.ry() += std::max(0.0, (target.height() - h) / 2);
+    paintRange(p, range, origin, devPerPt * scale_);
+}
+
+void SheetPainter::print(QPrinter& printer) const
+{
+    printer.setPageLayout(pageLayout());
+    QPainter p(&printer);
+    if (!p.isActive())
+        return;
+    const QRectF target = printer.pageLayout().paintRectPixels(printer.resolution()).translated(
+        -printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
+    for (int i = 0; i < pageCount(); ++i) {
+        if (i > 0)
+            printer.newPage();
+        paintPage(p, i, target);
+    }
+}
+
+QImage SheetPainter::renderPage(int index, double dpi) const
+{
+    const QPageLayout layout = pageLayout();
+    const QRectF full = layout.fullRect(QPageLayout::Point);
+    const QRectF paint = layout.paintRect(QPageLayout::Point);
+    const double k = dpi / 72.0;
+    QImage image(QSize(static_cast<int>(std::ceil(full.width() * k)), static_cast<int>(std::ceil(full.height() * k))),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDotsPerMeterX(static_cast<int>(dpi / 0.0254));
+    image.setDotsPerMeterY(static_cast<int>(dpi / 0.0254));
+    image.fill(Qt::white);
+    QPainter p(&image);
+    paintPage(p, index, QRectF(paint.left() * k, paint.top() * k, paint.width() * k, paint.height() * k));
+    return image;
+}
+
+}  // namespace office

@@ -1,0 +1,67 @@
+#pragma once
+// Paints a sheet the way a spreadsheet program prints it: pages laid out
+// from the page set-up (paper, orientation, margins, scale or fit, print
+// area, manual and automatic page breaks), column widths and row heights,
+// merged cells, borders, number formats, alignment, fonts and pictures; no
+// grid lines when the sheet has them off. Serves the print preview and
+// pictures of sheets.
+
+#include "office/Workbook.h"
+
+#include <QImage>
+#include <QPageLayout>
+#include <QRectF>
+
+#include <vector>
+
+class QPainter;
+class QPrinter;
+
+namespace office {
+
+// Excel column width (characters) in points, and back.
+double ColumnWidthPoints(double characters);
+
+class SheetPainter {
+public:
+    explicit SheetPainter(const Sheet& sheet);
+
+    // The paper, orientation and margins of the sheet's page set-up.
+    QPageLayout pageLayout() const;
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+    // The cells on page `index` (0-based), in print order (down, then over).
+    CellRange pageRange(int index) const { return pages_.at(index); }
+    double scale() const { return scale_; }
+
+    // Paints a page into `target` (device units of the painter), which is
+    // the printable area inside the margins.
+    void paintPage(QPainter& p, int index, const QRectF& target) const;
+    // Paints every page on a printer, one sheet of paper each.
+    void print(QPrinter& printer) const;
+    // One page as an image of the whole paper at `dpi`.
+    QImage renderPage(int index, double dpi = 96.0) const;
+    // The cells of a range at 100 % (points as pixels at 72 dpi * zoom),
+    // for pictures of a part of a sheet.
+    void paintRange(QPainter& p, const CellRange& range, const QPointF& origin, double pointsToDevice) const;
+
+    // Text of a cell as printed (number format applied).
+    static QString DisplayText(const Sheet& sheet, int row, int col);
+
+private:
+    void layOut();
+    double colX(int col) const;  // points from the first column of the area
+    double rowY(int row) const;
+
+    const Sheet& sheet_;
+    CellRange area_;
+    std::vector<double> colLeft_;  // points, area-relative, size columnCount+1
+    std::vector<double> rowTop_;
+    std::vector<CellRange> pages_;
+    double scale_ = 1.0;
+};
+
+// Applies a spreadsheet number format ("General", "0.00", "#,##0.0",
+// "0.00;-0.00", "0%", literals in quotes) to a number.
+QString FormatCellNumber(double value, const std::string& format);
+
+}  // namespace office

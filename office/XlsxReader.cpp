@@ -1,0 +1,889 @@
+// Reads an Office Open XML package into the workbook model. Every part is
+// size-capped, no document type declaration is accepted (so no entity can
+// be expanded or fetched), and any structural fault ends in WorkbookError.
+
+#include "office/Xlsx.h"
+
+#include "office/detail/XlsxCommon.h"
+#include "office/detail/Zip.h"
+
+#include <QFile>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <atomic>
+#include <future>
+#include <map>
+#include <optional>
+
+namespace office {
+
+using namespace detail;
+
+namespace {
+
+[[noreturn]] void Damaged(const std::string& part, const std::string& why)
+{
+    throw WorkbookError("the workbook is damaged (" + part + "): " + why);
+}
+
+// A stream reader that refuses document type declarations and reports
+// XML errors as WorkbookError.
+class Xml {
+public:
+    Xml(const QByteArray& data, std::string part) : r_(data), part_(std::move(part)) {}
+
+    // Next start element (true) or end of document (false).
+    bool nextStart()
+    {
+        while (true) {
+            const auto t = next();
+            if (t == QXmlStreamReader::StartElement)
+                return true;
+            if (t == QXmlStreamReader::EndDocument)
+                return false;
+        }
+    }
+    // Next start element inside the current element; false at its end.
+    bool nextChild(int depth)
+    {
+        while (true) {
+            const auto t = next();
+            if (t == QXmlStreamReader::StartElement)
+                return true;
+            if (t == QXmlStreamReader::EndElement && depth_ < depth)
+                return false;
+            if (t == QXmlStreamReader::EndDocument)
+                Damaged(part_, "unexpected end");
+        }
+    }
+    QXmlStreamReader::TokenType next()
+    {
+        const auto t = r_.readNext();
+        if (t == QXmlStreamReader::DTD)
+            Damaged(part_, "document type declarations are not accepted");
+        if (t == QXmlStreamReader::EntityReference)
+            Damaged(part_, "entity references are not accepted");
+        if (r_.hasError())
+            Damaged(part_, r_.errorString().toStdString());
+        if (t == QXmlStreamReader::StartElement)
+            ++depth_;
+        else if (t == QXmlStreamReader::EndElement)
+            --depth_;
+        return t;
+    }
+    // Text content of the current element (which is then closed).
+    QString text()
+    {
+        QString out;
+        const int depth = depth_;
+        while (true) {
+            const auto t = next();
+            if (t == QXmlStreamReader::Characters)
+                out += r_.text();
+            else if (t == QXmlStreamReader::EndElement && depth_ < depth)
+                return out;
+            else if (t == QXmlStreamReader::EndDocument)
+                Damaged(part_, "unexpected end");
+        }
+    }
+    void skip()
+    {
+        const int depth = depth_;
+        while (depth_ >= depth) {
+            if (next() == QXmlStreamReader::EndDocument)
+                Damaged(part_, "unexpected end");
+        }
+    }
+    QStringView name() const { return r_.name(); }
+    int depth() const { return depth_; }
+    QStringView attr(QLatin1StringView name) const { return r_.attributes().value(name); }
+    QStringView attrNs(QLatin1StringView ns, QLatin1StringView name) const { return r_.attributes().value(ns, name); }
+    bool has(QLatin1StringView name) const { return r_.attributes().hasAttribute(name); }
+    const std::string& part() const { return part_; }
+
+private:
+    QXmlStreamReader r_;
+    std::string part_;
+    int depth_ = 0;
+};
+
+std::string Std(QStringView s)
+{
+    return s.toString().toStdString();
+}
+
+int ToInt(QStringView s, int fallback = 0)
+{
+    bool ok = false;
+    const int v = s.toInt(&ok);
+    return ok ? v : fallback;
+}
+
+double ToDouble(QStringView s, double fallback = 0.0)
+{
+    bool ok = false;
+    const double v = s.toDouble(&ok);
+    return ok && std::isfinite(v) ? v : fallback;
+}
+
+bool ToBool(QStringView s, bool fallback = false)
+{
+    if (s.isEmpty())
+        return fallback;
+    return s == u"1" || s == u"true";
+}
+
+Color ParseColor(Xml& x)
+{
+    const QStringView rgb = x.attr(QLatin1StringView("rgb"));
+    if (rgb.isEmpty())
+        return kAutomatic;  // theme and indexed colours are read as automatic
+    bool ok = false;
+    quint32 v = rgb.toUInt(&ok, 16);
+    if (!ok)
+        return kAutomatic;
+    if (rgb.size() <= 6)
+        v |= 0xFF000000u;
+    return v == 0xFF000000u ? kAutomatic : v;
+}
+
+// Resolves a relationship target against the folder of the part that holds it.
+std::string ResolveTarget(const std::string& sourcePart, const std::string& target)
+{
+    if (!target.empty() && target.front() == '/')
+        return target.substr(1);
+    std::vector<std::string> parts;
+    const std::size_t slash = sourcePart.rfind('/');
+    std::string base = slash == std::string::npos ? "" : sourcePart.substr(0, slash);
+    std::string joined = base.empty() ? target : base + "/" + target;
+    std::size_t pos = 0;
+    while (pos <= joined.size()) {
+        std::size_t next = joined.find('/', pos);
+        if (next == std::string::npos)
+            next = joined.size();
+        std::string seg = joined.substr(pos, next - pos);
+        if (seg == "..") {
+            if (!parts.empty())
+                parts.pop_back();
+        } else if (!seg.empty() && seg != ".") {
+            parts.push_back(seg);
+        }
+        pos = next + 1;
+    }
+    std::string out;
+    for (const auto& p : parts)
+        out += (out.empty() ? "" : "/") + p;
+    return out;
+}
+
+std::string RelsPathOf(const std::string& part)
+{
+    const std::size_t slash = part.rfind('/');
+    if (slash == std::string::npos)
+        return "_rels/" + part + ".rels";
+    return part.substr(0, slash) + "/_rels/" + part.substr(slash + 1) + ".rels";
+}
+
+struct Relationship {
+    std::string type;
+    std::string target;  // resolved package name
+    bool external = false;
+};
+
+std::map<std::string, Relationship> ReadRels(ZipReader& zip, const std::string& part)
+{
+    std::map<std::string, Relationship> rels;
+    const std::string path = RelsPathOf(part);
+    if (!zip.contains(path))
+        return rels;
+    Xml x(zip.read(path), path);
+    while (x.nextStart()) {
+        if (x.name() != u"Relationship")
+            continue;
+        Relationship r;
+        r.type = Std(x.attr(QLatin1StringView("Type")));
+        r.external = x.attr(QLatin1StringView("TargetMode")) == u"External";
+        const std::string target = Std(x.attr(QLatin1StringView("Target")));
+        r.target = r.external ? target : ResolveTarget(part, target);
+        rels[Std(x.attr(QLatin1StringView("Id")))] = r;
+    }
+    return rels;
+}
+
+// ------------------------------------------------------------ styles
+
+struct StyleTable {
+    std::vector<std::uint32_t> xfToStyle;  // cellXfs index -> workbook style
+};
+
+void ReadBorderEdge(Xml& x, Border& b)
+{
+    b.style = LineStyleFromName(Std(x.attr(QLatin1StringView("style"))).c_str());
+    const int depth = x.depth();
+    while (x.nextChild(depth))
+        if (x.name() == u"color")
+            b.color = ParseColor(x);
+}
+
+StyleTable ReadStyles(ZipReader& zip, const std::string& part, Workbook& book)
+{
+    StyleTable table;
+    if (part.empty() || !zip.contains(part)) {
+        table.xfToStyle.push_back(0);
+        return table;
+    }
+    std::map<int, std::string> numFmts;
+    for (const auto& b : kBuiltinFormats)
+        numFmts[b.id] = b.code;
+    std::vector<Font> fonts;
+    std::vector<Color> fills;
+    struct BorderSet {
+        Border left, right, top, bottom, diagonal;
+        bool up = false, down = false;
+    };
+    std::vector<BorderSet> borders;
+
+    Xml x(zip.read(part), part);
+    while (x.nextStart()) {
+        const QStringView n = x.name();
+        if (n == u"numFmt") {
+            numFmts[ToInt(x.attr(QLatin1StringView("numFmtId")))] = Std(x.attr(QLatin1StringView("formatCode")));
+        } else if (n == u"fonts") {
+            const int depth = x.depth();
+            while (x.nextChild(depth)) {
+                if (x.name() != u"font") {
+                    x.skip();
+                    continue;
+                }
+                Font f;
+                f.name.clear();
+                const int fd = x.depth();
+                while (x.nextChild(fd)) {
+                    const QStringView e = x.name();
+                    const QStringView val = x.attr(QLatin1StringView("val"));
+                    if (e == u"b")
+                        f.bold = ToBool(val, true);
+                    else if (e == u"i")
+                        f.italic = ToBool(val, true);
+                    else if (e == u"strike")
+                        f.strike = ToBool(val, true);
+                    else if (e == u"u")
+                        f.underline = val != u"none";
+                    else if (e == u"sz")
+                        f.size = std::clamp(ToDouble(val, kDefaultFontSize), 1.0, 409.0);
+                    else if (e == u"name" || (e == u"rFont" && f.name.empty()))
+                        f.name = Std(val);
+                    else if (e == u"color")
+                        f.color = ParseColor(x);
+                    x.skip();
+                }
+                if (f.name.empty())
+                    f.name = kDefaultFontName;
+                fonts.push_back(f);
+            }
+        } else if (n == u"fills") {
+            const int depth = x.depth();
+            while (x.nextChild(depth)) {
+                if (x.name() != u"fill") {
+                    x.skip();
+                    continue;
+                }
+                Color c = kAutomatic;
+                bool solid = false;
+                const int fd = x.depth();
+                while (x.nextChild(fd)) {
+                    if (x.name() == u"patternFill")
+                        solid = x.attr(QLatin1StringView("patternType")) == u"solid";
+                    else if (x.name() == u"fgColor" && solid)
+                        c = ParseColor(x);
+                }
+                fills.push_back(solid ? c : kAutomatic);
+            }
+        } else if (n == u"borders") {
+            const int depth = x.depth();
+            while (x.nextChild(depth)) {
+                if (x.name() != u"border") {
+                    x.skip();
+                    continue;
+                }
+                BorderSet b;
+                b.up = ToBool(x.attr(QLatin1StringView("diagonalUp")));
+                b.down = ToBool(x.attr(QLatin1StringView("diagonalDown")));
+                const int bd = x.depth();
+                while (x.nextChild(bd)) {
+                    const QStringView e = x.name();
+                    Border* edge = e == u"left" || e == u"start"  ? &b.left
+                                   : e == u"right" || e == u"end" ? &b.right
+                                   : e == u"top"                  ? &b.top
+                                   : e == u"bottom"               ? &b.bottom
+                                   : e == u"diagonal"             ? &b.diagonal
+                                                                  : nullptr;
+                    if (edge)
+                        ReadBorderEdge(x, *edge);
+                    else
+                        x.skip();
+                }
+                borders.push_back(b);
+            }
+        } else if (n == u"cellXfs") {
+            const int depth = x.depth();
+            while (x.nextChild(depth)) {
+                if (x.name() != u"xf") {
+                    x.skip();
+                    continue;
+                }
+                CellFormat f;
+                const int numFmtId = ToInt(x.attr(QLatin1StringView("numFmtId")));
+                auto nf = numFmts.find(numFmtId);
+                f.numberFormat = nf != numFmts.end() ? nf->second : "General";
+                const int fontId = ToInt(x.attr(QLatin1StringView("fontId")));
+                if (fontId >= 0 && static_cast<std::size_t>(fontId) < fonts.size())
+                    f.font = fonts[static_cast<std::size_t>(fontId)];
+                const int fillId = ToInt(x.attr(QLatin1StringView("fillId")));
+                if (fillId >= 0 && static_cast<std::size_t>(fillId) < fills.size())
+                    f.fill = fills[static_cast<std::size_t>(fillId)];
+                const int borderId = ToInt(x.attr(QLatin1StringView("borderId")));
+                if (borderId >= 0 && static_cast<std::size_t>(borderId) < borders.size()) {
+                    const BorderSet& b = borders[static_cast<std::size_t>(borderId)];
+                    f.left = b.left;
+                    f.right = b.right;
+                    f.top = b.top;
+                    f.bottom = b.bottom;
+                    if (b.down)
+                        f.diagonalDown = b.diagonal;
+                    if (b.up)
+                        f.diagonalUp = b.diagonal;
+                }
+                const int xd = x.depth();
+                while (x.nextChild(xd)) {
+                    if (x.name() == u"alignment") {
+                        f.horizontal = HAlignFromName(Std(x.attr(QLatin1StringView("horizontal"))));
+                        f.vertical = VAlignFromName(Std(x.attr(QLatin1StringView("vertical"))));
+                        f.wrapText = ToBool(x.attr(QLatin1StringView("wrapText")));
+                        f.shrinkToFit = ToBool(x.attr(QLatin1StringView("shrinkToFit")));
+                        f.indent = std::clamp(ToInt(x.attr(QLatin1StringView("indent"))), 0, 250);
+                    } else if (x.name() == u"protection") {
+                        f.locked = ToBool(x.attr(QLatin1StringView("locked")), true);
+                    }
+                    x.skip();
+                }
+                table.xfToStyle.push_back(book.intern(f));
+            }
+        }
+    }
+    if (table.xfToStyle.empty())
+        table.xfToStyle.push_back(0);
+    return table;
+}
+
+// ------------------------------------------------------------ shared strings
+
+std::vector<std::string> ReadSharedStrings(ZipReader& zip, const std::string& part)
+{
+    std::vector<std::string> out;
+    if (part.empty() || !zip.contains(part))
+        return out;
+    Xml x(zip.read(part), part);
+    while (x.nextStart()) {
+        if (x.name() != u"si")
+            continue;
+        QString text;
+        const int depth = x.depth();
+        while (x.nextChild(depth)) {
+            const QStringView n = x.name();
+            if (n == u"t") {
+                text += x.text();
+            } else if (n == u"r") {
+                const int rd = x.depth();
+                while (x.nextChild(rd)) {
+                    if (x.name() == u"t")
+                        text += x.text();
+                    else
+                        x.skip();
+                }
+            } else {
+                x.skip();  // phonetic runs and properties are not part of the value
+            }
+        }
+        out.push_back(DecodeEscapes(text.toStdString()));
+    }
+    return out;
+}
+
+// ------------------------------------------------------------ worksheet
+
+CellRef ParseRefOr(QStringView text, CellRef fallback)
+{
+    try {
+        return ParseCellRef(text.toString().toStdString());
+    } catch (const WorkbookError&) {
+        return fallback;
+    }
+}
+
+std::optional<CellRange> ParseRangeOpt(const std::string& text)
+{
+    try {
+        return ParseRange(text);
+    } catch (const WorkbookError&) {
+        return std::nullopt;
+    }
+}
+
+struct SheetResult {
+    std::string drawingRelId;
+};
+
+SheetResult ReadSheet(const QByteArray& data, const std::string& part, Sheet& s, const StyleTable& styles,
+                      const std::vector<std::string>& strings, std::atomic<long long>& cellSlots)
+{
+    SheetResult result;
+    Xml x(data, part);
+    int currentRow = 0;
+    while (x.nextStart()) {
+        const QStringView n = x.name();
+        if (n == u"pageSetUpPr") {
+            s.pageSetup.fitToPage = ToBool(x.attr(QLatin1StringView("fitToPage")));
+        } else if (n == u"sheetView") {
+            s.showGridLines = ToBool(x.attr(QLatin1StringView("showGridLines")), true);
+        } else if (n == u"selection") {
+            s.activeCell = ParseRefOr(x.attr(QLatin1StringView("activeCell")), CellRef{1, 1});
+            const std::string sq = Std(x.attr(QLatin1StringView("sqref")));
+            if (auto r = ParseRangeOpt(sq.substr(0, sq.find(' '))))
+                s.selection = *r;
+            else
+                s.selection = CellRange(s.activeCell);
+        } else if (n == u"sheetFormatPr") {
+            if (x.has(QLatin1StringView("defaultRowHeight")))
+                s.defaultRowHeight = std::clamp(ToDouble(x.attr(QLatin1StringView("defaultRowHeight")), kDefaultRowHeight), 0.0, 409.0);
+            if (x.has(QLatin1StringView("defaultColWidth")))
+                s.defaultColumnWidth = std::clamp(ToDouble(x.attr(QLatin1StringView("defaultColWidth")), kDefaultColumnWidth), 0.0, 255.0);
+        } else if (n == u"col") {
+            const int lo = ToInt(x.attr(QLatin1StringView("min")));
+            const int hi = ToInt(x.attr(QLatin1StringView("max")));
+            if (lo < 1 || hi < lo || hi > kMaxColumns)
+                Damaged(part, "invalid column set");
+            const double w = std::clamp(ToDouble(x.attr(QLatin1StringView("width")), 0.0), 0.0, 255.0);
+            // A trailing <col> up to the last column is how files set the
+            // width of "all other columns": it is not stored per column.
+            if (w > 0 && hi - lo < 1024)
+                s.setColumnWidths(lo, hi, w);
+        } else if (n == u"row") {
+            const int r = x.has(QLatin1StringView("r")) ? ToInt(x.attr(QLatin1StringView("r"))) : currentRow + 1;
+            if (r < 1 || r > kMaxRows)
+                Damaged(part, "row number out of range");
+            currentRow = r;
+            if (ToBool(x.attr(QLatin1StringView("customHeight"))) || x.has(QLatin1StringView("ht"))) {
+                const double ht = ToDouble(x.attr(QLatin1StringView("ht")), 0.0);
+                if (ht > 0 && ToBool(x.attr(QLatin1StringView("customHeight")), true))
+                    s.setRowHeight(r, std::min(ht, 409.0));
+            }
+            if (ToBool(x.attr(QLatin1StringView("hidden"))))
+                s.setRowHidden(r, true);
+            int currentCol = 0;
+            const int rd = x.depth();
+            while (x.nextChild(rd)) {
+                if (x.name() != u"c") {
+                    x.skip();
+                    continue;
+                }
+                CellRef ref{r, currentCol + 1};
+                if (x.has(QLatin1StringView("r"))) {
+                    ref = ParseRefOr(x.attr(QLatin1StringView("r")), CellRef{0, 0});
+                    if (ref.row != r)
+                        Damaged(part, "cell outside its row");
+                }
+                if (ref.col < 1 || ref.col > kMaxColumns)
+                    Damaged(part, "column out of range");
+                currentCol = ref.col;
+                const int xf = ToInt(x.attr(QLatin1StringView("s")));
+                const QString type = x.attr(QLatin1StringView("t")).toString();
+                QString v, inlineText;
+                bool hasV = false, hasInline = false;
+                const int cd = x.depth();
+                while (x.nextChild(cd)) {
+                    if (x.name() == u"v") {
+                        v = x.text();
+                        hasV = true;
+                    } else if (x.name() == u"is") {
+                        hasInline = true;
+                        const int id = x.depth();
+                        while (x.nextChild(id)) {
+                            if (x.name() == u"t") {
+                                inlineText += x.text();
+                            } else if (x.name() == u"r") {
+                                const int rr = x.depth();
+                                while (x.nextChild(rr)) {
+                                    if (x.name() == u"t")
+                                        inlineText += x.text();
+                                    else
+                                        x.skip();
+                                }
+                            } else {
+                                x.skip();
+                            }
+                        }
+                    } else {
+                        x.skip();  // formulas keep their cached value only
+                    }
+                }
+                const auto& row = s.rows();
+                const long long before =
+                    static_cast<std::size_t>(ref.row) <= row.size() ? static_cast<long long>(row[static_cast<std::size_t>(ref.row - 1)].cells.size()) : 0;
+                if (ref.col > before && (cellSlots += ref.col - before) > kMaxCellSlots)
+                    throw WorkbookError("the workbook is too large");
+                Cell& cell = s.cellForWrite(ref.row, ref.col);
+                if (xf > 0 && static_cast<std::size_t>(xf) < styles.xfToStyle.size())
+                    cell.style = styles.xfToStyle[static_cast<std::size_t>(xf)];
+                else
+                    cell.style = styles.xfToStyle[0];
+                if (type == u"s") {
+                    if (!hasV)
+                        continue;
+                    bool ok = false;
+                    const qlonglong idx = QStringView(v).trimmed().toLongLong(&ok);
+                    if (!ok || idx < 0 || static_cast<std::size_t>(idx) >= strings.size())
+                        Damaged(part, "shared string index out of range");
+                    cell.value = CellValue(strings[static_cast<std::size_t>(idx)]);
+                } else if (type == u"inlineStr") {
+                    if (hasInline)
+                        cell.value = CellValue(DecodeEscapes(inlineText.toStdString()));
+                } else if (type == u"str" || type == u"e" || type == u"d") {
+                    if (hasV)
+                        cell.value = CellValue(DecodeEscapes(v.toStdString()));
+                } else if (hasV) {
+                    const std::string t = v.trimmed().toStdString();
+                    double d = 0;
+                    auto res = std::from_chars(t.data(), t.data() + t.size(), d);
+                    if (res.ec != std::errc() || res.ptr != t.data() + t.size() || !std::isfinite(d))
+                        Damaged(part, "invalid number in cell " + ToA1(ref));
+                    cell.value = CellValue(d);
+                }
+            }
+        } else if (n == u"sheetProtection") {
+            if (ToBool(x.attr(QLatin1StringView("sheet")))) {
+                s.protection.enabled = true;
+                s.protection.algorithm = Std(x.attr(QLatin1StringView("algorithmName")));
+                s.protection.hashBase64 = Std(x.attr(QLatin1StringView("hashValue")));
+                s.protection.saltBase64 = Std(x.attr(QLatin1StringView("saltValue")));
+                s.protection.spinCount = ToInt(x.attr(QLatin1StringView("spinCount")));
+            }
+        } else if (n == u"mergeCell") {
+            auto r = ParseRangeOpt(Std(x.attr(QLatin1StringView("ref"))));
+            if (!r)
+                Damaged(part, "invalid merged range");
+            try {
+                s.merge(*r);
+            } catch (const WorkbookError&) {
+                Damaged(part, "overlapping merged ranges");
+            }
+        } else if (n == u"printOptions") {
+            s.pageSetup.centerHorizontally = ToBool(x.attr(QLatin1StringView("horizontalCentered")));
+            s.pageSetup.centerVertically = ToBool(x.attr(QLatin1StringView("verticalCentered")));
+        } else if (n == u"pageMargins") {
+            PageSetup& p = s.pageSetup;
+            auto m = [&](const char* a, double d) {
+                return std::clamp(ToDouble(x.attr(QLatin1StringView(a)), d), 0.0, 20.0);
+            };
+            p.leftMargin = m("left", p.leftMargin);
+            p.rightMargin = m("right", p.rightMargin);
+            p.topMargin = m("top", p.topMargin);
+            p.bottomMargin = m("bottom", p.bottomMargin);
+            p.headerMargin = m("header", p.headerMargin);
+            p.footerMargin = m("footer", p.footerMargin);
+        } else if (n == u"pageSetup") {
+            PageSetup& p = s.pageSetup;
+            p.paperSize = ToInt(x.attr(QLatin1StringView("paperSize")), 9);
+            p.scale = std::clamp(ToInt(x.attr(QLatin1StringView("scale")), 100), 10, 400);
+            p.fitToWidth = std::clamp(ToInt(x.attr(QLatin1StringView("fitToWidth")), 1), 0, 32767);
+            p.fitToHeight = std::clamp(ToInt(x.attr(QLatin1StringView("fitToHeight")), 1), 0, 32767);
+            const QStringView o = x.attr(QLatin1StringView("orientation"));
+            p.orientation = o == u"landscape" ? Orientation::Landscape
+                            : o == u"portrait" ? Orientation::Portrait
+                                               : Orientation::Default;
+        } else if (n == u"rowBreaks" || n == u"colBreaks") {
+            const bool rows = n == u"rowBreaks";
+            std::vector<int>& list = rows ? s.pageSetup.rowBreaks : s.pageSetup.columnBreaks;
+            const int depth = x.depth();
+            while (x.nextChild(depth)) {
+                if (x.name() == u"brk") {
+                    const int id = ToInt(x.attr(QLatin1StringView("id")));
+                    if (id >= 1 && id < (rows ? kMaxRows : kMaxColumns) && list.size() < 10000)
+                        list.push_back(id);
+                }
+                x.skip();
+            }
+            std::sort(list.begin(), list.end());
+            list.erase(std::unique(list.begin(), list.end()), list.end());
+        } else if (n == u"drawing") {
+            result.drawingRelId = Std(x.attrNs(QLatin1StringView(kNsRel), QLatin1StringView("id")));
+        }
+    }
+    return result;
+}
+
+// ------------------------------------------------------------ drawings
+
+void ReadDrawing(ZipReader& zip, const std::string& part, Sheet& s)
+{
+    const auto rels = ReadRels(zip, part);
+    Xml x(zip.read(part), part);
+    while (x.nextStart()) {
+        const QStringView n = x.name();
+        if (n != u"oneCellAnchor" && n != u"twoCellAnchor" && n != u"absoluteAnchor") {
+            continue;
+        }
+        Shape shape;
+        bool isPicture = false;
+        std::string embed;
+        int shapeId = 0;
+        long long extCx = -1, extCy = -1;
+        CellRef to{0, 0};
+        long long toDx = 0, toDy = 0;
+        const int depth = x.depth();
+        while (x.nextChild(depth)) {
+            const QStringView e = x.name();
+            if (e == u"from" || e == u"to") {
+                const bool from = e == u"from";
+                int col = 0, row = 0;
+                long long colOff = 0, rowOff = 0;
+                const int fd = x.depth();
+                while (x.nextChild(fd)) {
+                    const QStringView k = x.name();
+                    const QString t = x.text();
+                    if (k == u"col")
+                        col = t.toInt();
+                    else if (k == u"row")
+                        row = t.toInt();
+                    else if (k == u"colOff")
+                        colOff = t.toLongLong();
+                    else if (k == u"rowOff")
+                        rowOff = t.toLongLong();
+                }
+                col = std::clamp(col + 1, 1, kMaxColumns);
+                row = std::clamp(row + 1, 1, kMaxRows);
+                if (from) {
+                    shape.anchor.from = {row, col};
+                    shape.anchor.dxPt = std::max(0LL, colOff) / kEmuPerPoint;
+                    shape.anchor.dyPt = std::max(0LL, rowOff) / kEmuPerPoint;
+                } else {
+                    to = {row, col};
+                    toDx = colOff;
+                    toDy = rowOff;
+                }
+            } else if (e == u"ext" && extCx < 0) {
+                extCx = x.attr(QLatin1StringView("cx")).toLongLong();
+                extCy = x.attr(QLatin1StringView("cy")).toLongLong();
+                x.skip();
+            } else {
+                // Walk the shape's subtree for its name, picture and size.
+                const bool pic = e == u"pic";
+                isPicture |= pic;
+                const int sd = x.depth();
+                while (x.nextChild(sd)) {
+                    const QStringView k = x.name();
+                    if (k == u"cNvPr" && shape.name.empty()) {
+                        shape.name = Std(x.attr(QLatin1StringView("name")));
+                        shape.description = Std(x.attr(QLatin1StringView("descr")));
+                        shapeId = ToInt(x.attr(QLatin1StringView("id")));
+                    } else if (k == u"blip") {
+                        embed = Std(x.attrNs(QLatin1StringView(kNsRel), QLatin1StringView("embed")));
+                    } else if (k == u"ext" && extCx < 0 && x.has(QLatin1StringView("cx"))) {
+                        extCx = x.attr(QLatin1StringView("cx")).toLongLong();
+                        extCy = x.attr(QLatin1StringView("cy")).toLongLong();
+                    }
+                }
+            }
+        }
+        if (!isPicture || shape.name.empty())
+            continue;  // only named pictures are shapes the program knows
+        if (extCx >= 0) {
+            shape.anchor.widthPt = std::clamp(extCx / kEmuPerPoint, 0.0, 1.0e6);
+            shape.anchor.heightPt = std::clamp(extCy / kEmuPerPoint, 0.0, 1.0e6);
+        } else if (to.row > 0) {
+            double w = 0, h = 0;
+            for (int c = shape.anchor.from.col; c < to.col && c < shape.anchor.from.col + 1000; ++c)
+                w += s.columnWidth(c) * 7.0 * 0.75 + 3.75;
+            for (int r = shape.anchor.from.row; r < to.row && r < shape.anchor.from.row + 10000; ++r)
+                h += s.rowHeight(r);
+            shape.anchor.widthPt = std::max(0.0, w + toDx / kEmuPerPoint - shape.anchor.dxPt);
+            shape.anchor.heightPt = std::max(0.0, h + toDy / kEmuPerPoint - shape.anchor.dyPt);
+        }
+        auto img = rels.find(embed);
+        if (img != rels.end() && !img->second.external && zip.contains(img->second.target)) {
+            shape.picture = zip.read(img->second.target);
+            if (shape.picture == PlaceholderPng())
+                shape.picture.clear();
+        }
+        auto cad = rels.find(kCadRelPrefix + std::to_string(shapeId));
+        if (cad != rels.end() && cad->second.type == kRelCadSource && !cad->second.external) {
+            shape.kind = ShapeKind::EmbeddedDrawing;
+            if (zip.contains(cad->second.target))
+                shape.embeddedData = zip.read(cad->second.target).toStdString();
+        }
+        if (!s.findShape(shape.name))
+            s.addShape(std::move(shape));
+    }
+}
+
+// "'Sheet name'!$A$1:$B$2" -> range (the first area only).
+std::optional<CellRange> PrintAreaRange(const std::string& text)
+{
+    const std::size_t bang = text.rfind('!');
+    std::string ref = bang == std::string::npos ? text : text.substr(bang + 1);
+    ref = ref.substr(0, ref.find(','));
+    ref.erase(std::remove(ref.begin(), ref.end(), '$'), ref.end());
+    return ParseRangeOpt(ref);
+}
+
+}  // namespace
+
+std::unique_ptr<Workbook> ReadXlsx(const QByteArray& package)
+{
+    ZipReader zip(package);
+    std::string workbookPart = "xl/workbook.xml";
+    for (const auto& [id, rel] : ReadRels(zip, ""))
+        if (rel.type == kRelOfficeDocument || rel.type.ends_with("/officeDocument"))
+            workbookPart = rel.target;
+    if (!zip.contains(workbookPart))
+        throw WorkbookError("the file is not a workbook");
+
+    auto book = std::make_unique<Workbook>();
+    const auto wbRels = ReadRels(zip, workbookPart);
+    std::string stylesPart, stringsPart;
+    for (const auto& [id, rel] : wbRels) {
+        if (rel.type.ends_with("/styles"))
+            stylesPart = rel.target;
+        else if (rel.type.ends_with("/sharedStrings"))
+            stringsPart = rel.target;
+    }
+
+    struct SheetEntry {
+        std::string name, part;
+        Visibility visibility = Visibility::Visible;
+    };
+    std::vector<SheetEntry> entries;
+    int activeTab = 0;
+    std::vector<std::pair<int, std::string>> printAreas;
+    {
+        Xml x(zip.read(workbookPart), workbookPart);
+        while (x.nextStart()) {
+            const QStringView n = x.name();
+            if (n == u"workbookView") {
+                activeTab = ToInt(x.attr(QLatin1StringView("activeTab")));
+            } else if (n == u"sheet") {
+                SheetEntry e;
+                e.name = Std(x.attr(QLatin1StringView("name")));
+                const QStringView state = x.attr(QLatin1StringView("state"));
+                e.visibility = state == u"hidden"       ? Visibility::Hidden
+                               : state == u"veryHidden" ? Visibility::VeryHidden
+                                                        : Visibility::Visible;
+                const std::string rid = Std(x.attrNs(QLatin1StringView(kNsRel), QLatin1StringView("id")));
+                auto it = wbRels.find(rid);
+                if (it == wbRels.end() || it->second.external)
+                    Damaged(workbookPart, "sheet \"" + e.name + "\" has no part");
+                if (!it->second.type.ends_with("/worksheet"))
+                    continue;  // chart sheets and the like are not kept
+                e.part = it->second.target;
+                entries.push_back(std::move(e));
+            } else if (n == u"definedName") {
+                const QString name = x.attr(QLatin1StringView("name")).toString();
+                const bool local = x.has(QLatin1StringView("localSheetId"));
+                const int sheetId = ToInt(x.attr(QLatin1StringView("localSheetId")), -1);
+                const std::string text = x.text().toStdString();
+                if (name == u"_xlnm.Print_Area" && local)
+                    printAreas.emplace_back(sheetId, text);
+            }
+        }
+    }
+    if (entries.empty())
+        throw WorkbookError("the workbook has no worksheet");
+
+    const StyleTable styles = ReadStyles(zip, stylesPart, *book);
+    const std::vector<std::string> strings = ReadSharedStrings(zip, stringsPart);
+
+    std::vector<Sheet*> sheets;
+    std::vector<QByteArray> data;
+    for (const SheetEntry& e : entries) {
+        Sheet* s;
+        try {
+            s = &book->addSheet(e.name);
+        } catch (const WorkbookError& err) {
+            Damaged(workbookPart, err.what());
+        }
+        s->visibility = e.visibility;
+        sheets.push_back(s);
+        data.push_back(zip.read(e.part));
+    }
+
+    // Sheets are independent once styles and strings are known.
+    std::atomic<long long> cellSlots{0};
+    std::vector<std::future<SheetResult>> jobs;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        jobs.push_back(std::async(std::launch::async, [&, i] {
+            return ReadSheet(data[i], entries[i].part, *sheets[i], styles, strings, cellSlots);
+        }));
+    std::vector<SheetResult> results;
+    std::exception_ptr failure;
+    for (auto& j : jobs) {
+        try {
+            results.push_back(j.get());
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+            results.emplace_back();
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (results[i].drawingRelId.empty())
+            continue;
+        const auto rels = ReadRels(zip, entries[i].part);
+        auto it = rels.find(results[i].drawingRelId);
+        if (it == rels.end() || it->second.external || !zip.contains(it->second.target))
+            Damaged(entries[i].part, "missing drawing");
+        ReadDrawing(zip, it->second.target, *sheets[i]);
+    }
+    for (const auto& [index, text] : printAreas)
+        if (index >= 0 && static_cast<std::size_t>(index) < sheets.size())
+            sheets[static_cast<std::size_t>(index)]->pageSetup.printArea = PrintAreaRange(text);
+
+    activeTab = std::clamp(activeTab, 0, book->sheetCount() - 1);
+    book->setActiveSheetIndex(activeTab);
+    bool anyVisible = false;
+    for (int i = 0; i < book->sheetCount(); ++i)
+        anyVisible |= book->sheet(i).visibility == Visibility::Visible;
+    if (!anyVisible)
+        Damaged(workbookPart, "no visible sheet");
+    if (book->activeSheet().visibility != Visibility::Visible)
+        for (int i = 0; i < book->sheetCount(); ++i)
+            if (book->sheet(i).visibility == Visibility::Visible) {
+                book->setActiveSheetIndex(i);
+                break;
+            }
+    return book;
+}
+
+std::unique_ptr<Workbook> LoadWorkbook(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        throw WorkbookError("cannot open " + path + ": " + file.errorString().toStdString());
+    if (file.size() > kMaxPackageBytes)
+        throw WorkbookError(path + " is too large to be a workbook");
+    const QByteArray bytes = file.readAll();
+    try {
+        auto book = ReadXlsx(bytes);
+        book->path = path;
+        return book;
+    } catch (const WorkbookError& e) {
+        throw WorkbookError(path + ": " + e.what());
+    }
+}
+
+}  // namespace office

@@ -1,0 +1,741 @@
+// Writes the workbook model as an Office Open XML package. The XML is
+// produced directly into byte buffers (one per part, sheets in parallel):
+// the structure is fixed and small, and a large sheet is written in a few
+// milliseconds this way.
+
+#include "office/Xlsx.h"
+
+#include "office/detail/XlsxCommon.h"
+#include "office/detail/Zip.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+#include <future>
+#include <map>
+#include <unordered_map>
+
+namespace office {
+
+using namespace detail;
+
+namespace {
+
+void Attr(std::string& out, const char* name, std::string_view value)
+{
+    out += ' ';
+    out += name;
+    out += "=\"";
+    AppendEscaped(out, value, true);
+    out += '"';
+}
+
+void Attr(std::string& out, const char* name, double value)
+{
+    Attr(out, name, NumberText(value));
+}
+
+void AttrInt(std::string& out, const char* name, long long value)
+{
+    Attr(out, name, std::to_string(value));
+}
+
+QByteArray Bytes(std::string&& s)
+{
+    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+constexpr const char* kXmlHead = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+
+std::string QuotedSheetName(const std::string& name)
+{
+    std::string q = "'";
+    for (char c : name) {
+        q += c;
+        if (c == '\'')
+            q += '\'';
+    }
+    return q + "'";
+}
+
+std::string AbsoluteRange(const CellRange& r)
+{
+    return "$" + ColumnName(r.left) + "$" + std::to_string(r.top) + ":$" + ColumnName(r.right) + "$" +
+           std::to_string(r.bottom);
+}
+
+// ------------------------------------------------------------ styles
+
+struct StylePart {
+    std::string xml;
+};
+
+std::string FontXml(const Font& f)
+{
+    std::string o = "<font>";
+    if (f.bold)
+        o += "<b/>";
+    if (f.italic)
+        o += "<i/>";
+    if (f.strike)
+        o += "<strike/>";
+    if (f.underline)
+        o += "<u/>";
+    o += "<sz";
+    Attr(o, "val", f.size);
+    o += "/>";
+    if (f.color != kAutomatic) {
+        o += "<color";
+        Attr(o, "rgb", ColorHex(f.color));
+        o += "/>";
+    }
+    o += "<name";
+    Attr(o, "val", f.name);
+    o += "/><family val=\"3\"/><charset val=\"128\"/></font>";
+    return o;
+}
+
+std::string FillXml(Color c)
+{
+    if (c == kAutomatic)
+        return "<fill><patternFill patternType=\"none\"/></fill>";
+    std::string o = "<fill><patternFill patternType=\"solid\"><fgColor";
+    Attr(o, "rgb", ColorHex(c));
+    o += "/><bgColor indexed=\"64\"/></patternFill></fill>";
+    return o;
+}
+
+void BorderEdgeXml(std::string& o, const char* tag, const Border& b)
+{
+    o += '<';
+    o += tag;
+    if (!b.present()) {
+        o += "/>";
+        return;
+    }
+    Attr(o, "style", LineStyleName(b.style));
+    o += '>';
+    if (b.color == kAutomatic) {
+        o += "<color indexed=\"64\"/>";
+    } else {
+        o += "<color";
+        Attr(o, "rgb", ColorHex(b.color));
+        o += "/>";
+    }
+    o += "</";
+    o += tag;
+    o += '>';
+}
+
+std::string BorderXml(const CellFormat& f)
+{
+    std::string o = "<border";
+    if (f.diagonalUp.present())
+        o += " diagonalUp=\"1\"";
+    if (f.diagonalDown.present())
+        o += " diagonalDown=\"1\"";
+    o += '>';
+    BorderEdgeXml(o, "left", f.left);
+    BorderEdgeXml(o, "right", f.right);
+    BorderEdgeXml(o, "top", f.top);
+    BorderEdgeXml(o, "bottom", f.bottom);
+    BorderEdgeXml(o, "diagonal", f.diagonalDown.present() ? f.diagonalDown : f.diagonalUp);
+    o += "</border>";
+    return o;
+}
+
+std::string StylesXml(const Workbook& book)
+{
+    std::map<std::string, int> numFmtIds;
+    for (const auto& b : kBuiltinFormats)
+        numFmtIds.emplace(b.code, b.id);
+    std::vector<std::pair<int, std::string>> customFormats;
+    std::unordered_map<std::string, int> fonts, fills, borders;
+    std::vector<std::string> fontList, fillList, borderList;
+    auto idOf = [](std::unordered_map<std::string, int>& map, std::vector<std::string>& list, std::string xml) {
+        auto it = map.find(xml);
+        if (it != map.end())
+            return it->second;
+        const int id = static_cast<int>(list.size());
+        map.emplace(xml, id);
+        list.push_back(std::move(xml));
+        return id;
+    };
+    // The file format reserves the first two fills.
+    idOf(fills, fillList, FillXml(kAutomatic));
+    idOf(fills, fillList, "<fill><patternFill patternType=\"gray125\"/></fill>");
+    idOf(fonts, fontList, FontXml(Font{}));
+    idOf(borders, borderList, BorderXml(CellFormat{}));
+
+    std::string xfs;
+    for (const CellFormat& f : book.styles()) {
+        int numFmt;
+        auto it = numFmtIds.find(f.numberFormat);
+        if (it != numFmtIds.end()) {
+            numFmt = it->second;
+        } else {
+            numFmt = 164 + static_cast<int>(customFormats.size());
+            customFormats.emplace_back(numFmt, f.numberFormat);
+            numFmtIds.emplace(f.numberFormat, numFmt);
+        }
+        const int font = idOf(fonts, fontList, FontXml(f.font));
+        const int fill = idOf(fills, fillList, FillXml(f.fill));
+        const int border = idOf(borders, borderList, BorderXml(f));
+        xfs += "<xf";
+        AttrInt(xfs, "numFmtId", numFmt);
+        AttrInt(xfs, "fontId", font);
+        AttrInt(xfs, "fillId", fill);
+        AttrInt(xfs, "borderId", border);
+        xfs += " xfId=\"0\"";
+        if (numFmt)
+            xfs += " applyNumberFormat=\"1\"";
+        if (font)
+            xfs += " applyFont=\"1\"";
+        if (fill)
+            xfs += " applyFill=\"1\"";
+        if (border)
+            xfs += " applyBorder=\"1\"";
+        const bool align = f.horizontal != HAlign::General || f.vertical != VAlign::Bottom || f.wrapText ||
+                           f.shrinkToFit || f.indent;
+        if (align)
+            xfs += " applyAlignment=\"1\"";
+        if (!f.locked)
+            xfs += " applyProtection=\"1\"";
+        if (!align && f.locked) {
+            xfs += "/>";
+            continue;
+        }
+        xfs += '>';
+        if (align) {
+            xfs += "<alignment";
+            if (f.horizontal != HAlign::General)
+                Attr(xfs, "horizontal", HAlignName(f.horizontal));
+            if (f.vertical != VAlign::Bottom)
+                Attr(xfs, "vertical", VAlignName(f.vertical));
+            if (f.wrapText)
+                xfs += " wrapText=\"1\"";
+            if (f.shrinkToFit)
+                xfs += " shrinkToFit=\"1\"";
+            if (f.indent)
+                AttrInt(xfs, "indent", f.indent);
+            xfs += "/>";
+        }
+        if (!f.locked)
+            xfs += "<protection locked=\"0\"/>";
+        xfs += "</xf>";
+    }
+
+    std::string o = kXmlHead;
+    o += "<styleSheet xmlns=\"";
+    o += kNsMain;
+    o += "\">";
+    if (!customFormats.empty()) {
+        o += "<numFmts";
+        AttrInt(o, "count", static_cast<long long>(customFormats.size()));
+        o += '>';
+        for (const auto& [id, code] : customFormats) {
+            o += "<numFmt";
+            AttrInt(o, "numFmtId", id);
+            Attr(o, "formatCode", code);
+            o += "/>";
+        }
+        o += "</numFmts>";
+    }
+    auto list = [&](const char* tag, const std::vector<std::string>& items) {
+        o += '<';
+        o += tag;
+        AttrInt(o, "count", static_cast<long long>(items.size()));
+        o += '>';
+        for (const auto& s : items)
+            o += s;
+        o += "</";
+        o += tag;
+        o += '>';
+    };
+    list("fonts", fontList);
+    list("fills", fillList);
+    list("borders", borderList);
+    o += "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>";
+    o += "<cellXfs";
+    AttrInt(o, "count", static_cast<long long>(book.styles().size()));
+    o += '>';
+    o += xfs;
+    o += "</cellXfs>";
+    o += "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>";
+    o += "</styleSheet>";
+    return o;
+}
+
+// ------------------------------------------------------------ shared strings
+
+struct SharedStrings {
+    std::vector<const std::string*> list;
+    std::unordered_map<std::string_view, std::uint32_t> index;
+    std::vector<std::vector<std::uint32_t>> perSheet;  // ids of text cells in row-major order
+};
+
+SharedStrings CollectStrings(const Workbook& book)
+{
+    SharedStrings sst;
+    sst.perSheet.resize(static_cast<std::size_t>(book.sheetCount()));
+    for (int i = 0; i < book.sheetCount(); ++i) {
+        auto& ids = sst.perSheet[static_cast<std::size_t>(i)];
+        for (const RowInfo& row : book.sheet(i).rows())
+            for (const Cell& c : row.cells) {
+                if (!c.value.isText())
+                    continue;
+                auto [it, inserted] =
+                    sst.index.emplace(std::string_view(c.value.text()), static_cast<std::uint32_t>(sst.list.size()));
+                if (inserted)
+                    sst.list.push_back(&c.value.text());
+                ids.push_back(it->second);
+            }
+    }
+    return sst;
+}
+
+std::string SharedStringsXml(const SharedStrings& sst, std::size_t references)
+{
+    std::string o = kXmlHead;
+    o += "<sst xmlns=\"";
+    o += kNsMain;
+    o += "\"";
+    AttrInt(o, "count", static_cast<long long>(references));
+    AttrInt(o, "uniqueCount", static_cast<long long>(sst.list.size()));
+    o += '>';
+    for (const std::string* s : sst.list) {
+        const bool keepSpace =
+            !s->empty() && (s->front() == ' ' || s->back() == ' ' || s->find('\n') != std::string::npos);
+        o += keepSpace ? "<si><t xml:space=\"preserve\">" : "<si><t>";
+        AppendEscaped(o, *s, false);
+        o += "</t></si>";
+    }
+    o += "</sst>";
+    return o;
+}
+
+// ------------------------------------------------------------ worksheet
+
+std::string SheetXml(const Sheet& s, const std::vector<std::uint32_t>& textIds, bool selected, bool hasDrawing)
+{
+    std::string o;
+    o.reserve(4096 + s.rows().size() * 64);
+    o += kXmlHead;
+    o += "<worksheet xmlns=\"";
+    o += kNsMain;
+    o += "\" xmlns:r=\"";
+    o += kNsRel;
+    o += "\">";
+    const PageSetup& ps = s.pageSetup;
+    if (ps.fitToPage)
+        o += "<sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr>";
+    const auto used = s.usedRange();
+    o += "<dimension";
+    Attr(o, "ref", used ? ToA1(*used) : std::string("A1"));
+    o += "/>";
+
+    o += "<sheetViews><sheetView";
+    if (!s.showGridLines)
+        o += " showGridLines=\"0\"";
+    if (selected)
+        o += " tabSelected=\"1\"";
+    o += " workbookViewId=\"0\"><selection";
+    Attr(o, "activeCell", ToA1(s.activeCell));
+    Attr(o, "sqref", ToA1(s.selection));
+    o += "/></sheetView></sheetViews>";
+
+    o += "<sheetFormatPr";
+    Attr(o, "defaultColWidth", s.defaultColumnWidth);
+    Attr(o, "defaultRowHeight", s.defaultRowHeight);
+    o += " customHeight=\"1\"/>";
+
+    const auto& widths = s.columnWidths();
+    std::string cols;
+    for (std::size_t c = 0; c < widths.size();) {
+        if (widths[c] <= 0) {
+            ++c;
+            continue;
+        }
+        std::size_t e = c;
+        while (e + 1 < widths.size() && widths[e + 1] == widths[c])
+            ++e;
+        cols += "<col";
+        AttrInt(cols, "min", static_cast<long long>(c + 1));
+        AttrInt(cols, "max", static_cast<long long>(e + 1));
+        Attr(cols, "width", widths[c]);
+        cols += " customWidth=\"1\"/>";
+        c = e + 1;
+    }
+    if (!cols.empty())
+        o += "<cols>" + cols + "</cols>";
+
+    // Column letters once, not per cell.
+    std::size_t maxCols = 0;
+    for (const RowInfo& row : s.rows())
+        maxCols = std::max(maxCols, row.cells.size());
+    std::vector<std::string> letters(maxCols);
+    for (std::size_t c = 0; c < maxCols; ++c)
+        letters[c] = ColumnName(static_cast<int>(c + 1));
+
+    o += "<sheetData>";
+    std::size_t text = 0;
+    const auto& rows = s.rows();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const RowInfo& row = rows[r];
+        const bool anyCell = std::any_of(row.cells.begin(), row.cells.end(), [](const Cell& c) { return !c.blank(); });
+        if (!anyCell && row.height <= 0 && !row.hidden)
+            continue;
+        const std::string rowNumber = std::to_string(r + 1);
+        o += "<row r=\"";
+        o += rowNumber;
+        o += '"';
+        if (row.height > 0) {
+            Attr(o, "ht", row.height);
+            o += " customHeight=\"1\"";
+        }
+        if (row.hidden)
+            o += " hidden=\"1\"";
+        if (!anyCell) {
+            o += "/>";
+            continue;
+        }
+        o += '>';
+        for (std::size_t c = 0; c < row.cells.size(); ++c) {
+            const Cell& cell = row.cells[c];
+            if (cell.blank())
+                continue;
+            o += "<c r=\"";
+            o += letters[c];
+            o += rowNumber;
+            o += '"';
+            if (cell.style) {
+                o += " s=\"";
+                o += std::to_string(cell.style);
+                o += '"';
+            }
+            switch (cell.value.kind()) {
+            case CellValue::Kind::Empty: o += "/>"; break;
+            case CellValue::Kind::Number:
+                o += "><v>";
+                o += NumberText(cell.value.number());
+                o += "</v></c>";
+                break;
+            case CellValue::Kind::Text:
+                o += " t=\"s\"><v>";
+                o += std::to_string(textIds[text++]);
+                o += "</v></c>";
+                break;
+            }
+        }
+        o += "</row>";
+    }
+    o += "</sheetData>";
+
+    if (s.protection.enabled) {
+        o += "<sheetProtection";
+        Attr(o, "algorithmName", s.protection.algorithm);
+        Attr(o, "hashValue", s.protection.hashBase64);
+        Attr(o, "saltValue", s.protection.saltBase64);
+        AttrInt(o, "spinCount", s.protection.spinCount);
+        o += " sheet=\"1\" objects=\"1\" scenarios=\"1\"/>";
+    }
+    if (!s.merges().empty()) {
+        o += "<mergeCells";
+        AttrInt(o, "count", static_cast<long long>(s.merges().size()));
+        o += '>';
+        for (const CellRange& m : s.merges()) {
+            o += "<mergeCell";
+            Attr(o, "ref", ToA1(m));
+            o += "/>";
+        }
+        o += "</mergeCells>";
+    }
+    if (ps.centerHorizontally || ps.centerVertically) {
+        o += "<printOptions";
+        if (ps.centerHorizontally)
+            o += " horizontalCentered=\"1\"";
+        if (ps.centerVertically)
+            o += " verticalCentered=\"1\"";
+        o += "/>";
+    }
+    o += "<pageMargins";
+    Attr(o, "left", ps.leftMargin);
+    Attr(o, "right", ps.rightMargin);
+    Attr(o, "top", ps.topMargin);
+    Attr(o, "bottom", ps.bottomMargin);
+    Attr(o, "header", ps.headerMargin);
+    Attr(o, "footer", ps.footerMargin);
+    o += "/>";
+    o += "<pageSetup";
+    AttrInt(o, "paperSize", ps.paperSize);
+    AttrInt(o, "scale", ps.scale);
+    if (ps.fitToPage) {
+        AttrInt(o, "fitToWidth", ps.fitToWidth);
+        AttrInt(o, "fitToHeight", ps.fitToHeight);
+    }
+    if (ps.orientation != Orientation::Default)
+        Attr(o, "orientation", ps.orientation == Orientation::Landscape ? "landscape" : "portrait");
+    o += "/>";
+    auto breaks = [&](const char* tag, const std::vector<int>& list, int max) {
+        if (list.empty())
+            return;
+        o += '<';
+        o += tag;
+        AttrInt(o, "count", static_cast<long long>(list.size()));
+        AttrInt(o, "manualBreakCount", static_cast<long long>(list.size()));
+        o += '>';
+        for (int b : list) {
+            o += "<brk";
+            AttrInt(o, "id", b);
+            AttrInt(o, "max", max);
+            o += " man=\"1\"/>";
+        }
+        o += "</";
+        o += tag;
+        o += '>';
+    };
+    breaks("rowBreaks", ps.rowBreaks, kMaxColumns - 1);
+    breaks("colBreaks", ps.columnBreaks, kMaxRows - 1);
+    if (hasDrawing)
+        o += "<drawing r:id=\"rIdDrawing\"/>";
+    o += "</worksheet>";
+    return o;
+}
+
+// ------------------------------------------------------------ drawings
+
+struct DrawingParts {
+    std::string xml;
+    std::string rels;
+    std::vector<std::pair<std::string, QByteArray>> media;  // package name, bytes
+};
+
+DrawingParts DrawingXml(const Sheet& s, int& imageCounter, int& cadCounter)
+{
+    DrawingParts d;
+    d.xml = kXmlHead;
+    d.xml += "<xdr:wsDr xmlns:xdr=\"";
+    d.xml += kNsXdr;
+    d.xml += "\" xmlns:a=\"";
+    d.xml += kNsA;
+    d.xml += "\" xmlns:r=\"";
+    d.xml += kNsRel;
+    d.xml += "\">";
+    d.rels = kXmlHead;
+    d.rels += "<Relationships xmlns=\"";
+    d.rels += kNsPkgRel;
+    d.rels += "\">";
+    int id = 2;
+    for (const Shape& shape : s.shapes()) {
+        const int shapeId = id++;
+        const std::string imageName = "image" + std::to_string(++imageCounter) + ".png";
+        const std::string imageRel = "rIdImg" + std::to_string(shapeId);
+        d.media.emplace_back("xl/media/" + imageName, shape.picture.isEmpty() ? PlaceholderPng() : shape.picture);
+        d.rels += "<Relationship";
+        Attr(d.rels, "Id", imageRel);
+        Attr(d.rels, "Type", kRelImage);
+        Attr(d.rels, "Target", "../media/" + imageName);
+        d.rels += "/>";
+        if (shape.kind == ShapeKind::EmbeddedDrawing) {
+            const std::string cadName = "cadDrawing" + std::to_string(++cadCounter) + ".txt";
+            d.media.emplace_back("xl/embeddings/" + cadName, QByteArray::fromStdString(shape.embeddedData));
+            d.rels += "<Relationship";
+            Attr(d.rels, "Id", kCadRelPrefix + std::to_string(shapeId));
+            Attr(d.rels, "Type", kRelCadSource);
+            Attr(d.rels, "Target", "../embeddings/" + cadName);
+            d.rels += "/>";
+        }
+        const ShapeAnchor& a = shape.anchor;
+        const auto emu = [](double pt) { return static_cast<long long>(std::llround(std::max(0.0, pt) * kEmuPerPoint)); };
+        std::string& x = d.xml;
+        x += "<xdr:oneCellAnchor><xdr:from><xdr:col>" + std::to_string(a.from.col - 1) + "</xdr:col><xdr:colOff>" +
+             std::to_string(emu(a.dxPt)) + "</xdr:colOff><xdr:row>" + std::to_string(a.from.row - 1) +
+             "</xdr:row><xdr:rowOff>" + std::to_string(emu(a.dyPt)) + "</xdr:rowOff></xdr:from>";
+        const std::string ext = "cx=\"" + std::to_string(emu(a.widthPt)) + "\" cy=\"" + std::to_string(emu(a.heightPt)) + "\"";
+        x += "<xdr:ext " + ext + "/>";
+        x += "<xdr:pic><xdr:nvPicPr><xdr:cNvPr";
+        AttrInt(x, "id", shapeId);
+        Attr(x, "name", shape.name);
+        if (!shape.description.empty())
+            Attr(x, "descr", shape.description);
+        x += "/><xdr:cNvPicPr><a:picLocks noChangeAspect=\"1\"/></xdr:cNvPicPr></xdr:nvPicPr>";
+        x += "<xdr:blipFill><a:blip r:embed=\"" + imageRel + "\"/><a:stretch><a:fillRect/></a:stretch></xdr:blipFill>";
+        x += "<xdr:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext " + ext +
+             "/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></xdr:spPr>";
+        x += "</xdr:pic><xdr:clientData/></xdr:oneCellAnchor>";
+    }
+    d.xml += "</xdr:wsDr>";
+    d.rels += "</Relationships>";
+    return d;
+}
+
+}  // namespace
+
+QByteArray WriteXlsx(const Workbook& book)
+{
+    if (book.sheetCount() == 0)
+        throw WorkbookError("a workbook needs at least one sheet");
+    bool anyVisible = false;
+    for (int i = 0; i < book.sheetCount(); ++i)
+        anyVisible |= book.sheet(i).visibility == Visibility::Visible;
+    if (!anyVisible)
+        throw WorkbookError("a workbook needs at least one visible sheet");
+
+    const SharedStrings sst = CollectStrings(book);
+    std::size_t references = 0;
+    for (const auto& ids : sst.perSheet)
+        references += ids.size();
+
+    // Sheets are independent: write them side by side.
+    std::vector<std::future<std::string>> sheetJobs;
+    for (int i = 0; i < book.sheetCount(); ++i) {
+        const Sheet& s = book.sheet(i);
+        sheetJobs.push_back(std::async(std::launch::async, [&s, &sst, i, &book] {
+            return SheetXml(s, sst.perSheet[static_cast<std::size_t>(i)], i == book.activeSheetIndex(),
+                            !s.shapes().empty());
+        }));
+    }
+    std::string styles = StylesXml(book);
+    std::string strings = SharedStringsXml(sst, references);
+
+    ZipWriter zip;
+    std::string types = kXmlHead;
+    types += "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+             "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+             "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+             "<Default Extension=\"png\" ContentType=\"image/png\"/>"
+             "<Default Extension=\"txt\" ContentType=\"text/plain\"/>"
+             "<Override PartName=\"/xl/workbook.xml\" "
+             "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+             "<Override PartName=\"/xl/styles.xml\" "
+             "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
+             "<Override PartName=\"/xl/sharedStrings.xml\" "
+             "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml\"/>"
+             "<Override PartName=\"/docProps/app.xml\" "
+             "ContentType=\"application/vnd.openxmlformats-officedocument.extended-properties+xml\"/>";
+    for (int i = 0; i < book.sheetCount(); ++i) {
+        types += "<Override PartName=\"/xl/worksheets/sheet" + std::to_string(i + 1) +
+                 ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
+        if (!book.sheet(i).shapes().empty())
+            types += "<Override PartName=\"/xl/drawings/drawing" + std::to_string(i + 1) +
+                     ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.drawing+xml\"/>";
+    }
+    types += "</Types>";
+    zip.add("[Content_Types].xml", Bytes(std::move(types)));
+
+    zip.add("_rels/.rels",
+            Bytes(std::string(kXmlHead) + "<Relationships xmlns=\"" + kNsPkgRel +
+                  "\"><Relationship Id=\"rId1\" Type=\"" + kRelOfficeDocument +
+                  "\" Target=\"xl/workbook.xml\"/><Relationship Id=\"rId2\" "
+                  "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties\" "
+                  "Target=\"docProps/app.xml\"/></Relationships>"));
+    zip.add("docProps/app.xml",
+            Bytes(std::string(kXmlHead) +
+                  "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\">"
+                  "<Application>Dorvane</Application></Properties>"));
+
+    std::string wb = kXmlHead;
+    wb += "<workbook xmlns=\"";
+    wb += kNsMain;
+    wb += "\" xmlns:r=\"";
+    wb += kNsRel;
+    wb += "\"><bookViews><workbookView";
+    AttrInt(wb, "activeTab", book.activeSheetIndex());
+    wb += "/></bookViews><sheets>";
+    std::string wbRels = kXmlHead;
+    wbRels += "<Relationships xmlns=\"";
+    wbRels += kNsPkgRel;
+    wbRels += "\">";
+    std::string names;
+    for (int i = 0; i < book.sheetCount(); ++i) {
+        const Sheet& s = book.sheet(i);
+        const std::string rid = "rId" + std::to_string(i + 1);
+        wb += "<sheet";
+        Attr(wb, "name", s.name());
+        AttrInt(wb, "sheetId", i + 1);
+        if (s.visibility == Visibility::Hidden)
+            wb += " state=\"hidden\"";
+        else if (s.visibility == Visibility::VeryHidden)
+            wb += " state=\"veryHidden\"";
+        Attr(wb, "r:id", rid);
+        wb += "/>";
+        wbRels += "<Relationship";
+        Attr(wbRels, "Id", rid);
+        Attr(wbRels, "Type", kRelWorksheet);
+        Attr(wbRels, "Target", "worksheets/sheet" + std::to_string(i + 1) + ".xml");
+        wbRels += "/>";
+        if (s.pageSetup.printArea) {
+            names += "<definedName name=\"_xlnm.Print_Area\"";
+            AttrInt(names, "localSheetId", i);
+            names += '>';
+            AppendEscaped(names, QuotedSheetName(s.name()) + "!" + AbsoluteRange(*s.pageSetup.printArea), false);
+            names += "</definedName>";
+        }
+    }
+    wb += "</sheets>";
+    if (!names.empty())
+        wb += "<definedNames>" + names + "</definedNames>";
+    wb += "</workbook>";
+    const int n = book.sheetCount();
+    wbRels += "<Relationship Id=\"rId" + std::to_string(n + 1) + "\" Type=\"" + kRelStyles +
+              "\" Target=\"styles.xml\"/>";
+    wbRels += "<Relationship Id=\"rId" + std::to_string(n + 2) + "\" Type=\"" + kRelSharedStrings +
+              "\" Target=\"sharedStrings.xml\"/>";
+    wbRels += "</Relationships>";
+    zip.add("xl/workbook.xml", Bytes(std::move(wb)));
+    zip.add("xl/_rels/workbook.xml.rels", Bytes(std::move(wbRels)));
+    zip.add("xl/styles.xml", Bytes(std::move(styles)));
+    zip.add("xl/sharedStrings.xml", Bytes(std::move(strings)));
+
+    int imageCounter = 0, cadCounter = 0;
+    for (int i = 0; i < n; ++i) {
+        const Sheet& s = book.sheet(i);
+        const std::string num = std::to_string(i + 1);
+        zip.add("xl/worksheets/sheet" + num + ".xml", Bytes(sheetJobs[static_cast<std::size_t>(i)].get()));
+        if (s.shapes().empty())
+            continue;
+        zip.add("xl/worksheets/_rels/sheet" + num + ".xml.rels",
+                Bytes(std::string(kXmlHead) + "<Relationships xmlns=\"" + kNsPkgRel +
+                      "\"><Relationship Id=\"rIdDrawing\" Type=\"" + kRelDrawing + "\" Target=\"../drawings/drawing" +
+                      num + ".xml\"/></Relationships>"));
+        DrawingParts d = DrawingXml(s, imageCounter, cadCounter);
+        zip.add("xl/drawings/drawing" + num + ".xml", Bytes(std::move(d.xml)));
+        zip.add("xl/drawings/_rels/drawing" + num + ".xml.rels", Bytes(std::move(d.rels)));
+        for (auto& [name, bytes] : d.media)
+            zip.add(name, bytes, !name.ends_with(".png"));
+    }
+    return zip.finish();
+}
+
+void SaveWorkbook(const Workbook& book, const std::string& path)
+{
+    if (path.empty())
+        throw WorkbookError("no file name to save the workbook under");
+    const QByteArray bytes = WriteXlsx(book);
+    const QString target = QString::fromStdString(path);
+    QSaveFile file(target);
+    // The temporary file lies beside the target and replaces it by a rename
+    // only once it is complete.
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        throw WorkbookError("cannot write " + path + ": " + file.errorString().toStdString());
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        throw WorkbookError("cannot write " + path + ": " + file.errorString().toStdString());
+    }
+    if (testing_hooks::beforeReplace) {
+        try {
+            testing_hooks::beforeReplace(file.fileName().toStdString());
+        } catch (...) {
+            file.cancelWriting();
+            throw;
+        }
+    }
+    if (!file.commit())
+        throw WorkbookError("cannot save " + path + ": " + file.errorString().toStdString());
+}
+
+}  // namespace office

@@ -1,0 +1,50 @@
+#pragma once
+// Thin, bounded wrappers over libzip for the workbook package.
+
+#include <QByteArray>
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct zip;
+
+namespace office::detail {
+
+// Builds a package in memory. Entries keep their order.
+class ZipWriter {
+public:
+    void add(std::string name, QByteArray data, bool compress = true);
+    // The finished package. Throws WorkbookError.
+    QByteArray finish() const;
+
+private:
+    struct Entry {
+        std::string name;
+        QByteArray data;
+        bool compress;
+    };
+    std::vector<Entry> entries_;
+};
+
+// Reads a package from memory with caps on entry count and sizes, so that a
+// hostile package cannot exhaust memory. Throws WorkbookError.
+class ZipReader {
+public:
+    explicit ZipReader(const QByteArray& package);
+    ~ZipReader();
+    ZipReader(const ZipReader&) = delete;
+    ZipReader& operator=(const ZipReader&) = delete;
+
+    bool contains(const std::string& name) const;
+    // The entry's bytes; throws when it is missing, too big or damaged.
+    QByteArray read(const std::string& name);
+
+private:
+    ::zip* zip_ = nullptr;
+    QByteArray data_;
+    std::map<std::string, long long> index_;
+    long long unpacked_ = 0;
+};
+
+}  // namespace office::detail

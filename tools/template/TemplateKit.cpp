@@ -1,0 +1,118 @@
+#include "TemplateKit.h"
+
+namespace tmpl {
+
+using office::BorderIndex;
+using office::CellFormat;
+using office::LineStyle;
+using office::ParseCellRef;
+using office::ParseRange;
+
+Sheet& NewSheet(office::Workbook& book, const std::string& name)
+{
+    Sheet& s = book.addSheet(name);
+    s.showGridLines = false;
+    s.pageSetup.paperSize = 9;
+    s.pageSetup.orientation = office::Orientation::Portrait;
+    s.pageSetup.fitToPage = true;
+    s.pageSetup.fitToWidth = 1;
+    s.pageSetup.fitToHeight = 0;
+    s.pageSetup.leftMargin = s.pageSetup.rightMargin = 0.59;
+    s.pageSetup.topMargin = s.pageSetup.bottomMargin = 0.79;
+    s.pageSetup.centerHorizontally = true;
+    return s;
+}
+
+void Columns(Sheet& s, std::string_view first, std::string_view last, double width)
+{
+    s.setColumnWidths(office::ColumnNumber(first), office::ColumnNumber(last), width);
+}
+
+void Rows(Sheet& s, int first, int last, double height)
+{
+    for (int r = first; r <= last; ++r)
+        s.setRowHeight(r, height);
+}
+
+void Text(Sheet& s, std::string_view cell, std::string_view text, double size, bool bold)
+{
+    const office::CellRef r = ParseCellRef(cell);
+    s.setValue(r.row, r.col, office::CellValue(text));
+    if (size != 11.0 || bold)
+        s.updateFormat(office::CellRange(r), [&](CellFormat& f) {
+            f.font.size = size;
+            f.font.bold = bold;
+        });
+}
+
+void Title(Sheet& s, std::string_view range, std::string_view text)
+{
+    const office::CellRange r = ParseRange(range);
+    s.merge(r);
+    s.setValue(r.top, r.left, office::CellValue(text));
+    s.updateFormat(r, [](CellFormat& f) {
+        f.font.size = 16;
+        f.font.bold = true;
+        f.horizontal = office::HAlign::Center;
+        f.vertical = office::VAlign::Center;
+    });
+}
+
+void MergedText(Sheet& s, std::string_view range, std::string_view text)
+{
+    const office::CellRange r = ParseRange(range);
+    s.merge(r);
+    s.setValue(r.top, r.left, office::CellValue(text));
+    s.updateFormat(r, [](CellFormat& f) {
+        f.horizontal = office::HAlign::Center;
+        f.vertical = office::VAlign::Center;
+    });
+}
+
+void NumberFormat(Sheet& s, std::string_view range, std::string_view format)
+{
+    s.updateFormat(range, [&](CellFormat& f) { f.numberFormat = std::string(format); });
+}
+
+void Align(Sheet& s, std::string_view range, office::HAlign h)
+{
+    s.updateFormat(range, [&](CellFormat& f) { f.horizontal = h; });
+}
+
+void Grid(Sheet& s, std::string_view range)
+{
+    const office::Border thin{LineStyle::Thin, office::kAutomatic};
+    const office::CellRange r = ParseRange(range);
+    s.setOutline(r, thin);
+    s.setBorder(r, BorderIndex::InsideVertical, thin);
+    s.setBorder(r, BorderIndex::InsideHorizontal, thin);
+}
+
+void Line(Sheet& s, std::string_view range, BorderIndex side, LineStyle style)
+{
+    s.setBorder(range, side, office::Border{style, office::kAutomatic});
+}
+
+void NamedShape(Sheet& s, std::string name, std::string_view cell, double widthPt, double heightPt,
+                office::ShapeKind kind)
+{
+    office::Shape shape;
+    shape.name = std::move(name);
+    shape.kind = kind;
+    shape.anchor.from = ParseCellRef(cell);
+    shape.anchor.widthPt = widthPt;
+    shape.anchor.heightPt = heightPt;
+    s.addShape(std::move(shape));
+}
+
+void PageBreakAfter(Sheet& s, int row)
+{
+    s.pageSetup.rowBreaks.push_back(row);
+}
+
+void PrintArea(Sheet& s, std::string_view range)
+{
+    s.pageSetup.printArea = ParseRange(range);
+}
+
+}  // namespace tmpl

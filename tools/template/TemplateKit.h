@@ -1,0 +1,47 @@
+#pragma once
+// Small vocabulary for writing the template workbook as readable code:
+// each sheet group lives in a file of its own and describes its captions,
+// formats, borders, merges, sizes and named shapes with these helpers.
+
+#include "office/Workbook.h"
+
+#include <string>
+#include <string_view>
+
+namespace tmpl {
+
+using office::Sheet;
+
+// A new sheet with the house page set-up (A4 portrait, fitted to one page
+// wide, narrow margins) and grid lines off.
+Sheet& NewSheet(office::Workbook& book, const std::string& name);
+
+// Uniform column width (characters) for columns first..last ("A", "BZ").
+void Columns(Sheet& s, std::string_view first, std::string_view last, double width);
+// Uniform row height (points) for rows first..last.
+void Rows(Sheet& s, int first, int last, double height);
+
+// A text at a cell; optional size (points) and bold.
+void Text(Sheet& s, std::string_view cell, std::string_view text, double size = 11.0, bool bold = false);
+// The sheet's title caption: big, bold, across the range, centred.
+void Title(Sheet& s, std::string_view range, std::string_view text);
+// Merges the range and writes a centred text into it.
+void MergedText(Sheet& s, std::string_view range, std::string_view text);
+// Number format for a range ("0.00", "#0.0", "+0.00;-0.00;±0.00").
+void NumberFormat(Sheet& s, std::string_view range, std::string_view format);
+// Horizontal alignment for a range.
+void Align(Sheet& s, std::string_view range, office::HAlign h);
+// A thin box around the range and thin lines inside it.
+void Grid(Sheet& s, std::string_view range);
+// A line along one side of a range (Excel border index).
+void Line(Sheet& s, std::string_view range, office::BorderIndex side,
+          office::LineStyle style = office::LineStyle::Thin);
+// A named picture (or embedded drawing) at a cell, size in points.
+void NamedShape(Sheet& s, std::string name, std::string_view cell, double widthPt, double heightPt,
+                office::ShapeKind kind = office::ShapeKind::Picture);
+// A manual page break after the row.
+void PageBreakAfter(Sheet& s, int row);
+// Print area of the sheet.
+void PrintArea(Sheet& s, std::string_view range);
+
+}  // namespace tmpl
