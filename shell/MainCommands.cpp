@@ -4,6 +4,9 @@
 
 #include "shell/MainCommands.h"
 
+#include "earth_pressure/Frm土圧計算.h"
+#include "earth_pressure/LayerRows.h"
+#include "earth_pressure/SampleData.h"
 #include "shell/AboutBox.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/NewProjectDialog.h"
@@ -17,7 +20,9 @@ void MDIFrmMain::ShowNewCalculationDialog()
 
 void OpenNewProjectInputWindow(int kind)
 {
-    (void)kind;  // sample data and the earth-pressure window: not built yet
+    (void)kind;  // the sample data reads CalcKind, set by the dialog
+    FillSampleInputData();
+    controls::Form<Frm土圧計算>().ShowMaximized();
 }
 
 void MDIFrmMain::MnuNew_Click() {}
@@ -40,8 +45,15 @@ void MDIFrmMain::MnuVersion_Click()
     controls::Form<frmAbout>().Show();
 }
 
-void MDIFrmMain::MenuSakujo_Click() {}
-void MDIFrmMain::MenuSonyu_Click() {}
+void MDIFrmMain::MenuSakujo_Click()
+{
+    DeleteSoilLayerRow();
+}
+
+void MDIFrmMain::MenuSonyu_Click()
+{
+    InsertSoilLayerRow();
+}
 
 void MDIFrmMain::Toolbar1_ButtonClick(const QString& key)
 {

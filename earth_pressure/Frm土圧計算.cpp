@@ -1,0 +1,494 @@
+#include "earth_pressure/Frm土圧計算.h"
+
+#include "earth_pressure/InputCheck.h"
+#include "earth_pressure/NumericBox.h"
+#include "earth_pressure/PressureSketch.h"
+#include "shell/MDIFrmMain.h"
+#include "shell/core/ProjectState.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+using controls::ComboBox;
+using controls::CommandButton;
+using controls::Frame;
+using controls::Label;
+using controls::OptionButton;
+using controls::TextBox;
+namespace colour = controls::colour;
+namespace nb = numeric_box;
+
+namespace {
+
+const QString kSand = QStringLiteral("砂質土");
+const QString kClay = QStringLiteral("粘性土");
+
+// One box of the basic conditions and the hydrodynamic frame: how it filters
+// while typing, how it is formatted and checked when left, and the label its
+// message names.
+struct BoxRule {
+    TextBox* Frm土圧計算::*box;
+    const QString* allowed;  // null: free text
+    short format;
+    short check;
+    const char* label;
+};
+
+const BoxRule kBoxRules[] = {
+    {&Frm土圧計算::Txtタイトル, nullptr, 3, 3, ""},
+    {&Frm土圧計算::Txt地表面高, &nb::kSigned, 0, 0, "地表面高"},
+    {&Frm土圧計算::Txt設計水深, &nb::kSigned, 0, 0, "設計水深"},
+    {&Frm土圧計算::TxtHWL, &nb::kSigned, 0, 0, "H.W.L"},
+    {&Frm土圧計算::TxtLWL, &nb::kSigned, 0, 0, "L.W.L"},
+    {&Frm土圧計算::TxtRWL, &nb::kSigned, 0, 0, "R.W.L"},
+    {&Frm土圧計算::Txt設計震度, &nb::kUnsigned, 1, 1, "設計震度"},
+    {&Frm土圧計算::Txt水の単位体積重量, &nb::kUnsigned, 2, 1, "水の単位体積重量"},
+    {&Frm土圧計算::Txt主荷重常, &nb::kUnsigned, 2, 0, "主働側常時上載荷重"},
+    {&Frm土圧計算::Txt主荷重地, &nb::kUnsigned, 2, 0, "主働側地震時上載荷重"},
+    {&Frm土圧計算::Txt受荷重常, &nb::kUnsigned, 2, 0, "受働側常時上載荷重"},
+    {&Frm土圧計算::Txt受荷重地, &nb::kUnsigned, 2, 0, "受働側地震時上載荷重"},
+    {&Frm土圧計算::Txt壁面摩擦角, &nb::kUnsigned, 2, 1, "壁面摩擦角"},
+    {&Frm土圧計算::Txt鉛直角, &nb::kUnsigned, 2, 0, "鉛直角"},
+    {&Frm土圧計算::Txt主水平角, &nb::kUnsigned, 2, 0, "主働側地表面が水平と成す角度"},
+    {&Frm土圧計算::Txt受水平角, &nb::kUnsigned, 2, 0, "受働側地表面が水平と成す角度"},
+    {&Frm土圧計算::Txt動水圧計算水位, &nb::kSigned, 0, 1, "動水圧計算水位"},
+};
+
+// The row fields: filtered and formatted, checked only before a run.
+struct RowRule {
+    controls::ControlArray<TextBox> Frm土圧計算::*array;
+    const QString* allowed;
+    short format;
+    int maxLength;
+    const char* firstRowText;
+    const char* name;
+    int column;
+};
+
+const RowRule kRowRules[] = {
+    {&Frm土圧計算::Txt下側標高, &nb::kSigned, 0, 6, "-8.10", "Txt下側標高", 1},
+    {&Frm土圧計算::TxtGanmat, &nb::kUnsigned, 2, 4, "18.0", "TxtGanmat", 3},
+    {&Frm土圧計算::TxtGanmad, &nb::kUnsigned, 2, 4, "10.0", "TxtGanmad", 4},
+    {&Frm土圧計算::TxtFai, &nb::kUnsigned, 2, 4, "40.0", "TxtFai", 5},
+    {&Frm土圧計算::Txt粘着力, &nb::kUnsigned, 2, 8, "0.0", "Txt粘着力", 6},
+    {&Frm土圧計算::TxtZ標高, &nb::kSigned, 0, 6, "0.00", "TxtZ標高", 7},
+    {&Frm土圧計算::Txt増加割合, &nb::kUnsigned, 2, 6, "0.00", "Txt増加割合", 8},
+};
+
+TextBox* NewBox(QWidget* parent, const char* name, int maxLength, const QString& text, int width = 64)
+{
+    auto* box = new TextBox(parent);
+    box->setObjectName(QString::fromUtf8(name));
+    box->SetMaxLength(maxLength);
+    box->SetText(text);
+    box->setFixedWidth(width);
+    box->setAlignment(Qt::AlignRight);
+    return box;
+}
+
+Label* NewLabel(QWidget* parent, const QString& caption, const char* name = nullptr)
+{
+    auto* l = new Label(caption, parent);
+    if (name)
+        l->setObjectName(QString::fromUtf8(name));
+    return l;
+}
+
+}  // namespace
+
+void SelectListText(ComboBox& list, const QString& text)
+{
+    for (int i = 0; i < list.ListCount(); ++i) {
+        if (list.List(i) == text) {
+            list.SetListIndex(i);
+            return;
+        }
+    }
+}
+
+void SelectListText(ComboBox* list, const QString& text)
+{
+    SelectListText(*list, text);
+}
+
+Frm土圧計算::Frm土圧計算()
+{
+    setObjectName(QStringLiteral("Frm土圧計算"));
+    SetCaption(QStringLiteral("土圧計算"));
+
+    auto* top = new QHBoxLayout;
+    BuildBasicConditions();
+    top->addWidget(Fra基本条件, 0, Qt::AlignTop);
+
+    auto* right = new QVBoxLayout;
+    Picture1 = new PressureSketch(this);
+    right->addWidget(Picture1);
+    BuildStandardAndHydro();
+    auto* standardRow = new QHBoxLayout;
+    standardRow->addWidget(Fra設計基準);
+    standardRow->addWidget(Fra動水圧);
+    right->addLayout(standardRow);
+    right->addStretch();
+    top->addLayout(right);
+    top->addStretch();
+
+    BuildSoilLayers();
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(Fra土質データ);
+    bottom->addStretch();
+
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(top);
+    main->addLayout(bottom);
+    main->addStretch();
+
+    BindNumericBoxes();
+}
+
+void Frm土圧計算::BuildBasicConditions()
+{
+    Fra基本条件 = new controls::Frame(QStringLiteral("基本条件"), this);
+    Fra基本条件->setObjectName(QStringLiteral("Fra基本条件"));
+    auto* g = new QGridLayout(Fra基本条件);
+    g->setHorizontalSpacing(6);
+    g->setVerticalSpacing(3);
+    QWidget* p = Fra基本条件;
+
+    int row = 0;
+    g->addWidget(NewLabel(p, QStringLiteral("タイトル")), row, 0);
+    Txtタイトル = NewBox(p, "Txtタイトル", 60, QStringLiteral("サンプルデータ"), 300);
+    Txtタイトル->setAlignment(Qt::AlignLeft);
+    Txtタイトル->setMinimumWidth(300);
+    Txtタイトル->setMaximumWidth(QWIDGETSIZE_MAX);
+    g->addWidget(Txtタイトル, row, 1, 1, 6);
+    ++row;
+
+    auto single = [&](const char* caption, TextBox*& box, const char* name, const char* text,
+                      const char* unit, const char* unitName) {
+        g->addWidget(NewLabel(p, QString::fromUtf8(caption)), row, 0);
+        box = NewBox(p, name, 6, QString::fromUtf8(text));
+        g->addWidget(box, row, 2);
+        g->addWidget(NewLabel(p, QString::fromUtf8(unit), unitName), row, 3);
+        ++row;
+    };
+    auto pair = [&](const char* caption, TextBox*& normal, const char* nName, const char* nText,
+                    TextBox*& seismic, const char* sName, const char* sText) {
+        g->addWidget(NewLabel(p, QString::fromUtf8(caption)), row, 0);
+        g->addWidget(NewLabel(p, QStringLiteral("常時")), row, 1, Qt::AlignRight);
+        normal = NewBox(p, nName, 6, QString::fromUtf8(nText));
+        g->addWidget(normal, row, 2);
+        g->addWidget(NewLabel(p, QStringLiteral("kN/m2"), "LblkNm2"), row, 3);
+        g->addWidget(NewLabel(p, QStringLiteral("地震時")), row, 4, Qt::AlignRight);
+        seismic = NewBox(p, sName, 6, QString::fromUtf8(sText));
+        g->addWidget(seismic, row, 5);
+        g->addWidget(NewLabel(p, QStringLiteral("kN/m2"), "LblkNm2"), row, 6);
+        ++row;
+    };
+
+    single("① 地表面高", Txt地表面高, "Txt地表面高", "+3.00", "m", "LblM");
+    single("② 設計水深", Txt設計水深, "Txt設計水深", "-12.60", "m", "LblM");
+    single("③ H.W.L", TxtHWL, "TxtHWL", "+1.50", "m", "LblM");
+    single("④ L.W.L", TxtLWL, "TxtLWL", "±0.00", "m", "LblM");
+    single("⑤ R.W.L", TxtRWL, "TxtRWL", "+1.00", "m", "LblM");
+    single("⑥ 設計震度（空中）", Txt設計震度, "Txt設計震度", "0.19", "", nullptr);
+    single("⑦ 水の単位体積重量", Txt水の単位体積重量, "Txt水の単位体積重量", "10.1", "kN/m3", "LblkNm3");
+    pair("⑧ 主働側上載荷重", Txt主荷重常, "Txt主荷重常", "30.0", Txt主荷重地, "Txt主荷重地", "15.0");
+    pair("⑨ 受働側上載荷重", Txt受荷重常, "Txt受荷重常", "0.0", Txt受荷重地, "Txt受荷重地", "0.0");
+    single("⑩ 壁面摩擦角δ", Txt壁面摩擦角, "Txt壁面摩擦角", "15", "°", "LblDo");
+    single("⑪ 壁面が鉛直と成す角度ψ", Txt鉛直角, "Txt鉛直角", "0", "°", "LblDo");
+    single("⑫ 主働側地表面が水平と成す角度β", Txt主水平角, "Txt主水平角", "0", "°", "LblDo");
+    single("⑬ 受働側地表面が水平と成す角度β", Txt受水平角, "Txt受水平角", "0", "°", "LblDo");
+    g->setColumnStretch(7, 1);
+}
+
+void Frm土圧計算::BuildStandardAndHydro()
+{
+    Fra設計基準 = new controls::Frame(QStringLiteral("設計基準"), this);
+    Fra設計基準->setObjectName(QStringLiteral("Fra設計基準"));
+    auto* s = new QVBoxLayout(Fra設計基準);
+    Opn港湾基準 = new OptionButton(QStringLiteral("港湾基準"), Fra設計基準);
+    Opn港湾基準->setObjectName(QStringLiteral("Opn港湾基準"));
+    Opn漁港基準 = new OptionButton(QStringLiteral("漁港基準"), Fra設計基準);
+    Opn漁港基準->setObjectName(QStringLiteral("Opn漁港基準"));
+    s->addWidget(Opn港湾基準);
+    s->addWidget(Opn漁港基準);
+    Opn港湾基準->SetValue(true);  // no reaction bound yet: the initial state
+
+    Fra動水圧 = new controls::Frame(QStringLiteral("動水圧"), this);
+    Fra動水圧->setObjectName(QStringLiteral("Fra動水圧"));
+    auto* h = new QGridLayout(Fra動水圧);
+    h->addWidget(NewLabel(Fra動水圧, QStringLiteral("上限水位")), 0, 0);
+    Txt動水圧計算水位 = NewBox(Fra動水圧, "Txt動水圧計算水位", 6, QStringLiteral("+1.00"));
+    h->addWidget(Txt動水圧計算水位, 0, 1);
+    h->addWidget(NewLabel(Fra動水圧, QStringLiteral("m"), "LblM"), 0, 2);
+    h->addWidget(NewLabel(Fra動水圧, QStringLiteral("計算ピッチ")), 1, 0);
+    Cmb動水圧計算ピッチ = new ComboBox(Fra動水圧);
+    Cmb動水圧計算ピッチ->setObjectName(QStringLiteral("Cmb動水圧計算ピッチ"));
+    Cmb動水圧計算ピッチ->AddItem(QStringLiteral("1.00"));
+    Cmb動水圧計算ピッチ->AddItem(QStringLiteral("2.00"));
+    Cmb動水圧計算ピッチ->setFixedWidth(64);
+    h->addWidget(Cmb動水圧計算ピッチ, 1, 1);
+    h->addWidget(NewLabel(Fra動水圧, QStringLiteral("m"), "LblM"), 1, 2);
+}
+
+void Frm土圧計算::BuildSoilLayers()
+{
+    Fra土質データ = new controls::Frame(QStringLiteral("土質データ"), this);
+    Fra土質データ->setObjectName(QStringLiteral("Fra土質データ"));
+    QWidget* p = Fra土質データ;
+    auto* v = new QVBoxLayout(p);
+
+    auto* countRow = new QHBoxLayout;
+    countRow->addWidget(NewLabel(p, QStringLiteral("土層層数")));
+    Cmb土層層数 = new ComboBox(p);
+    Cmb土層層数->setObjectName(QStringLiteral("Cmb土層層数"));
+    for (int i = 1; i <= kLayerRows; ++i)
+        Cmb土層層数->AddItem(QString::number(i));
+    Cmb土層層数->setFixedWidth(52);
+    countRow->addWidget(Cmb土層層数);
+    countRow->addSpacing(24);
+    Cmd確認図 = new CommandButton(QStringLiteral("確認図"), p);
+    Cmd確認図->setObjectName(QStringLiteral("Cmd確認図"));
+    countRow->addWidget(Cmd確認図);
+    countRow->addStretch();
+    v->addLayout(countRow);
+
+    auto* g = new QGridLayout;
+    g->setHorizontalSpacing(4);
+    g->setVerticalSpacing(2);
+    const char* headers[] = {"層番号", "下側標高", "土質", "γt", "γ'", "φ", "c0", "Z=0時の標高", "増加割合"};
+    const char* units[] = {"", "(m)", "", "(kN/m3)", "(kN/m3)", "(°)", "(kN/m2)", "(m)", "(kN/m3)"};
+    for (int c = 0; c < 9; ++c) {
+        g->addWidget(NewLabel(p, QString::fromUtf8(headers[c])), 0, c, Qt::AlignHCenter);
+        g->addWidget(NewLabel(p, QString::fromUtf8(units[c])), 1, c, Qt::AlignHCenter);
+    }
+
+    for (int i = 0; i < kLayerRows; ++i) {
+        const int r = i + 2;
+        auto* b = new CommandButton(QString::number(i + 1), p);
+        b->setObjectName(QStringLiteral("Cmd層数_%1").arg(i));
+        b->setFixedWidth(48);
+        Cmd層数.Add(b);
+        g->addWidget(b, r, 0);
+
+        auto* soil = new ComboBox(p);
+        soil->setObjectName(QStringLiteral("Cmb土質_%1").arg(i));
+        soil->AddItem(kSand);
+        soil->AddItem(kClay);
+        soil->setFixedWidth(90);
+
+        Cmb土質.Add(soil);
+        g->addWidget(soil, r, 2, Qt::AlignHCenter);
+
+        for (const RowRule& rule : kRowRules) {
+            auto* box = new TextBox(p);
+            box->setObjectName(QStringLiteral("%1_%2").arg(QString::fromUtf8(rule.name)).arg(i));
+            box->SetMaxLength(rule.maxLength);
+            box->setFixedWidth(rule.maxLength > 6 ? 80 : 64);
+            box->setAlignment(Qt::AlignRight);
+            if (i == 0)
+                box->SetText(QString::fromUtf8(rule.firstRowText));
+            (this->*rule.array).Add(box);
+            g->addWidget(box, r, rule.column, Qt::AlignHCenter);
+        }
+    }
+    v->addLayout(g);
+
+    const char* notes[] = {
+        "注：　1. γt,γ'は空中または水中の土の単位体積重量(kN/m3)",
+        "       2. φは内部摩擦角(砂質土のみ)(°)",
+        "       3.  cは粘着力(粘性土のみ)(kN/m2)",
+        "       4.  層ごとの粘着力cはすでに計算された場合は、Z=0時の標高と増加割合に0を入れる",
+        "       5.  増加割合の単位は(kN/m3)",
+    };
+    for (const char* n : notes) {
+        Label* l = NewLabel(p, QString::fromUtf8(n), "Lbl注");
+        Lbl注.Add(l);
+        v->addWidget(l);
+    }
+
+    for (int i = 5; i < kLayerRows; ++i)
+        SetRowVisible(i, false);
+}
+
+void Frm土圧計算::BindNumericBoxes()
+{
+    for (const BoxRule& rule : kBoxRules) {
+        TextBox* box = this->*rule.box;
+        const QString label = QString::fromUtf8(rule.label);
+        if (rule.allowed) {
+            const QString allowed = *rule.allowed;
+            box->onChange = [box, allowed] { FilterNumericTextChange(*box, allowed); };
+        }
+        const short format = rule.format;
+        const short check = rule.check;
+        box->onLostFocus = [box, format, check, label] {
+            FormatAndCheckEarthPressureBox(*box, format, check, label);
+        };
+    }
+    TxtRWL->onChange = [this] { TxtRWL_Change(); };
+
+    for (const RowRule& rule : kRowRules) {
+        controls::ControlArray<TextBox>& array = this->*rule.array;
+        const QString allowed = *rule.allowed;
+        const short format = rule.format;
+        for (TextBox* box : array) {
+            box->onChange = [box, allowed] { FilterNumericTextChange(*box, allowed); };
+            box->onLostFocus = [box, format] { FormatAndCheckEarthPressureBox(*box, format, 2, QString()); };
+        }
+    }
+
+    Cmb土質.Bind(&ComboBox::onClick, [this](int i) { Cmb土質_Click(i); });
+    Cmb土層層数->onClick = [this] { Cmb土層層数_Click(); };
+    Cmb土層層数->onKeyDown = [this](int& key, Qt::KeyboardModifiers) { Cmb土層層数_KeyDown(key); };
+    Cmd層数.Bind(&CommandButton::onClick, [this](int i) { Cmd層数_Click(i); });
+    Cmd層数.Bind(&CommandButton::onLostFocus, [this](int i) { Cmd層数_LostFocus(i); });
+    for (int i = 0; i < Cmd層数.Count(); ++i)
+        Cmd層数[i].onMouseDown = [this, i](int button, Qt::KeyboardModifiers, double, double) {
+            Cmd層数_MouseDown(i, button);
+        };
+    Opn港湾基準->onClick = [this] { Opn港湾基準_Click(); };
+    Opn漁港基準->onClick = [this] { Opn漁港基準_Click(); };
+    Cmd確認図->onClick = [this] { Cmd確認図_Click(); };
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void Frm土圧計算::Form_Load()
+{
+    InputWindowOpen = true;
+    MDIFrmMain& main = MainWindow();
+    // Saving as is offered only for a project read from a file.
+    QAction* save = main.ToolbarButton(3);
+    const bool saveWas = save && save->isEnabled();
+    main.ApplyUiState(UiEvent::EarthPressureWindowLoaded);
+    if (NewProjectFlag && save)
+        save->setEnabled(saveWas);
+    AttachToMdiArea(main.MdiArea());
+}
+
+void Frm土圧計算::Form_QueryUnload(bool& cancel)
+{
+    cancel = false;
+    InputWindowOpen = false;
+    CurrentFilePath.clear();
+    CurrentFileTitle.clear();
+    WorkingCopyPath.clear();
+    if (controls::IsLoaded<MDIFrmMain>())
+        MainWindow().ApplyUiState(UiEvent::InputWindowClosed, QStringLiteral("土圧"));
+    PreviewOpenCount = 0;
+}
+
+// ---------------------------------------------------------------- rules
+
+void Frm土圧計算::ApplySoilType(int row, bool writeUnitWeights)
+{
+    const bool sand = Cmb土質[row].Text() == kSand;
+    TxtFai[row].SetEnabled(sand);
+    TxtFai[row].SetBackColor(sand ? colour::WindowBackground : colour::ButtonFace);
+    for (TextBox* box : {&Txt粘着力[row], &TxtZ標高[row], &Txt増加割合[row]}) {
+        box->SetEnabled(!sand);
+        box->SetBackColor(sand ? colour::ButtonFace : colour::WindowBackground);
+    }
+    if (sand && writeUnitWeights) {
+        TxtGanmad[row].SetText(QStringLiteral("10.0"));
+        TxtGanmat[row].SetText(QStringLiteral("18.0"));
+    }
+}
+
+void Frm土圧計算::Cmb土質_Click(int index)
+{
+    ApplySoilType(index, true);
+}
+
+void Frm土圧計算::SetRowVisible(int row, bool visible)
+{
+    Cmd層数[row].SetVisible(visible);
+    Txt下側標高[row].SetVisible(visible);
+    Cmb土質[row].SetVisible(visible);
+    TxtGanmat[row].SetVisible(visible);
+    TxtGanmad[row].SetVisible(visible);
+    TxtFai[row].SetVisible(visible);
+    Txt粘着力[row].SetVisible(visible);
+    TxtZ標高[row].SetVisible(visible);
+    Txt増加割合[row].SetVisible(visible);
+}
+
+void Frm土圧計算::Cmb土層層数_Click()
+{
+    const double value = nb::ValueOf(Cmb土層層数->Text());
+    const int n = value < 0 ? 0 : value > kLayerRows ? kLayerRows : int(value);
+    for (int i = 0; i < n; ++i)
+        SetRowVisible(i, true);
+    for (int i = n; i < kLayerRows; ++i)
+        SetRowVisible(i, false);
+}
+
+void Frm土圧計算::Cmb土層層数_KeyDown(int& key)
+{
+    key = 0;
+    Txt下側標高[0].SetFocus();
+}
+
+void Frm土圧計算::PaintRowData(int row, std::uint32_t bgr)
+{
+    Txt下側標高[row].SetBackColor(bgr);
+    Cmb土質[row].SetBackColor(bgr);
+    TxtGanmad[row].SetBackColor(bgr);
+    TxtGanmat[row].SetBackColor(bgr);
+    TxtFai[row].SetBackColor(bgr);
+    Txt粘着力[row].SetBackColor(bgr);
+    TxtZ標高[row].SetBackColor(bgr);
+    Txt増加割合[row].SetBackColor(bgr);
+}
+
+void Frm土圧計算::Cmd層数_Click(int index)
+{
+    if (SelectedLayerRow >= 0 && SelectedLayerRow < kLayerRows)
+        PaintRowData(SelectedLayerRow, colour::White);
+    PaintRowData(index, ep_colour::RowHighlight);
+    SelectedLayerRow = std::int16_t(index);
+}
+
+void Frm土圧計算::Cmd層数_MouseDown(int index, int button)
+{
+    Cmd層数_Click(index);
+    if (button == 2)
+        MainWindow().PopupEditMenu();
+}
+
+void Frm土圧計算::Cmd層数_LostFocus(int index)
+{
+    PaintRowData(index, colour::White);
+    // Colours and enabled states come back; typed unit weights stay.
+    ApplySoilType(index, false);
+}
+
+void Frm土圧計算::Opn港湾基準_Click()
+{
+    Txt動水圧計算水位->SetEnabled(true);
+    Txt動水圧計算水位->SetBackColor(colour::WindowBackground);
+    Cmb動水圧計算ピッチ->SetEnabled(true);
+    Cmb動水圧計算ピッチ->SetBackColor(colour::WindowBackground);
+}
+
+void Frm土圧計算::Opn漁港基準_Click()
+{
+    Txt動水圧計算水位->SetEnabled(false);
+    Txt動水圧計算水位->SetBackColor(colour::ButtonFace);
+    Cmb動水圧計算ピッチ->SetEnabled(false);
+    Cmb動水圧計算ピッチ->SetBackColor(colour::ButtonFace);
+}
+
+void Frm土圧計算::Cmd確認図_Click()
+{
+    if (ShowSoilConfirmationDrawing)
+        ShowSoilConfirmationDrawing();
+}
+
+void Frm土圧計算::TxtRWL_Change()
+{
+    FilterNumericTextChange(*TxtRWL, nb::kSigned);
+    Txt動水圧計算水位->SetText(TxtRWL->Text());
+}

@@ -1,0 +1,119 @@
+#pragma once
+// The earth-pressure input window: the whole earth-pressure input of a
+// project as texts in its controls, shown maximised in the main window's
+// document area. Other parts of the program read and write it through its
+// controls, which are public and keep the names the rest of the program
+// uses (Txt設計震度, TxtFai[i] ...); a write from code runs the control's
+// reaction as a user's change would, so fillers get the window's rules.
+//
+//   auto& f = controls::Form<Frm土圧計算>();     // created and loaded on first use
+//   f.TxtRWL->SetText("+1.00");                  // also copied into Txt動水圧計算水位
+//   SelectListText(f.Cmb土層層数, "5");            // rows 1 to 5 shown
+//   f.Cmb土質[3].Text(); f.TxtFai[3].Enabled();
+
+#include "shell/controls/ControlArray.h"
+#include "shell/controls/Controls.h"
+#include "shell/controls/Form.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class PressureSketch;
+
+// Colours of the layer rows, 0x00BBGGRR.
+namespace ep_colour {
+constexpr std::uint32_t RowHighlight = 0xFFC0C0;
+}
+
+class Frm土圧計算 : public controls::FormWindow {
+public:
+    static constexpr int kLayerRows = 8;
+
+    Frm土圧計算();
+
+    void Form_Load() override;
+    void Form_QueryUnload(bool& cancel) override;
+
+    // ---- basic conditions
+    controls::Frame* Fra基本条件 = nullptr;
+    controls::TextBox* Txtタイトル = nullptr;
+    controls::TextBox* Txt地表面高 = nullptr;
+    controls::TextBox* Txt設計水深 = nullptr;
+    controls::TextBox* TxtHWL = nullptr;
+    controls::TextBox* TxtLWL = nullptr;
+    controls::TextBox* TxtRWL = nullptr;
+    controls::TextBox* Txt設計震度 = nullptr;
+    controls::TextBox* Txt水の単位体積重量 = nullptr;
+    controls::TextBox* Txt主荷重常 = nullptr;
+    controls::TextBox* Txt主荷重地 = nullptr;
+    controls::TextBox* Txt受荷重常 = nullptr;
+    controls::TextBox* Txt受荷重地 = nullptr;
+    controls::TextBox* Txt壁面摩擦角 = nullptr;
+    controls::TextBox* Txt鉛直角 = nullptr;
+    controls::TextBox* Txt主水平角 = nullptr;
+    controls::TextBox* Txt受水平角 = nullptr;
+
+    // ---- design standard
+    controls::Frame* Fra設計基準 = nullptr;
+    controls::OptionButton* Opn港湾基準 = nullptr;
+    controls::OptionButton* Opn漁港基準 = nullptr;
+
+    // ---- hydrodynamic pressure
+    controls::Frame* Fra動水圧 = nullptr;
+    controls::TextBox* Txt動水圧計算水位 = nullptr;
+    controls::ComboBox* Cmb動水圧計算ピッチ = nullptr;
+
+    // ---- soil layers: row i is layer i + 1
+    controls::Frame* Fra土質データ = nullptr;
+    controls::ComboBox* Cmb土層層数 = nullptr;
+    controls::CommandButton* Cmd確認図 = nullptr;
+    controls::ControlArray<controls::CommandButton> Cmd層数;
+    controls::ControlArray<controls::TextBox> Txt下側標高;
+    controls::ControlArray<controls::ComboBox> Cmb土質;
+    controls::ControlArray<controls::TextBox> TxtGanmat;
+    controls::ControlArray<controls::TextBox> TxtGanmad;
+    controls::ControlArray<controls::TextBox> TxtFai;
+    controls::ControlArray<controls::TextBox> Txt粘着力;
+    controls::ControlArray<controls::TextBox> TxtZ標高;
+    controls::ControlArray<controls::TextBox> Txt増加割合;
+    controls::ControlArray<controls::Label> Lbl注;
+
+    PressureSketch* Picture1 = nullptr;
+
+    // ---- reactions
+    void Cmb土質_Click(int index);
+    void Cmb土層層数_Click();
+    void Cmb土層層数_KeyDown(int& key);
+    void Cmd層数_Click(int index);
+    void Cmd層数_MouseDown(int index, int button);
+    void Cmd層数_LostFocus(int index);
+    void Opn港湾基準_Click();
+    void Opn漁港基準_Click();
+    void Cmd確認図_Click();
+    void TxtRWL_Change();
+
+    // Shows or hides the nine controls of a row, row button first.
+    void SetRowVisible(int row, bool visible);
+
+private:
+    void BuildBasicConditions();
+    void BuildStandardAndHydro();
+    void BuildSoilLayers();
+    void BindNumericBoxes();
+    // Enabled states and colours of a row by its soil type; with
+    // `writeUnitWeights`, a sand row also gets γ' 10.0 and γt 18.0.
+    void ApplySoilType(int row, bool writeUnitWeights);
+    void PaintRowData(int row, std::uint32_t bgr);
+};
+
+// Chooses the list entry whose text is exactly `text` (running the list's
+// reaction); a text the list does not hold changes nothing.
+void SelectListText(controls::ComboBox* list, const QString& text);
+void SelectListText(controls::ComboBox& list, const QString& text);
+
+// The soil-condition confirmation drawing, opened by the button 確認図; the
+// drawing window sets it.
+inline std::function<void()> ShowSoilConfirmationDrawing;

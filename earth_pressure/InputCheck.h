@@ -1,0 +1,47 @@
+#pragma once
+// Shaping and checking of the input boxes of both input windows: the
+// keystroke filter, the format-and-check when a box is left, and the checks
+// of the whole earth-pressure input before a run.
+
+#include <QString>
+
+#include <functional>
+
+namespace controls {
+class FormWindow;
+class TextBox;
+}
+
+// Runs on every change of a numeric box: removes the character just typed
+// when the box does not take it. A write from code (caret at 0) passes.
+void FilterNumericTextChange(controls::TextBox& box, const QString& allowed);
+
+// Runs when a box of the earth-pressure window is left: rewrites the text in
+// the box's format (codes 0 to 2) and refuses an empty or zero text as the
+// check code says, with message 0 naming `label` and the focus back in the
+// box. In an anchored-wall project the earth-pressure window comes back to
+// the front first.
+void FormatAndCheckEarthPressureBox(controls::TextBox& box, short formatCode, short checkCode,
+                                    const QString& label);
+// The same for the anchored-wall window (format code 3 "#0" too); on a
+// refusal the anchored-wall window comes to the front.
+void FormatAndCheckSheetPileBox(controls::TextBox& box, short formatCode, short checkCode,
+                                const QString& label);
+
+// The whole earth-pressure input, before a run of an earth-pressure project.
+// Stops at the first fault: message 0 with the field's label, the answer in
+// LastAnswer, the focus on the field. True when every check passed.
+bool ValidateEarthPressureInput();
+// The same for an anchored-wall project, then the tie-rod level of the
+// anchored-wall window; the window holding a faulty field comes to the front.
+bool ValidateEarthPressureInputForSheetPile();
+
+// What the checks need of the anchored-wall window; its module sets these.
+namespace anchored_wall_link {
+// The window, created and loaded on first use.
+inline std::function<controls::FormWindow*()> window;
+// True while the window is loaded (asking does not create it).
+inline std::function<bool()> loaded;
+// Its tie-rod level box TxtTRL, creating the window on first use.
+inline std::function<controls::TextBox*()> tieRodLevelBox;
+}  // namespace anchored_wall_link

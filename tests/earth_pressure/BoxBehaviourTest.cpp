@@ -1,0 +1,138 @@
+#include "WindowFixture.h"
+
+#include "earth_pressure/InputCheck.h"
+#include "shell/MessageCatalogue.h"
+
+using namespace controls;
+
+TEST_F(EarthPressureWindowTest, TypingIsFilteredFromTheCaret)
+{
+    TextBox* box = f->Txt設計震度;  // unsigned
+    FocusInto(box);
+    box->SetText("1.2");
+    box->SetSelStart(3);
+    Type(box, ".");
+    EXPECT_EQ(box->Text(), QStringLiteral("1.2"));
+    EXPECT_EQ(box->SelStart(), 3);
+    Type(box, "a");
+    EXPECT_EQ(box->Text(), QStringLiteral("1.2"));
+    box->SetSelStart(1);
+    Type(box, "５");  // a full-width digit
+    EXPECT_EQ(box->Text(), QStringLiteral("1.2"));
+    EXPECT_EQ(box->SelStart(), 1);
+
+    TextBox* level = f->TxtHWL;  // signed
+    FocusInto(level);
+    level->SetText("-3");
+    level->SetSelStart(0);
+    Type(level, "+");
+    EXPECT_EQ(level->Text(), QStringLiteral("-3"));
+    EXPECT_EQ(level->SelStart(), 0);
+    level->SetSelStart(2);
+    Type(level, "-");
+    EXPECT_EQ(level->Text(), QStringLiteral("-3"));
+    level->SetText("12");
+    level->SetSelStart(2);
+    Type(level, "-");
+    EXPECT_EQ(level->Text(), QStringLiteral("12-"));
+
+    // Deleting the digit after "±" takes the "±" with it.
+    level->SetText("±0.00");
+    level->SetSelStart(2);
+    Key(level, Qt::Key_Backspace);
+    EXPECT_EQ(level->Text(), QStringLiteral(".00"));
+    EXPECT_EQ(level->SelStart(), 0);
+}
+
+TEST_F(EarthPressureWindowTest, TextWrittenByTheProgramIsNeverFiltered)
+{
+    f->Txt設計震度->SetText("ab-+..");
+    EXPECT_EQ(f->Txt設計震度->Text(), QStringLiteral("ab-+.."));
+    f->TxtGanmat[2].SetText("１８");
+    EXPECT_EQ(f->TxtGanmat[2].Text(), QStringLiteral("１８"));
+    // The maximum length limits typing only.
+    f->Txt下側標高[1].SetText("-123.456");
+    EXPECT_EQ(f->Txt下側標高[1].Text(), QStringLiteral("-123.456"));
+}
+
+TEST_F(EarthPressureWindowTest, LeavingABoxFormatsIt)
+{
+    struct Case {
+        TextBox* box;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {f->Txt地表面高, "3", "+3.00"},   {f->Txt設計水深, "-12.6", "-12.60"}, {f->TxtLWL, "0", "±0.00"},
+        {f->Txt設計震度, ".125", "0.13"}, {f->Txt壁面摩擦角, "15", "15.0"},
+        {&f->Txt増加割合[0], "1.25", "1.3"}, {&f->TxtZ標高[1], "", ""},       {f->Txtタイトル, "1.5", "1.5"},
+        {f->Txt鉛直角, "", ""},
+    };
+    for (const Case& c : cases) {
+        FocusInto(c.box);
+        c.box->SetText(QString::fromUtf8(c.typed));
+        FocusInto(f->Cmd確認図);
+        EXPECT_EQ(c.box->Text(), QString::fromUtf8(c.shown)) << c.box->objectName().toStdString();
+    }
+    // Only the empty 鉛直角 (check "not empty") was refused.
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("鉛直角の値は不正です。")});
+}
+
+TEST_F(EarthPressureWindowTest, RefusedValueShowsTheLabelAndKeepsTheFocus)
+{
+    FocusInto(f->Txt設計震度);
+    f->Txt設計震度->SetText("0");
+    FocusInto(f->Txt水の単位体積重量);
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("設計震度の値は不正です。")});
+    EXPECT_EQ(dialogs->messages().back().flags, 48);
+    EXPECT_EQ(f->Txt設計震度->Text(), QStringLiteral("0.00"));
+    EXPECT_EQ(LastAnswer, "1");
+    EXPECT_EQ(QApplication::focusWidget(), f->Txt設計震度);
+
+    // Each further attempt to leave is refused again, once.
+    FocusInto(f->Txt水の単位体積重量);
+    EXPECT_EQ(dialogs->messages().size(), 2u);
+    EXPECT_EQ(QApplication::focusWidget(), f->Txt設計震度);
+
+    // Two refusing boxes do not bounce the focus between them.
+    f->Txt水の単位体積重量->SetText("");
+    f->Txt設計震度->SetText("");
+    dialogs->clear();
+    FocusInto(f->Txt水の単位体積重量);
+    Settle();
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("設計震度の値は不正です。")});
+    EXPECT_EQ(QApplication::focusWidget(), f->Txt設計震度);
+}
+
+TEST_F(EarthPressureWindowTest, RefusalBringsTheWindowBackOnlyInAnAnchoredWallProject)
+{
+    MDIFrmMain& main = MainWindow();
+    for (int kind : {0, 1, 2}) {
+        CalcKind = std::int16_t(kind);
+        main.SetButtonPressed(toolbar_key::SheetPile, true);
+        f->Hide();
+        FormatAndCheckEarthPressureBox(*f->TxtHWL, 0, 0, QStringLiteral("H.W.L"));  // "+1.50" passes
+        EXPECT_FALSE(f->Shown());
+        f->TxtHWL->SetText("");
+        FormatAndCheckEarthPressureBox(*f->TxtHWL, 0, 0, QStringLiteral("H.W.L"));
+        EXPECT_EQ(dialogs->last().text, QStringLiteral("H.W.Lの値は不正です。"));
+        EXPECT_EQ(f->Shown(), kind == 1) << kind;
+        EXPECT_EQ(main.ButtonPressed(toolbar_key::EarthPressure), kind == 1) << kind;
+        f->TxtHWL->SetText("+1.50");
+        f->ShowMaximized();
+    }
+}
+
+TEST_F(EarthPressureWindowTest, SheetPileBoxKnowsTheWholeNumberFormat)
+{
+    TextBox box(f);
+    box.SetText("2.5");
+    FormatAndCheckSheetPileBox(box, 3, 1, QStringLiteral("横抵抗定数"));
+    EXPECT_EQ(box.Text(), QStringLiteral("3"));
+    box.SetText("0.4");
+    FormatAndCheckSheetPileBox(box, 3, 1, QStringLiteral("横抵抗定数"));
+    EXPECT_EQ(box.Text(), QStringLiteral("0"));
+    EXPECT_EQ(dialogs->last().text, QStringLiteral("横抵抗定数の値は不正です。"));
+    box.SetText("2.5");
+    FormatAndCheckEarthPressureBox(box, 3, 1, QStringLiteral("x"));
+    EXPECT_EQ(box.Text(), QStringLiteral("2.5"));
+}

@@ -1,0 +1,105 @@
+#include "WindowFixture.h"
+
+#include "earth_pressure/InputCheck.h"
+#include "earth_pressure/SampleData.h"
+
+using namespace controls;
+
+namespace {
+
+void SampleA()
+{
+    CalcKind = 0;
+    FillSampleInputData();
+}
+
+}  // namespace
+
+TEST_F(EarthPressureWindowTest, ValidationNamesTheFieldAndFocusesIt)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Frm土圧計算*)> edit;
+        const char* message;
+        std::function<QWidget*(Frm土圧計算*)> focus;
+    } cases[] = {
+        {"ground", [](Frm土圧計算* f) { f->TxtHWL->SetText("+3.10"); }, "地表面高の値は不正です。",
+         [](Frm土圧計算* f) -> QWidget* { return f->Txt地表面高; }},
+        {"hydro", [](Frm土圧計算* f) { f->Txt動水圧計算水位->SetText("+0.50"); }, "動水圧計算水位の値は不正です。",
+         [](Frm土圧計算* f) -> QWidget* { return f->Txt動水圧計算水位; }},
+        {"δ", [](Frm土圧計算* f) { f->Txt壁面摩擦角->SetText("30.1"); }, "壁面摩擦角δの値は不正です。",
+         [](Frm土圧計算* f) -> QWidget* { return f->Txt壁面摩擦角; }},
+        {"order", [](Frm土圧計算* f) { f->Txt下側標高[2].SetText("-11.00"); }, "第2層の下側標高の値は不正です。",
+         [](Frm土圧計算* f) -> QWidget* { return &f->Txt下側標高[1]; }},
+        {"rate", [](Frm土圧計算* f) { f->Txt増加割合[3].SetText(""); }, "第4層の増加割合の値は不正です。",
+         [](Frm土圧計算* f) -> QWidget* { return &f->Txt増加割合[3]; }},
+        {"clay φ empty", [](Frm土圧計算* f) { f->TxtFai[4].SetText(""); }, "第5層の内部摩擦角φの値は不正です。",
+         [](Frm土圧計算* f) -> QWidget* { return &f->Cmb土質[4]; }},
+    };
+    for (const Case& c : cases) {
+        SampleA();
+        dialogs->clear();
+        LastAnswer = "0";
+        FocusInto(f->Txtタイトル);
+        c.edit(f);
+        EXPECT_FALSE(ValidateEarthPressureInput()) << c.name;
+        ASSERT_EQ(dialogs->messages().size(), 1u) << c.name;
+        EXPECT_EQ(dialogs->last().text, QString::fromUtf8(c.message)) << c.name;
+        EXPECT_EQ(LastAnswer, "1") << c.name;
+        EXPECT_EQ(QApplication::focusWidget(), c.focus(f)) << c.name;
+        Settle();
+    }
+}
+
+TEST_F(EarthPressureWindowTest, SheetPileValidationBringsTheEarthPressureWindowBack)
+{
+    SampleA();
+    CalcKind = 1;
+    MDIFrmMain& main = MainWindow();
+    main.SetButtonPressed(toolbar_key::SheetPile, true);
+    f->Hide();
+    f->Txt鉛直角->SetText("");
+    EXPECT_FALSE(ValidateEarthPressureInputForSheetPile());
+    EXPECT_EQ(dialogs->last().text, QStringLiteral("鉛直角ψの値は不正です。"));
+    EXPECT_TRUE(f->Shown());
+    EXPECT_TRUE(main.ButtonPressed(toolbar_key::EarthPressure));
+    EXPECT_FALSE(main.ButtonPressed(toolbar_key::SheetPile));
+    EXPECT_EQ(QApplication::focusWidget(), f->Txt鉛直角);
+}
+
+TEST_F(EarthPressureWindowTest, TieRodLevelCheckComesLastThroughTheAnchoredWallLink)
+{
+    SampleA();
+    CalcKind = 1;
+    // A stand-in for the anchored-wall window and its tie-rod level box.
+    auto* other = new FormWindow;
+    auto* trl = new TextBox(other);
+    trl->SetText("±0.00");
+    anchored_wall_link::window = [other] { return other; };
+    anchored_wall_link::loaded = [] { return true; };
+    anchored_wall_link::tieRodLevelBox = [trl] { return trl; };
+
+    EXPECT_FALSE(ValidateEarthPressureInputForSheetPile());
+    EXPECT_EQ(dialogs->last().text, QStringLiteral("タイ材取付点T.R.Lの値は不正です。"));
+    EXPECT_FALSE(f->Shown());
+    EXPECT_TRUE(other->Shown());
+    EXPECT_TRUE(MainWindow().ButtonPressed(toolbar_key::SheetPile));
+
+    // An earth-pressure fault is reported first and hides the other window.
+    f->TxtLWL->SetText("+1.20");
+    EXPECT_FALSE(ValidateEarthPressureInputForSheetPile());
+    EXPECT_EQ(dialogs->last().text, QStringLiteral("RWLの値は不正です。"));
+    EXPECT_FALSE(other->Shown());
+    EXPECT_TRUE(f->Shown());
+
+    f->TxtLWL->SetText("±0.00");
+    trl->SetText("+0.50");
+    dialogs->clear();
+    EXPECT_TRUE(ValidateEarthPressureInputForSheetPile());
+    EXPECT_TRUE(dialogs->messages().empty());
+
+    anchored_wall_link::window = nullptr;
+    anchored_wall_link::loaded = nullptr;
+    anchored_wall_link::tieRodLevelBox = nullptr;
+    delete other;
+}
