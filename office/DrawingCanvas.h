@@ -88,6 +88,7 @@ public:
     // height lower).
     void Print(const QString& text);
     void Print(const std::string& utf8) { Print(QString::fromStdString(utf8)); }
+    void Print(const char* utf8) { Print(QString::fromUtf8(utf8)); }
     // Height of one line of text at the current font size, in twips.
     double TextHeight() const;
     double TextWidth(const QString& text) const;

@@ -159,7 +159,7 @@ TEST(DrawingCanvasTest, ThePersistentPicturePaintsAtAnyScale)
     c.SetCurrentX(1000);
     c.SetCurrentY(1000);
     c.SetForeColor(B);
-    c.Print(QStringLiteral("設計水深 -10.00"));
+    c.Print("設計水深 -10.00");
     QImage image(533, 533, QImage::Format_RGB32);
     image.fill(Qt::black);
     {
