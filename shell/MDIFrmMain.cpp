@@ -54,10 +54,8 @@ void MDIFrmMain::BuildMenus()
     auto item = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& keys = {}) {
         QAction* a = menu->addAction(caption);
         a->setObjectName(QString::fromUtf8(name));
-        if (!keys.isEmpty()) {
+        if (!keys.isEmpty())
             a->setShortcut(keys);
-            a->setShortcutContext(Qt::ApplicationShortcut);
-        }
         return a;
     };
     auto separator = [](QMenu* menu, const char* name) {

@@ -1,5 +1,6 @@
 #include "shell/ProgramInfo.h"
 #include "shell/Startup.h"
+#include "shell/ToolbarPictures.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(kProgramTitle);
     QApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
+    QApplication::setWindowIcon(ToolbarPicture(QStringLiteral("土圧")));
     Main();
     return app.exec();
 }

@@ -142,6 +142,17 @@ void ComboBox::SetListIndex(int index)
         onClick();
 }
 
+bool ComboBox::SetText(const QString& text)
+{
+    for (int i = 0; i < count(); ++i) {
+        if (itemText(i) == text) {
+            SetListIndex(i);
+            return true;
+        }
+    }
+    return false;
+}
+
 void ComboBox::focusInEvent(QFocusEvent* event)
 {
     QComboBox::focusInEvent(event);

@@ -115,6 +115,9 @@ public:
     void SetListIndex(int index);
     // The chosen entry's text, "" when none is chosen.
     QString Text() const { return currentIndex() < 0 ? QString() : itemText(currentIndex()); }
+    // Chooses the entry whose whole text equals `text`, as SetListIndex does;
+    // false, and the selection left as it was, when there is none.
+    bool SetText(const QString& text);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

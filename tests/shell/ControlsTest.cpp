@@ -176,6 +176,21 @@ TEST(ComboBox, UsersChoiceRunsTheReaction)
     EXPECT_EQ(seen, QStringLiteral("2.00"));
 }
 
+TEST(ComboBox, TextChoosesTheEntryOfExactlyThatText)
+{
+    ComboBox list;
+    for (const char* t : {"1.00", "2.00"})
+        list.AddItem(QString::fromLatin1(t));
+    int runs = 0;
+    list.onClick = [&] { ++runs; };
+    EXPECT_TRUE(list.SetText(QStringLiteral("2.00")));
+    EXPECT_EQ(list.ListIndex(), 1);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(list.SetText(QStringLiteral("2")));
+    EXPECT_EQ(list.ListIndex(), 1);
+    EXPECT_EQ(runs, 1);
+}
+
 // ---------------------------------------------------------------- option button
 
 TEST(OptionButton, OnFromCodeRunsItsReactionAlsoWhenAlreadyOn)

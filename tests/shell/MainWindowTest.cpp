@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -331,6 +332,55 @@ TEST(Startup, MainShowsTheMainWindowWithClearedFlags)
     EXPECT_TRUE(MainWindow().isVisible());
     controls::Unload<MDIFrmMain>();
     Settle();
+}
+
+}  // namespace
+
+namespace {
+
+int childUnloads = 0;
+
+class ChildWindow : public controls::FormWindow {
+public:
+    ChildWindow()
+    {
+        AttachToMdiArea(MainWindow().MdiArea());
+        box = new controls::TextBox(this);
+        box->onLostFocus = [] { ++checks; };
+    }
+    void Form_Unload() override { ++childUnloads; }
+    controls::TextBox* box;
+    static inline int checks = 0;
+};
+
+TEST_F(MainWindowFixture, InputWindowsLiveInTheDocumentAreaAndGoWithTheMainWindow)
+{
+    childUnloads = 0;
+    window->show();
+    ChildWindow& child = controls::Form<ChildWindow>();
+    child.Show();
+    ASSERT_NE(child.SubWindow(), nullptr);
+    EXPECT_EQ(window->MdiArea()->subWindowList().size(), 1);
+    EXPECT_TRUE(child.Shown());
+    child.Hide();
+    EXPECT_FALSE(child.Shown());
+    child.ShowMaximized();
+    EXPECT_TRUE(child.SubWindow()->isMaximized());
+
+    // Unloading closes its sub-window; the next use loads a new window.
+    EXPECT_TRUE(controls::Unload<ChildWindow>());
+    EXPECT_EQ(childUnloads, 1);
+    Settle();
+    EXPECT_TRUE(window->MdiArea()->subWindowList().isEmpty());
+
+    controls::Form<ChildWindow>().Show();
+    controls::Form<ChildWindow>().box->setFocus();
+    ChildWindow::checks = 0;
+    controls::Unload<MDIFrmMain>();  // the close box of the main window
+    Settle();
+    EXPECT_EQ(childUnloads, 2);
+    EXPECT_EQ(ChildWindow::checks, 0);
+    EXPECT_FALSE(controls::IsLoaded<ChildWindow>());
 }
 
 }  // namespace
