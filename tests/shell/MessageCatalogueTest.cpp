@@ -1,6 +1,13 @@
 #include "shell/DialogService.h"
 #include "shell/MessageCatalogue.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -122,6 +129,59 @@ TEST(DialogService, FilterPairsBecomeQtFilters)
 {
     EXPECT_EQ(QtFilterFromPairs(QStringLiteral("Excel ファイル (*.xlsx)|*.xlsx|")), QStringLiteral("Excel ファイル (*.xlsx)"));
     EXPECT_EQ(QtFilterFromPairs(QStringLiteral("Text|*.txt|All|*.*")), QStringLiteral("Text (*.txt);;All (*.*)"));
+}
+
+}  // namespace
+
+
+namespace {
+
+struct Seen {
+    QString title;
+    QString text;
+    QStringList buttons;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+TEST(QtMessageBox, FlagsChooseButtonsAndIconAndTheAnswerComesBack)
+{
+    QtDialogService qt;
+    SetDialogs(&qt);
+    struct Case {
+        int flags;
+        QMessageBox::StandardButton press;
+        int answer;
+        QMessageBox::Icon icon;
+        int buttons;
+    };
+    const Case cases[] = {
+        {48, QMessageBox::Ok, 1, QMessageBox::Warning, 1},
+        {64, QMessageBox::Ok, 1, QMessageBox::Information, 1},
+        {36, QMessageBox::No, 7, QMessageBox::Question, 2},
+        {52, QMessageBox::Yes, 6, QMessageBox::Warning, 2},
+        {33, QMessageBox::Cancel, 2, QMessageBox::Question, 2},
+        {49, QMessageBox::Ok, 1, QMessageBox::Warning, 2},
+    };
+    for (const Case& c : cases) {
+        auto seen = std::make_shared<Seen>();
+        QTimer::singleShot(0, [seen, c] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            seen->title = box->windowTitle();
+            seen->text = box->text();
+            seen->icon = box->icon();
+            seen->buttons.clear();
+            for (QAbstractButton* b : box->buttons())
+                seen->buttons << b->text();
+            box->button(c.press)->click();
+        });
+        EXPECT_EQ(Dialogs().MessageBox(QStringLiteral("一行目\r二行目"), c.flags), c.answer) << c.flags;
+        EXPECT_EQ(seen->title, QStringLiteral("Dorvane"));
+        EXPECT_EQ(seen->text, QStringLiteral("一行目\n二行目"));
+        EXPECT_EQ(seen->icon, c.icon) << c.flags;
+        EXPECT_EQ(seen->buttons.size(), c.buttons) << c.flags;
+    }
+    SetDialogs(nullptr);
 }
 
 }  // namespace
