@@ -76,6 +76,17 @@ std::unique_ptr<EmbeddedDrawingHost> MakeShapeDrawingHost(
     return std::make_unique<ShapeDrawingHost>(app, &book, book.activeSheet().name(), shapeName);
 }
 
+Shape MakeEmbeddedDrawingShape(std::string name, const ShapeAnchor& anchor)
+{
+    Shape shape;
+    shape.name = std::move(name);
+    shape.kind = ShapeKind::EmbeddedDrawing;
+    shape.anchor = anchor;
+    shape.embeddedData = CadDrawing::WithStandardStyles().Serialize();
+    RenderShapePicture(shape);
+    return shape;
+}
+
 void RenderShapePicture(Shape& shape)
 {
     CadDrawing drawing = CadDrawing::Deserialize(shape.embeddedData);

@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "office/Workbook.h"
+
 namespace office {
 class ExcelApplication;
-class Sheet;
-struct Shape;
-}  // namespace office
+}
 
 namespace office::cad {
 
@@ -24,6 +24,11 @@ QSize PicturePixelsOf(const Shape& shape);
 // when the application is gone or another workbook has become active.
 std::unique_ptr<EmbeddedDrawingHost> MakeShapeDrawingHost(
     const std::shared_ptr<ExcelApplication>& app, const std::string& shapeName);
+
+// A new embedded-drawing shape holding an empty drawing with the layers and
+// styles the figures rely on, and its (blank) picture: what a template puts
+// where a figure will be drawn.
+Shape MakeEmbeddedDrawingShape(std::string name, const ShapeAnchor& anchor);
 
 // Renders a drawing text into the picture of its shape at once (used where a
 // workbook is built with its drawings already in place).

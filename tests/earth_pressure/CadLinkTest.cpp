@@ -12,6 +12,7 @@
 #include "office/cad/CadDrawing.h"
 #include "office/cad/CadProgram.h"
 #include "office/cad/CadRenderer.h"
+#include "office/cad/ShapeDrawingHost.h"
 #include "shell/DialogService.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/core/ProjectState.h"
@@ -182,6 +183,22 @@ TEST_F(CadLinkTest, AFailureAfterTheOpenReachesTheCaller)
     // The workbook closed under the drawing: the save cannot store it.
     ExcelApp->CloseActiveWorkbook();
     EXPECT_THROW(SendCadSaveAndQuit(), office::cad::DdeLinkError);
+}
+
+TEST_F(CadLinkTest, ANewDrawingShapeCanBeDrawnInto)
+{
+    office::ShapeAnchor anchor;
+    anchor.widthPt = 72;
+    anchor.heightPt = 36;
+    sheet->addShape(office::cad::MakeEmbeddedDrawingShape("オブジェクト 33", anchor));
+    ASSERT_EQ(OpenEmbeddedCadShape("オブジェクト 33"), 1);
+    SendCadCommand("clayer BLIN_MARK_H");
+    SendCadLine(0, 0, 100, 50);
+    SendCadSaveAndQuit();
+    QImage picture;
+    ASSERT_TRUE(picture.loadFromData(sheet->findShape("オブジェクト 33")->picture, "PNG"));
+    EXPECT_EQ(picture.size(), QSize(300, 150));
+    EXPECT_GT(InkedPixels(picture), 200);
 }
 
 TEST_F(CadLinkTest, PinningKeepsTheStateAndNeverMovesTheMainWindow)
