@@ -8,6 +8,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QVBoxLayout>
 
 using controls::ComboBox;
@@ -294,6 +295,16 @@ void Frm土圧計算::BuildSoilLayers()
         }
     }
     v->addLayout(g);
+    // Through a row from left to right, then on to the next row.
+    QWidget* previous = Cmd確認図;
+    for (int i = 0; i < kLayerRows; ++i) {
+        for (QWidget* w : std::initializer_list<QWidget*>{&Cmd層数[i], &Txt下側標高[i], &Cmb土質[i], &TxtGanmat[i],
+                                                          &TxtGanmad[i], &TxtFai[i], &Txt粘着力[i], &TxtZ標高[i],
+                                                          &Txt増加割合[i]}) {
+            setTabOrder(previous, w);
+            previous = w;
+        }
+    }
 
     const char* notes[] = {
         "注：　1. γt,γ'は空中または水中の土の単位体積重量(kN/m3)",
@@ -375,8 +386,12 @@ void Frm土圧計算::Form_QueryUnload(bool& cancel)
     CurrentFilePath.clear();
     CurrentFileTitle.clear();
     WorkingCopyPath.clear();
-    if (controls::IsLoaded<MDIFrmMain>())
-        MainWindow().ApplyUiState(UiEvent::InputWindowClosed, QStringLiteral("土圧"));
+    if (controls::IsLoaded<MDIFrmMain>()) {
+        MDIFrmMain& main = MainWindow();
+        main.ApplyUiState(UiEvent::InputWindowClosed, toolbar_key::EarthPressure);
+        if (QMenu* previews = main.ButtonMenu(toolbar_key::Print))
+            previews->clear();
+    }
     PreviewOpenCount = 0;
 }
 

@@ -128,5 +128,5 @@ void PressureSketch::paintEvent(QPaintEvent*)
     label(84, seabedY - 16, QStringLiteral("⑨ 上載荷重"));
     label(148, wallTopY - 4, QStringLiteral("⑪ ψ"));
     label(306, groundY - 16, QStringLiteral("⑫ β"));
-    label(66, seabedY + 24, QStringLiteral("⑬ β"));
+    label(118, seabedY + 26, QStringLiteral("⑬ β"));
 }

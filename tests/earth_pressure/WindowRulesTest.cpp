@@ -65,6 +65,7 @@ TEST_F(EarthPressureWindowTest, LoadAndCloseEffects)
     WorkingCopyPath = "/tmp/copy.xlsx";
     PreviewOpenCount = 3;
     SelectedLayerRow = 4;
+    main.FillPreviewDropdown(3);
     ASSERT_TRUE(Unload<Frm土圧計算>());
     Settle();
     EXPECT_FALSE(InputWindowOpen);
@@ -78,6 +79,7 @@ TEST_F(EarthPressureWindowTest, LoadAndCloseEffects)
     EXPECT_FALSE(main.ToolbarButton(4)->isEnabled());
     EXPECT_FALSE(main.ToolbarButton(8)->isVisible());
     EXPECT_FALSE(main.ToolbarButton(9)->isVisible());
+    EXPECT_TRUE(main.ButtonMenu(toolbar_key::Print)->actions().isEmpty());
 }
 
 TEST_F(EarthPressureWindowTest, SaveAsOnlyForAProjectReadFromAFile)
