@@ -1,0 +1,341 @@
+#include "TestSupport.h"
+
+using office::Border;
+using office::CellValue;
+using office::HAlign;
+using office::LineStyle;
+using office::WorkbookError;
+
+namespace {
+const Border kThin{LineStyle::Thin, office::kAutomatic};
+const Border kMedium{LineStyle::Medium, office::kAutomatic};
+
+// The visible line between two vertically adjacent cells, as the painter
+// and a spreadsheet program see it.
+LineStyle EdgeBetweenRows(const office::Sheet& s, int upperRow, int col)
+{
+    const auto a = s.format(upperRow, col).bottom.style, b = s.format(upperRow + 1, col).top.style;
+    return a != LineStyle::None ? a : b;
+}
+}  // namespace
+
+using AccessLayer = WorkbookFixture;
+
+TEST_F(AccessLayer, SetCellValueKeepsTextVerbatimAndCentresOnlyTheDash)
+{
+    SetCellValue("V25", "-");
+    EXPECT_EQ(GetCellValue("V25"), CellValue("-"));
+    EXPECT_EQ(sheet->format(25, 22).horizontal, HAlign::Center);
+
+    for (const char* text : {"--", " -", "+3.00", "1/2", "=x", "'-2/3", "0"}) {
+        SetCellValue("B2", text);
+        const CellValue v = GetCellValue("B2");
+        EXPECT_TRUE(v.isText()) << text;
+        EXPECT_EQ(v.text(), text);
+        EXPECT_EQ(sheet->format(2, 2).horizontal, HAlign::General) << text;
+    }
+
+    SetCellValue("C3", 0);
+    EXPECT_TRUE(GetCellValue("C3").isNumber());
+    EXPECT_EQ(GetCellValue("C3").number(), 0.0);
+    EXPECT_EQ(sheet->format(3, 3).horizontal, HAlign::General);
+    EXPECT_EQ(sheet->format(3, 3).numberFormat, "General");
+
+    // A value keeps the alignment the template gave the cell.
+    sheet->updateFormat("D4", [](office::CellFormat& f) { f.horizontal = HAlign::Right; });
+    SetCellValue("D4", 1.5);
+    EXPECT_EQ(sheet->format(4, 4).horizontal, HAlign::Right);
+    EXPECT_TRUE(GetCellValue("Z99").isEmpty());
+
+    EXPECT_THROW(SetCellValue("E5", std::numeric_limits<double>::quiet_NaN()), WorkbookError);
+    EXPECT_THROW(SetCellValue("E5", std::numeric_limits<double>::infinity()), WorkbookError);
+}
+
+TEST_F(AccessLayer, OperationsFailWithoutApplicationWorkbookOrSheet)
+{
+    CurrentSheetName = "nope";
+    EXPECT_THROW(SetCellValue("A1", 1), WorkbookError);
+    EXPECT_THROW(GetCellValue("A1"), WorkbookError);
+    CurrentSheetName = "Sheet1";
+    EXPECT_THROW(SetCellValue("A0", 1), WorkbookError);
+    EXPECT_THROW(DeleteShape("Object 1"), WorkbookError);
+    EXPECT_THROW(DeleteRange("A1:B2", "X"), WorkbookError);
+    ExcelApp->CloseActiveWorkbook();
+    EXPECT_THROW(GetCellValue("A1"), WorkbookError);
+    ExcelApp.reset();
+    EXPECT_THROW(ShowAndActivateSheet("Sheet1"), WorkbookError);
+}
+
+TEST_F(AccessLayer, ClearRangeBordersKeepsInsideHorizontalLines)
+{
+    sheet->setOutline(office::ParseRange("B2:D5"), kThin);
+    sheet->setBorder("B2:D5", office::BorderIndex::InsideHorizontal, kThin);
+    sheet->setBorder("B2:D5", office::BorderIndex::InsideVertical, kThin);
+    sheet->setBorder("B2:D5", office::BorderIndex::DiagonalDown, kThin);
+
+    ClearRangeBorders("B2:D5");
+    for (int r = 2; r <= 5; ++r)
+        for (int c = 2; c <= 4; ++c) {
+            const auto& f = sheet->format(r, c);
+            EXPECT_FALSE(f.left.present());
+            EXPECT_FALSE(f.right.present());
+            EXPECT_FALSE(f.diagonalDown.present());
+        }
+    for (int c = 2; c <= 4; ++c) {
+        EXPECT_EQ(EdgeBetweenRows(*sheet, 1, c), LineStyle::None);   // top edge gone
+        EXPECT_EQ(EdgeBetweenRows(*sheet, 5, c), LineStyle::None);   // bottom edge gone
+        for (int r = 2; r < 5; ++r)
+            EXPECT_EQ(EdgeBetweenRows(*sheet, r, c), LineStyle::Thin) << r << "," << c;
+    }
+}
+
+TEST_F(AccessLayer, SetTopBorderMediumLeavesOnlyTheTopEdgeAndInsideHorizontals)
+{
+    sheet->setOutline(office::ParseRange("A10:C12"), kThin);
+    sheet->setBorder("A10:C12", office::BorderIndex::InsideVertical, kThin);
+    sheet->setBorder("A10:C12", office::BorderIndex::InsideHorizontal, kThin);
+    sheet->setBorder("A10:C12", office::BorderIndex::DiagonalUp, kThin);
+    // A bottom line on the row above shares the edge and gives way.
+    sheet->setBorder("A9:C9", office::BorderIndex::EdgeBottom, kThin);
+
+    SetTopBorderMedium("A10:C12");
+    for (int c = 1; c <= 3; ++c) {
+        EXPECT_EQ(sheet->format(10, c).top.style, LineStyle::Medium);
+        EXPECT_FALSE(sheet->format(9, c).bottom.present());
+        EXPECT_EQ(EdgeBetweenRows(*sheet, 10, c), LineStyle::Thin);
+        EXPECT_EQ(EdgeBetweenRows(*sheet, 11, c), LineStyle::Thin);
+        EXPECT_EQ(EdgeBetweenRows(*sheet, 12, c), LineStyle::None);
+        for (int r = 10; r <= 12; ++r) {
+            EXPECT_FALSE(sheet->format(r, c).left.present());
+            EXPECT_FALSE(sheet->format(r, c).right.present());
+            EXPECT_FALSE(sheet->format(r, c).diagonalUp.present());
+        }
+    }
+    EXPECT_EQ(sheet->selection, office::ParseRange("A10:C12"));
+
+    SetTopBorderDouble("A10:C10");
+    EXPECT_EQ(sheet->format(10, 2).top.style, LineStyle::Double);
+    EXPECT_EQ(EdgeBetweenRows(*sheet, 10, 2), LineStyle::Thin);  // other borders untouched
+}
+
+TEST_F(AccessLayer, DeleteRangeUpMovesValuesFormatsBordersMergesAndShapes)
+{
+    sheet->setColumnWidth(2, 20);
+    SetCellValue("B10", "below");
+    sheet->updateFormat("B10", [](office::CellFormat& f) { f.numberFormat = "0.00"; f.font.bold = true; });
+    sheet->setBorder("B10", office::BorderIndex::EdgeLeft, kMedium);
+    sheet->merge("C10:D11");
+    SetCellValue("E10", "outside");  // column E is not in the deleted range
+    office::Shape shape;
+    shape.name = "Object 9";
+    shape.anchor.from = At("C12");
+    sheet->addShape(shape);
+    shape.name = "Object 10";
+    shape.anchor.from = At("F12");
+    sheet->addShape(shape);
+
+    DeleteRange("B4:D6", "U");
+    EXPECT_EQ(GetCellValue("B7").text(), "below");
+    EXPECT_TRUE(GetCellValue("B10").isEmpty());
+    EXPECT_EQ(sheet->format(7, 2).numberFormat, "0.00");
+    EXPECT_TRUE(sheet->format(7, 2).font.bold);
+    EXPECT_EQ(sheet->format(7, 2).left.style, LineStyle::Medium);
+    EXPECT_FALSE(sheet->format(10, 2).left.present());
+    EXPECT_EQ(GetCellValue("E10").text(), "outside");
+    ASSERT_EQ(sheet->merges().size(), 1u);
+    EXPECT_EQ(sheet->merges()[0], office::ParseRange("C7:D8"));
+    EXPECT_EQ(sheet->shape("Object 9").anchor.from, At("C9"));
+    EXPECT_EQ(sheet->shape("Object 10").anchor.from, At("F12"));
+    EXPECT_EQ(sheet->columnWidth(2), 20);
+    EXPECT_EQ(book->activeSheetIndex(), 0);
+    EXPECT_EQ(sheet->selection, office::ParseRange("B4:D6"));
+}
+
+TEST_F(AccessLayer, DeleteRangeLeftMovesCellsButNeverColumnWidths)
+{
+    sheet->setColumnWidth(1, 3);
+    sheet->setColumnWidth(5, 30);
+    SetCellValue("E2", 5.0);
+    SetCellValue("E9", "other row");
+    sheet->merge("F2:G3");
+    office::Shape shape;
+    shape.name = "pic";
+    shape.anchor.from = At("H2");
+    sheet->addShape(shape);
+
+    DeleteRange("B2:C3", "L");
+    EXPECT_EQ(GetCellValue("C2").number(), 5.0);
+    EXPECT_TRUE(GetCellValue("E2").isEmpty());
+    EXPECT_EQ(GetCellValue("E9").text(), "other row");
+    EXPECT_EQ(sheet->merges()[0], office::ParseRange("D2:E3"));
+    EXPECT_EQ(sheet->shape("pic").anchor.from, At("F2"));
+    EXPECT_EQ(sheet->columnWidth(1), 3);
+    EXPECT_EQ(sheet->columnWidth(5), 30);
+
+    // Whole rows: heights and page breaks go with them.
+    sheet->setRowHeight(20, 30);
+    sheet->pageSetup.rowBreaks = {15, 25};
+    DeleteRange("10:12", "U");
+    EXPECT_EQ(sheet->rowHeight(17), 30);
+    EXPECT_EQ(sheet->pageSetup.rowBreaks, (std::vector<int>{12, 22}));
+}
+
+TEST_F(AccessLayer, ADeleteThatWouldSplitAMergeIsRefusedAndChangesNothing)
+{
+    struct Case {
+        const char* merge;
+        const char* range;
+        const char* direction;
+    } cases[] = {
+        {"B2:C3", "C2:D3", "L"},  // straddles the left edge of the range
+        {"B2:C3", "A3:D3", "U"},  // straddles the top edge
+        {"F2:G4", "B2:C3", "L"},  // right of the range, in its rows and the row below
+        {"B5:D5", "C2:C3", "U"},  // below the range, wider than its columns
+    };
+    for (const Case& c : cases) {
+        ExcelApp->CloseActiveWorkbook();
+        book = &ExcelApp->Add();
+        sheet = &book->sheet(0);
+        sheet->merge(c.merge);
+        SetCellValue("F9", "stays");
+        SetCellValue("C9", "stays too");
+        EXPECT_THROW(DeleteRange(c.range, c.direction), WorkbookError) << c.merge << " " << c.range;
+        ASSERT_EQ(sheet->merges().size(), 1u);
+        EXPECT_EQ(sheet->merges()[0], office::ParseRange(c.merge));
+        EXPECT_EQ(GetCellValue("F9").text(), "stays");
+        EXPECT_EQ(GetCellValue("C9").text(), "stays too");
+    }
+    // A merge wholly inside the deleted range simply goes.
+    sheet->merge("H2:I3");
+    DeleteRange("H1:J4", "U");
+    EXPECT_EQ(sheet->merges().size(), 1u);
+}
+
+TEST_F(AccessLayer, InsertRowsAtMovesRowsShapesAndBreaksAndCopiesTheRowAbove)
+{
+    sheet->updateFormat("A135:C135", [](office::CellFormat& f) { f.numberFormat = "0.0"; f.fill = 0xFFFFFF00; });
+    sheet->setRowHeight(135, 22);
+    SetCellValue("A135", 1.0);
+    SetCellValue("B136", "moves");
+    sheet->merge("A140:C141");
+    sheet->pageSetup.rowBreaks = {100, 150};
+    sheet->pageSetup.printArea = office::ParseRange("A1:AY374");
+    office::Shape shape;
+    shape.name = "Object 15";
+    shape.anchor.from = At("D137");
+    sheet->addShape(shape);
+
+    for (int i = 0; i < 6; ++i)
+        InsertRowsAt("136:136");
+    EXPECT_EQ(GetCellValue("B142").text(), "moves");
+    EXPECT_TRUE(GetCellValue("B136").isEmpty());
+    for (int r = 136; r <= 141; ++r) {
+        EXPECT_EQ(sheet->format(r, 2).numberFormat, "0.0") << r;
+        EXPECT_EQ(sheet->format(r, 3).fill, 0xFFFFFF00u) << r;
+        EXPECT_EQ(sheet->rowHeight(r), 22) << r;
+        EXPECT_TRUE(sheet->value(r, 1).isEmpty()) << r;
+    }
+    EXPECT_EQ(sheet->merges()[0], office::ParseRange("A146:C147"));
+    EXPECT_EQ(sheet->shape("Object 15").anchor.from, At("D143"));
+    EXPECT_EQ(sheet->pageSetup.rowBreaks, (std::vector<int>{100, 156}));
+    EXPECT_EQ(*sheet->pageSetup.printArea, office::ParseRange("A1:AY380"));
+    EXPECT_THROW(InsertRowsAt("A136"), WorkbookError);
+}
+
+TEST_F(AccessLayer, CutPasteAndInsertCellsShiftDown)
+{
+    SetCellValue("AK15", "header");
+    sheet->updateFormat("AK15", [](office::CellFormat& f) { f.font.bold = true; });
+    sheet->merge("AL15:AM15");
+    SetCellValue("AL15", "merged");
+    office::Shape shape;
+    shape.name = "Object 2";
+    shape.anchor.from = At("AN15");
+    sheet->addShape(shape);
+    SetCellValue("C15", "overwritten");
+
+    CutAndPasteRange("AK15:AX15", "C15:P15");
+    EXPECT_EQ(GetCellValue("C15").text(), "header");
+    EXPECT_TRUE(sheet->format(15, 3).font.bold);
+    EXPECT_FALSE(sheet->format(15, 37).font.bold);
+    EXPECT_TRUE(GetCellValue("AK15").isEmpty());
+    EXPECT_EQ(GetCellValue("D15").text(), "merged");
+    EXPECT_EQ(sheet->merges()[0], office::ParseRange("D15:E15"));
+    EXPECT_EQ(sheet->shape("Object 2").anchor.from, At("F15"));
+    EXPECT_THROW(CutAndPasteRange("C15:D15", "A1:C1"), WorkbookError);
+
+    SetCellValue("AU121", "a");
+    SetCellValue("CU122", "b");
+    SetCellValue("CV121", "outside");
+    for (int j = 0; j < 3; ++j)
+        InsertCellsShiftDown("AU121:CU121");
+    EXPECT_EQ(GetCellValue("AU124").text(), "a");
+    EXPECT_EQ(GetCellValue("CU125").text(), "b");
+    EXPECT_EQ(GetCellValue("CV121").text(), "outside");
+    EXPECT_TRUE(GetCellValue("AU121").isEmpty());
+
+    SelectRange("Sheet1", "B2:C3");
+    EXPECT_EQ(sheet->activeCell, At("B2"));
+    EXPECT_EQ(sheet->selection, office::ParseRange("B2:C3"));
+}
+
+TEST_F(AccessLayer, ProtectionBlocksWritesAndNeedsTheRightPassword)
+{
+    QTemporaryDir d;
+    const QString ini = d.filePath(QStringLiteral("Dorvane.ini"));
+    office::settings::SetFilePath(ini);
+    ProtectSheet("Sheet1");
+    EXPECT_TRUE(sheet->isProtected());
+    EXPECT_EQ(sheet->protection.algorithm, "SHA-512");
+    EXPECT_EQ(sheet->protection.spinCount, 100000);
+    EXPECT_EQ(sheet->protection.hashBase64.find("BrackenFieldwork27"), std::string::npos);
+    for (auto write : std::initializer_list<std::function<void()>>{
+             [] { SetCellValue("A1", 1); }, [] { DeleteRange("A1", "U"); }, [] { InsertRowsAt("3:3"); },
+             [] { ClearRangeBorders("A1:B2"); }, [] { SetTopBorderMedium("A1:B2"); }, [] { InsertCellsShiftDown("A1"); },
+             [] { CutAndPasteRange("A1", "B1"); }})
+        EXPECT_THROW(write(), WorkbookError);
+    EXPECT_TRUE(GetCellValue("A1").isEmpty());  // reading is allowed
+
+    // Another password in the settings does not open the sheet.
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        s.setValue(QStringLiteral("Protection/SheetPassword"), QStringLiteral("other"));
+    }
+    EXPECT_EQ(office::settings::SheetPassword(), "other");
+    EXPECT_THROW(UnprotectSheet("Sheet1"), WorkbookError);
+    EXPECT_TRUE(sheet->isProtected());
+    QFile::remove(ini);
+    UnprotectSheet("Sheet1");
+    EXPECT_FALSE(sheet->isProtected());
+    SetCellValue("A1", 1);
+    UnprotectSheet("Sheet1");  // unprotecting an open sheet is harmless
+}
+
+TEST_F(AccessLayer, SheetsShowHideDeleteAndShapes)
+{
+    book->addSheet("Condition");
+    book->addSheet("総括");
+    HideSheet("Condition");
+    EXPECT_EQ(book->sheet("Condition").visibility, office::Visibility::Hidden);
+    EXPECT_THROW(book->activate("Condition"), WorkbookError);
+    ShowAndActivateSheet("Condition");
+    EXPECT_EQ(book->sheet("Condition").visibility, office::Visibility::Visible);
+    EXPECT_EQ(&book->activeSheet(), &book->sheet("Condition"));
+    EXPECT_FALSE(book->sheet("Condition").showGridLines);
+    HideSheet("Condition");
+    EXPECT_NE(&book->activeSheet(), &book->sheet("Condition"));  // another sheet takes over
+
+    ShowAndActivateSheet("総括");
+    office::Shape shape;
+    shape.name = "Object 46";
+    book->sheet("総括").addShape(shape);
+    DeleteShape("Object 46");
+    EXPECT_TRUE(book->sheet("総括").shapes().empty());
+    EXPECT_THROW(DeleteShape("Object 46"), WorkbookError);
+
+    ExcelApp->DisplayAlerts = false;
+    DeleteWorksheet("Sheet1");
+    EXPECT_EQ(book->findSheet("Sheet1"), nullptr);
+    EXPECT_THROW(DeleteWorksheet("Sheet1"), WorkbookError);
+    EXPECT_THROW(HideSheet("総括"), WorkbookError);  // the last visible sheet
+}

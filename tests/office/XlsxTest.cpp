@@ -1,0 +1,369 @@
+#include "TestSupport.h"
+
+#include "office/Xlsx.h"
+#include "office/detail/Zip.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QDir>
+#include <QProcess>
+
+#include <zip.h>
+
+using office::CellValue;
+using office::LineStyle;
+using office::WorkbookError;
+
+namespace {
+
+QByteArray Png(QColor color)
+{
+    QImage image(8, 6, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A workbook that uses every part of the model the file must keep.
+std::unique_ptr<office::Workbook> RichWorkbook()
+{
+    auto book = std::make_unique<office::Workbook>();
+    office::Sheet& a = book->addSheet("計算条件と計算式");
+    a.setValue("A1", "計算条件");
+    a.setValue("B2", 3.25);
+    a.setValue("B3", -0.1);
+    a.setValue("B4", 1e-300);
+    a.setValue("C2", "+3.00");
+    a.setValue("C3", "1/2");
+    a.setValue("C4", "=SUM(A1)");
+    a.setValue("C5", "  spaced  ");
+    a.setValue("C6", "line\nbreak\r\ttab <&> \"q\" _x0041_ \x01");
+    a.updateFormat("B2:B4", [](office::CellFormat& f) {
+        f.numberFormat = "0.00";
+        f.horizontal = office::HAlign::Right;
+        f.vertical = office::VAlign::Center;
+        f.font.name = "ＭＳ 明朝";
+        f.font.size = 9.5;
+        f.font.bold = true;
+        f.font.italic = true;
+        f.font.color = 0xFFFF0000;
+        f.fill = 0xFFCCFFCC;
+        f.wrapText = true;
+    });
+    a.updateFormat("C2", [](office::CellFormat& f) { f.numberFormat = "+0.00;-0.00;±0.00"; });
+    a.setBorder("B2:C4", office::BorderIndex::EdgeTop, {LineStyle::Medium, office::kAutomatic});
+    a.setBorder("B2:C4", office::BorderIndex::EdgeBottom, {LineStyle::Double, 0xFF0000FF});
+    a.setBorder("B2:C4", office::BorderIndex::DiagonalDown, {LineStyle::Hair, office::kAutomatic});
+    a.setBorder("B2:C4", office::BorderIndex::InsideVertical, {LineStyle::Dashed, office::kAutomatic});
+    a.merge("A10:C11");
+    a.merge("D1:F1");
+    a.setColumnWidth(1, 1.88);
+    a.setColumnWidths(3, 5, 12.5);
+    a.setRowHeight(2, 27.75);
+    a.setRowHidden(7, true);
+    a.showGridLines = false;
+    a.activeCell = {3, 2};
+    a.selection = office::ParseRange("B3:C4");
+    a.pageSetup.paperSize = 8;
+    a.pageSetup.orientation = office::Orientation::Landscape;
+    a.pageSetup.leftMargin = 0.5;
+    a.pageSetup.topMargin = 1.25;
+    a.pageSetup.fitToPage = true;
+    a.pageSetup.fitToWidth = 1;
+    a.pageSetup.fitToHeight = 0;
+    a.pageSetup.centerHorizontally = true;
+    a.pageSetup.printArea = office::ParseRange("A1:AY374");
+    a.pageSetup.rowBreaks = {55, 110};
+    a.pageSetup.columnBreaks = {26};
+    office::Shape pic;
+    pic.name = "Object 1";
+    pic.anchor = {{5, 2}, 3.5, 4.25, 120, 80.5};
+    pic.picture = Png(Qt::red);
+    pic.description = "図";
+    a.addShape(pic);
+    office::Shape cad;
+    cad.name = "オブジェクト 33";
+    cad.kind = office::ShapeKind::EmbeddedDrawing;
+    cad.anchor = {{20, 3}, 0, 0, 300, 200};
+    cad.picture = Png(Qt::blue);
+    cad.embeddedData = "LINE 0,0 10,10\r\nTEXT 5,5 \"土圧\" <&>\n\x01 ]]> end";
+    a.addShape(cad);
+    office::Shape empty;
+    empty.name = "Object 2";
+    empty.kind = office::ShapeKind::EmbeddedDrawing;
+    empty.anchor = {{30, 1}, 0, 0, 10, 10};
+    a.addShape(empty);
+
+    office::Sheet& b = book->addSheet("Condition");
+    b.setValue("B2", 1.0);
+    b.setValue("B3", "港湾");
+    b.visibility = office::Visibility::Hidden;
+    b.protect("secret");
+    office::Sheet& c = book->addSheet("総括");
+    c.setValue("XFD1048576", "corner");
+    c.visibility = office::Visibility::Visible;
+    book->setActiveSheetIndex(2);
+    return book;
+}
+
+void ExpectSameWorkbook(const office::Workbook& x, const office::Workbook& y)
+{
+    ASSERT_EQ(x.sheetCount(), y.sheetCount());
+    EXPECT_EQ(x.activeSheetIndex(), y.activeSheetIndex());
+    for (int i = 0; i < x.sheetCount(); ++i) {
+        const office::Sheet& a = x.sheet(i);
+        const office::Sheet& b = y.sheet(i);
+        SCOPED_TRACE(a.name());
+        EXPECT_EQ(a.name(), b.name());
+        EXPECT_EQ(a.visibility, b.visibility);
+        EXPECT_EQ(a.showGridLines, b.showGridLines);
+        EXPECT_EQ(a.activeCell, b.activeCell);
+        EXPECT_EQ(a.selection, b.selection);
+        EXPECT_EQ(a.protection, b.protection);
+        EXPECT_EQ(a.pageSetup, b.pageSetup);
+        EXPECT_EQ(a.merges(), b.merges());
+        const int rows = std::max(a.lastRow(), b.lastRow());
+        const int cols = std::max(a.lastColumn(), b.lastColumn());
+        EXPECT_EQ(a.lastRow(), b.lastRow());
+        EXPECT_EQ(a.lastColumn(), b.lastColumn());
+        for (int r = 1; r <= std::min(rows, 200); ++r) {
+            EXPECT_EQ(a.rowHeight(r), b.rowHeight(r)) << r;
+            EXPECT_EQ(a.rowHidden(r), b.rowHidden(r)) << r;
+            for (int c = 1; c <= std::min(cols, 60); ++c) {
+                EXPECT_EQ(a.value(r, c), b.value(r, c)) << office::ToA1(office::CellRef{r, c});
+                EXPECT_EQ(a.format(r, c), b.format(r, c)) << office::ToA1(office::CellRef{r, c});
+            }
+        }
+        for (int c = 1; c <= 60; ++c)
+            EXPECT_EQ(a.columnWidth(c), b.columnWidth(c)) << c;
+        ASSERT_EQ(a.shapes().size(), b.shapes().size());
+        for (std::size_t k = 0; k < a.shapes().size(); ++k) {
+            const office::Shape& s = a.shapes()[k];
+            const office::Shape& t = b.shapes()[k];
+            EXPECT_EQ(s.name, t.name);
+            EXPECT_EQ(s.kind, t.kind);
+            EXPECT_EQ(s.anchor, t.anchor);
+            EXPECT_EQ(s.picture, t.picture);
+            EXPECT_EQ(s.embeddedData, t.embeddedData);
+            EXPECT_EQ(s.description, t.description);
+        }
+    }
+}
+
+QByteArray ZipOf(std::initializer_list<std::pair<const char*, QByteArray>> entries)
+{
+    zip_error_t err;
+    zip_error_init(&err);
+    zip_source_t* src = zip_source_buffer_create(nullptr, 0, 0, &err);
+    zip_t* za = zip_open_from_source(src, ZIP_TRUNCATE, &err);
+    zip_source_keep(src);
+    std::vector<QByteArray> keep;
+    for (const auto& [name, data] : entries) {
+        keep.push_back(data);
+        zip_file_add(za, name, zip_source_buffer(za, keep.back().constData(), keep.back().size(), 0), ZIP_FL_OVERWRITE);
+    }
+    zip_close(za);
+    zip_source_open(src);
+    zip_source_seek(src, 0, SEEK_END);
+    QByteArray out(static_cast<qsizetype>(zip_source_tell(src)), '\0');
+    zip_source_seek(src, 0, SEEK_SET);
+    zip_source_read(src, out.data(), out.size());
+    zip_source_close(src);
+    zip_source_free(src);
+    return out;
+}
+
+// Replaces one part of a package (to make hostile variants of a good file).
+QByteArray WithPart(const QByteArray& package, const char* name, const QByteArray& data)
+{
+    zip_error_t err;
+    zip_error_init(&err);
+    zip_source_t* src = zip_source_buffer_create(package.constData(), package.size(), 0, &err);
+    zip_t* za = zip_open_from_source(src, ZIP_RDONLY, &err);
+    office::detail::ZipWriter out;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(za, 0); ++i) {
+        const std::string entry = zip_get_name(za, i, 0);
+        if (entry == name)
+            continue;
+        zip_stat_t st;
+        zip_stat_index(za, i, 0, &st);
+        QByteArray bytes(static_cast<qsizetype>(st.size), '\0');
+        zip_file_t* f = zip_fopen_index(za, i, 0);
+        zip_fread(f, bytes.data(), st.size);
+        zip_fclose(f);
+        out.add(entry, bytes);
+    }
+    zip_close(za);
+    out.add(name, data);
+    return out.finish();
+}
+
+}  // namespace
+
+TEST(Xlsx, RoundTripKeepsTheWholeModel)
+{
+    auto book = RichWorkbook();
+    auto back = office::ReadXlsx(office::WriteXlsx(*book));
+    ExpectSameWorkbook(*book, *back);
+    EXPECT_TRUE(office::PasswordMatches(back->sheet("Condition").protection, "secret"));
+    EXPECT_FALSE(office::PasswordMatches(back->sheet("Condition").protection, "Secret"));
+    // A second trip changes nothing either.
+    ExpectSameWorkbook(*back, *office::ReadXlsx(office::WriteXlsx(*back)));
+}
+
+TEST(Xlsx, TheTemplateReadsBackWithEverySheet)
+{
+    auto book = office::LoadWorkbook(DORVANE_BINARY_DIR "/Template/Razav.dat");
+    std::vector<std::string> names;
+    for (int i = 0; i < book->sheetCount(); ++i)
+        names.push_back(book->sheet(i).name());
+    EXPECT_EQ(names, (std::vector<std::string>{"INTRO", "計算条件と計算式", "土圧計算(常時)", "土圧計算(地震時)", "モーメント",
+                                               "根入長", "支点反力及び曲げモーメント", "タイ材", "腹起し", "控え工", "総括",
+                                               "Condition"}));
+    const office::Sheet& condition = book->sheet("Condition");
+    EXPECT_EQ(condition.visibility, office::Visibility::Hidden);
+    EXPECT_TRUE(office::PasswordMatches(condition.protection, office::settings::kDefaultSheetPassword));
+}
+
+TEST(Xlsx, OpenpyxlReadsOurFile)
+{
+    if (!QFile::exists(QStringLiteral("/usr/bin/python3")))
+        GTEST_SKIP() << "no /usr/bin/python3";
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("book.xlsx")).toStdString();
+    office::SaveWorkbook(*RichWorkbook(), path);
+    const char* script = R"PY(
+import sys, openpyxl
+wb = openpyxl.load_workbook(sys.argv[1])
+a = wb['計算条件と計算式']
+assert [ws.title for ws in wb.worksheets] == ['計算条件と計算式', 'Condition', '総括'], wb.sheetnames
+assert a['A1'].value == '計算条件'
+assert a['B2'].value == 3.25 and a['B3'].value == -0.1
+assert a['C2'].value == '+3.00' and a['C3'].value == '1/2' and a['C4'].value == '=SUM(A1)', (a['C4'].value, a['C4'].data_type)
+assert a['C5'].value == '  spaced  ', repr(a['C5'].value)
+assert a['B2'].number_format == '0.00' and a['C2'].number_format == '+0.00;-0.00;±0.00'
+assert a['B2'].font.b and a['B2'].alignment.horizontal == 'right'
+assert a['B2'].border.top.style == 'medium' and a['B4'].border.bottom.style == 'double'
+assert sorted(str(r) for r in a.merged_cells.ranges) == ['A10:C11', 'D1:F1']
+assert a.sheet_state == 'visible' and wb['Condition'].sheet_state == 'hidden'
+c = wb['Condition']
+assert c.protection.sheet and c.protection.algorithmName == 'SHA-512' and int(c.protection.spinCount) == 100000
+assert c['B2'].value == 1 and c['B3'].value == '港湾'
+assert a.sheet_view.showGridLines is False
+assert abs(a.column_dimensions['C'].width - 12.5) < 1e-9 and abs(a.row_dimensions[2].height - 27.75) < 1e-9
+assert a.page_setup.orientation == 'landscape' and int(a.page_setup.paperSize) == 8
+assert [b.id for b in a.row_breaks.brk] == [55, 110]
+assert wb.active.title == '総括'
+assert wb['総括']['XFD1048576'].value == 'corner'
+print('ok')
+)PY";
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"), QString::fromUtf8(script), QString::fromStdString(path)});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString out = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    if (out.contains(QStringLiteral("No module named 'openpyxl'")))
+        GTEST_SKIP() << "openpyxl is not installed";
+    EXPECT_EQ(p.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("ok"))) << out.toStdString();
+}
+
+TEST(Xlsx, DamagedForeignAndHostileFilesAreRefused)
+{
+    const QByteArray good = office::WriteXlsx(*RichWorkbook());
+    ASSERT_NO_THROW(office::ReadXlsx(good));
+
+    std::vector<std::pair<std::string, QByteArray>> bad = {
+        {"empty", QByteArray()},
+        {"text", QByteArray("This is not a workbook at all, just some text that is long enough.")},
+        {"truncated half", good.left(good.size() / 2)},
+        {"truncated end", good.left(good.size() - 10)},
+        {"zip without workbook", ZipOf({{"hello.txt", "hi"}})},
+        {"sheet xml broken", WithPart(good, "xl/worksheets/sheet1.xml", "<worksheet><sheetData><row r=\"1\"><c")},
+        {"entity expansion",
+         WithPart(good, "xl/sharedStrings.xml",
+                  "<?xml version=\"1.0\"?><!DOCTYPE lolz [<!ENTITY lol \"lol\"><!ENTITY lol2 "
+                  "\"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\">]><sst><si><t>&lol2;</t></si></sst>")},
+        {"external entity",
+         WithPart(good, "xl/workbook.xml",
+                  "<?xml version=\"1.0\"?><!DOCTYPE w [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><workbook>&x;</workbook>")},
+        {"shared string out of range",
+         WithPart(good, "xl/worksheets/sheet2.xml",
+                  "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData><row "
+                  "r=\"1\"><c r=\"A1\" t=\"s\"><v>999999</v></c></row></sheetData></worksheet>")},
+        {"row out of range",
+         WithPart(good, "xl/worksheets/sheet2.xml",
+                  "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData><row "
+                  "r=\"99999999\"/></sheetData></worksheet>")},
+        {"bad number",
+         WithPart(good, "xl/worksheets/sheet2.xml",
+                  "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData><row "
+                  "r=\"1\"><c r=\"A1\"><v>1e999</v></c></row></sheetData></worksheet>")},
+        {"zip bomb", WithPart(good, "xl/sharedStrings.xml", QByteArray(office::kMaxPartBytes + 1, ' '))},
+    };
+    // Cells spread so wide that they would need gigabytes of storage.
+    std::string wide = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+    for (int r = 1; r <= 600; ++r)
+        wide += "<row r=\"" + std::to_string(r) + "\"><c r=\"XFD" + std::to_string(r) + "\"><v>1</v></c></row>";
+    wide += "</sheetData></worksheet>";
+    bad.emplace_back("too many cells", WithPart(good, "xl/worksheets/sheet2.xml", QByteArray::fromStdString(wide)));
+
+    for (const auto& [what, bytes] : bad)
+        EXPECT_THROW(office::ReadXlsx(bytes), WorkbookError) << what;
+
+    QTemporaryDir dir;
+    EXPECT_THROW(office::LoadWorkbook(dir.filePath(QStringLiteral("missing.xlsx")).toStdString()), WorkbookError);
+}
+
+TEST(Xlsx, AFailedSaveLeavesThePreviousFileInPlace)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("project.xlsx")).toStdString();
+    office::Workbook old;
+    old.addSheet("old").setValue("A1", "previous");
+    office::SaveWorkbook(old, path);
+    QFile f(QString::fromStdString(path));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+
+    office::testing_hooks::beforeReplace = [](const std::string&) { throw WorkbookError("disk full"); };
+    EXPECT_THROW(office::SaveWorkbook(*RichWorkbook(), path), WorkbookError);
+    office::testing_hooks::beforeReplace = nullptr;
+
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+    f.close();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("project.xlsx")});
+
+    // A save into a folder that does not exist fails without a trace.
+    EXPECT_THROW(office::SaveWorkbook(old, dir.filePath(QStringLiteral("no/such/dir/x.xlsx")).toStdString()),
+                 WorkbookError);
+}
+
+TEST_F(WorkbookFixture, SaveWorkbookAsSavesClosesAndReleasesTheApplication)
+{
+    const std::string target = path("result.xlsx");
+    {
+        QFile old(QString::fromStdString(target));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an older project file");
+    }
+    SetCellValue("A1", "new");
+    SaveWorkbookAs(target);
+    EXPECT_EQ(ExcelApp, nullptr);
+    auto back = office::LoadWorkbook(target);
+    EXPECT_EQ(back->sheet(0).value(1, 1), CellValue("new"));
+
+    // A save that fails keeps the application and its workbook for the
+    // command's error path.
+    ExcelApp = std::make_shared<office::ExcelApplication>();
+    ExcelApp->Add();
+    EXPECT_THROW(SaveWorkbookAs(path("missing/dir/x.xlsx")), WorkbookError);
+    ASSERT_NE(ExcelApp, nullptr);
+    EXPECT_TRUE(ExcelApp->hasActiveWorkbook());
+}
