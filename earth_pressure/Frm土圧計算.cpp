@@ -98,21 +98,6 @@ Label* NewLabel(QWidget* parent, const QString& caption, const char* name = null
 
 }  // namespace
 
-void SelectListText(ComboBox& list, const QString& text)
-{
-    for (int i = 0; i < list.ListCount(); ++i) {
-        if (list.List(i) == text) {
-            list.SetListIndex(i);
-            return;
-        }
-    }
-}
-
-void SelectListText(ComboBox* list, const QString& text)
-{
-    SelectListText(*list, text);
-}
-
 Frm土圧計算::Frm土圧計算()
 {
     setObjectName(QStringLiteral("Frm土圧計算"));

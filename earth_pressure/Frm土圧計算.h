@@ -8,7 +8,7 @@
 //
 //   auto& f = controls::Form<Frm土圧計算>();     // created and loaded on first use
 //   f.TxtRWL->SetText("+1.00");                  // also copied into Txt動水圧計算水位
-//   SelectListText(f.Cmb土層層数, "5");            // rows 1 to 5 shown
+//   f.Cmb土層層数->SetText("5");                 // rows 1 to 5 shown
 //   f.Cmb土質[3].Text(); f.TxtFai[3].Enabled();
 
 #include "shell/controls/ControlArray.h"
@@ -108,11 +108,6 @@ private:
     void ApplySoilType(int row, bool writeUnitWeights);
     void PaintRowData(int row, std::uint32_t bgr);
 };
-
-// Chooses the list entry whose text is exactly `text` (running the list's
-// reaction); a text the list does not hold changes nothing.
-void SelectListText(controls::ComboBox* list, const QString& text);
-void SelectListText(controls::ComboBox& list, const QString& text);
 
 // The soil-condition confirmation drawing, opened by the button 確認図; the
 // drawing window sets it.

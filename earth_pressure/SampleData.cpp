@@ -46,9 +46,9 @@ void WriteGeneral(Frm土圧計算& f, const GeneralTexts& g)
     f.Txt受水平角->SetText(QStringLiteral("0.0"));
     f.Opn漁港基準->SetValue(false);
     f.Opn港湾基準->SetValue(true);
-    SelectListText(f.Cmb動水圧計算ピッチ, QStringLiteral("1.00"));
+    f.Cmb動水圧計算ピッチ->SetText(QStringLiteral("1.00"));
     f.Txt動水圧計算水位->SetText(T(g.hydroLevel));
-    SelectListText(f.Cmb土層層数, T(g.layerCount));
+    f.Cmb土層層数->SetText(T(g.layerCount));
 }
 
 // Sand rows get φ, clay rows c, Z0 and the rate; the boxes the other soil
@@ -73,7 +73,7 @@ void WriteUnusedRow(Frm土圧計算& f, int i)
     f.Cmd層数[i].SetVisible(false);
     f.Txt下側標高[i].SetText(QStringLiteral("±0.00"));
     f.Txt下側標高[i].SetVisible(false);
-    SelectListText(f.Cmb土質[i], QStringLiteral("砂質土"));
+    f.Cmb土質[i].SetText(QStringLiteral("砂質土"));
     f.Cmb土質[i].SetVisible(false);
     f.TxtGanmat[i].SetText(QStringLiteral("18.0"));
     f.TxtGanmat[i].SetVisible(false);
@@ -99,7 +99,7 @@ void FillSetA(Frm土圧計算& f)
     f.Txt粘着力[4].SetText(QStringLiteral("150.0"));
 
     for (int i = 0; i < 3; ++i) {
-        SelectListText(f.Cmb土質[i], QStringLiteral("砂質土"));
+        f.Cmb土質[i].SetText(QStringLiteral("砂質土"));
         f.Cmb土質[i].SetVisible(true);
         f.Cmd層数[i].SetVisible(true);
         f.Txt下側標高[i].SetVisible(true);
@@ -111,7 +111,7 @@ void FillSetA(Frm土圧計算& f)
         WriteClayFieldsDisabled(f, i, true);
     }
     for (int i = 3; i < 5; ++i) {
-        SelectListText(f.Cmb土質[i], QStringLiteral("粘性土"));
+        f.Cmb土質[i].SetText(QStringLiteral("粘性土"));
         f.Cmb土質[i].SetVisible(true);
         f.Cmd層数[i].SetVisible(true);
         f.Txt下側標高[i].SetVisible(true);
@@ -135,7 +135,7 @@ void FillSetB(Frm土圧計算& f)
 {
     WriteGeneral(f, kSetB);
     f.Cmd層数[0].SetVisible(true);
-    SelectListText(f.Cmb土質[0], QStringLiteral("砂質土"));
+    f.Cmb土質[0].SetText(QStringLiteral("砂質土"));
     f.Cmb土質[0].SetVisible(true);
     f.Txt下側標高[0].SetText(QStringLiteral("-22.50"));
     f.Txt下側標高[0].SetVisible(true);

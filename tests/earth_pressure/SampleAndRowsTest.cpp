@@ -71,7 +71,7 @@ TEST_F(EarthPressureWindowTest, SampleSetA)
         EXPECT_EQ(f->TxtZ標高[i].Visible(), i < 5) << i;
     }
     // Rows beyond the count are filled: a larger count shows valid rows.
-    SelectListText(f->Cmb土層層数, "8");
+    f->Cmb土層層数->SetText("8");
     EXPECT_TRUE(f->Txt下側標高[7].Visible());
 }
 
@@ -132,7 +132,7 @@ void ThreeLayers(Frm土圧計算* f)
 {
     CalcKind = 0;
     FillSampleInputData();
-    SelectListText(f->Cmb土層層数, "3");
+    f->Cmb土層層数->SetText("3");
     f->Cmb土質[1].SetListIndex(1);
     f->TxtGanmad[1].SetText("8.8");
     f->Txt粘着力[1].SetText("20.0");
@@ -198,7 +198,7 @@ TEST_F(EarthPressureWindowTest, LimitsOfInsertAndDelete)
 {
     CalcKind = 0;
     FillSampleInputData();
-    SelectListText(f->Cmb土層層数, "8");
+    f->Cmb土層層数->SetText("8");
     const QString before = f->Txt下側標高[7].Text();
     SelectedLayerRow = 2;
     InsertSoilLayerRow();
@@ -208,7 +208,7 @@ TEST_F(EarthPressureWindowTest, LimitsOfInsertAndDelete)
     EXPECT_EQ(f->Cmb土層層数->Text(), QStringLiteral("8"));
 
     dialogs->clear();
-    SelectListText(f->Cmb土層層数, "1");
+    f->Cmb土層層数->SetText("1");
     SelectedLayerRow = 0;
     DeleteSoilLayerRow();
     EXPECT_EQ(Messages(), QStringList{QStringLiteral("土質データは少なくとも一層が必要です。")});

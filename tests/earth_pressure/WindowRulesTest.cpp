@@ -145,7 +145,7 @@ TEST_F(EarthPressureWindowTest, LayerCountShowsAndHidesRowsKeepingTheirTexts)
 
 TEST_F(EarthPressureWindowTest, RowHighlightFollowsTheRowButtons)
 {
-    SelectListText(f->Cmb土層層数, "8");
+    f->Cmb土層層数->SetText("8");
     for (int i = 0; i < 8; ++i)
         f->Cmb土質[i].SetListIndex(0);  // sand rows: clay boxes grey
 
@@ -179,7 +179,7 @@ TEST_F(EarthPressureWindowTest, RowHighlightFollowsTheRowButtons)
 
 TEST_F(EarthPressureWindowTest, RightButtonOnARowButtonOpensTheEditMenu)
 {
-    SelectListText(f->Cmb土層層数, "5");
+    f->Cmb土層層数->SetText("5");
     QStringList shown;
     bool popped = false;
     QTimer::singleShot(50, [&] {
