@@ -234,3 +234,19 @@ TEST_F(EarthPressureWindowTest, EditMenuCommandsReachTheRows)
     MainWindow().MenuSakujo->trigger();
     EXPECT_EQ(f->Cmb土層層数->Text(), QStringLiteral("3"));
 }
+
+#include "shell/NewProjectDialog.h"
+
+TEST_F(EarthPressureWindowTest, ChoosingAKindInTheNewProjectDialogOpensTheFilledWindow)
+{
+    Unload<Frm土圧計算>();
+    Settle();
+    NewProjectFlag = true;
+    Form<Frm新規>().CmdCalKind_Click(1);
+    ASSERT_TRUE(IsLoaded<Frm土圧計算>());
+    Frm土圧計算& w = Form<Frm土圧計算>();
+    EXPECT_TRUE(w.Shown());
+    EXPECT_EQ(w.Txt設計水深->Text(), QStringLiteral("-7.50"));
+    EXPECT_EQ(w.Cmb土層層数->Text(), QStringLiteral("1"));
+    Unload<Frm新規>();
+}
