@@ -1,0 +1,150 @@
+#include "office/SheetPainter.h"
+
+#include "office/Settings.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace office;
+
+namespace {
+
+// Share of pixels that are not white within a rectangle of the image.
+double Ink(const QImage& image, QRect r = {}, int threshold = 200)
+{
+    if (r.isNull())
+        r = image.rect();
+    long dark = 0, all = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x, ++all)
+            if (qGray(image.pixel(x, y)) < threshold)
+                ++dark;
+    return all ? static_cast<double>(dark) / all : 0.0;
+}
+
+}  // namespace
+
+TEST(SheetPainter, FormatsNumbersAsASpreadsheetPrintsThem)
+{
+    struct Case {
+        double value;
+        const char* format;
+        const char* text;
+    } cases[] = {
+        {3.14159, "General", "3.14159"}, {0.1 + 0.2, "General", "0.3"},   {2.5, "0.00", "2.50"},
+        {-1.005, "0.00", "-1.01"},       {1234567.891, "#,##0.0", "1,234,567.9"},
+        {0.256, "0%", "26%"},            {0.5, "#.00", ".50"},            {3, "#.##", "3."},
+        {12.5, "0.0\"m\"", "12.5m"},     {-2, "0.00;(0.00)", "(2.00)"},   {0, "+0.00;-0.00;±0.00", "±0.00"},
+        {3.5, "+0.00;-0.00;±0.00", "+3.50"}, {-0.001, "0.00", "0.00"},    {12345, "0.00E+00", "1.23E+04"},
+        {7, "[Red]0.0", "7.0"},           {5, "@", "5"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatCellNumber(c.value, c.format).toStdString(), c.text) << c.format;
+}
+
+TEST(SheetPainter, LaysOutPagesFromPageSetupAndBreaks)
+{
+    Workbook book;
+    Sheet& s = book.addSheet("総括");
+    for (int r = 1; r <= 120; ++r)
+        s.setValue(r, 1, r * 1.0);
+    s.setValue(10, 30, "wide");
+    s.pageSetup.rowBreaks = {40};
+    SheetPainter painter(s);
+    ASSERT_GE(painter.pageCount(), 4);
+    EXPECT_EQ(painter.pageRange(0).top, 1);
+    EXPECT_EQ(painter.pageRange(0).bottom, 40);
+    EXPECT_EQ(painter.pageRange(1).top, 41);  // down, then over
+    EXPECT_EQ(painter.pageRange(1).left, 1);
+
+    // Fitted to one page wide: columns never split.
+    s.pageSetup.fitToPage = true;
+    s.pageSetup.fitToWidth = 1;
+    s.pageSetup.fitToHeight = 0;
+    SheetPainter fitted(s);
+    for (int i = 0; i < fitted.pageCount(); ++i)
+        EXPECT_EQ(fitted.pageRange(i).right, 30);
+    EXPECT_LT(fitted.scale(), 1.0);
+
+    s.pageSetup.printArea = ParseRange("A1:C20");
+    s.pageSetup.fitToPage = false;
+    SheetPainter area(s);
+    EXPECT_EQ(area.pageCount(), 1);
+    EXPECT_EQ(area.pageRange(0), ParseRange("A1:C20"));
+}
+
+TEST(SheetPainter, RendersCellsBordersAndPicturesOntoThePage)
+{
+    Workbook book;
+    Sheet& s = book.addSheet("計算条件と計算式");
+    s.showGridLines = false;
+    s.pageSetup.leftMargin = s.pageSetup.topMargin = 0.5;
+    for (int c = 1; c <= 8; ++c)
+        s.setColumnWidth(c, 9);
+    s.merge("A1:H2");
+    s.setValue("A1", "計算条件と計算式");
+    s.updateFormat("A1:H2", [](CellFormat& f) {
+        f.font.size = 20;
+        f.font.bold = true;
+        f.horizontal = HAlign::Center;
+        f.vertical = VAlign::Center;
+    });
+    s.setValue("B5", 3.14159);
+    s.updateFormat("B5", [](CellFormat& f) { f.numberFormat = "0.00"; });
+    s.setOutline(ParseRange("A4:H10"), Border{LineStyle::Medium, kAutomatic});
+    Shape pic;
+    pic.name = "Object 1";
+    pic.anchor = {{12, 2}, 0, 0, 100, 60};
+    QImage red(20, 12, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QBuffer buf(&pic.picture);
+    buf.open(QIODevice::WriteOnly);
+    red.save(&buf, "PNG");
+    s.addShape(pic);
+
+    SheetPainter painter(s);
+    ASSERT_EQ(painter.pageCount(), 1);
+    EXPECT_EQ(SheetPainter::DisplayText(s, 5, 2), QStringLiteral("3.14"));
+    const QImage page = painter.renderPage(0, 72.0);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_GT(Ink(page), 0.002);
+    // The title sits in the top band, the picture below the bordered block.
+    EXPECT_GT(Ink(page, QRect(36, 36, 432, 27)), 0.01);
+    bool redFound = false;
+    for (int y = 0; y < page.height() && !redFound; ++y)
+        for (int x = 0; x < page.width() && !redFound; ++x)
+            redFound = page.pixelColor(x, y) == QColor(Qt::red);
+    EXPECT_TRUE(redFound);
+    // No grid lines: the empty middle of the bordered block stays white.
+    EXPECT_EQ(Ink(page, QRect(250, 140, 100, 30)), 0.0);
+    s.showGridLines = true;
+    EXPECT_GT(Ink(SheetPainter(s).renderPage(0, 72.0), QRect(250, 140, 100, 30), 250), 0.0);
+    if (qEnvironmentVariableIsSet("DORVANE_SAVE_PAGE"))
+        painter.renderPage(0, 96.0).save(qEnvironmentVariable("DORVANE_SAVE_PAGE"));
+}
+
+TEST(Settings, MissingFileGivesDefaultsAndAFileOverridesThem)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("Dorvane.ini"));
+    settings::SetFilePath(ini);
+    EXPECT_EQ(settings::SheetPassword(), "BrackenFieldwork27");
+    EXPECT_TRUE(settings::WebPageUrl().startsWith(QStringLiteral("https://")));
+    EXPECT_TRUE(settings::SupportMailAddress().contains(u'@'));
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        s.setValue(QStringLiteral("Protection/SheetPassword"), QStringLiteral("パスワード"));
+        s.setValue(QStringLiteral("Support/WebPage"), QStringLiteral("https://example.org/"));
+        s.setValue(QStringLiteral("Support/MailAddress"), QStringLiteral("help@example.org"));
+    }
+    EXPECT_EQ(settings::SheetPassword(), "パスワード");
+    EXPECT_EQ(settings::WebPageUrl(), QStringLiteral("https://example.org/"));
+    EXPECT_EQ(settings::SupportMailAddress(), QStringLiteral("help@example.org"));
+    settings::SetFilePath(QString());
+    EXPECT_TRUE(settings::FilePath().endsWith(QStringLiteral("/Dorvane.ini")));
+}

@@ -1,0 +1,174 @@
+#include "TestSupport.h"
+
+#include "office/PrintPreview.h"
+#include "office/SheetPainter.h"
+#include "office/WorkingCopies.h"
+#include "office/Xlsx.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QTimer>
+
+#include <sys/stat.h>
+
+using office::WorkbookError;
+
+namespace {
+
+// Points the temp location at a folder of the test and names a project.
+class WorkingCopies : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        oldTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", tmp.path().toLocal8Bit());
+        CurrentFilePath = project.filePath(QStringLiteral("quay.xlsx")).toStdString();
+        CurrentFileTitle = "quay.xlsx";
+        office::Workbook book;
+        office::Sheet& s = book.addSheet("計算条件と計算式");
+        s.setValue("A1", "original");
+        book.addSheet("総括").setValue("B2", 42.0);
+        office::SaveWorkbook(book, CurrentFilePath);
+    }
+    void TearDown() override
+    {
+        qputenv("TMPDIR", oldTmp);
+        if (oldTmp.isEmpty())
+            qunsetenv("TMPDIR");
+        ExcelApp.reset();
+        office::SetPreviewDialogHook(nullptr);
+        CurrentFilePath.clear();
+        CurrentFileTitle.clear();
+        WorkingCopyPath.clear();
+    }
+    QString folder() const { return QString::fromStdString(office::WorkingCopyFolder()); }
+
+    QByteArray oldTmp;
+    QTemporaryDir tmp, project;
+};
+
+QByteArray Read(const std::string& path)
+{
+    QFile f(QString::fromStdString(path));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+TEST_F(WorkingCopies, CopiesLieInAPrivateFolderUnderTheStemWithTheirSuffix)
+{
+    const QString dir = folder();
+    EXPECT_TRUE(dir.startsWith(tmp.path()));
+    struct stat st {};
+    ASSERT_EQ(::lstat(dir.toLocal8Bit().constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    EXPECT_TRUE(OpenWorkingCopy(2));
+    EXPECT_EQ(WorkingCopyPath, (dir + QStringLiteral("/quay2.xlsx")).toStdString());
+    EXPECT_TRUE(office::BackupCopyVerified());
+    EXPECT_EQ(Read(WorkingCopyPath), Read(CurrentFilePath));
+    EXPECT_EQ(ExcelApp, nullptr);  // a backup opens nothing
+
+    EXPECT_TRUE(OpenWorkingCopy(1));
+    EXPECT_EQ(WorkingCopyPath, (dir + QStringLiteral("/quay1.xlsx")).toStdString());
+    ASSERT_NE(ExcelApp, nullptr);
+    EXPECT_EQ(ExcelApp->ActiveWorkbook().sheet("総括").value(2, 2).number(), 42.0);
+
+    CurrentFileTitle = "a.b.xlsx";
+    EXPECT_EQ(office::WorkingCopyName(1), (dir + QStringLiteral("/a.b1.xlsx")).toStdString());
+    CurrentFileTitle = ".xlsx";
+    EXPECT_THROW(office::WorkingCopyName(1), WorkbookError);
+    CurrentFileTitle = "";
+    EXPECT_THROW(OpenWorkingCopy(1), WorkbookError);
+}
+
+TEST_F(WorkingCopies, APlantedLinkOrForeignFolderIsRefused)
+{
+    const QString dir = tmp.filePath(QStringLiteral("dorvane-%1").arg(::getuid()));
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QFile::link(elsewhere.path(), dir));
+    EXPECT_THROW(office::WorkingCopyFolder(), WorkbookError);
+    EXPECT_THROW(OpenWorkingCopy(2), WorkbookError);
+    QFile::remove(dir);
+    // A folder of ours with loose rights is made private again.
+    ASSERT_TRUE(QDir().mkdir(dir));
+    ::chmod(dir.toLocal8Bit().constData(), 0777);
+    EXPECT_EQ(folder(), dir);
+    struct stat st {};
+    ::lstat(dir.toLocal8Bit().constData(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST_F(WorkingCopies, AStaleOrUnverifiedCopyIsNeverUsed)
+{
+    ASSERT_TRUE(OpenWorkingCopy(1));
+    ASSERT_TRUE(OpenWorkingCopy(2));
+    ExcelApp.reset();
+
+    // The project file cannot be read: the old copies must not stand in.
+    QFile::remove(QString::fromStdString(CurrentFilePath));
+    EXPECT_FALSE(OpenWorkingCopy(2));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(WorkingCopyPath)));
+    EXPECT_FALSE(office::BackupCopyVerified());
+    EXPECT_FALSE(OpenWorkingCopy(1));  // no error yet ...
+    ASSERT_NE(ExcelApp, nullptr);
+    EXPECT_FALSE(ExcelApp->hasActiveWorkbook());
+    EXPECT_THROW(PreviewSheetAndClose("総括"), WorkbookError);  // ... the preview reports it
+    EXPECT_EQ(ExcelApp, nullptr);
+
+    // No backup copy: nothing to copy back.
+    EXPECT_THROW(CopyBackWorkingCopy(), WorkbookError);
+
+    // A backup whose size differs from the project file is not verified.
+    {
+        QFile f(QString::fromStdString(CurrentFilePath));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("a damaged project file");
+    }
+    QFile backup(QString::fromStdString(office::WorkingCopyName(2)));
+    ASSERT_TRUE(backup.open(QIODevice::WriteOnly));
+    backup.write("short");
+    backup.close();
+    EXPECT_FALSE(office::BackupCopyVerified());
+}
+
+TEST_F(WorkingCopies, CopyBackRestoresTheProjectFile)
+{
+    const QByteArray original = Read(CurrentFilePath);
+    ASSERT_TRUE(OpenWorkingCopy(2));
+    {
+        QFile f(QString::fromStdString(CurrentFilePath));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("half-written");
+    }
+    CopyBackWorkingCopy();
+    EXPECT_EQ(Read(CurrentFilePath), original);
+    EXPECT_EQ(WorkingCopyPath, office::WorkingCopyFolder());
+}
+
+TEST_F(WorkingCopies, PreviewShowsTheSheetThenClosesTheCopyUnsaved)
+{
+    const QByteArray original = Read(CurrentFilePath);
+    int pages = 0;
+    office::SetPreviewDialogHook([&](QPrintPreviewDialog& dialog) {
+        QTimer::singleShot(0, &dialog, [&] {
+            if (auto* w = dialog.findChild<QPrintPreviewWidget*>())
+                pages = w->pageCount();
+            dialog.reject();
+        });
+    });
+    ASSERT_TRUE(OpenWorkingCopy(1));
+    ExcelApp->ActiveWorkbook().sheet("総括").setValue(2, 2, 7.0);  // lost on close
+    PreviewSheetAndClose("総括");
+    EXPECT_EQ(ExcelApp, nullptr);
+    EXPECT_GE(pages, 1);
+    EXPECT_EQ(Read(CurrentFilePath), original);
+
+    ASSERT_TRUE(OpenWorkingCopy(1));
+    EXPECT_THROW(PreviewSheetAndClose("no such sheet"), WorkbookError);
+    EXPECT_EQ(ExcelApp, nullptr);
+    EXPECT_THROW(PreviewSheetAndClose("総括"), WorkbookError);
+}
