@@ -5,6 +5,7 @@
 #include "office/Xlsx.h"
 
 #include "office/detail/XlsxCommon.h"
+#include "office/detail/XmlScanner.h"
 #include "office/detail/Zip.h"
 
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <atomic>
 #include <future>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -415,10 +417,10 @@ std::vector<std::string> ReadSharedStrings(ZipReader& zip, const std::string& pa
 
 // ------------------------------------------------------------ worksheet
 
-CellRef ParseRefOr(QStringView text, CellRef fallback)
+CellRef ParseRefOr(std::string_view text, CellRef fallback)
 {
     try {
-        return ParseCellRef(text.toString().toStdString());
+        return ParseCellRef(text);
     } catch (const WorkbookError&) {
         return fallback;
     }
@@ -437,87 +439,118 @@ struct SheetResult {
     std::string drawingRelId;
 };
 
+int SvInt(std::string_view s, int fallback = 0)
+{
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    int v = 0;
+    auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+    return res.ec == std::errc() && res.ptr == s.data() + s.size() && !s.empty() ? v : fallback;
+}
+
+double SvDouble(std::string_view s, double fallback = 0.0)
+{
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    double v = 0;
+    auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+    return res.ec == std::errc() && res.ptr == s.data() + s.size() && !s.empty() && std::isfinite(v) ? v : fallback;
+}
+
+bool SvBool(std::string_view s, bool fallback = false)
+{
+    if (s.empty())
+        return fallback;
+    return s == "1" || s == "true";
+}
+
+// Worksheets are the bulk of a package: they go through the fast scanner.
 SheetResult ReadSheet(const QByteArray& data, const std::string& part, Sheet& s, const StyleTable& styles,
                       const std::vector<std::string>& strings, std::atomic<long long>& cellSlots)
 {
     SheetResult result;
-    Xml x(data, part);
+    XmlScanner x(std::string_view(data.constData(), static_cast<std::size_t>(data.size())), part);
     int currentRow = 0;
     while (x.nextStart()) {
-        const QStringView n = x.name();
-        if (n == u"pageSetUpPr") {
-            s.pageSetup.fitToPage = ToBool(x.attr(QLatin1StringView("fitToPage")));
-        } else if (n == u"sheetView") {
-            s.showGridLines = ToBool(x.attr(QLatin1StringView("showGridLines")), true);
-        } else if (n == u"selection") {
-            s.activeCell = ParseRefOr(x.attr(QLatin1StringView("activeCell")), CellRef{1, 1});
-            const std::string sq = Std(x.attr(QLatin1StringView("sqref")));
-            if (auto r = ParseRangeOpt(sq.substr(0, sq.find(' '))))
+        const std::string_view n = x.name();
+        if (n == "pageSetUpPr") {
+            s.pageSetup.fitToPage = SvBool(x.attr("fitToPage"));
+        } else if (n == "sheetView") {
+            s.showGridLines = SvBool(x.attr("showGridLines"), true);
+        } else if (n == "selection") {
+            s.activeCell = ParseRefOr(x.attr("activeCell"), CellRef{1, 1});
+            std::string_view sq = x.attr("sqref");
+            if (auto r = ParseRangeOpt(std::string(sq.substr(0, sq.find(' ')))))
                 s.selection = *r;
             else
                 s.selection = CellRange(s.activeCell);
-        } else if (n == u"sheetFormatPr") {
-            if (x.has(QLatin1StringView("defaultRowHeight")))
-                s.defaultRowHeight = std::clamp(ToDouble(x.attr(QLatin1StringView("defaultRowHeight")), kDefaultRowHeight), 0.0, 409.0);
-            if (x.has(QLatin1StringView("defaultColWidth")))
-                s.defaultColumnWidth = std::clamp(ToDouble(x.attr(QLatin1StringView("defaultColWidth")), kDefaultColumnWidth), 0.0, 255.0);
-        } else if (n == u"col") {
-            const int lo = ToInt(x.attr(QLatin1StringView("min")));
-            const int hi = ToInt(x.attr(QLatin1StringView("max")));
+        } else if (n == "sheetFormatPr") {
+            if (x.has("defaultRowHeight"))
+                s.defaultRowHeight = std::clamp(SvDouble(x.attr("defaultRowHeight"), kDefaultRowHeight), 0.0, 409.0);
+            if (x.has("defaultColWidth"))
+                s.defaultColumnWidth = std::clamp(SvDouble(x.attr("defaultColWidth"), kDefaultColumnWidth), 0.0, 255.0);
+        } else if (n == "col") {
+            const int lo = SvInt(x.attr("min"));
+            const int hi = SvInt(x.attr("max"));
             if (lo < 1 || hi < lo || hi > kMaxColumns)
                 Damaged(part, "invalid column set");
-            const double w = std::clamp(ToDouble(x.attr(QLatin1StringView("width")), 0.0), 0.0, 255.0);
+            const double w = std::clamp(SvDouble(x.attr("width"), 0.0), 0.0, 255.0);
             // A trailing <col> up to the last column is how files set the
             // width of "all other columns": it is not stored per column.
             if (w > 0 && hi - lo < 1024)
                 s.setColumnWidths(lo, hi, w);
-        } else if (n == u"row") {
-            const int r = x.has(QLatin1StringView("r")) ? ToInt(x.attr(QLatin1StringView("r"))) : currentRow + 1;
+        } else if (n == "row") {
+            const int r = x.has("r") ? SvInt(x.attr("r")) : currentRow + 1;
             if (r < 1 || r > kMaxRows)
                 Damaged(part, "row number out of range");
             currentRow = r;
-            if (ToBool(x.attr(QLatin1StringView("customHeight"))) || x.has(QLatin1StringView("ht"))) {
-                const double ht = ToDouble(x.attr(QLatin1StringView("ht")), 0.0);
-                if (ht > 0 && ToBool(x.attr(QLatin1StringView("customHeight")), true))
+            const bool custom = SvBool(x.attr("customHeight"), true);
+            if (x.has("ht") && custom) {
+                const double ht = SvDouble(x.attr("ht"), 0.0);
+                if (ht > 0)
                     s.setRowHeight(r, std::min(ht, 409.0));
             }
-            if (ToBool(x.attr(QLatin1StringView("hidden"))))
+            if (SvBool(x.attr("hidden")))
                 s.setRowHidden(r, true);
             int currentCol = 0;
             const int rd = x.depth();
+            std::string v, inlineText;
             while (x.nextChild(rd)) {
-                if (x.name() != u"c") {
+                if (x.name() != "c") {
                     x.skip();
                     continue;
                 }
                 CellRef ref{r, currentCol + 1};
-                if (x.has(QLatin1StringView("r"))) {
-                    ref = ParseRefOr(x.attr(QLatin1StringView("r")), CellRef{0, 0});
+                if (x.has("r")) {
+                    ref = ParseRefOr(x.attr("r"), CellRef{0, 0});
                     if (ref.row != r)
                         Damaged(part, "cell outside its row");
                 }
                 if (ref.col < 1 || ref.col > kMaxColumns)
                     Damaged(part, "column out of range");
                 currentCol = ref.col;
-                const int xf = ToInt(x.attr(QLatin1StringView("s")));
-                const QString type = x.attr(QLatin1StringView("t")).toString();
-                QString v, inlineText;
+                const int xf = SvInt(x.attr("s"));
+                const std::string type(x.attr("t"));
+                v.clear();
+                inlineText.clear();
                 bool hasV = false, hasInline = false;
                 const int cd = x.depth();
                 while (x.nextChild(cd)) {
-                    if (x.name() == u"v") {
+                    if (x.name() == "v") {
                         v = x.text();
                         hasV = true;
-                    } else if (x.name() == u"is") {
+                    } else if (x.name() == "is") {
                         hasInline = true;
                         const int id = x.depth();
                         while (x.nextChild(id)) {
-                            if (x.name() == u"t") {
+                            if (x.name() == "t") {
                                 inlineText += x.text();
-                            } else if (x.name() == u"r") {
+                            } else if (x.name() == "r") {
                                 const int rr = x.depth();
                                 while (x.nextChild(rr)) {
-                                    if (x.name() == u"t")
+                                    if (x.name() == "t")
                                         inlineText += x.text();
                                     else
                                         x.skip();
@@ -530,9 +563,10 @@ SheetResult ReadSheet(const QByteArray& data, const std::string& part, Sheet& s,
                         x.skip();  // formulas keep their cached value only
                     }
                 }
-                const auto& row = s.rows();
-                const long long before =
-                    static_cast<std::size_t>(ref.row) <= row.size() ? static_cast<long long>(row[static_cast<std::size_t>(ref.row - 1)].cells.size()) : 0;
+                const auto& rows = s.rows();
+                const long long before = static_cast<std::size_t>(ref.row) <= rows.size()
+                                             ? static_cast<long long>(rows[static_cast<std::size_t>(ref.row - 1)].cells.size())
+                                             : 0;
                 if (ref.col > before && (cellSlots += ref.col - before) > kMaxCellSlots)
                     throw WorkbookError("the workbook is too large");
                 Cell& cell = s.cellForWrite(ref.row, ref.col);
@@ -540,39 +574,36 @@ SheetResult ReadSheet(const QByteArray& data, const std::string& part, Sheet& s,
                     cell.style = styles.xfToStyle[static_cast<std::size_t>(xf)];
                 else
                     cell.style = styles.xfToStyle[0];
-                if (type == u"s") {
+                if (type == "s") {
                     if (!hasV)
                         continue;
-                    bool ok = false;
-                    const qlonglong idx = QStringView(v).trimmed().toLongLong(&ok);
-                    if (!ok || idx < 0 || static_cast<std::size_t>(idx) >= strings.size())
+                    const int idx = SvInt(v, -1);
+                    if (idx < 0 || static_cast<std::size_t>(idx) >= strings.size())
                         Damaged(part, "shared string index out of range");
                     cell.value = CellValue(strings[static_cast<std::size_t>(idx)]);
-                } else if (type == u"inlineStr") {
+                } else if (type == "inlineStr") {
                     if (hasInline)
-                        cell.value = CellValue(DecodeEscapes(inlineText.toStdString()));
-                } else if (type == u"str" || type == u"e" || type == u"d") {
+                        cell.value = CellValue(DecodeEscapes(inlineText));
+                } else if (type == "str" || type == "e" || type == "d") {
                     if (hasV)
-                        cell.value = CellValue(DecodeEscapes(v.toStdString()));
+                        cell.value = CellValue(DecodeEscapes(v));
                 } else if (hasV) {
-                    const std::string t = v.trimmed().toStdString();
-                    double d = 0;
-                    auto res = std::from_chars(t.data(), t.data() + t.size(), d);
-                    if (res.ec != std::errc() || res.ptr != t.data() + t.size() || !std::isfinite(d))
+                    const double d = SvDouble(v, std::numeric_limits<double>::quiet_NaN());
+                    if (!std::isfinite(d))
                         Damaged(part, "invalid number in cell " + ToA1(ref));
                     cell.value = CellValue(d);
                 }
             }
-        } else if (n == u"sheetProtection") {
-            if (ToBool(x.attr(QLatin1StringView("sheet")))) {
+        } else if (n == "sheetProtection") {
+            if (SvBool(x.attr("sheet"))) {
                 s.protection.enabled = true;
-                s.protection.algorithm = Std(x.attr(QLatin1StringView("algorithmName")));
-                s.protection.hashBase64 = Std(x.attr(QLatin1StringView("hashValue")));
-                s.protection.saltBase64 = Std(x.attr(QLatin1StringView("saltValue")));
-                s.protection.spinCount = ToInt(x.attr(QLatin1StringView("spinCount")));
+                s.protection.algorithm = std::string(x.attr("algorithmName"));
+                s.protection.hashBase64 = std::string(x.attr("hashValue"));
+                s.protection.saltBase64 = std::string(x.attr("saltValue"));
+                s.protection.spinCount = SvInt(x.attr("spinCount"));
             }
-        } else if (n == u"mergeCell") {
-            auto r = ParseRangeOpt(Std(x.attr(QLatin1StringView("ref"))));
+        } else if (n == "mergeCell") {
+            auto r = ParseRangeOpt(std::string(x.attr("ref")));
             if (!r)
                 Damaged(part, "invalid merged range");
             try {
@@ -580,37 +611,35 @@ SheetResult ReadSheet(const QByteArray& data, const std::string& part, Sheet& s,
             } catch (const WorkbookError&) {
                 Damaged(part, "overlapping merged ranges");
             }
-        } else if (n == u"printOptions") {
-            s.pageSetup.centerHorizontally = ToBool(x.attr(QLatin1StringView("horizontalCentered")));
-            s.pageSetup.centerVertically = ToBool(x.attr(QLatin1StringView("verticalCentered")));
-        } else if (n == u"pageMargins") {
+        } else if (n == "printOptions") {
+            s.pageSetup.centerHorizontally = SvBool(x.attr("horizontalCentered"));
+            s.pageSetup.centerVertically = SvBool(x.attr("verticalCentered"));
+        } else if (n == "pageMargins") {
             PageSetup& p = s.pageSetup;
-            auto m = [&](const char* a, double d) {
-                return std::clamp(ToDouble(x.attr(QLatin1StringView(a)), d), 0.0, 20.0);
-            };
+            auto m = [&](const char* a, double d) { return std::clamp(SvDouble(x.attr(a), d), 0.0, 20.0); };
             p.leftMargin = m("left", p.leftMargin);
             p.rightMargin = m("right", p.rightMargin);
             p.topMargin = m("top", p.topMargin);
             p.bottomMargin = m("bottom", p.bottomMargin);
             p.headerMargin = m("header", p.headerMargin);
             p.footerMargin = m("footer", p.footerMargin);
-        } else if (n == u"pageSetup") {
+        } else if (n == "pageSetup") {
             PageSetup& p = s.pageSetup;
-            p.paperSize = ToInt(x.attr(QLatin1StringView("paperSize")), 9);
-            p.scale = std::clamp(ToInt(x.attr(QLatin1StringView("scale")), 100), 10, 400);
-            p.fitToWidth = std::clamp(ToInt(x.attr(QLatin1StringView("fitToWidth")), 1), 0, 32767);
-            p.fitToHeight = std::clamp(ToInt(x.attr(QLatin1StringView("fitToHeight")), 1), 0, 32767);
-            const QStringView o = x.attr(QLatin1StringView("orientation"));
-            p.orientation = o == u"landscape" ? Orientation::Landscape
-                            : o == u"portrait" ? Orientation::Portrait
-                                               : Orientation::Default;
-        } else if (n == u"rowBreaks" || n == u"colBreaks") {
-            const bool rows = n == u"rowBreaks";
+            p.paperSize = SvInt(x.attr("paperSize"), 9);
+            p.scale = std::clamp(SvInt(x.attr("scale"), 100), 10, 400);
+            p.fitToWidth = std::clamp(SvInt(x.attr("fitToWidth"), 1), 0, 32767);
+            p.fitToHeight = std::clamp(SvInt(x.attr("fitToHeight"), 1), 0, 32767);
+            const std::string_view o = x.attr("orientation");
+            p.orientation = o == "landscape"  ? Orientation::Landscape
+                            : o == "portrait" ? Orientation::Portrait
+                                              : Orientation::Default;
+        } else if (n == "rowBreaks" || n == "colBreaks") {
+            const bool rows = n == "rowBreaks";
             std::vector<int>& list = rows ? s.pageSetup.rowBreaks : s.pageSetup.columnBreaks;
             const int depth = x.depth();
             while (x.nextChild(depth)) {
-                if (x.name() == u"brk") {
-                    const int id = ToInt(x.attr(QLatin1StringView("id")));
+                if (x.name() == "brk") {
+                    const int id = SvInt(x.attr("id"));
                     if (id >= 1 && id < (rows ? kMaxRows : kMaxColumns) && list.size() < 10000)
                         list.push_back(id);
                 }
@@ -618,8 +647,8 @@ SheetResult ReadSheet(const QByteArray& data, const std::string& part, Sheet& s,
             }
             std::sort(list.begin(), list.end());
             list.erase(std::unique(list.begin(), list.end()), list.end());
-        } else if (n == u"drawing") {
-            result.drawingRelId = Std(x.attrNs(QLatin1StringView(kNsRel), QLatin1StringView("id")));
+        } else if (n == "drawing") {
+            result.drawingRelId = std::string(x.attrNs(kNsRel, "id"));
         }
     }
     return result;

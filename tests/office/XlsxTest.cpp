@@ -367,3 +367,54 @@ TEST_F(WorkbookFixture, SaveWorkbookAsSavesClosesAndReleasesTheApplication)
     ASSERT_NE(ExcelApp, nullptr);
     EXPECT_TRUE(ExcelApp->hasActiveWorkbook());
 }
+
+TEST(Xlsx, ReadsWorksheetsWrittenByOtherProgramsAndRefusesMalformedOnes)
+{
+    const QByteArray good = office::WriteXlsx(*RichWorkbook());
+    const QByteArray foreign = R"X(<?xml version="1.0" encoding="UTF-8"?>
+<!-- written elsewhere -->
+<x:worksheet xmlns:x="http://schemas.openxmlformats.org/spreadsheetml/2006/main"
+             xmlns:rel="http://schemas.openxmlformats.org/officeDocument/2006/relationships">
+  <x:sheetData>
+    <x:row r="2" spans="1:3">
+      <x:c r="A2" t="inlineStr"><x:is><x:t>a &lt;b&gt; &amp; &#x571F;&#22311;</x:t></x:is></x:c>
+      <x:c r="B2"><x:f>1+1</x:f><x:v> 2 </x:v></x:c>
+      <x:c r="C2" t="str"><x:v><![CDATA[<raw> & text]]></x:v></x:c>
+    </x:row>
+    <x:row><x:c><x:v>7</x:v></x:c><x:c t="b"><x:v>1</x:v></x:c></x:row>
+    <x:row r="5" ht="30" customHeight="1"/>
+  </x:sheetData>
+  <x:mergeCells count="1"><x:mergeCell ref="A7:B8"/></x:mergeCells>
+</x:worksheet>)X";
+    auto book = office::ReadXlsx(WithPart(good, "xl/worksheets/sheet3.xml", foreign));
+    const office::Sheet& s = book->sheet("総括");
+    EXPECT_EQ(s.value(2, 1), CellValue("a <b> & 土圧"));
+    EXPECT_EQ(s.value(2, 2), CellValue(2.0));
+    EXPECT_EQ(s.value(2, 3), CellValue("<raw> & text"));
+    EXPECT_EQ(s.value(3, 1), CellValue(7.0));
+    EXPECT_EQ(s.value(3, 2), CellValue(1.0));
+    EXPECT_EQ(s.rowHeight(5), 30);
+    EXPECT_EQ(s.merges().size(), 1u);
+
+    const char* head = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+    for (const char* body : {
+             "<row r=\"1\"><c r=\"A1\"><v>1</v></row></sheetData></worksheet>",            // mismatched end tag
+             "<row r=\"1\"><c r=\"A1\" t=\"str\"><v>&bomb;</v></c></row></sheetData></worksheet>",  // unknown entity
+             "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData>",                    // unterminated
+             "<row r=\"1\"><c r=\"A1\" s=\"1><v>1</v></c></row></sheetData></worksheet>",  // broken attribute
+             "</sheetData></worksheet><worksheet/>",                                        // two roots
+             "<row r=\"1\"><c r=\"A1\" t=\"str\"><v>&#0;</v></c></row></sheetData></worksheet>",
+             "<row r=\"1\"><c r=\"B7\"><v>1</v></c></row></sheetData></worksheet>",        // cell outside its row
+         })
+        EXPECT_THROW(office::ReadXlsx(WithPart(good, "xl/worksheets/sheet3.xml", QByteArray(head) + body)),
+                     WorkbookError)
+            << body;
+    EXPECT_THROW(office::ReadXlsx(WithPart(good, "xl/worksheets/sheet3.xml",
+                                           "<?xml version=\"1.0\"?><!DOCTYPE w [<!ENTITY a \"b\">]><worksheet/>")),
+                 WorkbookError);
+    std::string deep = head;
+    for (int i = 0; i < 10000; ++i)
+        deep += "<x>";
+    EXPECT_THROW(office::ReadXlsx(WithPart(good, "xl/worksheets/sheet3.xml", QByteArray::fromStdString(deep))),
+                 WorkbookError);
+}
