@@ -8,13 +8,6 @@ namespace tmpl {
 
 namespace {
 
-void ConditionsSheet(office::Workbook& book)
-{
-    Sheet& s = NewSheet(book, "計算条件と計算式");
-    Columns(s, "A", "AY", 1.88);
-    Title(s, "A2:AY3", "計算条件と計算式");
-}
-
 void ResultSheet(office::Workbook& book, const std::string& name, std::string_view lastColumn)
 {
     Sheet& s = NewSheet(book, name);
@@ -27,7 +20,7 @@ void ResultSheet(office::Workbook& book, const std::string& name, std::string_vi
 
 void AddEarthPressureSheets(office::Workbook& book)
 {
-    ConditionsSheet(book);
+    AddConditionsAndFormulasSheet(book);
     ResultSheet(book, "土圧計算(常時)", "BN");
     ResultSheet(book, "土圧計算(地震時)", "CE");
 }

@@ -1,0 +1,12 @@
+#pragma once
+// The saved input of a project in the hidden, protected sheet "Condition":
+// cell B2 holds the calculation kind, B3 to B29 the earth-pressure
+// conditions and rows 32 to 39 one soil layer each (columns C to J). The
+// project reader finds the input again at exactly these cells; values are
+// stored raw (full doubles, texts, integers), never formatted.
+
+// Writes CalcKind and the calculation variables (earth_pressure::
+// EarthPressureVars) into "Condition" of the active workbook of ExcelApp and
+// leaves the sheet protected and hidden, CurrentSheetName = "Condition".
+// Every failure throws to the Calculate command.
+void WriteEarthPressureConditionSheet();
