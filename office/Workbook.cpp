@@ -332,13 +332,13 @@ void Sheet::setFormat(int row, int col, const CellFormat& f)
 namespace {
 // The part of a range that can hold anything: whole rows and columns are cut
 // to the sheet's stored extent.
-CellRange Clamp(const CellRange& r, int lastRow, int lastCol)
+CellRange Clamp(const CellRange& r, const Sheet& s)
 {
     CellRange c = r;
     if (r.wholeRows())
-        c.right = std::max(1, lastCol);
+        c.right = std::max(1, s.lastColumn());
     if (r.wholeColumns())
-        c.bottom = std::max(1, lastRow);
+        c.bottom = std::max(1, s.lastRow());
     return c;
 }
 
@@ -368,7 +368,7 @@ private:
 
 void Sheet::updateFormat(const CellRange& range, const std::function<void(CellFormat&)>& change)
 {
-    const CellRange r = Clamp(range, lastRow(), lastColumn());
+    const CellRange r = Clamp(range, *this);
     Restyler restyle(*book_, change);
     for (int row = r.top; row <= r.bottom; ++row)
         for (int col = r.left; col <= r.right; ++col) {
@@ -959,7 +959,7 @@ void Sheet::cutAndPaste(const CellRange& source, CellRef target)
 void Sheet::setBorder(const CellRange& range, BorderIndex index, Border border)
 {
     requireWritable();
-    const CellRange r = Clamp(range, lastRow(), lastColumn());
+    const CellRange r = Clamp(range, *this);
     Border none;
 
     // Changes one edge of a cell; a clearing change never creates a cell.

@@ -34,6 +34,9 @@ public:
     CellValue(int v) : kind_(Kind::Number), number_(v) {}
     CellValue(long v) : kind_(Kind::Number), number_(static_cast<double>(v)) {}
     CellValue(long long v) : kind_(Kind::Number), number_(static_cast<double>(v)) {}
+    CellValue(unsigned v) : kind_(Kind::Number), number_(v) {}
+    CellValue(unsigned long v) : kind_(Kind::Number), number_(static_cast<double>(v)) {}
+    CellValue(unsigned long long v) : kind_(Kind::Number), number_(static_cast<double>(v)) {}
     CellValue(std::string v) : kind_(Kind::Text), text_(std::move(v)) {}
     CellValue(std::string_view v) : kind_(Kind::Text), text_(v) {}
     CellValue(const char* v) : kind_(Kind::Text), text_(v) {}

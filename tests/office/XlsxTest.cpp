@@ -236,6 +236,8 @@ TEST(Xlsx, OpenpyxlReadsOurFile)
     QTemporaryDir dir;
     const std::string path = dir.filePath(QStringLiteral("book.xlsx")).toStdString();
     office::SaveWorkbook(*RichWorkbook(), path);
+    if (qEnvironmentVariableIsSet("DORVANE_SAVE_BOOK"))  // for a look in other programs
+        office::SaveWorkbook(*RichWorkbook(), qEnvironmentVariable("DORVANE_SAVE_BOOK").toStdString());
     const char* script = R"PY(
 import sys, openpyxl
 wb = openpyxl.load_workbook(sys.argv[1])
