@@ -1,0 +1,44 @@
+#pragma once
+// The two earth-pressure result sheets of the result workbook,
+// "土圧計算(常時)" and "土圧計算(地震時)": the template is opened, each case's
+// active and passive tables are written from EarthPressureRows (and each
+// case's distribution figure is drawn), then the sheets are laid out: unused
+// rows, clay and hydrodynamic columns removed, the passive table moved up
+// under the active one when it fits.
+//
+// The template places every table at fixed rows and columns; the writer and
+// the layout share those addresses through the lookups below.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class QProgressBar;
+
+// End of each table as written: "A" and the sheet row where the next record
+// would have started (the first row for an empty table). Element c + 2*s for
+// case c (0 ordinary, 1 seismic) and side s (0 active, 1 passive). Written by
+// FillEarthPressureTemplate, read by LayoutEarthPressureResultSheets.
+inline std::array<std::string, 4> ResultCellRefs;
+
+// First sheet row of table (c, s) as text: "8", "51", "7", "88".
+// c is tested for 0 (anything else is seismic), then s (anything else is
+// passive).
+std::string SelectResultRowText(std::int16_t c, std::int16_t s);
+// Last usable cell of table (c, s): "BJ35", " AR68" (kept with its leading
+// blank), "BW80", "AV105".
+std::string SelectResultAnchorCell(std::int16_t c, std::int16_t s);
+
+// Opens the template workbook (AppFolder/Template/Razav.dat) in ExcelApp and
+// writes both cases' tables, drawing each case's figure after pinning the
+// main window on top. The bar gains 10 before each table and before each
+// figure (60 in all). On return the result workbook is active, both sheets
+// are visible, CurrentSheetName is "土圧計算(地震時)" with A1 selected, and
+// ResultCellRefs holds the four table ends. Any failure throws to the caller
+// (a figure that cannot be opened only reports and is skipped).
+void FillEarthPressureTemplate(QProgressBar& progress);
+
+// Lays out both sheets from ResultCellRefs, ClayPresent and the design
+// standard. Leaves the seismic sheet active with A1 selected and
+// CurrentSheetName "土圧計算(地震時)".
+void LayoutEarthPressureResultSheets();
