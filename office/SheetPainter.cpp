@@ -461,17 +461,6 @@ void SheetPainter::paintRange(QPainter& p, const CellRange& range, const QPointF
         return nullptr;
     };
 
-    // Grid lines only where the sheet shows them.
-    if (sheet_.showGridLines) {
-        QPen grid(QColor(208, 208, 208));
-        grid.setWidthF(0.25);
-        p.setPen(grid);
-        for (int c = range.left; c <= range.right + 1; ++c)
-            p.drawLine(QPointF(colX(c) - x0, 0), QPointF(colX(c) - x0, pageH));
-        for (int r = range.top; r <= range.bottom + 1; ++r)
-            p.drawLine(QPointF(0, rowY(r) - y0), QPointF(pageW, rowY(r) - y0));
-    }
-
     // Fills.
     for (int r = range.top; r <= range.bottom; ++r)
         for (int c = range.left; c <= range.right; ++c) {
@@ -569,7 +558,9 @@ void SheetPainter::paintRange(QPainter& p, const CellRange& range, const QPointF
         }
     }
 
-    // Borders: each boundary once, the heavier of the two cells' edges.
+    // Borders: each boundary once, the heavier of the two cells' edges; a
+    // faint grid line where there is none and the sheet shows grid lines.
+    const Border grid = sheet_.showGridLines ? Border{LineStyle::Hair, 0xFFD0D0D0} : Border{};
     for (int r = range.top; r <= range.bottom + 1; ++r)
         for (int c = range.left; c <= range.right; ++c) {
             const CellRange* above = r > range.top ? mergeOf(r - 1, c) : nullptr;
@@ -578,7 +569,7 @@ void SheetPainter::paintRange(QPainter& p, const CellRange& range, const QPointF
                 continue;
             const Border b = Heavier(r > 1 ? sheet_.format(r - 1, c).bottom : Border{}, sheet_.format(r, c).top);
             const double y = rowY(r) - y0;
-            DrawEdge(p, b, QPointF(colX(c) - x0, y), QPointF(colX(c + 1) - x0, y));
+            DrawEdge(p, b.present() ? b : grid, QPointF(colX(c) - x0, y), QPointF(colX(c + 1) - x0, y));
         }
     for (int r = range.top; r <= range.bottom; ++r)
         for (int c = range.left; c <= range.right + 1; ++c) {
@@ -588,7 +579,7 @@ void SheetPainter::paintRange(QPainter& p, const CellRange& range, const QPointF
                 continue;
             const Border b = Heavier(c > 1 ? sheet_.format(r, c - 1).right : Border{}, sheet_.format(r, c).left);
             const double x = colX(c) - x0;
-            DrawEdge(p, b, QPointF(x, rowY(r) - y0), QPointF(x, rowY(r + 1) - y0));
+            DrawEdge(p, b.present() ? b : grid, QPointF(x, rowY(r) - y0), QPointF(x, rowY(r + 1) - y0));
         }
     for (int r = range.top; r <= range.bottom; ++r)
         for (int c = range.left; c <= range.right; ++c) {

@@ -918,8 +918,11 @@ void Sheet::cutAndPaste(const CellRange& source, CellRef target)
     if (source.bottom + dr > kMaxRows || source.right + dc > kMaxColumns || target.row < 1 || target.col < 1)
         throw WorkbookError("the paste area does not fit on the sheet");
     const CellRange dest(source.top + dr, source.left + dc, source.bottom + dr, source.right + dc);
+    // A merge inside the source moves with it; any other merge must lie
+    // wholly inside or wholly outside both areas.
     for (const CellRange& m : merges_)
-        if ((m.intersects(source) && !source.contains(m)) || (m.intersects(dest) && !dest.contains(m)))
+        if ((m.intersects(source) && !source.contains(m)) ||
+            (!source.contains(m) && m.intersects(dest) && !dest.contains(m)))
             throw WorkbookError("cannot change part of the merged range " + ToA1(m));
 
     std::vector<Cell> buffer;

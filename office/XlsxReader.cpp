@@ -4,6 +4,7 @@
 
 #include "office/Xlsx.h"
 
+#include "office/SheetPainter.h"
 #include "office/detail/XlsxCommon.h"
 #include "office/detail/XmlScanner.h"
 #include "office/detail/Zip.h"
@@ -735,7 +736,7 @@ void ReadDrawing(ZipReader& zip, const std::string& part, Sheet& s)
         } else if (to.row > 0) {
             double w = 0, h = 0;
             for (int c = shape.anchor.from.col; c < to.col && c < shape.anchor.from.col + 1000; ++c)
-                w += s.columnWidth(c) * 7.0 * 0.75 + 3.75;
+                w += ColumnWidthPoints(s.columnWidth(c));
             for (int r = shape.anchor.from.row; r < to.row && r < shape.anchor.from.row + 10000; ++r)
                 h += s.rowHeight(r);
             shape.anchor.widthPt = std::max(0.0, w + toDx / kEmuPerPoint - shape.anchor.dxPt);

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include <algorithm>
+
 using office::Border;
 using office::CellValue;
 using office::HAlign;
@@ -263,6 +265,17 @@ TEST_F(AccessLayer, CutPasteAndInsertCellsShiftDown)
     EXPECT_EQ(sheet->merges()[0], office::ParseRange("D15:E15"));
     EXPECT_EQ(sheet->shape("Object 2").anchor.from, At("F15"));
     EXPECT_THROW(CutAndPasteRange("C15:D15", "A1:C1"), WorkbookError);
+
+    // Source and target may overlap: a block moved up over its own rows.
+    SetCellValue("A31", "first");
+    SetCellValue("A33", "third");
+    sheet->merge("B32:C33");
+    CutAndPasteRange("A31:C33", "A30");
+    EXPECT_EQ(GetCellValue("A30").text(), "first");
+    EXPECT_EQ(GetCellValue("A32").text(), "third");
+    EXPECT_TRUE(GetCellValue("A33").isEmpty());
+    EXPECT_NE(std::find(sheet->merges().begin(), sheet->merges().end(), office::ParseRange("B31:C32")),
+              sheet->merges().end());
 
     SetCellValue("AU121", "a");
     SetCellValue("CU122", "b");

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QImage>
+#include <QPixmap>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -153,18 +155,33 @@ TEST_F(WorkingCopies, PreviewShowsTheSheetThenClosesTheCopyUnsaved)
 {
     const QByteArray original = Read(CurrentFilePath);
     int pages = 0;
+    long dark = 0;
     office::SetPreviewDialogHook([&](QPrintPreviewDialog& dialog) {
+        dialog.resize(900, 1200);
         QTimer::singleShot(0, &dialog, [&] {
-            if (auto* w = dialog.findChild<QPrintPreviewWidget*>())
+            if (auto* w = dialog.findChild<QPrintPreviewWidget*>()) {
                 pages = w->pageCount();
+                const QImage shot = w->grab().toImage();
+                if (qEnvironmentVariableIsSet("DORVANE_SAVE_PAGE"))
+                    shot.save(qEnvironmentVariable("DORVANE_SAVE_PAGE"));
+                for (int y = 0; y < shot.height(); ++y)
+                    for (int x = 0; x < shot.width(); ++x)
+                        dark += qGray(shot.pixel(x, y)) < 90;
+            }
             dialog.reject();
         });
     });
     ASSERT_TRUE(OpenWorkingCopy(1));
-    ExcelApp->ActiveWorkbook().sheet("総括").setValue(2, 2, 7.0);  // lost on close
+    office::Sheet& sheet = ExcelApp->ActiveWorkbook().sheet("総括");
+    sheet.setValue(2, 2, 7.0);  // lost on close
+    sheet.merge("A1:F3");
+    sheet.setValue("A1", "総括表");
+    sheet.updateFormat("A1:F3", [](office::CellFormat& f) { f.font.size = 36; f.font.bold = true; });
+    sheet.setOutline(office::ParseRange("A5:F20"), office::Border{office::LineStyle::Thick, office::kAutomatic});
     PreviewSheetAndClose("総括");
     EXPECT_EQ(ExcelApp, nullptr);
     EXPECT_GE(pages, 1);
+    EXPECT_GT(dark, 200);  // the page shows the title and the box, not a blank sheet
     EXPECT_EQ(Read(CurrentFilePath), original);
 
     ASSERT_TRUE(OpenWorkingCopy(1));
