@@ -143,6 +143,17 @@ void BuildOrdinary(const EarthPressureVariables& v, int calcKind,
     SetRowCount(t, 0, 1, p);
 }
 
+// Tenths of a metre as a 32-bit integer, nearest with halves to even; a value
+// beyond that range is an overflow, not a wrapped count.
+std::int32_t ToInt32(double x)
+{
+    const double r = std::nearbyint(checked::Finite(x, "level"));
+    if (!(r >= -2147483648.0 && r <= 2147483647.0)) {
+        throw CalcError("動水圧計算ピッチの区切りで桁あふれが起きました");
+    }
+    return static_cast<std::int32_t>(r);
+}
+
 // Splits the seismic active rows between the hydrodynamic water level and the
 // seabed into pieces of the hydrodynamic pitch. `rows` is the current count.
 int SplitAtHydroPitch(const EarthPressureVariables& v, EarthPressureTable& t, int rows)
@@ -168,9 +179,15 @@ int SplitAtHydroPitch(const EarthPressureVariables& v, EarthPressureTable& t, in
         if (!(pitch > 0)) {
             throw CalcError("動水圧計算ピッチが正ではありません");
         }
-        int n = static_cast<int>(std::floor(checked::Div(thickness, pitch)));
-        const long m = std::lrint(pitch * 10);
-        const long s = std::lrint(thickness * 10);
+        // More pieces than the table has rows can never fit: stop before the
+        // count is taken as an integer, which a huge thickness would overflow.
+        const double pieces = std::floor(checked::Div(thickness, pitch));
+        if (pieces > kMaxRows) {
+            throw CalcError("土圧計算の行数が31を超えます");
+        }
+        int n = static_cast<int>(pieces);
+        const std::int32_t m = ToInt32(pitch * 10);
+        const std::int32_t s = ToInt32(thickness * 10);
         if (m == 0) {
             throw CalcError("動水圧計算ピッチが小さすぎます");
         }

@@ -199,6 +199,29 @@ TEST(SublayerTable, ThirtyOneRowsFitAndAThirtySecondIsAnError)
     EXPECT_THROW(Build(v), CalcError);
 }
 
+TEST(SublayerTable, HugeSplitThicknessStopsTheRunInsteadOfOverrunningTheTable)
+{
+    // Level texts written by code (a project read back from a workbook) are not
+    // held to the boxes' length, so a split row can be far thicker than any
+    // row count or 32-bit count of tenths.
+    struct Case {
+        double top;
+        double pitch;
+    };
+    for (const Case& c : {Case{3e9, 1.0},      // more pieces than rows, beyond int
+                          Case{3e9, 1e9},      // three pieces, tenths beyond 32 bits
+                          Case{1e300, 2.0}}) {
+        auto v = Column(c.top, c.top, c.top, 0, {{-10}});
+        v.HydroPitch = c.pitch;
+        EXPECT_THROW(Build(v), CalcError) << c.top << " / " << c.pitch;
+    }
+    // Just inside the 32-bit range the split still works: 2.1e8 m in two pieces.
+    auto v = Column(2.1e8, 2.1e8, 2.1e8, 0, {{-10}});
+    v.HydroPitch = 1e8;
+    const auto t = Build(v);
+    EXPECT_EQ(LevelsOf(t, 1, 0)[3], std::make_pair(1.1e8, 0.0));
+}
+
 TEST(SublayerTable, ShorterRunLeavesOnlyItsOwnRowsCounted)
 {
     EarthPressureTable t;
