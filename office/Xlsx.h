@@ -31,7 +31,10 @@ inline constexpr qint64 kMaxPackageBytes = 256LL * 1024 * 1024;
 inline constexpr qint64 kMaxPartBytes = 128LL * 1024 * 1024;
 inline constexpr qint64 kMaxTotalUnpackedBytes = 512LL * 1024 * 1024;
 inline constexpr int kMaxParts = 20000;
-inline constexpr qint64 kMaxCellSlots = 8LL * 1024 * 1024;
+// Cells and rows a package may make the model hold (a hostile file could
+// otherwise name a cell at XFD1048576 on every row of every sheet).
+inline constexpr qint64 kMaxCellSlots = 2LL * 1024 * 1024;
+inline constexpr int kMaxSheets = 1000;
 
 namespace testing_hooks {
 // Called by SaveWorkbook after the temporary file has been written and

@@ -507,6 +507,9 @@ SheetResult ReadSheet(const QByteArray& data, const std::string& part, Sheet& s,
             if (r < 1 || r > kMaxRows)
                 Damaged(part, "row number out of range");
             currentRow = r;
+            if (static_cast<std::size_t>(r) > s.rows().size() &&
+                (cellSlots += static_cast<long long>(r) - static_cast<long long>(s.rows().size())) > kMaxCellSlots)
+                throw WorkbookError("the workbook is too large");
             const bool custom = SvBool(x.attr("customHeight"), true);
             if (x.has("ht") && custom) {
                 const double ht = SvDouble(x.attr("ht"), 0.0);
@@ -831,6 +834,8 @@ std::unique_ptr<Workbook> ReadXlsx(const QByteArray& package)
     }
     if (entries.empty())
         throw WorkbookError("the workbook has no worksheet");
+    if (entries.size() > static_cast<std::size_t>(kMaxSheets))
+        throw WorkbookError("the workbook has too many sheets");
 
     const StyleTable styles = ReadStyles(zip, stylesPart, *book);
     const std::vector<std::string> strings = ReadSharedStrings(zip, stringsPart);

@@ -313,6 +313,11 @@ TEST(Xlsx, DamagedForeignAndHostileFilesAreRefused)
         wide += "<row r=\"" + std::to_string(r) + "\"><c r=\"XFD" + std::to_string(r) + "\"><v>1</v></c></row>";
     wide += "</sheetData></worksheet>";
     bad.emplace_back("too many cells", WithPart(good, "xl/worksheets/sheet2.xml", QByteArray::fromStdString(wide)));
+    const QByteArray lastRow = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                               "<sheetData><row r=\"1048576\" ht=\"20\"/></sheetData></worksheet>";
+    bad.emplace_back("too many rows", WithPart(WithPart(WithPart(good, "xl/worksheets/sheet1.xml", lastRow),
+                                                        "xl/worksheets/sheet2.xml", lastRow),
+                                               "xl/worksheets/sheet3.xml", lastRow));
 
     for (const auto& [what, bytes] : bad)
         EXPECT_THROW(office::ReadXlsx(bytes), WorkbookError) << what;
