@@ -3,6 +3,7 @@
 #include "earth_pressure/InputCheck.h"
 #include "earth_pressure/NumericBox.h"
 #include "earth_pressure/PressureSketch.h"
+#include "earth_pressure/SoilConditionDrawing.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/core/ProjectState.h"
 
@@ -483,8 +484,7 @@ void Frm土圧計算::Opn漁港基準_Click()
 
 void Frm土圧計算::Cmd確認図_Click()
 {
-    if (ShowSoilConfirmationDrawing)
-        ShowSoilConfirmationDrawing();
+    ShowSoilConditionDrawing();
 }
 
 void Frm土圧計算::TxtRWL_Change()

@@ -1,5 +1,7 @@
 #include "earth_pressure/SoilConditionDrawing.h"
 
+#include "earth_pressure/Frm土質データ確認図.h"
+#include "earth_pressure/InputSnapshot.h"
 #include "earth_pressure/core/SoilLayerLabel.h"
 #include "office/DrawingCanvas.h"
 #include "shell/core/NumberRules.h"
@@ -130,5 +132,21 @@ void DrawSoilConditionPicture(const EarthPressureVariables& v, DrawingCanvas& ca
         PrintAt(canvas, 3850, ym, earth_pressure::SoilLayerLabel(v, i));
         office::DrawWaterLevelMark(canvas, 6650, y(b), 0);
         PrintAt(canvas, 6800, y(b) - 160, Fmt(b, "###0.00"));
+    }
+}
+
+void ShowSoilConditionDrawing()
+{
+    Frm土質データ確認図& window = ConfirmationWindow();
+    window.Show();
+    window.SetCaption(QStringLiteral("土質データ確認図"));
+    ConfirmationPicture& picture = *window.Pic確認図;
+    picture.Clear();
+    try {
+        ReadEarthPressureInputForm();
+        DrawSoilConditionPicture(earth_pressure::EarthPressureVars, picture);
+    } catch (const CalcError&) {
+        // Half a drawing would mislead: the picture stays empty.
+        picture.Clear();
     }
 }

@@ -18,3 +18,9 @@ class DrawingCanvas;
 // (an angle whose tangent does not exist).
 void DrawSoilConditionPicture(const earth_pressure::EarthPressureVariables& vars, office::DrawingCanvas& canvas);
 
+
+// The button 確認図 of the earth-pressure window: shows the confirmation
+// window with the caption "土質データ確認図", clears its picture and draws
+// the input now in the earth-pressure window. Input that cannot be drawn
+// leaves the picture empty, without a message.
+void ShowSoilConditionDrawing();

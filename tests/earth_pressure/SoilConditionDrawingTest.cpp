@@ -211,3 +211,45 @@ TEST(SoilLayerLabel, TheLabelFollowsSoilTypeCohesionAndTheResidualWaterLevel)
 }
 
 }  // namespace
+
+#include "WindowFixture.h"
+#include "earth_pressure/Frm土質データ確認図.h"
+#include "earth_pressure/SampleData.h"
+
+namespace {
+
+class SoilConditionWindowTest : public EarthPressureWindowTest {
+protected:
+    void TearDown() override
+    {
+        controls::Unload<Frm土質データ確認図>();
+        EarthPressureWindowTest::TearDown();
+    }
+};
+
+TEST_F(SoilConditionWindowTest, TheButtonDrawsTheWindowsInputIntoTheConfirmationWindow)
+{
+    CalcKind = 0;
+    FillSampleInputData();
+    f->Cmd確認図->click();
+    Settle();
+    Frm土質データ確認図& window = ConfirmationWindow();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.Caption(), "土質データ確認図");
+    EXPECT_EQ(window.Pic確認図->Lines().size(), 152u);
+    ASSERT_EQ(window.Pic確認図->Texts().size(), 18u);
+    EXPECT_EQ(window.Pic確認図->Texts()[0].text, "サンプルデータ");
+    EXPECT_TRUE(Messages().isEmpty());
+
+    // Drawn again from what the window holds now: the old picture goes.
+    window.Cmd閉じる_Click();
+    f->Txt地表面高->SetText(QStringLiteral("-32.00"));
+    f->Cmd確認図->click();
+    Settle();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.Pic確認図->Lines().empty());
+    EXPECT_TRUE(window.Pic確認図->Texts().empty());
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+}  // namespace
