@@ -43,9 +43,9 @@ void AttrInt(std::string& out, const char* name, long long value)
     Attr(out, name, std::to_string(value));
 }
 
-QByteArray Bytes(std::string&& s)
+std::string Bytes(std::string&& s)
 {
-    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
+    return std::move(s);
 }
 
 constexpr const char* kXmlHead = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
