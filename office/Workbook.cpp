@@ -761,22 +761,23 @@ void Sheet::deleteCells(const CellRange& range, bool shiftLeft)
         }
     }
 
+    // The print area is a reference: like any reference it follows the cells
+    // when the deleted block spans its whole width (or height).
+    auto& area = pageSetup.printArea;
     if (shiftLeft) {
         moveCellsLeft(range);
-        if (range.wholeColumns()) {
+        if (range.wholeColumns())
             ShiftBreaks(pageSetup.columnBreaks, range.left, range.right, true);
-            if (pageSetup.printArea && !AdjustSpan(pageSetup.printArea->left, pageSetup.printArea->right,
-                                                   range.left, range.right, true))
-                pageSetup.printArea.reset();
-        }
+        if (area && range.top <= area->top && range.bottom >= area->bottom &&
+            !AdjustSpan(area->left, area->right, range.left, range.right, true))
+            area.reset();
     } else {
         moveCellsUp(range);
-        if (range.wholeRows()) {
+        if (range.wholeRows())
             ShiftBreaks(pageSetup.rowBreaks, range.top, range.bottom, true);
-            if (pageSetup.printArea && !AdjustSpan(pageSetup.printArea->top, pageSetup.printArea->bottom,
-                                                   range.top, range.bottom, true))
-                pageSetup.printArea.reset();
-        }
+        if (area && range.left <= area->left && range.right >= area->right &&
+            !AdjustSpan(area->top, area->bottom, range.top, range.bottom, true))
+            area.reset();
     }
 }
 
@@ -838,12 +839,15 @@ void Sheet::insertCells(const CellRange& range, bool shiftDown)
             }
             ShiftBreaks(pageSetup.rowBreaks, range.top, range.bottom, false);
             std::erase_if(pageSetup.rowBreaks, [](int b) { return b >= kMaxRows; });
-            if (pageSetup.printArea) {
-                AdjustSpan(pageSetup.printArea->top, pageSetup.printArea->bottom, range.top, range.bottom, false);
-                pageSetup.printArea->bottom = std::min(pageSetup.printArea->bottom, kMaxRows);
-            }
-            return;
         }
+        auto& area = pageSetup.printArea;
+        if (area && range.left <= area->left && range.right >= area->right) {
+            AdjustSpan(area->top, area->bottom, range.top, range.bottom, false);
+            area->bottom = std::min(area->bottom, kMaxRows);
+            area->top = std::min(area->top, area->bottom);
+        }
+        if (range.wholeRows())
+            return;
         const int last = static_cast<int>(rows_.size());
         if (range.top > last)
             return;

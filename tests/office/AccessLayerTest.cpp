@@ -151,6 +151,13 @@ TEST_F(AccessLayer, DeleteRangeUpMovesValuesFormatsBordersMergesAndShapes)
     EXPECT_EQ(sheet->columnWidth(2), 20);
     EXPECT_EQ(book->activeSheetIndex(), 0);
     EXPECT_EQ(sheet->selection, office::ParseRange("B4:D6"));
+
+    // The print area follows a deletion that spans its width, and only then.
+    sheet->pageSetup.printArea = office::ParseRange("A1:AY374");
+    DeleteRange("A139:AY184", "U");
+    EXPECT_EQ(*sheet->pageSetup.printArea, office::ParseRange("A1:AY328"));
+    DeleteRange("A1:B5", "U");
+    EXPECT_EQ(*sheet->pageSetup.printArea, office::ParseRange("A1:AY328"));
 }
 
 TEST_F(AccessLayer, DeleteRangeLeftMovesCellsButNeverColumnWidths)
