@@ -4,6 +4,7 @@
 #include "earth_pressure/NumericBox.h"
 #include "earth_pressure/PressureSketch.h"
 #include "earth_pressure/SoilConditionDrawing.h"
+#include "shell/AnchoredWallLink.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/core/ProjectState.h"
 
@@ -379,6 +380,10 @@ void Frm土圧計算::Form_QueryUnload(bool& cancel)
             previews->clear();
     }
     PreviewOpenCount = 0;
+    // Both windows of an anchored-wall project make one project: closing
+    // this one closes the other as well.
+    if (CalcKind == 1 && anchored_wall::Unload)
+        anchored_wall::Unload();
 }
 
 // ---------------------------------------------------------------- rules

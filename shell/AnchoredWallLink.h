@@ -16,7 +16,9 @@ inline std::function<void()> ReadConditions;
 inline std::function<void()> ShowMaximized;
 // Hides the anchored-wall window, if it is loaded.
 inline std::function<void()> Hide;
-// Unloads the anchored-wall window, if it is loaded.
+// Unloads the anchored-wall window, if it is loaded and not already
+// closing. Closing the earth-pressure window of an anchored-wall project
+// calls it, so the two windows close as one project.
 inline std::function<void()> Unload;
 
 inline bool Available()

@@ -1,6 +1,7 @@
 #include "ProjectFixture.h"
 
 #include "earth_pressure/Frm土圧計算.h"
+#include "shell/AnchoredWallLink.h"
 #include "shell/FileCommands.h"
 #include "shell/GeneralProcedures.h"
 #include "shell/MessageCatalogue.h"
@@ -317,6 +318,59 @@ TEST_F(OpenTest, AnAnchoredWallProjectCannotBeOpenedWithoutItsWindow)
     EXPECT_EQ(Messages(), QStringList{ProgramMessageText(2)});
     EXPECT_FALSE(controls::IsLoaded<Frm土圧計算>());
     EXPECT_FALSE(ExcelApp);
+}
+
+// The anchored-wall window plugs into Open, the toolbar and closing
+// through its link; a stand-in records what it is asked to do.
+TEST_F(OpenTest, AnAnchoredWallProjectGoesThroughTheAnchoredWallLink)
+{
+    QStringList calls;
+    anchored_wall::ReadConditions = [&] {
+        calls << "read";
+        EXPECT_TRUE(ExcelApp && ExcelApp->hasActiveWorkbook());  // left open for this block
+        EXPECT_EQ(main->ProgressBar1->maximum(), 200);
+        EXPECT_EQ(main->ProgressBar1->value(), 100);
+        ExcelApp->CloseActiveWorkbook();
+        ExcelApp.reset();
+    };
+    anchored_wall::ShowMaximized = [&] { calls << "show"; };
+    anchored_wall::Hide = [&] { calls << "hide"; };
+    anchored_wall::Unload = [&] { calls << "unload"; };
+    struct Reset {
+        ~Reset()
+        {
+            anchored_wall::ReadConditions = nullptr;
+            anchored_wall::ShowMaximized = nullptr;
+            anchored_wall::Hide = nullptr;
+            anchored_wall::Unload = nullptr;
+        }
+    } reset;
+
+    const std::string path = Path("anchored.xlsx");
+    WriteProjectWorkbook(path, SampleConditionCells(1), SampleLayers());
+    OpenThroughMenu(path);
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_EQ(calls, (QStringList{"read", "show"}));
+    EXPECT_EQ(CalcKind, 1);
+    EXPECT_EQ(controls::Form<Frm土圧計算>().Txt地表面高->Text(), "+3.00");
+    EXPECT_TRUE(main->ToolbarButton(8)->isVisible());
+    EXPECT_TRUE(main->ToolbarButton(9)->isVisible());
+    EXPECT_TRUE(main->ButtonPressed(toolbar_key::SheetPile));
+    EXPECT_EQ(main->ButtonMenu(toolbar_key::Print)->actions().size(), 10);
+    EXPECT_TRUE(main->MnuHYaita->isEnabled());
+    EXPECT_FALSE(main->MnuRazav->isEnabled());
+    EXPECT_TRUE(CaptionIs(path));
+
+    calls.clear();
+    main->Toolbar1_ButtonClick(toolbar_key::EarthPressure);
+    EXPECT_TRUE(controls::Form<Frm土圧計算>().Shown());
+    main->Toolbar1_ButtonClick(toolbar_key::SheetPile);
+    EXPECT_FALSE(controls::Form<Frm土圧計算>().Shown());
+    main->Toolbar1_ButtonClick(toolbar_key::EarthPressure);
+    controls::Unload<Frm土圧計算>();
+    Settle();
+    EXPECT_EQ(calls, (QStringList{"hide", "show", "hide", "unload"}));
+    EXPECT_FALSE(InputWindowOpen);
 }
 
 TEST_F(OpenTest, OpenOfANameThatDoesNotExistStartsANewProjectUnderIt)
