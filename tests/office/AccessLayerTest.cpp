@@ -29,13 +29,18 @@ TEST_F(AccessLayer, SetCellValueKeepsTextVerbatimAndCentresOnlyTheDash)
     EXPECT_EQ(GetCellValue("V25"), CellValue("-"));
     EXPECT_EQ(sheet->format(25, 22).horizontal, HAlign::Center);
 
-    for (const char* text : {"--", " -", "+3.00", "1/2", "=x", "'-2/3", "0"}) {
+    for (const char* text : {"--", " -", "+3.00", "1/2", "=x", "-2/3", "0", "2026/1/1", "1E5"}) {
         SetCellValue("B2", text);
         const CellValue v = GetCellValue("B2");
         EXPECT_TRUE(v.isText()) << text;
         EXPECT_EQ(v.text(), text);
         EXPECT_EQ(sheet->format(2, 2).horizontal, HAlign::General) << text;
     }
+
+    SetCellValue("B3", "'-2/3");  // the apostrophe only says "text"
+    EXPECT_EQ(GetCellValue("B3"), CellValue("-2/3"));
+    SetCellValue("B3", "");
+    EXPECT_TRUE(GetCellValue("B3").isEmpty());
 
     SetCellValue("C3", 0);
     EXPECT_TRUE(GetCellValue("C3").isNumber());
