@@ -79,6 +79,8 @@ protected:
     {
         EarthPressureVars.DesignStandard = standard;
         WriteEarthPressureConditionsSheet();
+        DrawSoilSectionFigure();
+        EarthPressureVars.DesignStandard = standard;  // the figure took a fresh snapshot
         TrimEarthPressureReportByStandard();
         return conditions();
     }
@@ -213,6 +215,31 @@ TEST_F(ConditionsSheetTest, EightLayersFillTheTableAndFishingPortShowsNoHydrodyn
     EXPECT_EQ(Text(s, "V25"), "-");
     EXPECT_EQ(Text(s, "V26"), "-");
     EXPECT_EQ(s.format(25, 22).horizontal, office::HAlign::Center);
+}
+
+TEST_F(ConditionsSheetTest, AnyLayerCountLeavesATableClosedUnderItsLastLayer)
+{
+    for (int n = 0; n <= 8; ++n) {
+        SCOPED_TRACE(n);
+        ExcelApp = std::make_shared<office::ExcelApplication>();
+        book = &ExcelApp->Open(kTemplate);
+        EarthPressureVars.LayerCount = static_cast<std::int16_t>(n);
+        ASSERT_NO_THROW(WriteEarthPressureConditionsSheet());
+        const office::Sheet& s = conditions();
+        if (n > 0)
+            EXPECT_EQ(Text(s, "C" + std::to_string(43 + n)), std::to_string(n));
+        if (n < 8) {
+            EXPECT_TRUE(s.value(44 + n, 3).isEmpty());
+            EXPECT_EQ(s.format(44 + n, 3).top.style, office::LineStyle::Medium);
+        }
+        // Nothing but the closing line is left in the emptied rows.
+        for (int r = 45 + n; r <= 51; ++r)
+            for (int c = 3; c <= 51; ++c) {
+                const office::CellFormat& f = s.format(r, c);
+                EXPECT_FALSE(f.left.present() || f.right.present() || f.bottom.present()) << r << "," << c;
+                EXPECT_TRUE(s.value(r, c).isEmpty());
+            }
+    }
 }
 
 TEST_F(ConditionsSheetTest, EachStandardKeepsOnlyItsFormulaBlocks)

@@ -102,7 +102,7 @@ void InputSection(Sheet& s, int& object)
     for (const InputRow& r : rows) {
         Text(s, A1("B", r.row), r.caption);
         if (r.symbol) {
-            const FormulaPicture pic = RenderFormula({r.symbol}, 10.5);
+            const FormulaPicture pic = RenderFormula({r.symbol}, 12);
             AddPicture(s, "Object " + std::to_string(object++), A1("Q", r.row), pic, 0,
                        std::max(0.0, (14.0 - pic.sizePt.height()) / 2));
         }
@@ -164,7 +164,7 @@ void LayerTable(Sheet& s, int& object)
             f.font.size = 8;
         });
         if (c.symbol) {
-            const FormulaPicture pic = RenderFormula({c.symbol}, 9.5);
+            const FormulaPicture pic = RenderFormula({c.symbol}, 10.5);
             AddPicture(s, "Object " + std::to_string(object++), std::string(c.first) + "43", pic, 2.0,
                        std::max(0.0, (15.0 - pic.sizePt.height()) / 2));
         }
@@ -189,7 +189,7 @@ void LayerTable(Sheet& s, int& object)
     const FormulaPicture note = RenderFormula(
         {"\\text{粘性土の粘着力：}\\quad c(z) = c + k_c (Z_0 - z)\\quad (z ≦ Z_0)\\qquad "
          "\\text{z：標高 (m)}"},
-        9.0);
+        11.0);
     AddPicture(s, "Object " + std::to_string(object++), "C52", note, 0, 1.0);
 }
 
@@ -197,17 +197,18 @@ void SoilSection(Sheet& s, int& object)
 {
     Bold(s, "B54", "3. 土質断面図", 12);
     office::ShapeAnchor anchor;
-    anchor.from = office::ParseCellRef("J55");
-    anchor.dxPt = 6;
-    anchor.dyPt = 4;
-    anchor.widthPt = 420;
-    anchor.heightPt = 352;
+    // As large as the first page allows: the figure's texts are small.
+    anchor.from = office::ParseCellRef("H55");
+    anchor.dxPt = 8;
+    anchor.dyPt = 2;
+    anchor.widthPt = 456;
+    anchor.heightPt = 380;
     s.addShape(office::cad::MakeEmbeddedDrawingShape("オブジェクト 33", anchor));
     const FormulaPicture legend = RenderFormula(
         {"W = q\\text{（常時の上載荷重）},\\quad W' = q'\\text{（地震時の上載荷重）}\\quad "
          "\\text{▽：水位および層の下端標高 (m)}"},
-        9.0);
-    AddPicture(s, "Object " + std::to_string(object++), "J79", legend, 6, 0);
+        11.0);
+    AddPicture(s, "Object " + std::to_string(object++), "H79", legend, 8, 0);
 }
 
 // ------------------------------------------------------------ formula blocks
@@ -226,27 +227,36 @@ public:
     void subheading(std::string_view text)
     {
         need(1);
-        Text(s_, A1("C", row_), text, 10.5, true);
+        Text(s_, A1("C", row_), text, 11, true);
         row_ += 1;
     }
-    void note(std::string_view text)
+    // A caption kept on the page of the formula that follows it.
+    void note(std::string_view text) { pending_ = std::string(text); }
+    // A line of text of its own.
+    void line(std::string_view text)
     {
         need(1);
-        Text(s_, A1("D", row_), text, 10);
+        Text(s_, A1("D", row_), text, 10.5);
         row_ += 1;
     }
     void gap(int rows = 1) { row_ += rows; need(0); }
-    void formula(int object, const std::vector<std::string>& lines, double size = 10.0)
+    void formula(int object, const std::vector<std::string>& lines)
     {
-        const FormulaPicture pic = RenderFormula(lines, size);
-        const int rows = static_cast<int>(std::ceil((pic.sizePt.height() + 2.0) / kBlockRowHeight));
+        const FormulaPicture pic = RenderFormula(lines, size_);
+        const int caption = pending_.empty() ? 0 : 1;
+        const int rows = caption + static_cast<int>(std::ceil((pic.sizePt.height() + 2.0) / kBlockRowHeight));
         for (int edge : kKeepApart)
             if (row_ <= edge && edge < row_ + rows - 1)
                 row_ = edge + 1;
         need(rows);
-        AddPicture(s_, "Object " + std::to_string(object), A1("D", row_), pic, 0, 1.0);
+        if (caption) {
+            Text(s_, A1("D", row_), pending_, 10.5);
+            pending_.clear();
+        }
+        AddPicture(s_, "Object " + std::to_string(object), A1("E", row_ + caption), pic, 0, 1.0);
         row_ += rows;
     }
+    void setSize(double pt) { size_ = pt; }
 
 private:
     void need(int rows) const
@@ -258,6 +268,8 @@ private:
     Sheet& s_;
     int row_;
     int last_;
+    double size_ = 13.0;
+    std::string pending_;
 };
 
 // Notation shared by both standards.
@@ -343,6 +355,7 @@ void PortOrdinary(Sheet& s)
 void FishingOrdinary(Sheet& s)
 {
     Block b(s, 139, 183);
+    b.setSize(11.5);
     b.heading("4. 土圧の算定式（漁港基準）");
     b.subheading("(1) 常時の土圧");
     b.note("a) 砂質土の主働土圧・受働土圧");
@@ -350,7 +363,7 @@ void FishingOrdinary(Sheet& s)
     b.formula(10, {kActiveK});
     b.formula(11, {kPassiveK});
     b.note("b) 崩壊角");
-    b.formula(12, WithLegend({kActiveZeta, kPassiveZeta}, kSandLegend), 9.5);
+    b.formula(12, WithLegend({kActiveZeta, kPassiveZeta}, kSandLegend));
     b.note("c) 粘性土の土圧");
     b.formula(13, {"p_a = Σγ_i h_i + w - 2c \\qquad p_p = Σγ_i h_i + w + 2c"});
     b.note("d) 残留水圧");
@@ -360,11 +373,13 @@ void FishingOrdinary(Sheet& s)
 void PortSeismicText(Sheet& s)
 {
     Block b(s, 185, 198);
-    b.note("地震時の土圧は物部・岡部の式により算定する。地震合成角 θ は設計震度から求め、");
-    b.note("残留水位以下では見掛けの震度 k' を用いる。見掛けの震度は上の層から順に、");
-    b.note("残留水位より上の土の重量と上載荷重、残留水位以下の飽和重量から求める。");
-    b.note("粘性土の地震時土圧は、崩壊面の角 ζ を次式で定めて求める。");
-    b.note("前面の水には動水圧を考慮する（ウェスターガード式）。");
+    b.line("地震時の土圧は物部・岡部の式により算定する。地震合成角 θ は設計震度から求め、");
+    b.line("残留水位以下では見掛けの震度 k' を用いる。見掛けの震度は上の層から順に、");
+    b.line("残留水位より上の土の重量と上載荷重、残留水位以下の飽和重量から求める。");
+    b.line("粘性土の地震時土圧は、崩壊面の角 ζ を次式で定めて求める。");
+    b.line("前面の水には動水圧を考慮する（ウェスターガード式）。");
+    b.line("記号　θ：地震合成角 (度)　k：設計震度　k'：見掛けの震度");
+    b.line("　　　上載荷重には地震時の値 q' を用いる。受働側では壁面摩擦角を −δ とする。");
 }
 
 void PortSeismic(Sheet& s)
@@ -436,16 +451,16 @@ void AddConditionsAndFormulasSheet(office::Workbook& book)
     s.setRowHeight(4, 8);
     s.setRowHeight(5, 16);
     Rows(s, 6, 7, 5);
-    Rows(s, 8, 26, 14);
-    Rows(s, 27, 39, 2);
+    Rows(s, 8, 26, 13.5);
+    Rows(s, 27, 39, 1);
     s.setRowHeight(40, 16);
     s.setRowHeight(41, 6);
     Rows(s, 42, 51, 15);
-    s.setRowHeight(52, 18);
+    s.setRowHeight(52, 20);
     s.setRowHeight(53, 6);
     s.setRowHeight(54, 16);
-    Rows(s, 55, 78, 15);
-    s.setRowHeight(79, 16);
+    Rows(s, 55, 78, 16);
+    s.setRowHeight(79, 20);
     // Block rows keep their height where a block is deleted: one height for all.
     Rows(s, 80, 380, kBlockRowHeight);
 

@@ -351,6 +351,10 @@ private:
                 row->add(std::move(sc));
                 continue;
             }
+            if (spaceAfterName_ && c != ' ') {
+                spaceAfterName_ = false;
+                row->add(std::make_unique<Space>(px_ * 0.12));
+            }
             if (c == '\\') {
                 ++i_;
                 const QString name = command();
@@ -385,7 +389,8 @@ private:
                 } else if (name == "cos" || name == "sin" || name == "tan" || name == "cot" || name == "sec") {
                     row->add(std::make_unique<Space>(px_ * 0.12));
                     addText(*row, name, Face::Upright);
-                    row->add(std::make_unique<Space>(px_ * 0.12));
+                    spaceAfterName_ = true;
+                    continue;
                 } else if (name == ",") {
                     row->add(std::make_unique<Space>(px_ * 0.18));
                 } else if (name == "quad") {
@@ -427,6 +432,7 @@ private:
 
     QString s_;
     qsizetype i_ = 0;
+    bool spaceAfterName_ = false;
     double px_;
 };
 
