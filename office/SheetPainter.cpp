@@ -498,7 +498,7 @@ void SheetPainter::paintRange(QPainter& p, const CellRange& range, const QPointF
                 h = cell.value.isNumber() ? HAlign::Right : HAlign::Left;
             QRectF rect = cellRect(r1, c1, r2, c2);
             const double textW = fm.horizontalAdvance(text) + 2 * kCellPadding;
-            if (!m && !f.wrapText && textW > rect.width()) {
+            if (!m && !f.wrapText && !f.shrinkToFit && textW > rect.width()) {
                 if (cell.value.isNumber()) {
                     const int n = std::max(1, static_cast<int>((rect.width() - 2 * kCellPadding) / fm.horizontalAdvance(u'#')));
                     text = QString(n, u'#');
@@ -553,7 +553,34 @@ void SheetPainter::paintRange(QPainter& p, const CellRange& range, const QPointF
             const QRectF inner = rect.adjusted(kCellPadding + f.indent * 9.0, 0.5, -kCellPadding, -0.5);
             p.save();
             p.setClipRect(rect.intersected(QRectF(0, 0, pageW, pageH)), Qt::IntersectClip);
-            p.drawText(inner, flags, text);
+            if (f.shrinkToFit && !f.wrapText && inner.width() > 0) {
+                const double w = QFontMetricsF(p.font(), p.device()).horizontalAdvance(text);
+                if (w > inner.width()) {
+                    QFont smaller = p.font();
+                    smaller.setPointSizeF(std::max(0.5, smaller.pointSizeF() * 0.95 * inner.width() / w));
+                    p.setFont(smaller);
+                }
+            }
+            if (h == HAlign::Distributed && !f.wrapText && text.size() > 1 && !text.contains(u'\n')) {
+                // Characters spread evenly over the cell, first and last at
+                // its edges, as Japanese forms lay out their labels.
+                const QFontMetricsF m(p.font(), p.device());
+                std::vector<double> widths;
+                double total = 0;
+                for (QChar ch : text) {
+                    widths.push_back(m.horizontalAdvance(ch));
+                    total += widths.back();
+                }
+                const double gap = std::max(0.0, (inner.width() - total) / static_cast<double>(text.size() - 1));
+                double x = inner.left();
+                for (qsizetype k = 0; k < text.size(); ++k) {
+                    p.drawText(QRectF(x, inner.top(), widths[static_cast<std::size_t>(k)] + 1, inner.height()),
+                               (flags & Qt::AlignVertical_Mask) | Qt::AlignLeft, QString(text[k]));
+                    x += widths[static_cast<std::size_t>(k)] + gap;
+                }
+            } else {
+                p.drawText(inner, flags, text);
+            }
             p.restore();
         }
     }
