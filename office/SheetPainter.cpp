@@ -500,8 +500,21 @@ void SheetPainter::paintRange(QPainter& p, const CellRange& range, const QPointF
             const double textW = fm.horizontalAdvance(text) + 2 * kCellPadding;
             if (!m && !f.wrapText && !f.shrinkToFit && textW > rect.width()) {
                 if (cell.value.isNumber()) {
+                    // General numbers give up digits before they give up;
+                    // a fixed format that does not fit shows "###".
+                    bool fits = false;
+                    if (f.numberFormat == "General" || f.numberFormat.empty())
+                        for (int digits = 9; digits >= 1 && !fits; --digits) {
+                            QString shorter = QString::number(cell.value.number(), 'g', digits);
+                            shorter.replace(QStringLiteral("e+"), QStringLiteral("E+")).replace(QStringLiteral("e-"), QStringLiteral("E-"));
+                            if (fm.horizontalAdvance(shorter) + 2 * kCellPadding <= rect.width()) {
+                                text = shorter;
+                                fits = true;
+                            }
+                        }
                     const int n = std::max(1, static_cast<int>((rect.width() - 2 * kCellPadding) / fm.horizontalAdvance(u'#')));
-                    text = QString(n, u'#');
+                    if (!fits)
+                        text = QString(n, u'#');
                 } else {
                     // Text runs on over empty neighbours, as on screen.
                     auto empty = [&](int col) {
