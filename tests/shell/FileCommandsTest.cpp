@@ -1,6 +1,9 @@
 #include "ProjectFixture.h"
 
+#include "earth_pressure/ConditionBlock.h"
 #include "earth_pressure/Frm土圧計算.h"
+#include "earth_pressure/InputSnapshot.h"
+#include "office/AccessLayer.h"
 #include "shell/AnchoredWallLink.h"
 #include "shell/FileCommands.h"
 #include "shell/GeneralProcedures.h"
@@ -102,7 +105,15 @@ TEST_F(OpenTest, OpenGivesEveryControlBackAsTheNewProjectHadIt)
     std::map<QString, QString> before = WindowState(controls::Form<Frm土圧計算>());
     ASSERT_EQ(TextOf(before, "Cmb土層層数"), "5");
 
-    WriteProjectWorkbook(path, SampleConditionCells(), SampleLayers());
+    // Saved as a calculation saves the input: the window's snapshot written
+    // into "Condition" by the program's own writer.
+    WriteProjectWorkbook(path, {}, {});
+    ExcelApp = std::make_shared<office::ExcelApplication>();
+    ExcelApp->Open(path);
+    ReadEarthPressureInputForm();
+    WriteEarthPressureConditionSheet();
+    SaveWorkbookAs(path);
+    ASSERT_FALSE(ExcelApp);
     const QByteArray bytes = FileBytes(path);
     controls::Unload<Frm土圧計算>();
     Settle();
