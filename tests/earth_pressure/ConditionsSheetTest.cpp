@@ -290,8 +290,10 @@ TEST_F(ConditionsSheetTest, EachStandardKeepsOnlyItsFormulaBlocks)
         }
         // Pages to look at.
         const QString out = QStringLiteral(DORVANE_BINARY_DIR "/conditions-%1-page%2.png");
+        const QString tag = c.standard == "港湾" ? "port" : "fishing";
         for (int p = 0; p < painter.pageCount(); ++p)
-            painter.renderPage(p, 110).save(out.arg(c.standard == "港湾" ? "port" : "fishing").arg(p + 1));
+            painter.renderPage(p, 110).save(out.arg(tag).arg(p + 1));
+        office::SaveWorkbook(*book, std::string(DORVANE_BINARY_DIR "/conditions-") + tag.toStdString() + ".xlsx");
     }
 }
 

@@ -102,9 +102,12 @@ void InputSection(Sheet& s, int& object)
     for (const InputRow& r : rows) {
         Text(s, A1("B", r.row), r.caption);
         if (r.symbol) {
-            const FormulaPicture pic = RenderFormula({r.symbol}, 12);
+            // Inside its row, clear of the lines between the rows.
+            const FormulaPicture pic = RenderFormula({r.symbol}, 10, 0.04);
+            if (pic.sizePt.height() > 13.5)
+                throw std::runtime_error(std::string("symbol taller than its row: ") + r.symbol);
             AddPicture(s, "Object " + std::to_string(object++), A1("Q", r.row), pic, 0,
-                       std::max(0.0, (14.0 - pic.sizePt.height()) / 2));
+                       std::max(0.0, (13.5 - pic.sizePt.height()) / 2));
         }
         if (r.row == 8) {
             s.merge(office::ParseRange("V8:AY8"));
@@ -164,7 +167,9 @@ void LayerTable(Sheet& s, int& object)
             f.font.size = 8;
         });
         if (c.symbol) {
-            const FormulaPicture pic = RenderFormula({c.symbol}, 10.5);
+            const FormulaPicture pic = RenderFormula({c.symbol}, 10.5, 0.04);
+            if (pic.sizePt.height() > 15)
+                throw std::runtime_error(std::string("symbol taller than its row: ") + c.symbol);
             AddPicture(s, "Object " + std::to_string(object++), std::string(c.first) + "43", pic, 2.0,
                        std::max(0.0, (15.0 - pic.sizePt.height()) / 2));
         }

@@ -438,13 +438,13 @@ private:
 
 }  // namespace
 
-FormulaPicture RenderFormula(const std::vector<std::string>& lines, double sizePt)
+FormulaPicture RenderFormula(const std::vector<std::string>& lines, double sizePt, double marginEm)
 {
     EnsureGuiApplication();
     const double px = sizePt * kPxPerPt;
     std::vector<BoxPtr> boxes;
     double w = 0, h = 0;
-    const double gap = px * 0.45, margin = px * 0.3;
+    const double gap = px * 0.45, margin = px * marginEm;
     for (const std::string& line : lines) {
         boxes.push_back(Parser(line, px).parseAll());
         w = std::max(w, boxes.back()->w);
@@ -454,7 +454,7 @@ FormulaPicture RenderFormula(const std::vector<std::string>& lines, double sizeP
         h += gap * static_cast<double>(boxes.size() - 1);
     const int iw = static_cast<int>(w + 2 * margin + 1), ih = static_cast<int>(h + 2 * margin + 1);
     QImage image(iw, ih, QImage::Format_ARGB32);
-    image.fill(Qt::white);
+    image.fill(Qt::transparent);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);

@@ -20,7 +20,10 @@ struct FormulaPicture {
     QSizeF sizePt;  // the picture's size on the sheet, points
 };
 
-// The lines one under the other, left-aligned, at a body size of `sizePt`.
-FormulaPicture RenderFormula(const std::vector<std::string>& lines, double sizePt = 10.5);
+// The lines one under the other, left-aligned, at a body size of `sizePt`,
+// with a margin of `marginEm` times the size all round; the background is
+// transparent, so cell lines under a picture stay visible.
+FormulaPicture RenderFormula(const std::vector<std::string>& lines, double sizePt = 10.5,
+                             double marginEm = 0.3);
 
 }  // namespace tmpl
