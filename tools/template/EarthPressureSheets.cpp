@@ -39,10 +39,11 @@ using office::HAlign;
 using office::LineStyle;
 using office::VAlign;
 
-constexpr double kNarrow = 1.0;      // characters: one grid column
+constexpr double kNarrow = 1.25;     // characters: one grid column
 constexpr double kWide = 6.0;        // a single column that shows a number
-constexpr double kFixed = 1.5;       // columns left of every deletion
+constexpr double kFixed = 1.8;       // columns left of every deletion
 constexpr double kBodyFont = 9.0;
+constexpr double kUnitFont = 8.0;
 
 constexpr const char* kLevel = "+0.00;-0.00;\"±\"0.00";
 constexpr const char* kTwo = "0.00";
@@ -137,6 +138,7 @@ void Header(Sheet& s, int first, int last, const std::vector<Field>& fields, con
         const bool anchor = f.take == Take::Anchor;
         MergeCaption(s, Range(f.first, grouped ? first + 1 : first, f.last, last - 1), f.caption, anchor);
         MergeCaption(s, Range(f.first, last, f.last, last), f.unit, anchor);
+        Format(s, Range(f.first, last, f.last, last), kUnitFont, HAlign::Center);
     }
     for (const Group& g : groups)
         MergeCaption(s, Range(g.first, first, g.last, first), g.caption);
@@ -264,7 +266,7 @@ void NormalSheet(office::Workbook& book)
     Header(s, 47, 50, passive, {});
     Body(s, 9, [](int k) { return 51 + 2 * k; }, passive);
 
-    Figure(s, "C89", 620.0, 480.0);
+    Figure(s, "C89", 590.0, 465.0);
     PageBreakAfter(s, 44);
     PageBreakAfter(s, 88);
 }
@@ -314,7 +316,7 @@ void SeismicSheet(office::Workbook& book)
     Header(s, 84, 87, passive, {});
     Body(s, 9, [](int k) { return 88 + 2 * k; }, passive);
 
-    Figure(s, "C110", 680.0, 540.0);
+    Figure(s, "C110", 590.0, 465.0);
     for (int row : {27, 54, 81, 108})
         PageBreakAfter(s, row);
 }
