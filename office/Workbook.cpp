@@ -442,7 +442,7 @@ std::optional<CellRange> Sheet::usedRange() const
 double Sheet::columnWidth(int col) const
 {
     if (col >= 1 && static_cast<std::size_t>(col) <= columnWidths_.size() &&
-        columnWidths_[static_cast<std::size_t>(col - 1)] > 0)
+        columnWidths_[static_cast<std::size_t>(col - 1)] >= 0)
         return columnWidths_[static_cast<std::size_t>(col - 1)];
     return defaultColumnWidth;
 }
@@ -459,7 +459,7 @@ void Sheet::setColumnWidths(int first, int last, double width)
     if (width < 0 || width > 255)
         throw WorkbookError("invalid column width");
     if (static_cast<std::size_t>(last) > columnWidths_.size())
-        columnWidths_.resize(static_cast<std::size_t>(last), 0.0);
+        columnWidths_.resize(static_cast<std::size_t>(last), -1.0);
     for (int c = first; c <= last; ++c)
         columnWidths_[static_cast<std::size_t>(c - 1)] = width;
 }
@@ -909,7 +909,7 @@ void Sheet::insertCells(const CellRange& range, bool shiftDown)
     const std::size_t at = static_cast<std::size_t>(range.left - 1);
     if (at < columnWidths_.size())
         columnWidths_.insert(columnWidths_.begin() + static_cast<std::ptrdiff_t>(at), static_cast<std::size_t>(n),
-                             at > 0 ? columnWidths_[at - 1] : 0.0);
+                             at > 0 ? columnWidths_[at - 1] : -1.0);
     ShiftBreaks(pageSetup.columnBreaks, range.left, range.right, false);
 }
 

@@ -63,6 +63,7 @@ std::unique_ptr<office::Workbook> RichWorkbook()
     a.merge("D1:F1");
     a.setColumnWidth(1, 1.88);
     a.setColumnWidths(3, 5, 12.5);
+    a.setColumnWidth(7, 0);  // hidden
     a.setRowHeight(2, 27.75);
     a.setRowHidden(7, true);
     a.showGridLines = false;
