@@ -268,6 +268,16 @@ private:
 
     BoxPtr group(double px)
     {
+        // A space owed to a function name belongs after its indices.
+        const bool owed = spaceAfterName_;
+        spaceAfterName_ = false;
+        BoxPtr b = groupBody(px);
+        spaceAfterName_ = owed;
+        return b;
+    }
+
+    BoxPtr groupBody(double px)
+    {
         skipBlanks();
         if (peek() == '{') {
             ++i_;
