@@ -292,8 +292,13 @@ TEST_F(AccessLayer, CutPasteAndInsertCellsShiftDown)
     SetCellValue("AU121", "a");
     SetCellValue("CU122", "b");
     SetCellValue("CV121", "outside");
+    sheet->merge("AV125:AW126");
     for (int j = 0; j < 3; ++j)
         InsertCellsShiftDown("AU121:CU121");
+    EXPECT_NE(std::find(sheet->merges().begin(), sheet->merges().end(), office::ParseRange("AV128:AW129")),
+              sheet->merges().end());
+    sheet->merge("AT140:AV140");  // reaches out of the moving columns
+    EXPECT_THROW(InsertCellsShiftDown("AU121:CU121"), WorkbookError);
     EXPECT_EQ(GetCellValue("AU124").text(), "a");
     EXPECT_EQ(GetCellValue("CU125").text(), "b");
     EXPECT_EQ(GetCellValue("CV121").text(), "outside");
