@@ -421,6 +421,44 @@ TEST_F(ResultSheetsTest, PagePartsAndThePassiveMoveFollowTheTableEnds)
     }
 }
 
+TEST_F(ResultSheetsTest, TheTotalsEndInTheirColumnForEachStandardWithAndWithoutClay)
+{
+    office::cad::SetCadProgramAvailable(false);
+    struct Case {
+        const char* standard;
+        bool clay;
+        const char* normalTotal;
+        const char* normalPassive;
+        const char* seismicTotal;
+        const char* seismicPassive;
+    };
+    const Case cases[] = {
+        {"港湾", true, "BJ", "AR", "BR", "AV"},
+        {"港湾", false, "AX", "AN", "BF", "AR"},
+        {"漁港", true, "BJ", "AR", "BN", "AV"},
+        {"漁港", false, "AX", "AN", "BB", "AR"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.standard) + (k.clay ? " clay" : ""));
+        ExcelApp = std::make_shared<office::ExcelApplication>();
+        FakeRows(3, 2, 12, 3);
+        EarthPressureVars.DesignStandard = k.standard;
+        EarthPressureRows.ClayPresent = {k.clay, k.clay};
+        EarthPressureRows.Row(0, 0, 2).TotalBottom = 77;
+        EarthPressureRows.Row(1, 0, 11).TotalBottom = 88;
+        FillAndLayOut();
+        const office::Sheet& n = Sheet(kNormal);
+        const office::Sheet& q = Sheet(kSeismic);
+        EXPECT_EQ(At(n, (std::string(k.normalTotal) + "13").c_str()), office::CellValue(77.0));
+        EXPECT_EQ(At(n, (std::string(k.normalPassive) + "21").c_str()), office::CellValue(10.0));
+        EXPECT_EQ(At(q, (std::string(k.seismicTotal) + "35").c_str()), office::CellValue(88.0));
+        EXPECT_EQ(At(q, (std::string(k.seismicPassive) + "42").c_str()), office::CellValue(10.0));
+        EXPECT_EQ(At(q, (std::string(k.seismicTotal) + "3").c_str()), office::CellValue("合計"));
+        EXPECT_EQ(HasText(q, "動水圧"), std::string(k.standard) == "港湾");
+        EXPECT_EQ(HasText(n, "粘性土"), k.clay);
+    }
+}
+
 TEST_F(ResultSheetsTest, AFullOrdinaryActiveTableKeepsItsLastRecord)
 {
     office::cad::SetCadProgramAvailable(false);
