@@ -3,6 +3,7 @@
 // formula blocks by design standard and the soil-section figure, all on the
 // generated template.
 
+#include "earth_pressure/CadLink.h"
 #include "earth_pressure/ConditionBlock.h"
 #include "earth_pressure/ConditionsSheet.h"
 #include "earth_pressure/Frm土圧計算.h"
@@ -330,6 +331,66 @@ TEST_F(ConditionsSheetTest, TheSoilSectionIsDrawnIntoItsShape)
     QImage picture;
     ASSERT_TRUE(picture.loadFromData(shape.picture, "PNG"));
     picture.save(QStringLiteral(DORVANE_BINARY_DIR "/conditions-soil-section.png"));
+}
+
+TEST_F(ConditionsSheetTest, SoilSectionLabelsAndSurcharges)
+{
+    using earth_pressure::EarthPressureVariables;
+    struct Case {
+        const char* what;
+        void (*change)(EarthPressureVariables&);
+        std::vector<std::string> texts;  // expected among the figure's texts
+        std::vector<std::string> absent;
+        int seaArrows;
+    };
+    const Case cases[] = {
+        {"no land surcharge still draws its line and arrows",
+         [](EarthPressureVariables& v) { v.ActiveSurchargeNormal = 0; v.ActiveSurchargeSeismic = 0; },
+         {"W=kN/m2  (W '=kN/m2)"}, {}, 0},
+        {"sea-side surcharge without a seismic value",
+         [](EarthPressureVariables& v) { v.PassiveSurchargeNormal = 10; },
+         {"W=10kN/m2 (W '= 0kN/㎡)"}, {}, 9},
+        {"sea-side surcharge with a seismic value",
+         [](EarthPressureVariables& v) { v.PassiveSurchargeNormal = 10; v.PassiveSurchargeSeismic = 5; },
+         {"W=10kN/m2 (W '=5kN/m2)"}, {}, 9},
+        {"only a seismic sea-side surcharge draws nothing at sea",
+         [](EarthPressureVariables& v) { v.PassiveSurchargeSeismic = 5; },
+         {}, {"W=0kN/m2 (W '=5kN/m2)", "W=kN/m2 (W '=5kN/m2)"}, 0},
+        {"clay with a reference level shows its growth",
+         [](EarthPressureVariables& v) {
+             v.SoilLayers[3].CohesionRefLevel = -17.5;
+             v.SoilLayers[3].CohesionIncreaseRate = 2.5;
+         },
+         {"粘性土c=60+2.5Z(Z=0 at -17.5)γ'=6kN/m3"}, {}, 0},
+        {"a bottom at R.W.L. counts as below it",
+         [](EarthPressureVariables& v) { v.SoilLayers[0].BottomLevel = v.ResidualWaterLevel; },
+         {"砂質土γt=18kN/m3 γ'=10kN/m3", "1.00"}, {}, 0},
+    };
+    const earth_pressure::EarthPressureVariables sample = EarthPressureVars;
+    WriteEarthPressureConditionsSheet();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EarthPressureVariables v = sample;
+        c.change(v);
+        ASSERT_EQ(OpenEmbeddedCadShape("オブジェクト 33"), 1);
+        SendSoilSectionCommands(v);
+        std::vector<std::string> texts;
+        int arrowsAtSea = 0;
+        for (const auto& e : office::cad::OpenCadDrawing()->entities) {
+            if (const auto* t = std::get_if<office::cad::CadText>(&e))
+                texts.push_back(t->content);
+            // The sea-side arrows: vertical strokes of 300 below the ground.
+            else if (const auto* l = std::get_if<office::cad::CadLine>(&e))
+                if (l->from.y < 6000 && l->from.x == l->to.x && std::abs(l->to.y - l->from.y - 300) < 1e-9)
+                    ++arrowsAtSea;
+        }
+        for (const std::string& t : c.texts)
+            EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
+        for (const std::string& t : c.absent)
+            EXPECT_EQ(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
+        EXPECT_EQ(arrowsAtSea, c.seaArrows);
+        SendCadSaveAndQuit();
+    }
 }
 
 TEST_F(ConditionsSheetTest, SoilSectionWithoutScaleIsAnErrorAndAMissingShapeOnlyAMessage)
