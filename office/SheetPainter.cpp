@@ -358,32 +358,29 @@ double SheetPainter::rowY(int row) const
 void SheetPainter::layOut()
 {
     const PageSetup& ps = sheet_.pageSetup;
+    // What holds anything: cells, merges and pictures.
+    CellRange extent = sheet_.usedRange().value_or(CellRange(1, 1, 1, 1));
+    for (const Shape& s : sheet_.shapes()) {
+        const CellRef& f = s.anchor.from;
+        double x = 0;
+        int col = f.col;
+        for (; col < kMaxColumns && x < s.anchor.dxPt + s.anchor.widthPt; ++col)
+            x += std::max(1.0, ColumnWidthPoints(sheet_.columnWidth(col)));
+        double y = 0;
+        int row = f.row;
+        for (; row < kMaxRows && y < s.anchor.dyPt + s.anchor.heightPt; ++row)
+            y += std::max(1.0, sheet_.rowHeight(row));
+        extent.right = std::max(extent.right, col - 1);
+        extent.bottom = std::max(extent.bottom, row - 1);
+    }
     if (ps.printArea) {
+        // Nothing is printed beyond the last thing on the sheet, so a print
+        // area of whole rows or columns ends there too.
         area_ = *ps.printArea;
-        area_.bottom = std::min(area_.bottom, std::max(1, sheet_.lastRow()) + 0);
-        area_.right = std::min(area_.right, std::max(area_.left, std::max(1, sheet_.lastColumn())));
-        if (ps.printArea->bottom < kMaxRows)
-            area_.bottom = ps.printArea->bottom;
-        if (ps.printArea->right < kMaxColumns)
-            area_.right = ps.printArea->right;
+        area_.bottom = std::max(area_.top, std::min(area_.bottom, extent.bottom));
+        area_.right = std::max(area_.left, std::min(area_.right, extent.right));
     } else {
-        area_ = sheet_.usedRange().value_or(CellRange(1, 1, 1, 1));
-        area_.top = 1;
-        area_.left = 1;
-        // Pictures print too: reach as far as the last one.
-        for (const Shape& s : sheet_.shapes()) {
-            const CellRef& f = s.anchor.from;
-            double x = 0;
-            int col = f.col;
-            for (; col < kMaxColumns && x < s.anchor.dxPt + s.anchor.widthPt; ++col)
-                x += std::max(1.0, ColumnWidthPoints(sheet_.columnWidth(col)));
-            double y = 0;
-            int row = f.row;
-            for (; row < kMaxRows && y < s.anchor.dyPt + s.anchor.heightPt; ++row)
-                y += std::max(1.0, sheet_.rowHeight(row));
-            area_.right = std::max(area_.right, col - 1);
-            area_.bottom = std::max(area_.bottom, row - 1);
-        }
+        area_ = CellRange(1, 1, extent.bottom, extent.right);
     }
     colLeft_.assign(static_cast<std::size_t>(area_.columnCount()) + 1, 0.0);
     for (int c = area_.left; c <= area_.right; ++c)
@@ -429,6 +426,8 @@ void SheetPainter::layOut()
     const auto colSpans = cut(colLeft_, area_.left, ps.columnBreaks, printable.width());
     const auto rowSpans = cut(rowTop_, area_.top, ps.rowBreaks, printable.height());
     pages_.clear();
+    if (colSpans.size() * rowSpans.size() > 10000)
+        throw WorkbookError("sheet \"" + sheet_.name() + "\" would print on more than 10000 pages");
     for (const auto& cs : colSpans)
         for (const auto& rs : rowSpans)
             pages_.emplace_back(rs.first, cs.first, rs.second, cs.second);
