@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -164,6 +165,21 @@ TEST_F(ConditionsSheetTest, ConditionStoresKindOneAndOnlyTheLayersInUse)
     // Nothing of the anchored-wall block is written.
     for (int r = 44; r <= 60; ++r)
         EXPECT_TRUE(c.value(r, 2).isEmpty()) << r;
+}
+
+TEST_F(ConditionsSheetTest, APasswordOfOnesOwnLocksTheSavedInput)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("own.ini");
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        s.setValue("Protection/SheetPassword", "Eigenes-Kennwort-9");
+    }
+    office::settings::SetFilePath(ini);
+    ASSERT_NO_THROW(WriteEarthPressureConditionSheet());
+    const office::Sheet& c = book->sheet("Condition");
+    EXPECT_TRUE(office::PasswordMatches(c.protection, "Eigenes-Kennwort-9"));
+    EXPECT_EQ(c.value(2, 2), office::CellValue(0));
 }
 
 TEST_F(ConditionsSheetTest, InputAndLayerTableAsDisplayTexts)
