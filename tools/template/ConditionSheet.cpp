@@ -64,8 +64,9 @@ void AddConditionSheet(office::Workbook& book)
     NumberFormat(s, "B29", "0");
     s.visibility = office::Visibility::Hidden;
     // Built with the default password, so the template does not depend on
-    // the settings of the machine that builds it.
-    s.protect(office::settings::kDefaultSheetPassword);
+    // the settings of the machine that builds it. The password is no secret,
+    // so a short hash is enough, and every calculation opens it quickly.
+    s.protection = office::MakeSheetProtection(office::settings::kDefaultSheetPassword, 1000);
 }
 
 }  // namespace tmpl
