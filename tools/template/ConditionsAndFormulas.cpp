@@ -423,7 +423,10 @@ void PortSeismic(Sheet& s)
 
 void FishingSeismic(Sheet& s)
 {
-    Block b(s, 319, 374);
+    // The block's rows run to 374; its content ends at the fishing-port
+    // sheet's page break after row 350, so that sheet has two formula pages.
+    Block b(s, 319, 350);
+    b.setSize(11);
     b.subheading("(2) 地震時の土圧");
     b.formula(46, {"θ = \\tan^{-1} k \\quad \\text{（残留水位より上）} \\qquad "
                    "θ = \\tan^{-1} k' ,\\quad k' = \\frac{γ_{sat}}{γ_{sat} - 10} k"
