@@ -8,8 +8,8 @@
 //   rows  80-138  port standard, ordinary case            Object 1  - 8
 //   rows 139-183  fishing-port standard, ordinary case    Object 9  - 14
 //   row  184      empty (deleted under both standards)
-//   rows 185-198  port standard, seismic case, text       -
-//   rows 199-318  port standard, seismic case             Object 34 - 45
+//   rows 185-198  port standard, seismic case             Object 34
+//   rows 199-318  port standard, seismic case             Object 35 - 45
 //   rows 319-374  fishing-port standard, seismic case     Object 46 - 51
 // Rows 1-79 stay under both (Object 15 - 33: symbols and notes there). No
 // merge crosses a block edge. Page breaks stay at their row numbers when
@@ -385,13 +385,14 @@ void PortSeismicText(Sheet& s)
     b.line("前面の水には動水圧を考慮する（ウェスターガード式）。");
     b.line("記号　θ：地震合成角 (度)　k：設計震度　k'：見掛けの震度");
     b.line("　　　上載荷重には地震時の値 q' を用いる。受働側では壁面摩擦角を −δ とする。");
+    // The fishing-port sheet deletes this shape by name before these rows.
+    b.formula(34, {"θ = \\tan^{-1} k \\quad \\text{（残留水位より上）} \\qquad "
+                   "θ = \\tan^{-1} k' \\quad \\text{（残留水位以下）}"});
 }
 
 void PortSeismic(Sheet& s)
 {
     Block b(s, 199, 318);
-    b.formula(34, {"θ = \\tan^{-1} k \\quad \\text{（残留水位より上）} \\qquad "
-                   "θ = \\tan^{-1} k' \\quad \\text{（残留水位以下）}"});
     b.note("a) 見掛けの震度");
     b.formula(35, {"k' = \\frac{2 (Σγ_i h_i + Σγ_j h_j + w) + γ h}"
                    "{2 \\left\\{ Σγ_i h_i + Σ(γ_j - 10) h_j + w \\right\\} + (γ - 10) h} k",
