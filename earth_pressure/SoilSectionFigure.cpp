@@ -1,7 +1,6 @@
 #include "earth_pressure/SoilSectionFigure.h"
 
 #include "earth_pressure/CadLink.h"
-#include "earth_pressure/InputSnapshot.h"
 #include "earth_pressure/core/EarthPressureCoefficients.h"
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "office/cad/CadCommands.h"
@@ -144,12 +143,7 @@ void SendSoilSectionCommands(const earth_pressure::EarthPressureVariables& v)
     }
 }
 
-void SendSoilSectionCommands()
-{
-    // The figure shows what stands in the input window now.
-    ReadEarthPressureInputForm();
-    SendSoilSectionCommands(earth_pressure::EarthPressureVars);
-}
+void SendSoilSectionCommands() { SendSoilSectionCommands(earth_pressure::EarthPressureVars); }
 
 void DrawSoilSectionFigure()
 {

@@ -8,6 +8,7 @@
 #include "earth_pressure/LayerRows.h"
 #include "earth_pressure/SampleData.h"
 #include "shell/AboutBox.h"
+#include "shell/CalculateCommand.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/NewProjectDialog.h"
 #include "shell/core/ProjectState.h"
@@ -15,9 +16,6 @@
 void MDIFrmMain::ShowNewCalculationDialog()
 {
     controls::Form<Frm新規>().Show();
-    // Shown again after a kind was chosen, the dialog is not loaded anew:
-    // it counts as an open window all the same.
-    InputWindowOpen = true;
     NewProjectFlag = true;
 }
 
@@ -28,9 +26,23 @@ void OpenNewProjectInputWindow(int kind)
     controls::Form<Frm土圧計算>().ShowMaximized();
 }
 
-// New, Open, Save, Save As: FileCommands.cpp. Toolbar and preview menus:
-// ToolbarCommands.cpp. Web page and support mail: HelpCommands.cpp.
-void MDIFrmMain::MnuCalculate_Click() {}
+void MDIFrmMain::MnuNew_Click() {}
+void MDIFrmMain::MnuOpen_Click() {}
+void MDIFrmMain::MnuSave_Click() {}
+void MDIFrmMain::MnuSaveAs_Click() {}
+void MDIFrmMain::MnuCalculate_Click()
+{
+    RunCalculateCommand();
+}
+void MDIFrmMain::MnuPreview_Click() {}
+void MDIFrmMain::MnuRazav_Click() {}
+void MDIFrmMain::MnuHYaita_Click() {}
+void MDIFrmMain::PreviewItem_Click(int itemIndex)
+{
+    (void)itemIndex;
+}
+void MDIFrmMain::ZelmorWeb_Click() {}
+void MDIFrmMain::MnuSupportQ_Click() {}
 
 void MDIFrmMain::MnuVersion_Click()
 {
@@ -45,4 +57,29 @@ void MDIFrmMain::MenuSakujo_Click()
 void MDIFrmMain::MenuSonyu_Click()
 {
     InsertSoilLayerRow();
+}
+
+void MDIFrmMain::Toolbar1_ButtonClick(const QString& key)
+{
+    if (key == toolbar_key::New)
+        MnuNew_Click();
+    else if (key == toolbar_key::Open)
+        MnuOpen_Click();
+    else if (key == toolbar_key::Save)
+        MnuSaveAs_Click();  // the toolbar's 保存 is Save As
+    else if (key == toolbar_key::Calculate)
+        MnuCalculate_Click();
+    // 土圧 and 矢板 switch the input windows: not built yet.
+}
+
+void MDIFrmMain::Toolbar1_ButtonMenuClick(int index, const QString& text)
+{
+    if (text == QStringLiteral("バージョン情報"))
+        MnuVersion_Click();
+    else if (text == QStringLiteral("メールサポート"))
+        MnuSupportQ_Click();
+    else if (text == QStringLiteral("Zelmor Webページ"))
+        ZelmorWeb_Click();
+    else
+        (void)index;  // a preview item of button 5: not built yet
 }

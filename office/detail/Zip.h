@@ -5,7 +5,6 @@
 
 #include <map>
 #include <string>
-#include <string>
 #include <vector>
 
 struct zip;
@@ -15,18 +14,14 @@ namespace office::detail {
 // Builds a package in memory. Entries keep their order.
 class ZipWriter {
 public:
-    void add(std::string name, std::string data, bool compress = true);
-    void add(std::string name, const QByteArray& data, bool compress = true)
-    {
-        add(std::move(name), data.toStdString(), compress);
-    }
+    void add(std::string name, QByteArray data, bool compress = true);
     // The finished package. Throws WorkbookError.
     QByteArray finish() const;
 
 private:
     struct Entry {
         std::string name;
-        std::string data;
+        QByteArray data;
         bool compress;
     };
     std::vector<Entry> entries_;

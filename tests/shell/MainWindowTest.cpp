@@ -1,4 +1,5 @@
 #include "shell/AboutBox.h"
+#include "shell/DialogService.h"
 #include "shell/GeneralProcedures.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/NewProjectDialog.h"
@@ -221,6 +222,10 @@ TEST_F(MainWindowFixture, GroupButtonsReleaseEachOther)
 
 TEST_F(MainWindowFixture, CtrlCIsCalculateEvenInsideATextBox)
 {
+    // A project without a calculation: Calculate then asks and writes nothing.
+    ScriptedDialogs dialogs;
+    CalcKind = 2;
+    NewProjectFlag = true;
     window->show();
     QApplication::setActiveWindow(window);
     auto* box = new controls::TextBox(static_cast<QWidget*>(window->MdiArea()));

@@ -1,0 +1,188 @@
+#include "shell/CalculateCommand.h"
+
+#include "earth_pressure/CadLink.h"
+#include "earth_pressure/CalculationDriver.h"
+#include "earth_pressure/InputCheck.h"
+#include "office/CellAddress.h"
+#include "office/ExcelApplication.h"
+#include "office/WorkingCopies.h"
+#include "shell/DialogService.h"
+#include "shell/MDIFrmMain.h"
+#include "shell/MessageCatalogue.h"
+#include "shell/core/NumberRules.h"
+#include "shell/core/ProjectState.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QProgressBar>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+// Message codes and styles of this command.
+constexpr int kMsgRunFailed = 1;
+constexpr int kMsgOverwrite = 5;
+constexpr int kMsgDone = 6;
+constexpr int kMsgFileInUse = 11;
+constexpr int kStyleInformation = 1;
+constexpr int kStyleExclamation = 2;
+constexpr int kStyleYesNo = 4;
+
+// The hourglass for the length of the command; Restore() gives the pointer
+// back early where the user is told something.
+class BusyPointer {
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { Restore(); }
+    void Restore()
+    {
+        if (on_) {
+            QApplication::restoreOverrideCursor();
+            on_ = false;
+        }
+    }
+
+private:
+    bool on_ = true;
+};
+
+bool ProjectFileExists()
+{
+    const QFileInfo info(QString::fromStdString(CurrentFilePath));
+    return info.exists() || info.isSymLink();
+}
+
+// The anchored sheet-pile design continues an anchored-wall run in the
+// workbook that the earth-pressure run left open, on the same progress bar,
+// and saves it; when it finds no embedment length it shows message 10 itself
+// and sets ExcelStage to 3 before failing. Once it is part of the program,
+// this is the one place that calls it (RunAnchoredSheetPileCalculation) and
+// then shows the result list window.
+void ContinueWithAnchoredSheetPileDesign()
+{
+    throw CalcError("the anchored sheet-pile design is not available in this version");
+}
+
+// Puts the backup copy back over the project file. When that fails the user
+// is told where the copy lies, so that nothing is lost.
+void RestoreProjectFile()
+{
+    try {
+        CopyBackWorkingCopy();
+    } catch (const std::exception&) {
+        QString backup;
+        try {
+            backup = QString::fromStdString(office::WorkingCopyName(2));
+        } catch (const std::exception&) {
+            backup = QString::fromStdString(WorkingCopyPath);
+        }
+        Dialogs().MessageBox(BackupRestoreFailedText(backup), message_style::Exclamation);
+    }
+}
+
+}  // namespace
+
+QString BackupRestoreFailedText(const QString& backupPath)
+{
+    return QStringLiteral("元のファイルを戻せませんでした。元のファイルのコピーは次の場所にあります。") + QChar(13) +
+           backupPath;
+}
+
+void RunCalculateCommand()
+{
+    MDIFrmMain& main = MainWindow();
+    // A stage left over from an earlier command must not steer this one's error path.
+    ExcelStage = 0;
+
+    // Overwrite question: only a workbook read from disk is asked about.
+    if (!CurrentFilePath.empty() && !NewProjectFlag) {
+        int answer = message_answer::Yes;
+        if (FileOnDisk) {
+            answer = ShowProgramMessage(kMsgOverwrite, kStyleYesNo);
+            LastAnswer = std::to_string(answer);
+        }
+        if (answer == message_answer::No)
+            return;
+    }
+
+    // Backup and deletion. The old project file is deleted only once a
+    // complete copy of it lies in the working folder; a project whose file
+    // has gone meanwhile simply calculates anew.
+    bool oldFileDeleted = false;
+    if (!NewProjectFlag && ProjectFileExists()) {
+        bool backedUp = false;
+        try {
+            backedUp = OpenWorkingCopy(2) && office::BackupCopyVerified();
+        } catch (const std::exception&) {
+            backedUp = false;
+        }
+        if (!backedUp || !QFile::remove(QString::fromStdString(CurrentFilePath))) {
+            PreviewOpenCount = 0;
+            ExcelStage = 0;
+            ShowProgramMessage(kMsgFileInUse, kStyleExclamation);
+            return;
+        }
+        oldFileDeleted = true;
+    }
+
+    BusyPointer pointer;
+    const int kind = CalcKind;
+    try {
+        if (kind == 0 || kind == 1) {
+            LastAnswer = "0";
+            if (kind == 0)
+                ValidateEarthPressureInput();
+            else
+                ValidateEarthPressureInputForSheetPile();
+            if (ValueOfText(LastAnswer) != 0) {
+                pointer.Restore();
+                if (oldFileDeleted)
+                    RestoreProjectFile();
+                return;
+            }
+
+            ExcelApp = std::make_shared<office::ExcelApplication>();
+            RunEarthPressureCalculation();
+            if (kind == 1)
+                ContinueWithAnchoredSheetPileDesign();
+
+            main.SetStatusText(QString());
+            SetBusyPicture(false);
+            main.ApplyUiState(kind == 0 ? UiEvent::CalculatedKind0 : UiEvent::CalculatedKind1);
+        }
+        // Kind 2 (cantilever sheet pile) has no calculation.
+
+        PreviewOpenCount = 0;
+        if (kind == 0)
+            ShowProgramMessage(kMsgDone, kStyleInformation);
+        pointer.Restore();
+    } catch (...) {
+        pointer.Restore();
+        PreviewOpenCount = 0;
+        // The figures pin the main window above others; it must not stay so.
+        UnpinMainWindow();
+        // Also a failure before the workbook application existed is reported:
+        // the user must learn that nothing was calculated.
+        if (ExcelStage != 3)
+            ShowProgramMessage(kMsgRunFailed, kStyleExclamation, QStringLiteral("計算"));
+        if (ExcelApp) {
+            // A half-written result workbook is dropped unsaved.
+            if (ExcelStage > 1 && ExcelApp->hasActiveWorkbook())
+                ExcelApp->CloseActiveWorkbook();
+            ExcelApp.reset();
+        }
+        if (kind == 0 || kind == 1) {
+            SetBusyPicture(false);
+            main.ProgressBar1->setVisible(false);
+            main.SetStatusText(QString());
+        }
+        // The old file comes back only while nothing has replaced it: a new
+        // workbook saved before the failure is the newer result and stays.
+        if (oldFileDeleted && !ProjectFileExists())
+            RestoreProjectFile();
+        ExcelStage = 0;
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Calculate: the only command that writes the project workbook. It asks
+// before replacing a workbook read from disk, keeps a verified backup copy
+// of it, checks the input, runs the calculation of the project's kind (which
+// builds the result workbook from the template and saves it) and opens the
+// preview menus. A failure tells the user and leaves the project file as it
+// was before the command.
+
+#include <QString>
+
+// The body of MnuCalculate_Click and of the toolbar button 計算.
+void RunCalculateCommand();
+
+// Shown when a failed run could not put the old project file back: the user
+// must learn where the copy of their workbook lies.
+QString BackupRestoreFailedText(const QString& backupPath);
