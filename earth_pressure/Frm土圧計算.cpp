@@ -3,6 +3,8 @@
 #include "earth_pressure/InputCheck.h"
 #include "earth_pressure/NumericBox.h"
 #include "earth_pressure/PressureSketch.h"
+#include "earth_pressure/SoilConditionDrawing.h"
+#include "shell/AnchoredWallLink.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/core/ProjectState.h"
 
@@ -378,6 +380,10 @@ void Frm土圧計算::Form_QueryUnload(bool& cancel)
             previews->clear();
     }
     PreviewOpenCount = 0;
+    // Both windows of an anchored-wall project make one project: closing
+    // this one closes the other as well.
+    if (CalcKind == 1 && anchored_wall::Unload)
+        anchored_wall::Unload();
 }
 
 // ---------------------------------------------------------------- rules
@@ -483,8 +489,7 @@ void Frm土圧計算::Opn漁港基準_Click()
 
 void Frm土圧計算::Cmd確認図_Click()
 {
-    if (ShowSoilConfirmationDrawing)
-        ShowSoilConfirmationDrawing();
+    ShowSoilConditionDrawing();
 }
 
 void Frm土圧計算::TxtRWL_Change()

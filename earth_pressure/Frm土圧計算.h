@@ -108,7 +108,3 @@ private:
     void ApplySoilType(int row, bool writeUnitWeights);
     void PaintRowData(int row, std::uint32_t bgr);
 };
-
-// The soil-condition confirmation drawing, opened by the button 確認図; the
-// drawing window sets it.
-inline std::function<void()> ShowSoilConfirmationDrawing;

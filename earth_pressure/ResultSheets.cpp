@@ -12,6 +12,7 @@
 #include <QProgressBar>
 
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -185,6 +186,17 @@ void WriteTable(int c, int s)
     CellRef(c, s) = Cell("A", e);
 }
 
+// Manual page breaks stay on their rows when partial rows are deleted, so
+// they are set again on the page parts that the layout left: `parts` parts
+// of `partRows` rows each, then the figure's page.
+void SetPagePartBreaks(const char* sheet, int partRows, int parts)
+{
+    std::vector<int>& breaks = office::ActiveBook().sheet(sheet).pageSetup.rowBreaks;
+    breaks.clear();
+    for (int k = 1; k <= parts; ++k)
+        breaks.push_back(k * partRows);
+}
+
 void LayOutNormalSheet()
 {
     CurrentSheetName = kNormalSheet;
@@ -206,10 +218,12 @@ void LayOutNormalSheet()
 
     // The passive table moves up under the active one when both fit on the
     // first page.
-    if (e00 + e01 - 44 < 44) {
+    const bool moved = e00 + e01 - 44 < 44;
+    if (moved) {
         MoveBlock("A45:AX" + std::to_string(e01), e00 + 1);
         DeleteRange("A45:BN88", "U");
     }
+    SetPagePartBreaks(kNormalSheet, 44, moved ? 1 : 2);
 }
 
 void LayOutSeismicSheet()
@@ -243,20 +257,24 @@ void LayOutSeismicSheet()
 
     // The passive table moves up into the page part where the active one
     // ended, when it fits there.
+    bool moved = false;
     if (e10 <= 32) {
-        if (e10 + e11 < 108) {
+        if ((moved = e10 + e11 < 108)) {
             MoveBlock("A29:CE" + std::to_string(e11 - 54), e10 + 1);
             DeleteRange("A28:CE54", "U");
         }
     } else if (e10 <= 59) {
-        if (e10 + e11 < 135) {
+        if ((moved = e10 + e11 < 135)) {
             MoveBlock("A56:CE" + std::to_string(e11 - 27), e10 + 1);
             DeleteRange("A55:CE81", "U");
         }
-    } else if (e10 + e11 < 162) {
+    } else if ((moved = e10 + e11 < 162)) {
         MoveBlock("A83:CE" + std::to_string(e11), e10 + 1);
         DeleteRange("A82:CE108", "U");
     }
+
+    const int activeParts = e10 <= 32 ? 1 : e10 <= 59 ? 2 : 3;
+    SetPagePartBreaks(kSeismicSheet, 27, activeParts + (moved ? 0 : 1));
 
     SelectRange(kNormalSheet, "A1");
     SelectRange(kSeismicSheet, "A1");

@@ -1,6 +1,7 @@
 #include "earth_pressure/SoilSectionFigure.h"
 
 #include "earth_pressure/CadLink.h"
+#include "earth_pressure/InputSnapshot.h"
 #include "earth_pressure/core/EarthPressureCoefficients.h"
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "office/cad/CadCommands.h"
@@ -143,7 +144,12 @@ void SendSoilSectionCommands(const earth_pressure::EarthPressureVariables& v)
     }
 }
 
-void SendSoilSectionCommands() { SendSoilSectionCommands(earth_pressure::EarthPressureVars); }
+void SendSoilSectionCommands()
+{
+    // The figure shows what stands in the input window now.
+    ReadEarthPressureInputForm();
+    SendSoilSectionCommands(earth_pressure::EarthPressureVars);
+}
 
 void DrawSoilSectionFigure()
 {

@@ -9,7 +9,7 @@ struct EarthPressureVariables;
 }
 
 // One CAD pass on "オブジェクト 33": when the drawing opens, the figure of the
-// calculation variables (earth_pressure::EarthPressureVars), "zoom e", save
+// earth-pressure window's input (a fresh snapshot), "zoom e", save
 // and quit. A drawing that does not open is reported by the CAD link and
 // left as it is; a failure while sending throws to the Calculate command.
 void DrawSoilSectionFigure();
@@ -17,4 +17,5 @@ void DrawSoilSectionFigure();
 // The drawing commands of the figure, in order, for the given input. Throws
 // CalcError when the ground lies at the bottom of the last layer (no scale).
 void SendSoilSectionCommands(const earth_pressure::EarthPressureVariables& v);
+// The same after a fresh snapshot of the earth-pressure window.
 void SendSoilSectionCommands();

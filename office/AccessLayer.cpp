@@ -103,9 +103,16 @@ void SetCellValue(std::string_view cell, const office::CellValue& value)
     const CellRange r = office::ParseRange(cell);
     if (r.wholeRows() || r.wholeColumns())
         throw WorkbookError("whole rows or columns cannot take a value");
+    // As in a spreadsheet: a leading apostrophe only marks the rest as text
+    // and is not part of the value, and an empty text empties the cell.
+    office::CellValue stored = value;
+    if (value.isText() && !value.text().empty() && value.text().front() == '\'')
+        stored = office::CellValue(value.text().substr(1));
+    if (stored.isText() && stored.text().empty())
+        stored = office::CellValue();
     for (int row = r.top; row <= r.bottom; ++row)
         for (int col = r.left; col <= r.right; ++col)
-            s.setValue(row, col, value);
+            s.setValue(row, col, stored);
     if (value.isText() && value.text() == "-")
         s.updateFormat(r, [](office::CellFormat& f) { f.horizontal = office::HAlign::Center; });
 }

@@ -19,7 +19,8 @@ void HideSheet(std::string_view sheet);
 office::CellValue GetCellValue(std::string_view cell);
 // Writes the value unchanged into a cell of the current sheet (a text is
 // never read as a number, date or formula; no number format is set); the
-// text "-" alone is also centred.
+// text "-" alone is also centred. As in a spreadsheet, a leading apostrophe
+// is not kept ("'-2/3" stores the text "-2/3") and "" empties the cell.
 void SetCellValue(std::string_view cell, const office::CellValue& value);
 // Saves the active workbook under `path` (safely: the old file is replaced
 // only by a complete new one), closes it and releases ExcelApp.

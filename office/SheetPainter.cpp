@@ -358,32 +358,29 @@ double SheetPainter::rowY(int row) const
 void SheetPainter::layOut()
 {
     const PageSetup& ps = sheet_.pageSetup;
+    // What holds anything: cells, merges and pictures.
+    CellRange extent = sheet_.usedRange().value_or(CellRange(1, 1, 1, 1));
+    for (const Shape& s : sheet_.shapes()) {
+        const CellRef& f = s.anchor.from;
+        double x = 0;
+        int col = f.col;
+        for (; col < kMaxColumns && x < s.anchor.dxPt + s.anchor.widthPt; ++col)
+            x += std::max(1.0, ColumnWidthPoints(sheet_.columnWidth(col)));
+        double y = 0;
+        int row = f.row;
+        for (; row < kMaxRows && y < s.anchor.dyPt + s.anchor.heightPt; ++row)
+            y += std::max(1.0, sheet_.rowHeight(row));
+        extent.right = std::max(extent.right, col - 1);
+        extent.bottom = std::max(extent.bottom, row - 1);
+    }
     if (ps.printArea) {
+        // Nothing is printed beyond the last thing on the sheet, so a print
+        // area of whole rows or columns ends there too.
         area_ = *ps.printArea;
-        area_.bottom = std::min(area_.bottom, std::max(1, sheet_.lastRow()) + 0);
-        area_.right = std::min(area_.right, std::max(area_.left, std::max(1, sheet_.lastColumn())));
-        if (ps.printArea->bottom < kMaxRows)
-            area_.bottom = ps.printArea->bottom;
-        if (ps.printArea->right < kMaxColumns)
-            area_.right = ps.printArea->right;
+        area_.bottom = std::max(area_.top, std::min(area_.bottom, extent.bottom));
+        area_.right = std::max(area_.left, std::min(area_.right, extent.right));
     } else {
-        area_ = sheet_.usedRange().value_or(CellRange(1, 1, 1, 1));
-        area_.top = 1;
-        area_.left = 1;
-        // Pictures print too: reach as far as the last one.
-        for (const Shape& s : sheet_.shapes()) {
-            const CellRef& f = s.anchor.from;
-            double x = 0;
-            int col = f.col;
-            for (; col < kMaxColumns && x < s.anchor.dxPt + s.anchor.widthPt; ++col)
-                x += std::max(1.0, ColumnWidthPoints(sheet_.columnWidth(col)));
-            double y = 0;
-            int row = f.row;
-            for (; row < kMaxRows && y < s.anchor.dyPt + s.anchor.heightPt; ++row)
-                y += std::max(1.0, sheet_.rowHeight(row));
-            area_.right = std::max(area_.right, col - 1);
-            area_.bottom = std::max(area_.bottom, row - 1);
-        }
+        area_ = CellRange(1, 1, extent.bottom, extent.right);
     }
     colLeft_.assign(static_cast<std::size_t>(area_.columnCount()) + 1, 0.0);
     for (int c = area_.left; c <= area_.right; ++c)
@@ -429,6 +426,8 @@ void SheetPainter::layOut()
     const auto colSpans = cut(colLeft_, area_.left, ps.columnBreaks, printable.width());
     const auto rowSpans = cut(rowTop_, area_.top, ps.rowBreaks, printable.height());
     pages_.clear();
+    if (colSpans.size() * rowSpans.size() > 10000)
+        throw WorkbookError("sheet \"" + sheet_.name() + "\" would print on more than 10000 pages");
     for (const auto& cs : colSpans)
         for (const auto& rs : rowSpans)
             pages_.emplace_back(rs.first, cs.first, rs.second, cs.second);
@@ -498,10 +497,23 @@ void SheetPainter::paintRange(QPainter& p, const CellRange& range, const QPointF
                 h = cell.value.isNumber() ? HAlign::Right : HAlign::Left;
             QRectF rect = cellRect(r1, c1, r2, c2);
             const double textW = fm.horizontalAdvance(text) + 2 * kCellPadding;
-            if (!m && !f.wrapText && textW > rect.width()) {
+            if (!m && !f.wrapText && !f.shrinkToFit && textW > rect.width()) {
                 if (cell.value.isNumber()) {
+                    // General numbers give up digits before they give up;
+                    // a fixed format that does not fit shows "###".
+                    bool fits = false;
+                    if (f.numberFormat == "General" || f.numberFormat.empty())
+                        for (int digits = 9; digits >= 1 && !fits; --digits) {
+                            QString shorter = QString::number(cell.value.number(), 'g', digits);
+                            shorter.replace(QStringLiteral("e+"), QStringLiteral("E+")).replace(QStringLiteral("e-"), QStringLiteral("E-"));
+                            if (fm.horizontalAdvance(shorter) + 2 * kCellPadding <= rect.width()) {
+                                text = shorter;
+                                fits = true;
+                            }
+                        }
                     const int n = std::max(1, static_cast<int>((rect.width() - 2 * kCellPadding) / fm.horizontalAdvance(u'#')));
-                    text = QString(n, u'#');
+                    if (!fits)
+                        text = QString(n, u'#');
                 } else {
                     // Text runs on over empty neighbours, as on screen.
                     auto empty = [&](int col) {
@@ -553,7 +565,34 @@ void SheetPainter::paintRange(QPainter& p, const CellRange& range, const QPointF
             const QRectF inner = rect.adjusted(kCellPadding + f.indent * 9.0, 0.5, -kCellPadding, -0.5);
             p.save();
             p.setClipRect(rect.intersected(QRectF(0, 0, pageW, pageH)), Qt::IntersectClip);
-            p.drawText(inner, flags, text);
+            if (f.shrinkToFit && !f.wrapText && inner.width() > 0) {
+                const double w = QFontMetricsF(p.font(), p.device()).horizontalAdvance(text);
+                if (w > inner.width()) {
+                    QFont smaller = p.font();
+                    smaller.setPointSizeF(std::max(0.5, smaller.pointSizeF() * 0.95 * inner.width() / w));
+                    p.setFont(smaller);
+                }
+            }
+            if (h == HAlign::Distributed && !f.wrapText && text.size() > 1 && !text.contains(u'\n')) {
+                // Characters spread evenly over the cell, first and last at
+                // its edges, as Japanese forms lay out their labels.
+                const QFontMetricsF m(p.font(), p.device());
+                std::vector<double> widths;
+                double total = 0;
+                for (QChar ch : text) {
+                    widths.push_back(m.horizontalAdvance(ch));
+                    total += widths.back();
+                }
+                const double gap = std::max(0.0, (inner.width() - total) / static_cast<double>(text.size() - 1));
+                double x = inner.left();
+                for (qsizetype k = 0; k < text.size(); ++k) {
+                    p.drawText(QRectF(x, inner.top(), widths[static_cast<std::size_t>(k)] + 1, inner.height()),
+                               (flags & Qt::AlignVertical_Mask) | Qt::AlignLeft, QString(text[k]));
+                    x += widths[static_cast<std::size_t>(k)] + gap;
+                }
+            } else {
+                p.drawText(inner, flags, text);
+            }
             p.restore();
         }
     }

@@ -24,6 +24,8 @@ double ColumnWidthPoints(double characters);
 
 class SheetPainter {
 public:
+    // Throws WorkbookError when the sheet would need an absurd number of
+    // pages (a damaged or hostile workbook).
     explicit SheetPainter(const Sheet& sheet);
 
     // The paper, orientation and margins of the sheet's page set-up.

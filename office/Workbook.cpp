@@ -442,7 +442,7 @@ std::optional<CellRange> Sheet::usedRange() const
 double Sheet::columnWidth(int col) const
 {
     if (col >= 1 && static_cast<std::size_t>(col) <= columnWidths_.size() &&
-        columnWidths_[static_cast<std::size_t>(col - 1)] > 0)
+        columnWidths_[static_cast<std::size_t>(col - 1)] >= 0)
         return columnWidths_[static_cast<std::size_t>(col - 1)];
     return defaultColumnWidth;
 }
@@ -459,7 +459,7 @@ void Sheet::setColumnWidths(int first, int last, double width)
     if (width < 0 || width > 255)
         throw WorkbookError("invalid column width");
     if (static_cast<std::size_t>(last) > columnWidths_.size())
-        columnWidths_.resize(static_cast<std::size_t>(last), 0.0);
+        columnWidths_.resize(static_cast<std::size_t>(last), -1.0);
     for (int c = first; c <= last; ++c)
         columnWidths_[static_cast<std::size_t>(c - 1)] = width;
 }
@@ -761,22 +761,23 @@ void Sheet::deleteCells(const CellRange& range, bool shiftLeft)
         }
     }
 
+    // The print area is a reference: like any reference it follows the cells
+    // when the deleted block spans its whole width (or height).
+    auto& area = pageSetup.printArea;
     if (shiftLeft) {
         moveCellsLeft(range);
-        if (range.wholeColumns()) {
+        if (range.wholeColumns())
             ShiftBreaks(pageSetup.columnBreaks, range.left, range.right, true);
-            if (pageSetup.printArea && !AdjustSpan(pageSetup.printArea->left, pageSetup.printArea->right,
-                                                   range.left, range.right, true))
-                pageSetup.printArea.reset();
-        }
+        if (area && range.top <= area->top && range.bottom >= area->bottom &&
+            !AdjustSpan(area->left, area->right, range.left, range.right, true))
+            area.reset();
     } else {
         moveCellsUp(range);
-        if (range.wholeRows()) {
+        if (range.wholeRows())
             ShiftBreaks(pageSetup.rowBreaks, range.top, range.bottom, true);
-            if (pageSetup.printArea && !AdjustSpan(pageSetup.printArea->top, pageSetup.printArea->bottom,
-                                                   range.top, range.bottom, true))
-                pageSetup.printArea.reset();
-        }
+        if (area && range.left <= area->left && range.right >= area->right &&
+            !AdjustSpan(area->top, area->bottom, range.top, range.bottom, true))
+            area.reset();
     }
 }
 
@@ -838,12 +839,15 @@ void Sheet::insertCells(const CellRange& range, bool shiftDown)
             }
             ShiftBreaks(pageSetup.rowBreaks, range.top, range.bottom, false);
             std::erase_if(pageSetup.rowBreaks, [](int b) { return b >= kMaxRows; });
-            if (pageSetup.printArea) {
-                AdjustSpan(pageSetup.printArea->top, pageSetup.printArea->bottom, range.top, range.bottom, false);
-                pageSetup.printArea->bottom = std::min(pageSetup.printArea->bottom, kMaxRows);
-            }
-            return;
         }
+        auto& area = pageSetup.printArea;
+        if (area && range.left <= area->left && range.right >= area->right) {
+            AdjustSpan(area->top, area->bottom, range.top, range.bottom, false);
+            area->bottom = std::min(area->bottom, kMaxRows);
+            area->top = std::min(area->top, area->bottom);
+        }
+        if (range.wholeRows())
+            return;
         const int last = static_cast<int>(rows_.size());
         if (range.top > last)
             return;
@@ -905,7 +909,7 @@ void Sheet::insertCells(const CellRange& range, bool shiftDown)
     const std::size_t at = static_cast<std::size_t>(range.left - 1);
     if (at < columnWidths_.size())
         columnWidths_.insert(columnWidths_.begin() + static_cast<std::ptrdiff_t>(at), static_cast<std::size_t>(n),
-                             at > 0 ? columnWidths_[at - 1] : 0.0);
+                             at > 0 ? columnWidths_[at - 1] : -1.0);
     ShiftBreaks(pageSetup.columnBreaks, range.left, range.right, false);
 }
 

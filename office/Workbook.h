@@ -249,10 +249,10 @@ public:
     std::optional<CellRange> usedRange() const;
 
     // ----- sizes
-    double columnWidth(int col) const;  // characters
+    double columnWidth(int col) const;  // characters; 0 = hidden
     void setColumnWidth(int col, double width);
     void setColumnWidths(int first, int last, double width);
-    const std::vector<double>& columnWidths() const { return columnWidths_; }  // index col-1, 0 = default
+    const std::vector<double>& columnWidths() const { return columnWidths_; }  // index col-1, < 0 = default, 0 = hidden
     double rowHeight(int row) const;    // points
     void setRowHeight(int row, double height);
     void setRowHidden(int row, bool hidden);

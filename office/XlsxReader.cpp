@@ -497,10 +497,11 @@ SheetResult ReadSheet(const QByteArray& data, const std::string& part, Sheet& s,
             const int hi = SvInt(x.attr("max"));
             if (lo < 1 || hi < lo || hi > kMaxColumns)
                 Damaged(part, "invalid column set");
-            const double w = std::clamp(SvDouble(x.attr("width"), 0.0), 0.0, 255.0);
+            const bool hidden = SvBool(x.attr("hidden"));
+            const double w = hidden ? 0.0 : std::clamp(SvDouble(x.attr("width"), -1.0), -1.0, 255.0);
             // A trailing <col> up to the last column is how files set the
             // width of "all other columns": it is not stored per column.
-            if (w > 0 && hi - lo < 1024)
+            if (w >= 0 && hi - lo < 1024)
                 s.setColumnWidths(lo, hi, w);
         } else if (n == "row") {
             const int r = x.has("r") ? SvInt(x.attr("r")) : currentRow + 1;

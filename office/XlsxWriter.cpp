@@ -43,9 +43,9 @@ void AttrInt(std::string& out, const char* name, long long value)
     Attr(out, name, std::to_string(value));
 }
 
-QByteArray Bytes(std::string&& s)
+std::string Bytes(std::string&& s)
 {
-    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
+    return std::move(s);
 }
 
 constexpr const char* kXmlHead = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
@@ -355,7 +355,7 @@ std::string SheetXml(const Sheet& s, const std::vector<std::uint32_t>& textIds, 
     const auto& widths = s.columnWidths();
     std::string cols;
     for (std::size_t c = 0; c < widths.size();) {
-        if (widths[c] <= 0) {
+        if (widths[c] < 0) {
             ++c;
             continue;
         }
@@ -366,7 +366,7 @@ std::string SheetXml(const Sheet& s, const std::vector<std::uint32_t>& textIds, 
         AttrInt(cols, "min", static_cast<long long>(c + 1));
         AttrInt(cols, "max", static_cast<long long>(e + 1));
         Attr(cols, "width", widths[c]);
-        cols += " customWidth=\"1\"/>";
+        cols += widths[c] == 0 ? " hidden=\"1\" customWidth=\"1\"/>" : " customWidth=\"1\"/>";
         c = e + 1;
     }
     if (!cols.empty())

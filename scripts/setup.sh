@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-cjk
+  fonts-noto-cjk fonts-urw-base35
   python3 python3-openpyxl
 )
 

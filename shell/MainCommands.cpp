@@ -16,6 +16,9 @@
 void MDIFrmMain::ShowNewCalculationDialog()
 {
     controls::Form<Frm新規>().Show();
+    // Shown again after a kind was chosen, the dialog is not loaded anew:
+    // it counts as an open window all the same.
+    InputWindowOpen = true;
     NewProjectFlag = true;
 }
 
@@ -26,23 +29,12 @@ void OpenNewProjectInputWindow(int kind)
     controls::Form<Frm土圧計算>().ShowMaximized();
 }
 
-void MDIFrmMain::MnuNew_Click() {}
-void MDIFrmMain::MnuOpen_Click() {}
-void MDIFrmMain::MnuSave_Click() {}
-void MDIFrmMain::MnuSaveAs_Click() {}
+// New, Open, Save, Save As: FileCommands.cpp. Toolbar and preview menus:
+// ToolbarCommands.cpp. Web page and support mail: HelpCommands.cpp.
 void MDIFrmMain::MnuCalculate_Click()
 {
     RunCalculateCommand();
 }
-void MDIFrmMain::MnuPreview_Click() {}
-void MDIFrmMain::MnuRazav_Click() {}
-void MDIFrmMain::MnuHYaita_Click() {}
-void MDIFrmMain::PreviewItem_Click(int itemIndex)
-{
-    (void)itemIndex;
-}
-void MDIFrmMain::ZelmorWeb_Click() {}
-void MDIFrmMain::MnuSupportQ_Click() {}
 
 void MDIFrmMain::MnuVersion_Click()
 {
@@ -57,29 +49,4 @@ void MDIFrmMain::MenuSakujo_Click()
 void MDIFrmMain::MenuSonyu_Click()
 {
     InsertSoilLayerRow();
-}
-
-void MDIFrmMain::Toolbar1_ButtonClick(const QString& key)
-{
-    if (key == toolbar_key::New)
-        MnuNew_Click();
-    else if (key == toolbar_key::Open)
-        MnuOpen_Click();
-    else if (key == toolbar_key::Save)
-        MnuSaveAs_Click();  // the toolbar's 保存 is Save As
-    else if (key == toolbar_key::Calculate)
-        MnuCalculate_Click();
-    // 土圧 and 矢板 switch the input windows: not built yet.
-}
-
-void MDIFrmMain::Toolbar1_ButtonMenuClick(int index, const QString& text)
-{
-    if (text == QStringLiteral("バージョン情報"))
-        MnuVersion_Click();
-    else if (text == QStringLiteral("メールサポート"))
-        MnuSupportQ_Click();
-    else if (text == QStringLiteral("Zelmor Webページ"))
-        ZelmorWeb_Click();
-    else
-        (void)index;  // a preview item of button 5: not built yet
 }

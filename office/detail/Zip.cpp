@@ -18,7 +18,7 @@ namespace {
 }
 }  // namespace
 
-void ZipWriter::add(std::string name, QByteArray data, bool compress)
+void ZipWriter::add(std::string name, std::string data, bool compress)
 {
     entries_.push_back({std::move(name), std::move(data), compress});
 }
@@ -37,7 +37,7 @@ QByteArray ZipWriter::finish() const
     }
     zip_source_keep(src);
     for (const Entry& e : entries_) {
-        zip_source_t* s = zip_source_buffer(za, e.data.constData(), static_cast<zip_uint64_t>(e.data.size()), 0);
+        zip_source_t* s = zip_source_buffer(za, e.data.data(), static_cast<zip_uint64_t>(e.data.size()), 0);
         if (!s) {
             zip_discard(za);
             zip_source_free(src);
@@ -53,7 +53,7 @@ QByteArray ZipWriter::finish() const
         // Fast deflate: the parts are XML that packs well even at level 1.
         zip_set_file_compression(za, static_cast<zip_uint64_t>(idx), e.compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE,
                                  e.compress ? 1 : 0);
-        zip_file_set_mtime(za, static_cast<zip_uint64_t>(idx), 315532800 + 86400 * 365 * 10, 0);
+        zip_file_set_mtime(za, static_cast<zip_uint64_t>(idx), 1577836800, 0);  // fixed: same model, same bytes
     }
     if (zip_close(za) < 0) {
         std::string msg = zip_strerror(za);

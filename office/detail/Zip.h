@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <string>
 #include <vector>
 
 struct zip;
@@ -14,14 +15,18 @@ namespace office::detail {
 // Builds a package in memory. Entries keep their order.
 class ZipWriter {
 public:
-    void add(std::string name, QByteArray data, bool compress = true);
+    void add(std::string name, std::string data, bool compress = true);
+    void add(std::string name, const QByteArray& data, bool compress = true)
+    {
+        add(std::move(name), data.toStdString(), compress);
+    }
     // The finished package. Throws WorkbookError.
     QByteArray finish() const;
 
 private:
     struct Entry {
         std::string name;
-        QByteArray data;
+        std::string data;
         bool compress;
     };
     std::vector<Entry> entries_;

@@ -29,13 +29,18 @@ TEST_F(AccessLayer, SetCellValueKeepsTextVerbatimAndCentresOnlyTheDash)
     EXPECT_EQ(GetCellValue("V25"), CellValue("-"));
     EXPECT_EQ(sheet->format(25, 22).horizontal, HAlign::Center);
 
-    for (const char* text : {"--", " -", "+3.00", "1/2", "=x", "'-2/3", "0"}) {
+    for (const char* text : {"--", " -", "+3.00", "1/2", "=x", "-2/3", "0", "2026/1/1", "1E5"}) {
         SetCellValue("B2", text);
         const CellValue v = GetCellValue("B2");
         EXPECT_TRUE(v.isText()) << text;
         EXPECT_EQ(v.text(), text);
         EXPECT_EQ(sheet->format(2, 2).horizontal, HAlign::General) << text;
     }
+
+    SetCellValue("B3", "'-2/3");  // the apostrophe only says "text"
+    EXPECT_EQ(GetCellValue("B3"), CellValue("-2/3"));
+    SetCellValue("B3", "");
+    EXPECT_TRUE(GetCellValue("B3").isEmpty());
 
     SetCellValue("C3", 0);
     EXPECT_TRUE(GetCellValue("C3").isNumber());
@@ -151,6 +156,13 @@ TEST_F(AccessLayer, DeleteRangeUpMovesValuesFormatsBordersMergesAndShapes)
     EXPECT_EQ(sheet->columnWidth(2), 20);
     EXPECT_EQ(book->activeSheetIndex(), 0);
     EXPECT_EQ(sheet->selection, office::ParseRange("B4:D6"));
+
+    // The print area follows a deletion that spans its width, and only then.
+    sheet->pageSetup.printArea = office::ParseRange("A1:AY374");
+    DeleteRange("A139:AY184", "U");
+    EXPECT_EQ(*sheet->pageSetup.printArea, office::ParseRange("A1:AY328"));
+    DeleteRange("A1:B5", "U");
+    EXPECT_EQ(*sheet->pageSetup.printArea, office::ParseRange("A1:AY328"));
 }
 
 TEST_F(AccessLayer, DeleteRangeLeftMovesCellsButNeverColumnWidths)
@@ -280,8 +292,13 @@ TEST_F(AccessLayer, CutPasteAndInsertCellsShiftDown)
     SetCellValue("AU121", "a");
     SetCellValue("CU122", "b");
     SetCellValue("CV121", "outside");
+    sheet->merge("AV125:AW126");
     for (int j = 0; j < 3; ++j)
         InsertCellsShiftDown("AU121:CU121");
+    EXPECT_NE(std::find(sheet->merges().begin(), sheet->merges().end(), office::ParseRange("AV128:AW129")),
+              sheet->merges().end());
+    sheet->merge("AT140:AV140");  // reaches out of the moving columns
+    EXPECT_THROW(InsertCellsShiftDown("AU121:CU121"), WorkbookError);
     EXPECT_EQ(GetCellValue("AU124").text(), "a");
     EXPECT_EQ(GetCellValue("CU125").text(), "b");
     EXPECT_EQ(GetCellValue("CV121").text(), "outside");

@@ -76,6 +76,14 @@ TEST(SheetPainter, LaysOutPagesFromPageSetupAndBreaks)
     SheetPainter area(s);
     EXPECT_EQ(area.pageCount(), 1);
     EXPECT_EQ(area.pageRange(0), ParseRange("A1:C20"));
+
+    // A print area beyond the last cell ends with it; a sheet that would
+    // need absurdly many pages is refused rather than laid out.
+    s.pageSetup.printArea = ParseRange("A:C");
+    EXPECT_EQ(SheetPainter(s).pageRange(SheetPainter(s).pageCount() - 1).bottom, 120);
+    s.pageSetup.printArea.reset();
+    s.setValue("XFD1048576", 1.0);
+    EXPECT_THROW(SheetPainter{s}, WorkbookError);
 }
 
 TEST(SheetPainter, RendersCellsBordersAndPicturesOntoThePage)

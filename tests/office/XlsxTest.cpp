@@ -11,6 +11,8 @@
 
 #include <zip.h>
 
+#include <random>
+
 using office::CellValue;
 using office::LineStyle;
 using office::WorkbookError;
@@ -29,7 +31,7 @@ QByteArray Png(QColor color)
 }
 
 // A workbook that uses every part of the model the file must keep.
-std::unique_ptr<office::Workbook> RichWorkbook()
+std::unique_ptr<office::Workbook> RichWorkbook(bool farCorner = true)
 {
     auto book = std::make_unique<office::Workbook>();
     office::Sheet& a = book->addSheet("計算条件と計算式");
@@ -63,6 +65,7 @@ std::unique_ptr<office::Workbook> RichWorkbook()
     a.merge("D1:F1");
     a.setColumnWidth(1, 1.88);
     a.setColumnWidths(3, 5, 12.5);
+    a.setColumnWidth(7, 0);  // hidden
     a.setRowHeight(2, 27.75);
     a.setRowHidden(7, true);
     a.showGridLines = false;
@@ -104,7 +107,8 @@ std::unique_ptr<office::Workbook> RichWorkbook()
     b.visibility = office::Visibility::Hidden;
     b.protect("secret");
     office::Sheet& c = book->addSheet("総括");
-    c.setValue("XFD1048576", "corner");
+    if (farCorner)
+        c.setValue("XFD1048576", "corner");
     c.visibility = office::Visibility::Visible;
     book->setActiveSheetIndex(2);
     return book;
@@ -424,4 +428,59 @@ TEST(Xlsx, ReadsWorksheetsWrittenByOtherProgramsAndRefusesMalformedOnes)
         deep += "<x>";
     EXPECT_THROW(office::ReadXlsx(WithPart(good, "xl/worksheets/sheet3.xml", QByteArray::fromStdString(deep))),
                  WorkbookError);
+}
+
+// Small deterministic mutations of every part of a good package: each
+// result must either read (and write again) or be refused with
+// WorkbookError; anything else (a crash, another exception) fails.
+TEST(Xlsx, MutatedPackagesAreReadOrRefused)
+{
+    const QByteArray good = office::WriteXlsx(*RichWorkbook(false));
+    zip_error_t err;
+    zip_error_init(&err);
+    zip_source_t* src = zip_source_buffer_create(good.constData(), good.size(), 0, &err);
+    zip_t* za = zip_open_from_source(src, ZIP_RDONLY, &err);
+    ASSERT_NE(za, nullptr);
+    std::vector<std::pair<std::string, std::string>> parts;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(za, 0); ++i) {
+        zip_stat_t st;
+        zip_stat_index(za, i, 0, &st);
+        std::string data(st.size, '\0');
+        zip_file_t* f = zip_fopen_index(za, i, 0);
+        zip_fread(f, data.data(), st.size);
+        zip_fclose(f);
+        parts.emplace_back(zip_get_name(za, i, 0), data);
+    }
+    zip_close(za);
+
+    std::mt19937 rng(20261212);
+    const std::string alphabet = "<>/=\"'&;#x019AFrcvst :![]?\n";
+    int read = 0, refused = 0;
+    for (int round = 0; round < 300; ++round) {
+        auto copy = parts;
+        for (int m = 1 + static_cast<int>(rng() % 3); m > 0; --m) {
+            std::string& d = copy[rng() % copy.size()].second;
+            if (d.empty())
+                continue;
+            const std::size_t pos = rng() % d.size();
+            switch (rng() % 3) {
+            case 0: d[pos] = alphabet[rng() % alphabet.size()]; break;
+            case 1: d.erase(pos, 1 + rng() % 20); break;
+            default: d.insert(pos, d.substr(rng() % d.size(), 1 + rng() % 40)); break;
+            }
+        }
+        office::detail::ZipWriter w;
+        for (auto& [name, data] : copy)
+            w.add(name, std::move(data));
+        try {
+            auto book = office::ReadXlsx(w.finish());
+            office::WriteXlsx(*book);
+            ++read;
+        } catch (const WorkbookError&) {
+            ++refused;
+        }
+    }
+    EXPECT_EQ(read + refused, 300);
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(read, 0);
 }

@@ -1,0 +1,226 @@
+// New, Open, Save and Save As. The project workbook is written only by
+// Calculate: New names it, Open reads it back into the input windows, Save
+// only reminds the user of that, and Save As copies it to a new name.
+
+#include "shell/FileCommands.h"
+
+#include "earth_pressure/Frm土圧計算.h"
+#include "office/ExcelApplication.h"
+#include "office/WorkingCopies.h"
+#include "shell/AnchoredWallLink.h"
+#include "shell/DialogService.h"
+#include "shell/GeneralProcedures.h"
+#include "shell/MDIFrmMain.h"
+#include "shell/MessageCatalogue.h"
+#include "shell/ProjectReader.h"
+#include "shell/core/ProjectState.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cmath>
+#include <exception>
+#include <string>
+
+QString WithProjectExtension(const QString& path)
+{
+    if (path.isEmpty())
+        return path;
+    if (QFileInfo(path).fileName().endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
+        return path;
+    return path + QStringLiteral(".xlsx");
+}
+
+bool SameFile(const std::string& a, const std::string& b)
+{
+    const QFileInfo fa(QString::fromStdString(a));
+    const QFileInfo fb(QString::fromStdString(b));
+    if (fa.exists() && fb.exists())
+        return fa.canonicalFilePath() == fb.canonicalFilePath();
+    return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
+}
+
+QString& FileDialogFileName()
+{
+    static QString name;
+    return name;
+}
+
+namespace {
+
+void Message(int code, int style)
+{
+    LastAnswer = std::to_string(ShowProgramMessage(code, style));
+}
+
+// The hourglass for the length of a command, also when it fails.
+struct BusyPointer {
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+FileDialogRequest DialogRequest(const QString& title, const QString& initialName, int flags)
+{
+    FileDialogRequest request;
+    request.title = title;
+    request.filter = kProjectFileFilter;
+    request.initialName = initialName;
+    request.flags = flags;
+    request.placement = FileDialogPlacement();
+    return request;
+}
+
+// The dialog's full path and its file name, with the workbook extension.
+void TakePath(const FileDialogResult& result, bool keepExistingName)
+{
+    QString path = result.path;
+    if (!(keepExistingName && FileExists(path.toStdString())))
+        path = WithProjectExtension(path);
+    FileDialogFileName() = path;
+    CurrentFilePath = path.toStdString();
+    CurrentFileTitle = path.isEmpty() ? std::string() : QFileInfo(path).fileName().toStdString();
+}
+
+// The kind stored in the workbook; only the kinds this program saves are
+// accepted, so a foreign or damaged workbook never opens half-read.
+std::int16_t SavedKind(const office::CellValue& value)
+{
+    const double v = std::nearbyint(project_reader::NumberOf(value));
+    if (v != 0.0 && v != 1.0)
+        throw office::WorkbookError("the workbook holds no calculation kind of this program");
+    return static_cast<std::int16_t>(v);
+}
+
+void OpenErrorPath()
+{
+    const std::string chosen = CurrentFilePath;
+    // Closing the input windows returns the main window to the state
+    // without a project.
+    controls::Unload<Frm土圧計算>();
+    if (anchored_wall::Unload)
+        anchored_wall::Unload();
+    if (CurrentFilePath == chosen) {
+        // No input window had been loaded to do it on closing.
+        CurrentFilePath.clear();
+        CurrentFileTitle.clear();
+    }
+    MDIFrmMain& main = MainWindow();
+    main.SetStatusText(QString());
+    SetBusyPicture(false);
+    Message(2, 0);
+    if (ExcelApp)
+        while (ExcelApp->hasActiveWorkbook())
+            ExcelApp->CloseActiveWorkbook();
+    ExcelApp.reset();
+}
+
+}  // namespace
+
+void MDIFrmMain::MnuNew_Click()
+{
+    if (InputWindowOpen) {
+        Message(7, 1);
+        return;
+    }
+    NewProjectFlag = true;
+    CurrentFilePath.clear();
+    CurrentFileTitle.clear();
+    WorkingCopyPath.clear();
+    const FileDialogResult result =
+        Dialogs().SaveFile(DialogRequest(QStringLiteral("保存先を指定する"), FileDialogFileName(), kSaveDialogFlags));
+    if (!result.accepted)
+        return;
+    TakePath(result, false);
+    if (!CurrentFilePath.empty())
+        ShowNewCalculationDialog();
+}
+
+void MDIFrmMain::MnuOpen_Click()
+{
+    if (InputWindowOpen) {
+        Message(7, 1);
+        return;
+    }
+    NewProjectFlag = false;
+    ExcelApp = std::make_shared<office::ExcelApplication>();
+    FileDialogFileName().clear();
+    const FileDialogResult result =
+        Dialogs().OpenFile(DialogRequest(QStringLiteral("既存ファイルを開く"), QString(), kOpenDialogFlags));
+    if (!result.accepted) {
+        ExcelApp.reset();
+        return;
+    }
+    TakePath(result, true);
+    if (!FileExists(CurrentFilePath)) {
+        // A new name typed into the dialog starts a new project under it.
+        ExcelApp.reset();
+        if (!CurrentFilePath.empty())
+            ShowNewCalculationDialog();
+        return;
+    }
+
+    BusyPointer busy;
+    try {
+        const std::int16_t kind = SavedKind(OpenDataWorkbook(CurrentFilePath));
+        CalcKind = kind;
+        FileOnDisk = true;
+        if (kind == 0) {
+            ReadEarthPressureConditions();
+            SetStatusText(QString());
+            SetBusyPicture(false);
+            ApplyUiState(UiEvent::OpenedKind0);
+            controls::Form<Frm土圧計算>().ShowMaximized();
+        } else {
+            if (!anchored_wall::Available())
+                throw office::WorkbookError("anchored-wall projects cannot be opened by this build");
+            ReadEarthPressureConditions();
+            anchored_wall::ReadConditions();
+            SetStatusText(QString());
+            SetBusyPicture(false);
+            ApplyUiState(UiEvent::OpenedKind1);
+            anchored_wall::ShowMaximized();
+        }
+    } catch (const std::exception&) {
+        OpenErrorPath();
+    }
+}
+
+void MDIFrmMain::MnuSave_Click()
+{
+    Message(8, 1);
+}
+
+void MDIFrmMain::MnuSaveAs_Click()
+{
+    const std::string oldPath = CurrentFilePath;
+    const QString shown = FileDialogFileName().isEmpty() ? QString::fromStdString(CurrentFilePath) : FileDialogFileName();
+    const FileDialogResult result =
+        Dialogs().SaveFile(DialogRequest(QStringLiteral("新しい保存先を指定する"), shown, kSaveDialogFlags));
+    if (!result.accepted)
+        return;
+    const QString chosen = WithProjectExtension(result.path);
+    FileDialogFileName() = chosen;
+    if (chosen.isEmpty() || SameFile(chosen.toStdString(), oldPath))
+        return;
+    // The copy goes through a temporary file beside the target, so a file
+    // already at the chosen name is replaced only by a complete copy; a
+    // project never calculated has nothing to copy yet.
+    if (!FileExists(oldPath) || !office::CopyFileSafely(oldPath, chosen.toStdString())) {
+        Message(2, 0);
+        return;
+    }
+    CurrentFilePath = chosen.toStdString();
+    CurrentFileTitle = QFileInfo(chosen).fileName().toStdString();
+    if (PreviewOpenCount != 0) {
+        // A preview copy the preview menus left open goes with the old name.
+        PreviewOpenCount = 0;
+        if (ExcelApp && ExcelApp->hasActiveWorkbook())
+            ExcelApp->CloseActiveWorkbook();
+        ExcelApp.reset();
+    }
+    ApplyUiState(UiEvent::SavedAs);
+    FileOnDisk = false;
+}

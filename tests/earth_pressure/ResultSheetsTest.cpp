@@ -1,0 +1,520 @@
+// The earth-pressure result sheets filled from the sample projects on the
+// generated template: table ends, the layout of both cases, the seabed
+// lines, the clay and hydrodynamic columns by standard, the figures in the
+// embedded drawings, and the printed pages.
+
+#include "earth_pressure/PressureFigure.h"
+#include "earth_pressure/ResultSheets.h"
+
+#include "earth_pressure/CadLink.h"
+#include "earth_pressure/core/EarthPressureInput.h"
+#include "earth_pressure/core/EarthPressureRows.h"
+#include "office/AccessLayer.h"
+#include "office/ExcelApplication.h"
+#include "office/SheetPainter.h"
+#include "office/Workbook.h"
+#include "office/Xlsx.h"
+#include "office/cad/CadCommands.h"
+#include "office/cad/CadDrawing.h"
+#include "office/cad/CadProgram.h"
+#include "shell/DialogService.h"
+#include "shell/core/NumberRules.h"
+#include "shell/core/ProjectState.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QImage>
+#include <QProcess>
+#include <QProgressBar>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <variant>
+
+namespace office {
+void PrintTo(const CellValue& v, std::ostream* os)
+{
+    *os << (v.isText() ? "\"" + v.text() + "\"" : v.isEmpty() ? std::string("(empty)") : v.toText());
+}
+}  // namespace office
+
+namespace {
+
+using earth_pressure::EarthPressureFormTexts;
+using earth_pressure::EarthPressureLayerTexts;
+using earth_pressure::EarthPressureRows;
+using earth_pressure::EarthPressureVars;
+
+const char* kNormal = "土圧計算(常時)";
+const char* kSeismic = "土圧計算(地震時)";
+
+EarthPressureLayerTexts Layer(const char* bottom, const char* soil, const char* gt, const char* gs,
+                              const char* phi, const char* c)
+{
+    return {bottom, soil, gt, gs, phi, c, "0.00", "0.00"};
+}
+
+EarthPressureFormTexts Common()
+{
+    EarthPressureFormTexts t;
+    t.Txtタイトル = "サンプルデータ";
+    t.TxtLWL = "±0.00";
+    t.Txt水の単位体積重量 = "10.1";
+    t.Txt受荷重常 = "0.0";
+    t.Txt受荷重地 = "0.0";
+    t.Txt鉛直角 = "0.0";
+    t.Txt主水平角 = "0.0";
+    t.Txt受水平角 = "0.0";
+    t.Cmb動水圧計算ピッチ = "1.00";
+    for (auto& l : t.Layers)
+        l = Layer("±0.00", "砂質土", "18.0", "10.0", "40.0", "0.0");
+    return t;
+}
+
+// Three sand layers over two clay layers, port standard.
+EarthPressureFormTexts SampleA()
+{
+    EarthPressureFormTexts t = Common();
+    t.Txt地表面高 = "+3.00";
+    t.Txt設計水深 = "-12.60";
+    t.TxtHWL = "+1.50";
+    t.TxtRWL = "+1.00";
+    t.Txt設計震度 = "0.19";
+    t.Txt主荷重常 = "30.0";
+    t.Txt主荷重地 = "15.0";
+    t.Txt壁面摩擦角 = "15.0";
+    t.Opn港湾基準 = true;
+    t.Txt動水圧計算水位 = "+1.00";
+    t.Cmb土層層数 = "5";
+    t.Layers[0] = Layer("-8.10", "砂質土", "18.0", "10.0", "40.0", "0.0");
+    t.Layers[1] = Layer("-11.00", "砂質土", "18.0", "10.0", "34.0", "0.0");
+    t.Layers[2] = Layer("-17.50", "砂質土", "18.0", "10.0", "38.0", "0.0");
+    t.Layers[3] = Layer("-24.50", "粘性土", "18.0", "6.3", "30.0", "60.0");
+    t.Layers[4] = Layer("-32.00", "粘性土", "18.0", "7.7", "30.0", "150.0");
+    return t;
+}
+
+// One sand layer; here under the fishing-port standard.
+EarthPressureFormTexts SampleB()
+{
+    EarthPressureFormTexts t = Common();
+    t.Txt地表面高 = "+3.50";
+    t.Txt設計水深 = "-7.50";
+    t.TxtHWL = "+2.25";
+    t.TxtRWL = "+1.50";
+    t.Txt設計震度 = "0.20";
+    t.Txt主荷重常 = "20.0";
+    t.Txt主荷重地 = "10.0";
+    t.Txt壁面摩擦角 = "15";
+    t.Opn港湾基準 = false;
+    t.Txt動水圧計算水位 = "+1.50";
+    t.Cmb土層層数 = "1";
+    t.Layers[0] = Layer("-22.50", "砂質土", "18.0", "10.0", "30.0", "0.0");
+    return t;
+}
+
+void Compute(const EarthPressureFormTexts& texts)
+{
+    earth_pressure::ReadEarthPressureInputTexts(texts, EarthPressureVars);
+    earth_pressure::BuildEarthPressureSublayerTable(EarthPressureVars, 0, {}, EarthPressureRows);
+    earth_pressure::ComputeEarthPressureLayers(EarthPressureVars, EarthPressureRows);
+}
+
+class ResultSheetsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        office::cad::SetCadProgramAvailable(true);
+        AppFolder = DORVANE_BINARY_DIR;
+        ExcelApp = std::make_shared<office::ExcelApplication>();
+    }
+    void TearDown() override
+    {
+        office::cad::CloseCadDrawing();
+        office::cad::SetCadProgramAvailable(true);
+        UnpinMainWindow();
+        ExcelApp.reset();
+    }
+
+    void FillAndLayOut()
+    {
+        QProgressBar bar;
+        bar.setMaximum(100);
+        bar.setValue(10);
+        FillEarthPressureTemplate(bar);
+        EXPECT_EQ(bar.value(), 70);
+        EXPECT_TRUE(MainWindowPinned());
+        EXPECT_EQ(CurrentSheetName, kSeismic);
+        LayoutEarthPressureResultSheets();
+        EXPECT_EQ(CurrentSheetName, kSeismic);
+        EXPECT_EQ(ExcelApp->ActiveWorkbook().activeSheet().name(), kSeismic);
+        EXPECT_EQ(ExcelApp->ActiveSheet().activeCell, (office::CellRef{1, 1}));
+    }
+
+    office::Sheet& Sheet(const char* name) { return ExcelApp->ActiveWorkbook().sheet(name); }
+
+    static office::CellValue At(const office::Sheet& s, const char* a1)
+    {
+        const office::CellRef r = office::ParseCellRef(a1);
+        return s.value(r.row, r.col);
+    }
+    static office::LineStyle Top(const office::Sheet& s, const char* a1)
+    {
+        const office::CellRef r = office::ParseCellRef(a1);
+        return s.format(r.row, r.col).top.style;
+    }
+    static bool HasText(const office::Sheet& s, const std::string& text)
+    {
+        for (const office::RowInfo& row : s.rows())
+            for (const office::Cell& c : row.cells)
+                if (c.value.isText() && c.value.text().find(text) != std::string::npos)
+                    return true;
+        return false;
+    }
+    static office::cad::CadDrawing Figure(const office::Sheet& s)
+    {
+        const office::Shape* shape = s.findShape("オブジェクト 1");
+        EXPECT_NE(shape, nullptr);
+        return shape ? office::cad::CadDrawing::Deserialize(shape->embeddedData) : office::cad::CadDrawing{};
+    }
+    static std::vector<std::string> Texts(const office::cad::CadDrawing& d)
+    {
+        std::vector<std::string> out;
+        for (const auto& e : d.entities)
+            if (const auto* t = std::get_if<office::cad::CadText>(&e))
+                out.push_back(t->content);
+        return out;
+    }
+    static bool Contains(const std::vector<std::string>& v, const std::string& t)
+    {
+        return std::find(v.begin(), v.end(), t) != v.end();
+    }
+    static int LinesOnLayer(const office::cad::CadDrawing& d, const std::string& layer)
+    {
+        int n = 0;
+        for (const auto& e : d.entities)
+            if (const auto* l = std::get_if<office::cad::CadLine>(&e); l && l->layer == layer)
+                ++n;
+        return n;
+    }
+
+    // The pages as the print preview shows them, kept beside the build for
+    // a look; every page must carry ink.
+    static void RenderPages(const office::Sheet& s, const QString& stem, int expectedPages)
+    {
+        const QString dir = QStringLiteral(DORVANE_BINARY_DIR "/test_output");
+        QDir().mkpath(dir);
+        office::SheetPainter painter(s);
+        EXPECT_EQ(painter.pageCount(), expectedPages) << stem.toStdString();
+        for (int i = 0; i < painter.pageCount(); ++i) {
+            const QImage page = painter.renderPage(i, 110);
+            int ink = 0;
+            for (int y = 0; y < page.height(); y += 2)
+                for (int x = 0; x < page.width(); x += 2)
+                    ink += page.pixel(x, y) != qRgb(255, 255, 255);
+            EXPECT_GT(ink, 500) << stem.toStdString() << " page " << i + 1;
+            page.save(QStringLiteral("%1/%2_%3.png").arg(dir, stem).arg(i + 1));
+        }
+    }
+
+    ScriptedDialogs dialogs;
+};
+
+TEST_F(ResultSheetsTest, SampleAUnderThePortStandardFillsAndLaysOutBothCases)
+{
+    Compute(SampleA());
+    const auto& rows = EarthPressureRows;
+    FillAndLayOut();
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(ResultCellRefs, (std::array<std::string, 4>{"A24", "A48", "A57", "A96"}));
+
+    // Ordinary case: 24 + 57 - 44 < 44, so the passive block (rows 45 to 57)
+    // moved to row 25 and its page part went.
+    const office::Sheet& n = Sheet(kNormal);
+    EXPECT_EQ(At(n, "C8"), office::CellValue(3.0));
+    EXPECT_EQ(At(n, "C9"), office::CellValue(1.0));
+    EXPECT_EQ(At(n, "K8"), office::CellValue("砂"));
+    EXPECT_EQ(At(n, "G9"), office::CellValue());
+    EXPECT_EQ(At(n, "BJ23"), office::CellValue(rows.Row(0, 0, 7).TotalBottom));
+    EXPECT_EQ(At(n, "K20"), office::CellValue("粘"));
+    EXPECT_EQ(At(n, "R20"), office::CellValue("-"));
+    EXPECT_EQ(At(n, "Z20"), office::CellValue(rows.Row(0, 0, 6).CohesionTop));
+    EXPECT_EQ(At(n, "AM20"), office::CellValue("-"));  // no coefficient for clay
+    EXPECT_EQ(At(n, "AV20"), office::CellValue("-"));  // no floor under the port standard
+    EXPECT_EQ(At(n, "A26"), office::CellValue("■ 受働土圧"));
+    EXPECT_EQ(At(n, "C31"), office::CellValue(-12.6));
+    EXPECT_EQ(At(n, "AR36"), office::CellValue(rows.Row(0, 1, 2).PressureBottom));
+    EXPECT_TRUE(At(n, "C51").isEmpty());
+    EXPECT_EQ(Top(n, "A24"), office::LineStyle::Medium);
+    EXPECT_EQ(Top(n, "BN24"), office::LineStyle::Medium);
+    EXPECT_EQ(Top(n, "AV37"), office::LineStyle::Medium);
+    // The seabed: double line over the active record at -12.60 only.
+    EXPECT_EQ(Top(n, "A18"), office::LineStyle::Double);
+    EXPECT_EQ(Top(n, "BJ18"), office::LineStyle::Double);
+    EXPECT_NE(Top(n, "A31"), office::LineStyle::Double);
+    EXPECT_TRUE(HasText(n, "粘性土"));
+    EXPECT_EQ(n.findShape("オブジェクト 1")->anchor.from.row, 45);
+    EXPECT_EQ(n.pageSetup.rowBreaks, (std::vector<int>{44}));
+
+    // Seismic case: the active table ends on page part 2 (48), the third is
+    // gone, and the passive table (48 + 96 >= 135) stays on its own part.
+    const office::Sheet& q = Sheet(kSeismic);
+    EXPECT_EQ(At(q, "C7"), office::CellValue(3.0));
+    EXPECT_EQ(At(q, "AM7"), office::CellValue(rows.Row(1, 0, 0).SeismicCoeff));
+    EXPECT_EQ(At(q, "AM8"), office::CellValue(rows.Row(1, 0, 0).SeismicCoeff));
+    EXPECT_EQ(At(q, "C32"), office::CellValue(-8.1));  // record 10 after the page break
+    EXPECT_EQ(At(q, "BN39"), office::CellValue(rows.Row(1, 0, 13).HydroBottom));
+    EXPECT_GT(rows.Row(1, 0, 13).HydroBottom, 0.0);
+    // Port standard: the totals without hydrodynamic pressure went, the
+    // totals with it moved from BW to BR.
+    EXPECT_EQ(At(q, "BR7"), office::CellValue(rows.Row(1, 0, 0).TotalTop));
+    EXPECT_EQ(At(q, "BR47"), office::CellValue(rows.Row(1, 0, 17).TotalBottom));  // the last record
+    EXPECT_EQ(Top(q, "A40"), office::LineStyle::Double);
+    EXPECT_EQ(At(q, "C40"), office::CellValue(-12.6));
+    EXPECT_EQ(Top(q, "A48"), office::LineStyle::Medium);
+    EXPECT_EQ(At(q, "A56"), office::CellValue("■ 受働土圧"));
+    EXPECT_EQ(At(q, "C61"), office::CellValue(-12.6));
+    EXPECT_EQ(At(q, "AV61"), office::CellValue(0.0));
+    EXPECT_EQ(Top(q, "A69"), office::LineStyle::Medium);
+    EXPECT_TRUE(HasText(q, "動水圧"));
+    EXPECT_EQ(q.pageSetup.rowBreaks, (std::vector<int>{27, 54, 81}));
+
+    // The figures: the ordinary one plain, the seismic one with the
+    // hydrodynamic pressure and the earth pressure alone marked under it.
+    const auto normal = Figure(n);
+    const auto seismic = Figure(q);
+    const auto nt = Texts(normal);
+    const auto st = Texts(seismic);
+    EXPECT_TRUE(Contains(nt, "常時"));
+    EXPECT_TRUE(Contains(nt, "主働土圧"));
+    EXPECT_TRUE(Contains(nt, "受働土圧"));
+    EXPECT_TRUE(Contains(nt, "残留水圧"));
+    EXPECT_TRUE(Contains(nt, "R.W.L.+1.00"));
+    EXPECT_TRUE(Contains(nt, "L.W.L.±0.00"));
+    EXPECT_TRUE(Contains(nt, "海底面-12.60"));
+    EXPECT_TRUE(Contains(nt, "-32.00"));
+    EXPECT_FALSE(Contains(nt, "+1.00"));  // the row top at R.W.L. has its mark instead
+    EXPECT_EQ(LinesOnLayer(normal, "BLIN_MARK_H"), 0);
+    EXPECT_TRUE(Contains(st, "地震時"));
+    EXPECT_TRUE(Contains(st, "主働土圧＋動水圧"));
+    EXPECT_GT(LinesOnLayer(seismic, "BLIN_MARK_H"), 0);
+    EXPECT_GT(normal.entities.size(), 100u);
+
+    RenderPages(n, "sampleA_normal", 2);
+    RenderPages(q, "sampleA_seismic", 4);
+
+    // Another reader of the file format sees the same cells and formats.
+    const QString path = QStringLiteral(DORVANE_BINARY_DIR "/test_output/sampleA.xlsx");
+    office::SaveWorkbook(ExcelApp->ActiveWorkbook(), path.toStdString());
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QStringLiteral(
+                      "import openpyxl,sys\n"
+                      "wb=openpyxl.load_workbook(sys.argv[1])\n"
+                      "n=wb['土圧計算(常時)'];q=wb['土圧計算(地震時)']\n"
+                      "print(n['C8'].value, n['C8'].number_format, n['A26'].value, q['BR7'].number_format,"
+                      " n.row_breaks.brk[0].id, len(q.merged_cells.ranges) > 100)"),
+                  path});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed().toStdString(),
+              "3 +0.00;-0.00;\"±\"0.00 ■ 受働土圧 0.0 44 True");
+}
+
+TEST_F(ResultSheetsTest, SampleBUnderTheFishingPortStandardLosesClayAndHydrodynamicColumns)
+{
+    Compute(SampleB());
+    const auto& rows = EarthPressureRows;
+    ASSERT_FALSE(rows.ClayPresent[0]);
+    ASSERT_FALSE(rows.ClayPresent[1]);
+    FillAndLayOut();
+
+    const office::Sheet& n = Sheet(kNormal);
+    const office::Sheet& q = Sheet(kSeismic);
+    for (const office::Sheet* s : {&n, &q}) {
+        EXPECT_FALSE(HasText(*s, "粘性土")) << s->name();
+        EXPECT_FALSE(HasText(*s, "粘着力")) << s->name();
+        EXPECT_FALSE(HasText(*s, "動水圧")) << s->name();
+    }
+    // Ordinary: 12 clay columns gone, the total from BJ now in AX, the line
+    // under the tables ends at BB and AR.
+    EXPECT_EQ(At(n, "Z4"), office::CellValue("γ・h"));
+    EXPECT_EQ(At(n, "Z8"), office::CellValue(rows.Row(0, 0, 0).GammaH));
+    EXPECT_EQ(At(n, "AX8"), office::CellValue(rows.Row(0, 0, 0).TotalTop));
+    const int e00 = std::stoi(ResultCellRefs[0].substr(1));
+    EXPECT_EQ(n.format(e00, office::ColumnNumber("BB")).top.style, office::LineStyle::Medium);
+    EXPECT_EQ(n.format(e00, office::ColumnNumber("BC")).top.style, office::LineStyle::None);
+    // Seismic: the totals in BR (without hydrodynamic pressure) end in BB.
+    EXPECT_EQ(At(q, "BB3"), office::CellValue("合計"));
+    EXPECT_EQ(At(q, "BB7"), office::CellValue(rows.Row(1, 0, 0).TotalTop));
+    EXPECT_EQ(At(q, "AR7"), office::CellValue(rows.Row(1, 0, 0).PressureTop));
+    const auto st = Texts(Figure(q));
+    EXPECT_TRUE(Contains(st, "主働土圧"));
+    EXPECT_FALSE(Contains(st, "主働土圧＋動水圧"));
+    EXPECT_EQ(LinesOnLayer(Figure(q), "BLIN_MARK_H"), 0);
+
+    RenderPages(n, "sampleB_normal", 2);
+    RenderPages(q, "sampleB_seismic", 2);
+}
+
+// Rows of a made-up computation: n records per table, each record marked
+// by its case, side and index in TopLevel.
+void FakeRows(int normalActive, int normalPassive, int seismicActive, int seismicPassive)
+{
+    const int counts[2][2] = {{normalActive, normalPassive}, {seismicActive, seismicPassive}};
+    for (int c = 0; c <= 1; ++c)
+        for (int s = 0; s <= 1; ++s) {
+            EarthPressureRows.Row(c, s, 0).RowCount = static_cast<std::int16_t>(counts[c][s] - 1);
+            for (int r = 0; r < counts[c][s]; ++r) {
+                auto& row = EarthPressureRows.Row(c, s, r);
+                row.TopLevel = -(1000 * c + 100 * s + r);
+                row.BottomLevel = row.TopLevel - 0.5;
+                row.SoilType = "砂質土";
+                row.PressureCoeff = 0.25;
+                row.PressureTop = row.PressureBottom = 10;
+                row.TotalTop = row.TotalBottom = 10;
+            }
+        }
+    EarthPressureRows.ClayPresent = {true, true};
+    EarthPressureVars.DesignStandard = "港湾";
+    EarthPressureVars.SeabedLevel = 1;
+}
+
+TEST_F(ResultSheetsTest, PagePartsAndThePassiveMoveFollowTheTableEnds)
+{
+    // The figures cannot be opened here: each is reported and left out.
+    office::cad::SetCadProgramAvailable(false);
+    struct Case {
+        int seismicActive, seismicPassive;
+        const char* end;       // ResultCellRefs(1, 0)
+        int passiveCaption;    // row of "■ 受働土圧" after the layout
+        std::vector<int> breaks;
+    };
+    const Case cases[] = {
+        {5, 1, "A17", 18, {27}},               // moved up into page part 1
+        {10, 1, "A32", 29, {27, 54}},          // part 1 full: the passive table keeps its part
+        {11, 1, "A34", 35, {27, 54}},          // moved into part 2
+        {21, 1, "A59", 56, {27, 54, 81}},      // part 3 deleted, not part 2
+        {25, 1, "A67", 68, {27, 54, 81}},      // moved into part 3
+        {31, 1, "A79", 83, {27, 54, 81, 108}}, // nothing moves
+        {5, 9, "A17", 29, {27, 54}},           // full passive table keeps its last record
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.seismicActive * 100 + k.seismicPassive);
+        ExcelApp = std::make_shared<office::ExcelApplication>();
+        FakeRows(3, 2, k.seismicActive, k.seismicPassive);
+        FillAndLayOut();
+        EXPECT_EQ(dialogs.messages().size(), 2u);
+        dialogs.clear();
+        EXPECT_EQ(ResultCellRefs[1], k.end);
+        const office::Sheet& q = Sheet(kSeismic);
+        EXPECT_EQ(At(q, ("A" + std::to_string(k.passiveCaption)).c_str()), office::CellValue("■ 受働土圧"));
+        const int firstPassive = k.passiveCaption + 5;
+        EXPECT_EQ(At(q, ("C" + std::to_string(firstPassive)).c_str()), office::CellValue(-1100.0));
+        const int lastPassive = firstPassive + 2 * (k.seismicPassive - 1);
+        EXPECT_EQ(At(q, ("C" + std::to_string(lastPassive)).c_str()),
+                  office::CellValue(-(1100.0 + k.seismicPassive - 1)));
+        EXPECT_EQ(At(q, ("C" + std::to_string(lastPassive + 1)).c_str()),
+                  office::CellValue(-(1100.0 + k.seismicPassive - 1) - 0.5));
+        EXPECT_EQ(q.pageSetup.rowBreaks, k.breaks);
+    }
+}
+
+TEST_F(ResultSheetsTest, TheTotalsEndInTheirColumnForEachStandardWithAndWithoutClay)
+{
+    office::cad::SetCadProgramAvailable(false);
+    struct Case {
+        const char* standard;
+        bool clay;
+        const char* normalTotal;
+        const char* normalPassive;
+        const char* seismicTotal;
+        const char* seismicPassive;
+    };
+    const Case cases[] = {
+        {"港湾", true, "BJ", "AR", "BR", "AV"},
+        {"港湾", false, "AX", "AN", "BF", "AR"},
+        {"漁港", true, "BJ", "AR", "BN", "AV"},
+        {"漁港", false, "AX", "AN", "BB", "AR"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.standard) + (k.clay ? " clay" : ""));
+        ExcelApp = std::make_shared<office::ExcelApplication>();
+        FakeRows(3, 2, 12, 3);
+        EarthPressureVars.DesignStandard = k.standard;
+        EarthPressureRows.ClayPresent = {k.clay, k.clay};
+        EarthPressureRows.Row(0, 0, 2).TotalBottom = 77;
+        EarthPressureRows.Row(1, 0, 11).TotalBottom = 88;
+        FillAndLayOut();
+        const office::Sheet& n = Sheet(kNormal);
+        const office::Sheet& q = Sheet(kSeismic);
+        EXPECT_EQ(At(n, (std::string(k.normalTotal) + "13").c_str()), office::CellValue(77.0));
+        EXPECT_EQ(At(n, (std::string(k.normalPassive) + "21").c_str()), office::CellValue(10.0));
+        EXPECT_EQ(At(q, (std::string(k.seismicTotal) + "35").c_str()), office::CellValue(88.0));
+        EXPECT_EQ(At(q, (std::string(k.seismicPassive) + "42").c_str()), office::CellValue(10.0));
+        EXPECT_EQ(At(q, (std::string(k.seismicTotal) + "3").c_str()), office::CellValue("合計"));
+        EXPECT_EQ(HasText(q, "動水圧"), std::string(k.standard) == "港湾");
+        EXPECT_EQ(HasText(n, "粘性土"), k.clay);
+    }
+}
+
+TEST_F(ResultSheetsTest, AFullOrdinaryActiveTableKeepsItsLastRecord)
+{
+    office::cad::SetCadProgramAvailable(false);
+    FakeRows(14, 9, 2, 1);
+    FillAndLayOut();
+    EXPECT_EQ(ResultCellRefs[0], "A36");
+    EXPECT_EQ(ResultCellRefs[2], "A69");
+    const office::Sheet& n = Sheet(kNormal);
+    EXPECT_EQ(At(n, "C34"), office::CellValue(-13.0));
+    EXPECT_EQ(At(n, "C35"), office::CellValue(-13.5));
+    EXPECT_EQ(Top(n, "A36"), office::LineStyle::Medium);
+    // 36 + 69 - 44 >= 44: the passive table stays on its page part.
+    EXPECT_EQ(At(n, "C51"), office::CellValue(-100.0));
+    EXPECT_EQ(At(n, "C68"), office::CellValue(-108.5));
+    EXPECT_EQ(n.pageSetup.rowBreaks, (std::vector<int>{44, 88}));
+}
+
+TEST_F(ResultSheetsTest, TheLookupsGiveTheTemplateAddresses)
+{
+    EXPECT_EQ(SelectResultRowText(0, 0), "8");
+    EXPECT_EQ(SelectResultRowText(0, 1), "51");
+    EXPECT_EQ(SelectResultRowText(1, 0), "7");
+    EXPECT_EQ(SelectResultRowText(5, -1), "88");
+    EXPECT_EQ(SelectResultAnchorCell(0, 0), "BJ35");
+    EXPECT_EQ(SelectResultAnchorCell(0, 3), " AR68");
+    EXPECT_EQ(SelectResultAnchorCell(-2, 0), "BW80");
+    EXPECT_EQ(SelectResultAnchorCell(1, 1), "AV105");
+}
+
+TEST_F(ResultSheetsTest, AMissingTemplateEndsTheFill)
+{
+    AppFolder = "/nonexistent";
+    QProgressBar bar;
+    EXPECT_ANY_THROW(FillEarthPressureTemplate(bar));
+}
+
+TEST(PressureFigureTest, LargestPressuresAndScalesWithoutValue)
+{
+    FakeRows(2, 2, 1, 1);
+    auto& rows = EarthPressureRows;
+    rows.Row(0, 0, 0).PressureBottom = 30;
+    rows.Row(0, 0, 0).ResidualWaterBottom = 5;
+    rows.Row(0, 0, 0).PressureTop = 99;  // tops are not compared
+    rows.Row(0, 0, 1).PressureBottom = 20;
+    rows.Row(0, 0, 1).ResidualWaterBottom = 10;
+    EXPECT_EQ(FindDiagramPressureMax(0, 0), 35.0);
+    rows.Row(0, 1, 0).PressureBottom = -4;
+    rows.Row(0, 1, 1).PressureBottom = -1;
+    EXPECT_EQ(FindDiagramPressureMax(1, 0), 0.0);  // never below 0
+    EXPECT_EQ(FindDiagramPressureMax(2, 0), 0.0);
+    rows.Row(1, 1, 0).RowCount = -1;
+    EXPECT_EQ(FindDiagramPressureMax(1, 1), 0.0);
+    // No passive pressure: the passive scale has no value, nothing is sent.
+    CadCommand.clear();
+    EXPECT_THROW(SendEarthPressureDiagramCommands(0), CalcError);
+    EXPECT_TRUE(CadCommand.empty());
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+#include "ProjectFixture.h"
+
+#include "office/PrintPreview.h"
+#include "shell/AboutBox.h"
+#include "shell/HelpCommands.h"
+#include "shell/MessageCatalogue.h"
+
+#include <QFileInfo>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QSettings>
+#include <QTimer>
+#include <QUrlQuery>
+
+using namespace project_test;
+
+namespace {
+
+class PreviewTest : public ProjectFixture {
+protected:
+    void SetUp() override
+    {
+        ProjectFixture::SetUp();
+        WriteProjectWorkbook(path, SampleConditionCells(), SampleLayers());
+        OpenThroughMenu(path);
+        ASSERT_TRUE(controls::IsLoaded<Frm土圧計算>());
+        dialogs->clear();
+        office::SetPreviewDialogHook([this](QPrintPreviewDialog& dialog) {
+            const QString active =
+                ExcelApp ? QString::fromStdString(ExcelApp->ActiveWorkbook().activeSheet().name()) : QString();
+            const QString a1 = ExcelApp ? QString::fromStdString(
+                                              ExcelApp->ActiveWorkbook().activeSheet().value(1, 1).toText())
+                                        : QString();
+            shown << dialog.windowTitle() + "|" + active + "|" + a1;
+            QTimer::singleShot(0, &dialog, &QDialog::reject);
+        });
+    }
+    void TearDown() override
+    {
+        office::SetPreviewDialogHook(nullptr);
+        ProjectFixture::TearDown();
+    }
+    // Whether the last preview copy was made again: removes it and reports
+    // whether it had been there.
+    bool CopyMadeAndRemoved()
+    {
+        const QString copy = QString::fromStdString(WorkingCopyPath);
+        const bool made = !copy.isEmpty() && QFileInfo::exists(copy);
+        QFile::remove(copy);
+        return made;
+    }
+    std::string path = Path("quay.xlsx");
+    QStringList shown;
+};
+
+TEST_F(PreviewTest, ThePreviewMenuCopiesOnceAndTheKindSubmenuEveryTime)
+{
+    main->MnuPreview_Click();
+    EXPECT_EQ(PreviewOpenCount, 1);
+    EXPECT_TRUE(CopyMadeAndRemoved());
+    main->MnuPreview_Click();
+    EXPECT_EQ(PreviewOpenCount, 2);
+    EXPECT_FALSE(CopyMadeAndRemoved());
+
+    // The submenu opened through the real menu makes its copy each time.
+    for (int expected : {3, 4}) {
+        emit main->MnuRazavMenu->aboutToShow();
+        EXPECT_EQ(PreviewOpenCount, expected);
+        EXPECT_TRUE(CopyMadeAndRemoved());
+    }
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(PreviewTest, ASheetItemOfTheMenuPreviewsThatSheetOfTheCopyAndClosesIt)
+{
+    emit main->MnuRazavMenu->aboutToShow();
+    const QByteArray bytes = FileBytes(path);
+    main->MnuRazavItems[2]->trigger();
+    EXPECT_EQ(shown, QStringList{"土圧計算(地震時)|土圧計算(地震時)|土圧計算(地震時)"});
+    EXPECT_FALSE(ExcelApp);
+    EXPECT_EQ(FileBytes(path), bytes);
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(PreviewTest, TheDropdownCopiesEachTimeAndOpensTheChosenSheet)
+{
+    QMenu* dropdown = main->ButtonMenu(toolbar_key::Print);
+    ASSERT_EQ(dropdown->actions().size(), 3);
+    dropdown->actions()[1]->trigger();
+    dropdown->actions()[0]->trigger();
+    EXPECT_EQ(shown, (QStringList{"土圧計算(常時)|土圧計算(常時)|土圧計算(常時)",
+                                  "計算条件と計算式|計算条件と計算式|計算条件と計算式"}));
+    EXPECT_EQ(PreviewOpenCount, 2);
+    EXPECT_FALSE(ExcelApp);
+    EXPECT_TRUE(Messages().isEmpty());
+
+    // An item beyond the ten sheets copies but shows nothing.
+    main->Toolbar1_ButtonMenuClick(11, QStringLiteral("other"));
+    EXPECT_EQ(shown.size(), 2);
+    EXPECT_EQ(PreviewOpenCount, 3);
+}
+
+TEST_F(PreviewTest, APreviewThatCannotBeMadeSaysSoAndStartsCountingAgain)
+{
+    QFile::remove(QString::fromStdString(path));
+    main->ButtonMenu(toolbar_key::Print)->actions()[1]->trigger();
+    EXPECT_EQ(Messages(), QStringList{ProgramMessageText(9)});
+    EXPECT_EQ(dialogs->messages().back().flags, 48);
+    EXPECT_EQ(PreviewOpenCount, 0);
+    EXPECT_FALSE(ExcelApp);
+    EXPECT_TRUE(shown.isEmpty());
+
+    // The menus say the same for a sheet item whose copy is missing.
+    dialogs->clear();
+    emit main->MnuRazavMenu->aboutToShow();
+    main->MnuRazavItems[1]->trigger();
+    EXPECT_EQ(Messages(), QStringList{ProgramMessageText(9)});
+    EXPECT_EQ(PreviewOpenCount, 0);
+}
+
+TEST_F(PreviewTest, TheToolbarButtonsActByTheirKeys)
+{
+    // 保存 is Save As.
+    dialogs->QueueCancel();
+    main->ToolbarButton(toolbar_key::Save)->trigger();
+    ASSERT_EQ(dialogs->calls().size(), 1u);
+    EXPECT_EQ(dialogs->last().request.title, "新しい保存先を指定する");
+    // 新規作成 and 開く refuse while the input window is open.
+    dialogs->clear();
+    main->ToolbarButton(toolbar_key::New)->trigger();
+    main->ToolbarButton(toolbar_key::Open)->trigger();
+    EXPECT_EQ(Messages(), (QStringList{ProgramMessageText(7), ProgramMessageText(7)}));
+    // 印刷 and ヘルプ do nothing by themselves.
+    dialogs->clear();
+    main->Toolbar1_ButtonClick(toolbar_key::Print);
+    main->Toolbar1_ButtonClick(toolbar_key::Help);
+    EXPECT_TRUE(dialogs->calls().empty());
+    EXPECT_EQ(PreviewOpenCount, 0);
+
+    // 矢板 hides the earth-pressure window, 土圧 shows it again.
+    Frm土圧計算& f = controls::Form<Frm土圧計算>();
+    main->Toolbar1_ButtonClick(toolbar_key::SheetPile);
+    EXPECT_FALSE(f.Shown());
+    main->Toolbar1_ButtonClick(toolbar_key::EarthPressure);
+    EXPECT_TRUE(f.Shown());
+    EXPECT_TRUE(controls::IsLoaded<Frm土圧計算>());
+}
+
+class HelpTest : public ProjectFixture {
+protected:
+    void SetUp() override
+    {
+        ProjectFixture::SetUp();
+        help::SetUrlOpener([this](const QUrl& url) {
+            opened << url;
+            return answer;
+        });
+    }
+    void TearDown() override
+    {
+        help::SetUrlOpener(nullptr);
+        controls::Unload<frmAbout>();
+        ProjectFixture::TearDown();
+    }
+    QList<QUrl> opened;
+    bool answer = true;
+};
+
+TEST_F(HelpTest, TheWebPageAndTheSupportMailOpenTheirUrlsFromTheMenuAndTheDropdown)
+{
+    main->ZelmorWeb->trigger();
+    main->MnuSupportQ->trigger();
+    QMenu* help = main->ButtonMenu(toolbar_key::Help);
+    ASSERT_EQ(help->actions().size(), 3);
+    help->actions()[0]->trigger();
+    help->actions()[1]->trigger();
+    ASSERT_EQ(opened.size(), 4);
+    EXPECT_EQ(opened[0], QUrl(QString::fromUtf8(office::settings::kDefaultWebPageUrl)));
+    EXPECT_EQ(opened[1].scheme(), "mailto");
+    EXPECT_EQ(opened[1].path(), QString::fromUtf8(office::settings::kDefaultSupportMailAddress));
+    EXPECT_EQ(QUrlQuery(opened[1]).queryItemValue("subject", QUrl::FullyDecoded), "メールサポート");
+    EXPECT_EQ(opened[2], opened[0]);
+    EXPECT_EQ(opened[3], opened[1]);
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_EQ(PreviewOpenCount, 0);
+
+    // バージョン情報 shows the about box.
+    help->actions()[2]->trigger();
+    ASSERT_TRUE(controls::IsLoaded<frmAbout>());
+    EXPECT_TRUE(controls::Form<frmAbout>().isVisible());
+}
+
+TEST_F(HelpTest, TheAddressesComeFromTheSettingsFile)
+{
+    const QString ini = dir.filePath(QStringLiteral("Dorvane.ini"));
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        s.setValue("Support/WebPage", "www.example.org/quay");
+        s.setValue("Support/MailAddress", "help@example.org");
+    }
+    office::settings::SetFilePath(ini);
+    main->ZelmorWeb_Click();
+    main->MnuSupportQ_Click();
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0], QUrl("http://www.example.org/quay"));
+    EXPECT_EQ(opened[1].path(), "help@example.org");
+}
+
+TEST_F(HelpTest, APageOrMailThatCannotBeOpenedIsReported)
+{
+    answer = false;
+    main->ZelmorWeb_Click();
+    main->MnuSupportQ_Click();
+    EXPECT_EQ(Messages(), (QStringList{ProgramMessageText(13), ProgramMessageText(13)}));
+    EXPECT_EQ(dialogs->messages()[0].flags, 48);
+}
+
+}  // namespace
