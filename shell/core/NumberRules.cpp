@@ -223,8 +223,11 @@ std::string FormatSigned(double value, std::string_view decimals)
     const std::string d(decimals);
     if (value == 0)
         return FormatNumber(value, "±#0." + d);
-    if (value < 0)
-        return FormatNumber(value, "#0." + d);
+    if (value < 0) {
+        // The sign was chosen on the value before rounding: -0.001 stays "-0.00".
+        const std::string text = FormatNumber(value, "#0." + d);
+        return text.front() == '-' ? text : "-" + text;
+    }
     if (value > 0)
         return FormatNumber(value, "+#0." + d);
     return ShortestNumberText(value);  // not reached for finite values

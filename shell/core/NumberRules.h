@@ -22,7 +22,8 @@ double RoundHalfUp(double x, int n);
 
 // The value with an explicit sign: "+#0." above zero, "#0." below, "±#0." at
 // zero, each followed by the decimals pattern ("00" for levels).
-// FormatSigned(0, "00") == "±0.00", FormatSigned(3, "0") == "+3.0".
+// FormatSigned(0, "00") == "±0.00", FormatSigned(3, "0") == "+3.0". The sign
+// is chosen on the value before rounding: FormatSigned(-0.001, "00") == "-0.00".
 std::string FormatSigned(double value, std::string_view decimals);
 
 // The number at the start of a text: leading blanks, an optional sign, digits

@@ -41,6 +41,7 @@ TEST(FormatSigned, ChoosesTheSignOnTheValue)
     EXPECT_EQ(FormatSigned(3, "0"), "+3.0");
     EXPECT_EQ(FormatSigned(0.001, "00"), "+0.00");
     EXPECT_EQ(FormatSigned(-12.345, "00"), "-12.35");
+    EXPECT_EQ(FormatSigned(-0.001, "00"), "-0.00");
 }
 
 struct FormatCase {
