@@ -161,7 +161,16 @@ void ProtectSheet(std::string_view sheet)
 
 void UnprotectSheet(std::string_view sheet)
 {
-    office::ActiveBook().sheet(sheet).unprotect(office::settings::SheetPassword());
+    office::Sheet& s = office::ActiveBook().sheet(sheet);
+    // The template is locked with the default password when it is built, so a
+    // password changed in the settings must still open the template's sheets.
+    const std::string configured = office::settings::SheetPassword();
+    if (s.isProtected() && !office::PasswordMatches(s.protection, configured) &&
+        office::PasswordMatches(s.protection, office::settings::kDefaultSheetPassword)) {
+        s.unprotect(office::settings::kDefaultSheetPassword);
+        return;
+    }
+    s.unprotect(configured);
 }
 
 void DeleteShape(std::string_view shape)

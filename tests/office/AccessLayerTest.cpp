@@ -326,17 +326,26 @@ TEST_F(AccessLayer, ProtectionBlocksWritesAndNeedsTheRightPassword)
         EXPECT_THROW(write(), WorkbookError);
     EXPECT_TRUE(GetCellValue("A1").isEmpty());  // reading is allowed
 
-    // Another password in the settings does not open the sheet.
-    {
+    // A sheet locked with the default password (as the template's are)
+    // still opens after the password in the settings was changed ...
+    auto setPassword = [&](const QString& password) {
         QSettings s(ini, QSettings::IniFormat);
-        s.setValue(QStringLiteral("Protection/SheetPassword"), QStringLiteral("other"));
-    }
+        s.setValue(QStringLiteral("Protection/SheetPassword"), password);
+    };
+    setPassword(QStringLiteral("other"));
     EXPECT_EQ(office::settings::SheetPassword(), "other");
-    EXPECT_THROW(UnprotectSheet("Sheet1"), WorkbookError);
-    EXPECT_TRUE(sheet->isProtected());
-    QFile::remove(ini);
     UnprotectSheet("Sheet1");
     EXPECT_FALSE(sheet->isProtected());
+
+    // ... but a sheet locked with another password needs that one.
+    ProtectSheet("Sheet1");
+    setPassword(QStringLiteral("third"));
+    EXPECT_THROW(UnprotectSheet("Sheet1"), WorkbookError);
+    EXPECT_TRUE(sheet->isProtected());
+    setPassword(QStringLiteral("other"));
+    UnprotectSheet("Sheet1");
+    EXPECT_FALSE(sheet->isProtected());
+    QFile::remove(ini);
     SetCellValue("A1", 1);
     UnprotectSheet("Sheet1");  // unprotecting an open sheet is harmless
 }
