@@ -130,6 +130,7 @@ void RunCalculateCommand()
 
     BusyPointer pointer;
     const int kind = CalcKind;
+    bool workbookAppCreated = false;
     try {
         if (kind == 0 || kind == 1) {
             LastAnswer = "0";
@@ -145,6 +146,7 @@ void RunCalculateCommand()
             }
 
             ExcelApp = std::make_shared<office::ExcelApplication>();
+            workbookAppCreated = true;
             RunEarthPressureCalculation();
             if (kind == 1)
                 ContinueWithAnchoredSheetPileDesign();
@@ -168,6 +170,9 @@ void RunCalculateCommand()
         // the user must learn that nothing was calculated.
         if (ExcelStage != 3)
             ShowProgramMessage(kMsgRunFailed, kStyleExclamation, QStringLiteral("計算"));
+        // Only a completed save releases the application: the project file
+        // then holds the new result, which a later failure must not undo.
+        const bool newWorkbookSaved = workbookAppCreated && !ExcelApp;
         if (ExcelApp) {
             // A half-written result workbook is dropped unsaved.
             if (ExcelStage > 1 && ExcelApp->hasActiveWorkbook())
@@ -179,9 +184,7 @@ void RunCalculateCommand()
             main.ProgressBar1->setVisible(false);
             main.SetStatusText(QString());
         }
-        // The old file comes back only while nothing has replaced it: a new
-        // workbook saved before the failure is the newer result and stays.
-        if (oldFileDeleted && !ProjectFileExists())
+        if (oldFileDeleted && !newWorkbookSaved)
             RestoreProjectFile();
         ExcelStage = 0;
     }

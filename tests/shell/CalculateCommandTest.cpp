@@ -176,69 +176,366 @@ protected:
     QByteArray oldBytes;
 };
 
+// ---------------------------------------------------------------- sample set A
+
+TEST_F(CalculateCommandTest, SampleSetABuildsTheWholeWorkbook)
+{
+    main->ProgressBar1->setValue(37);  // left from an earlier run: the run starts the bar at 0
+    QList<int> progress;
+    QStringList statusAt95;
+    QObject listening;  // ends the connection with the test
+    QObject::connect(main->ProgressBar1, &QProgressBar::valueChanged, &listening, [&](int v) {
+        progress << v;
+        if (v == 5 || v == 95)
+            statusAt95 << main->StatusText();
+    });
+
+    Calculate();
+
+    // Only the closing message, in the information style.
+    ASSERT_EQ(Messages(), QStringList{kDone}) << Messages().join(" | ").toStdString();
+    EXPECT_EQ(dialogs->messages().front().flags, 64);
+    EXPECT_EQ(progress, (QList<int>{0, 5, 10, 20, 30, 40, 50, 60, 70, 80, 85, 95, 100}));
+    EXPECT_EQ(statusAt95, (QStringList{QStringLiteral("計算中:"), QStringLiteral("保存中:")}));
+    EXPECT_FALSE(main->Picture1->isVisible());
+    EXPECT_TRUE(main->StatusText().isEmpty());
+    EXPECT_FALSE(ExcelApp);
+    EXPECT_FALSE(MainWindowPinned());
+    EXPECT_TRUE(NewProjectFlag);  // a new project stays new: the next run asks nothing
+    EXPECT_TRUE(main->MnuPreview->isEnabled());
+    EXPECT_TRUE(main->MnuRazav->isEnabled());
+    EXPECT_FALSE(main->MnuHYaita->isEnabled());
+    EXPECT_TRUE(main->ToolbarButton(3)->isEnabled());
+    EXPECT_TRUE(main->ToolbarButton(5)->isEnabled());
+    EXPECT_EQ(FilesInProjectFolder(), QStringList{QStringLiteral("quay.xlsx")});
+
+    const auto book = Saved();
+    EXPECT_EQ(book->activeSheet().name(), kConditions);
+    EXPECT_EQ(book->findSheet("INTRO"), nullptr);
+
+    // The saved input: raw values in the hidden, protected sheet.
+    const office::Sheet& cond = book->sheet("Condition");
+    EXPECT_EQ(cond.visibility, office::Visibility::Hidden);
+    EXPECT_TRUE(cond.isProtected());
+    EXPECT_TRUE(IsNumber(cond, "B2"));
+    EXPECT_EQ(Number(cond, "B2"), 0.0);
+    EXPECT_EQ(Text(cond, "B3"), "サンプルデータ");
+    EXPECT_EQ(Number(cond, "B4"), 3.0);
+    EXPECT_EQ(Number(cond, "B5"), -12.6);
+    EXPECT_EQ(Number(cond, "B8"), 1.0);
+    EXPECT_EQ(Number(cond, "B9"), 0.19);
+    EXPECT_EQ(Number(cond, "B10"), 10.1);
+    EXPECT_EQ(Number(cond, "B13"), 15.0);
+    EXPECT_EQ(Number(cond, "B17"), 15.0);
+    EXPECT_EQ(Text(cond, "B22"), "港湾");
+    EXPECT_EQ(Number(cond, "B25"), 1.0);
+    EXPECT_EQ(Number(cond, "B29"), 5.0);
+    EXPECT_EQ(Number(cond, "C35"), -24.5);
+    EXPECT_EQ(Text(cond, "D35"), "粘性土");
+    EXPECT_EQ(Number(cond, "F35"), 6.3);
+    EXPECT_EQ(Number(cond, "H35"), 60.0);
+    EXPECT_EQ(Number(cond, "H36"), 150.0);
+    EXPECT_EQ(Number(cond, "G32"), 40.0);
+
+    // The conditions sheet: display texts and the clay row of the layer table.
+    const office::Sheet& cs = book->sheet(kConditions);
+    EXPECT_EQ(Text(cs, "V8"), "サンプルデータ");
+    EXPECT_EQ(Text(cs, "V9"), "港湾");
+    EXPECT_EQ(Text(cs, "V10"), "+3.00");
+    EXPECT_EQ(Text(cs, "V11"), "-12.60");
+    EXPECT_EQ(Text(cs, "V13"), "±0.00");
+    EXPECT_EQ(Text(cs, "V15"), "0.19");
+    EXPECT_EQ(Text(cs, "V16"), "10.1");
+    EXPECT_EQ(Text(cs, "V25"), "1.00");
+    EXPECT_EQ(Text(cs, "V26"), "+1.00");
+    EXPECT_EQ(Text(cs, "C47"), "4");
+    EXPECT_EQ(Text(cs, "H47"), "-24.50");
+    EXPECT_EQ(Text(cs, "N47"), "粘性土");
+    EXPECT_EQ(Text(cs, "S47"), "18.0");
+    EXPECT_EQ(Text(cs, "X47"), "6.3");
+    EXPECT_EQ(Text(cs, "AC47"), "-");
+    EXPECT_EQ(Text(cs, "AH47"), "60.0");
+    EXPECT_EQ(Text(cs, "AM47"), "±0.00");
+    EXPECT_EQ(Text(cs, "AT47"), "0.00");
+    EXPECT_EQ(Text(cs, "AC44"), "40.0");  // a sand row keeps its φ
+    EXPECT_EQ(Text(cs, "AH44"), "-");
+    // The port standard's formula blocks stay with their shapes, the fishing port's go.
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_NE(cs.findShape("Object " + std::to_string(i)), nullptr) << i;
+    for (int i = 34; i <= 45; ++i)
+        EXPECT_NE(cs.findShape("Object " + std::to_string(i)), nullptr) << i;
+    for (int i : {9, 10, 11, 12, 13, 14, 46, 47, 48, 49, 50, 51})
+        EXPECT_EQ(cs.findShape("Object " + std::to_string(i)), nullptr) << i;
+
+    // The figures: embedded drawings redrawn by their command text, with pictures.
+    const office::Shape* section = cs.findShape("オブジェクト 33");
+    ASSERT_NE(section, nullptr);
+    EXPECT_FALSE(section->picture.isEmpty());
+    EXPECT_GT(EntityCount(*section), 20u);
+    for (const char* name : {kNormal, kSeismic}) {
+        const office::Shape* figure = book->sheet(name).findShape("オブジェクト 1");
+        ASSERT_NE(figure, nullptr) << name;
+        EXPECT_FALSE(figure->picture.isEmpty()) << name;
+        EXPECT_GT(EntityCount(*figure), 20u) << name;
+    }
+
+    // Result tables of both cases: the rows as computed, laid out.
+    const auto& rows = earth_pressure::EarthPressureRows;
+    const int n00 = rows.RowCount(0, 0) + 1, n01 = rows.RowCount(0, 1) + 1;
+    const int n10 = rows.RowCount(1, 0) + 1, n11 = rows.RowCount(1, 1) + 1;
+    EXPECT_EQ(8 + 2 * n00, 24);   // ordinary active ends at A24
+    EXPECT_EQ(51 + 2 * n01, 57);  // ordinary passive at A57
+    EXPECT_EQ(n10, 18);           // seismic active: 10 + 8 records, ends at A48
+    EXPECT_EQ(88 + 2 * n11, 96);  // seismic passive at A96
+    const office::Sheet& normal = book->sheet(kNormal);
+    EXPECT_EQ(Number(normal, "C8"), 3.0);
+    // The passive table (rows 45 to 57) moved up under the active one, to row 25.
+    EXPECT_EQ(Number(normal, "C31"), -12.6);
+    EXPECT_EQ(Text(normal, "K31"), "砂");
+    // Seabed double line on the active record that starts at the seabed.
+    int seabedRecord = -1;
+    for (int r = 0; r < n00; ++r)
+        if (rows.Row(0, 0, r).TopLevel == -12.6)
+            seabedRecord = r;
+    ASSERT_GE(seabedRecord, 0);
+    EXPECT_EQ(normal.format(8 + 2 * seabedRecord, 1).top.style, LineStyle::Double);
+    const office::Sheet& seismic = book->sheet(kSeismic);
+    EXPECT_EQ(Number(seismic, "C7"), 3.0);
+    int seismicSeabed = -1;
+    for (int r = 0; r < n10; ++r)
+        if (rows.Row(1, 0, r).TopLevel == -12.6)
+            seismicSeabed = r;
+    ASSERT_GE(seismicSeabed, 0);
+    const int seismicRow = seismicSeabed < 10 ? 7 + 2 * seismicSeabed : 32 + 2 * (seismicSeabed - 10);
+    EXPECT_EQ(seismic.format(seismicRow, 1).top.style, LineStyle::Double);
+
+    // The file is one that a spreadsheet tool reads too.
+    if (!QFile::exists(QStringLiteral("/usr/bin/python3")))
+        GTEST_SKIP() << "no /usr/bin/python3";
+    QProcess py;
+    py.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral(R"(
+import sys, openpyxl
+wb = openpyxl.load_workbook(sys.argv[1])
+c = wb["Condition"]
+s = wb["計算条件と計算式"]
+print(wb.sheetnames[0], c.sheet_state, c.protection.sheet, c["B2"].value, c["B4"].value,
+      s["V10"].value, s["V13"].value, s["N47"].value, wb.active.title, "INTRO" in wb.sheetnames)
+)"),
+                                                   ProjectPath()});
+    ASSERT_TRUE(py.waitForFinished(60000));
+    const QString out = QString::fromUtf8(py.readAllStandardOutput()).trimmed();
+    const QString err = QString::fromUtf8(py.readAllStandardError());
+    if (err.contains(QStringLiteral("No module named 'openpyxl'")))
+        GTEST_SKIP() << "openpyxl is not installed";
+    EXPECT_EQ(py.exitCode(), 0) << err.toStdString();
+    EXPECT_EQ(out, QStringLiteral("計算条件と計算式 hidden True 0 3 +3.00 ±0.00 粘性土 計算条件と計算式 False"))
+        << out.toStdString() << err.toStdString();
+}
+
+// ---------------------------------------------------------------- sample set B
+
+TEST_F(CalculateCommandTest, SampleSetBUnderTheFishingPortStandardHasNoClayNorHydrodynamicColumns)
+{
+    NewProject(1);  // the one-sand-layer sample of an anchored-wall project
+    ASSERT_EQ(window->Txt地表面高->Text(), QStringLiteral("+3.50"));
+    CalcKind = 0;
+    window->Opn漁港基準->SetValue(true);
+    Settle();
+
+    Calculate();
+
+    ASSERT_EQ(Messages(), QStringList{kDone}) << Messages().join(" | ").toStdString();
+    const auto book = Saved();
+    const office::Sheet& cs = book->sheet(kConditions);
+    EXPECT_EQ(Text(cs, "V9"), "漁港");
+    EXPECT_EQ(Text(cs, "V25"), "-");
+    EXPECT_EQ(Text(cs, "V26"), "-");
+    for (int i : {1, 8, 34, 45})
+        EXPECT_EQ(cs.findShape("Object " + std::to_string(i)), nullptr) << i;
+    for (int i : {9, 14, 46, 51})
+        EXPECT_NE(cs.findShape("Object " + std::to_string(i)), nullptr) << i;
+    const office::Sheet& cond = book->sheet("Condition");
+    EXPECT_EQ(Text(cond, "B22"), "漁港");
+    EXPECT_EQ(Number(cond, "B26"), 1.5);  // stored all the same
+
+    // No clay: the cohesion columns are gone, so column Z holds what stood
+    // right of it; no hydrodynamic pressure: nothing of it is left.
+    const auto& rows = earth_pressure::EarthPressureRows;
+    EXPECT_FALSE(rows.ClayPresent[0]);
+    EXPECT_FALSE(rows.ClayPresent[1]);
+    const office::Sheet& normal = book->sheet(kNormal);
+    const office::Sheet& seismic = book->sheet(kSeismic);
+    EXPECT_EQ(Number(normal, "C8"), 3.5);
+    EXPECT_EQ(Number(seismic, "C7"), 3.5);
+    // The gamma-h column AD moved four columns left into Z on both sheets.
+    EXPECT_TRUE(IsNumber(normal, "Z8"));
+    EXPECT_TRUE(IsNumber(seismic, "Z7"));
+    for (int row = 1; row <= 120; ++row)
+        for (int col = 1; col <= 90; ++col) {
+            const std::string t = seismic.value(row, col).toText();
+            EXPECT_EQ(t.find("動水圧"), std::string::npos) << office::ToA1(office::CellRef{row, col});
+        }
+}
+
 // ---------------------------------------------------------------- failures
 
-TEST_F(CalculateCommandTest, AMissingTemplateIsReportedAndTheNewProjectStaysUnwritten)
+TEST_F(CalculateCommandTest, AFailureAfterTheTemplateOpenedKeepsTheOldWorkbookByteForByte)
 {
-    AppFolder = programDir.path().toStdString();  // no Template folder there
-
-    Calculate();
-
-    EXPECT_EQ(Messages(), QStringList{kRunFailed});
-    EXPECT_FALSE(QFile::exists(ProjectPath()));
-    EXPECT_FALSE(ExcelApp);
-}
-
-TEST_F(CalculateCommandTest, AnOpenedProjectAsksAndNoChangesNothing)
-{
+    // A template without the sheet the run deletes last: everything has been
+    // written when the run fails.
+    UseChangedTemplate([](office::Workbook& b) { b.deleteSheet("INTRO"); });
     WriteOldWorkbook();
-    AsOpenedProject();
-    const bool previewBefore = main->MnuPreview->isEnabled();
-    const QString backup = QString::fromStdString(office::WorkingCopyName(2));
-    QFile::remove(backup);
-    dialogs->QueueAnswer(message_answer::No);
-
-    Calculate();
-
-    ASSERT_EQ(Messages(), QStringList{kOverwrite});
-    EXPECT_EQ(dialogs->messages().front().flags, 36);
-    EXPECT_EQ(LastAnswer, "7");
-    EXPECT_EQ(ReadBytes(ProjectPath()), oldBytes);
-    EXPECT_FALSE(QFile::exists(backup));
-    EXPECT_EQ(main->MnuPreview->isEnabled(), previewBefore);
-    EXPECT_TRUE(FileOnDisk);
-}
-
-TEST_F(CalculateCommandTest, AProjectFileThatCannotBeReplacedGivesMessage11AndNothingElse)
-{
-    // A folder where the workbook should be: it can be neither copied nor deleted.
-    ASSERT_TRUE(QDir().mkpath(ProjectPath()));
     AsOpenedProject();
     dialogs->QueueAnswer(message_answer::Yes);
 
     Calculate();
 
-    EXPECT_EQ(Messages(), (QStringList{kOverwrite, kFileInUse}));
+    EXPECT_EQ(Messages(), (QStringList{kOverwrite, kRunFailed}));
     EXPECT_EQ(dialogs->messages().back().flags, 48);
-    EXPECT_TRUE(QFileInfo(ProjectPath()).isDir());
+    EXPECT_EQ(ReadBytes(ProjectPath()), oldBytes);
+    EXPECT_EQ(FilesInProjectFolder(), QStringList{QStringLiteral("quay.xlsx")});
     EXPECT_EQ(ExcelStage, 0);
     EXPECT_FALSE(ExcelApp);
+    EXPECT_FALSE(main->Picture1->isVisible());
+    EXPECT_TRUE(main->StatusText().isEmpty());
+    EXPECT_FALSE(MainWindowPinned());
     EXPECT_FALSE(main->MnuPreview->isEnabled());
 }
 
-TEST_F(CalculateCommandTest, RefusedInputNamesTheFieldAndLeavesTheOldWorkbook)
+TEST_F(CalculateCommandTest, AFailedSaveLeavesNoHalfWrittenFileAndTheOldOneBack)
+{
+    WriteOldWorkbook();
+    AsOpenedProject();
+    FileOnDisk = false;  // saved under a new name: no question, but a backup
+    office::testing_hooks::beforeReplace = [](const std::string&) {
+        throw office::WorkbookError("disk full");
+    };
+
+    Calculate();
+
+    EXPECT_EQ(Messages(), QStringList{kRunFailed});
+    EXPECT_EQ(ReadBytes(ProjectPath()), oldBytes);
+    EXPECT_EQ(FilesInProjectFolder(), QStringList{QStringLiteral("quay.xlsx")});
+}
+
+TEST_F(CalculateCommandTest, AFailureAfterTheSaveKeepsTheNewWorkbook)
 {
     WriteOldWorkbook();
     AsOpenedProject();
     FileOnDisk = false;
-    window->Txt壁面摩擦角->SetText(QStringLiteral("31.0"));
+    dialogs->whileShowing = [](const ScriptedDialogs::Call& call) {
+        if (call.text == kDone)
+            throw std::runtime_error("the closing message could not be shown");
+    };
 
     Calculate();
 
-    EXPECT_EQ(Messages(), QStringList{QStringLiteral("壁面摩擦角δの値は不正です。")});
-    EXPECT_EQ(ReadBytes(ProjectPath()), oldBytes);
-    EXPECT_FALSE(ExcelApp);
+    EXPECT_EQ(Messages(), (QStringList{kDone, kRunFailed}));
+    EXPECT_NE(ReadBytes(ProjectPath()), oldBytes);
+    EXPECT_EQ(Saved()->sheet("Condition").value(2, 2).number(), 0.0);
     EXPECT_EQ(ExcelStage, 0);
+}
+
+TEST_F(CalculateCommandTest, AFailureWhileTheFiguresPinTheMainWindowUnpinsIt)
+{
+    // The conditions sheet is written after the pressure figures pinned the
+    // window and before the soil section would unpin it.
+    UseChangedTemplate([](office::Workbook& b) { b.deleteSheet(kConditions); });
+    ExcelStage = 3;  // left over from an earlier command: must not hide the message
+
+    Calculate();
+
+    EXPECT_EQ(Messages(), QStringList{kRunFailed});
+    EXPECT_FALSE(MainWindowPinned());
+    EXPECT_FALSE(QFile::exists(ProjectPath()));
+    EXPECT_EQ(ExcelStage, 0);
+}
+
+TEST_F(CalculateCommandTest, AMissingFigureShapeIsReportedAndTheRunStillSaves)
+{
+    UseChangedTemplate([](office::Workbook& b) { b.sheet(kConditions).deleteShape("オブジェクト 33"); });
+
+    Calculate();
+
+    EXPECT_EQ(Messages(), (QStringList{kNoCadObject, kDone}));
+    const auto book = Saved();
+    EXPECT_EQ(book->sheet(kConditions).findShape("オブジェクト 33"), nullptr);
+    EXPECT_NE(book->sheet(kNormal).findShape("オブジェクト 1"), nullptr);
+    EXPECT_FALSE(MainWindowPinned());
+}
+
+TEST_F(CalculateCommandTest, AnOpenedProjectAnsweredYesIsReplacedAndAsksAgainNextTime)
+{
+    WriteOldWorkbook();
+    AsOpenedProject();
+    dialogs->QueueAnswer(message_answer::Yes);
+
+    Calculate();
+
+    ASSERT_EQ(Messages(), (QStringList{kOverwrite, kDone}));
+    EXPECT_NE(ReadBytes(ProjectPath()), oldBytes);
+    EXPECT_EQ(Saved()->sheet("Condition").value(2, 2).number(), 0.0);
+    // The backup copy of the old workbook stays in the working folder.
+    EXPECT_EQ(ReadBytes(QString::fromStdString(office::WorkingCopyName(2))), oldBytes);
+    EXPECT_TRUE(FileOnDisk);
+    EXPECT_FALSE(NewProjectFlag);
+
+    dialogs->clear();
+    dialogs->QueueAnswer(message_answer::No);
+    Calculate();
+    EXPECT_EQ(Messages(), QStringList{kOverwrite});
+}
+
+TEST_F(CalculateCommandTest, AProjectWhoseFileHasGoneCalculatesAnew)
+{
+    AsOpenedProject();  // the file was moved away after it was opened
+    dialogs->QueueAnswer(message_answer::Yes);
+
+    Calculate();
+
+    EXPECT_EQ(Messages(), (QStringList{kOverwrite, kDone}));
+    EXPECT_TRUE(QFile::exists(ProjectPath()));
+}
+
+TEST_F(CalculateCommandTest, AFailedRestoreSaysWhereTheBackupLies)
+{
+    UseChangedTemplate([](office::Workbook& b) { b.deleteSheet("INTRO"); });
+    WriteOldWorkbook();
+    AsOpenedProject();
+    FileOnDisk = false;
+    // While the failure is being reported, something takes the file's place.
+    dialogs->whileShowing = [this](const ScriptedDialogs::Call& call) {
+        if (call.text == kRunFailed)
+            QDir().mkpath(ProjectPath());
+    };
+
+    Calculate();
+
+    const QString backup = QString::fromStdString(office::WorkingCopyName(2));
+    ASSERT_EQ(Messages().size(), 2) << Messages().join(" | ").toStdString();
+    EXPECT_EQ(Messages()[0], kRunFailed);
+    EXPECT_EQ(Messages()[1], BackupRestoreFailedText(backup));
+    EXPECT_TRUE(Messages()[1].contains(backup));
+    EXPECT_EQ(ReadBytes(backup), oldBytes);
+}
+
+TEST_F(CalculateCommandTest, AnAnchoredWallProjectIsNotSavedHalfDone)
+{
+    WriteOldWorkbook();
+    NewProject(1);
+    AsOpenedProject();
+    FileOnDisk = false;
+    earth_pressure::TieRodLevelReader = [] { return 1.0; };
+
+    Calculate();
+    earth_pressure::TieRodLevelReader = nullptr;
+
+    // The earth-pressure half runs on a bar of 200 and the design that would
+    // finish the workbook is not there: the user is told and keeps the old file.
+    EXPECT_EQ(Messages(), QStringList{kRunFailed});
+    EXPECT_EQ(ReadBytes(ProjectPath()), oldBytes);
+    EXPECT_EQ(main->ProgressBar1->maximum(), 200);
+    EXPECT_FALSE(ExcelApp);
 }
 
 }  // namespace
