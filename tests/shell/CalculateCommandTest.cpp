@@ -119,8 +119,10 @@ protected:
         CalcKind = static_cast<std::int16_t>(kind);
         NewProjectFlag = true;
         FileOnDisk = false;
-        CurrentFileTitle = "quay.xlsx";
-        CurrentFilePath = (dir.path() + QStringLiteral("/quay.xlsx")).toStdString();
+        // The working copies of all projects share one folder: a name of
+        // its own keeps tests running side by side off each other's backup.
+        CurrentFileTitle = ProjectTitle().toStdString();
+        CurrentFilePath = (dir.path() + QLatin1Char('/') + ProjectTitle()).toStdString();
         main->ApplyUiState(kind == 1 ? UiEvent::NewProjectKind1 : UiEvent::NewProjectKind0);
         OpenNewProjectInputWindow(kind);
         Settle();
@@ -135,6 +137,10 @@ protected:
     }
 
     QString ProjectPath() const { return QString::fromStdString(CurrentFilePath); }
+    QString ProjectTitle() const
+    {
+        return QStringLiteral("quay-%1.xlsx").arg(QFileInfo(dir.path()).fileName());
+    }
 
     void WriteOldWorkbook()
     {
@@ -207,7 +213,7 @@ TEST_F(CalculateCommandTest, SampleSetABuildsTheWholeWorkbook)
     EXPECT_FALSE(main->MnuHYaita->isEnabled());
     EXPECT_TRUE(main->ToolbarButton(3)->isEnabled());
     EXPECT_TRUE(main->ToolbarButton(5)->isEnabled());
-    EXPECT_EQ(FilesInProjectFolder(), QStringList{QStringLiteral("quay.xlsx")});
+    EXPECT_EQ(FilesInProjectFolder(), QStringList{ProjectTitle()});
 
     const auto book = Saved();
     EXPECT_EQ(book->activeSheet().name(), kConditions);
@@ -393,7 +399,7 @@ TEST_F(CalculateCommandTest, AFailureAfterTheTemplateOpenedKeepsTheOldWorkbookBy
     EXPECT_EQ(Messages(), (QStringList{kOverwrite, kRunFailed}));
     EXPECT_EQ(dialogs->messages().back().flags, 48);
     EXPECT_EQ(ReadBytes(ProjectPath()), oldBytes);
-    EXPECT_EQ(FilesInProjectFolder(), QStringList{QStringLiteral("quay.xlsx")});
+    EXPECT_EQ(FilesInProjectFolder(), QStringList{ProjectTitle()});
     EXPECT_EQ(ExcelStage, 0);
     EXPECT_FALSE(ExcelApp);
     EXPECT_FALSE(main->Picture1->isVisible());
@@ -415,7 +421,7 @@ TEST_F(CalculateCommandTest, AFailedSaveLeavesNoHalfWrittenFileAndTheOldOneBack)
 
     EXPECT_EQ(Messages(), QStringList{kRunFailed});
     EXPECT_EQ(ReadBytes(ProjectPath()), oldBytes);
-    EXPECT_EQ(FilesInProjectFolder(), QStringList{QStringLiteral("quay.xlsx")});
+    EXPECT_EQ(FilesInProjectFolder(), QStringList{ProjectTitle()});
 }
 
 TEST_F(CalculateCommandTest, AFailureAfterTheSaveKeepsTheNewWorkbook)
