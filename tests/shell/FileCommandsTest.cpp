@@ -290,8 +290,9 @@ TEST_F(OpenTest, AWorkbookThatIsNoProjectOfThisProgramTakesTheErrorPath)
         EXPECT_FALSE(main->MnuCalculate->isEnabled());
         EXPECT_EQ(main->windowTitle(), QStringLiteral("Marivelt"));
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-        if (!bytes.isEmpty())
+        if (!bytes.isEmpty()) {
             EXPECT_EQ(FileBytes(path), bytes);
+        }
     };
     for (const ConversionCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -103,6 +103,9 @@ protected:
     void SetUp() override
     {
         office::settings::SetFilePath(dir.filePath(QStringLiteral("missing.ini")));
+        // Working copies go into this test's folder, not the user's.
+        oldTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", dir.path().toLocal8Bit());
         controls::FocusChecks::Reset();
         controls::Unload<Frm土圧計算>();
         controls::Unload<Frm新規>();
@@ -133,6 +136,10 @@ protected:
         ExcelApp.reset();
         dialogs.reset();
         office::settings::SetFilePath(QString());
+        if (oldTmp.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", oldTmp);
     }
 
     std::string Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)).toStdString(); }
@@ -154,6 +161,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    QByteArray oldTmp;
     std::unique_ptr<ScriptedDialogs> dialogs;
     MDIFrmMain* main = nullptr;
 };
