@@ -2,30 +2,10 @@
 
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "office/AccessLayer.h"
-#include "office/Settings.h"
 #include "shell/core/NumberRules.h"
 #include "shell/core/ProjectState.h"
 
 #include <string>
-
-namespace {
-
-// The template's "Condition" comes locked with the default password, a
-// project's with the configured one. With a password of one's own in the
-// settings the template's lock would otherwise stop every calculation.
-void UnlockConditionSheet()
-{
-    const std::string configured = office::settings::SheetPassword();
-    office::Sheet& sheet = office::ActiveBook().sheet("Condition");
-    if (configured != office::settings::kDefaultSheetPassword && sheet.isProtected() &&
-        !office::PasswordMatches(sheet.protection, configured)) {
-        sheet.unprotect(office::settings::kDefaultSheetPassword);
-        return;
-    }
-    UnprotectSheet("Condition");
-}
-
-}  // namespace
 
 void WriteEarthPressureConditionSheet()
 {
@@ -35,7 +15,7 @@ void WriteEarthPressureConditionSheet()
     ShowAndActivateSheet(CurrentSheetName);
     // The one sheet a user may look at as a table of raw values.
     SetActiveSheetGridLines(true);
-    UnlockConditionSheet();
+    UnprotectSheet("Condition");
 
     SetCellValue("B2", static_cast<int>(CalcKind));
     SetCellValue("B3", v.CalcTitle);
