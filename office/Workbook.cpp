@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <mutex>
 
 namespace office {
 
@@ -574,7 +576,7 @@ void Sheet::deleteShape(std::string_view name)
 // ================================================================ protection
 
 namespace {
-QByteArray PasswordHash(const QByteArray& salt, std::string_view password, int spinCount)
+QByteArray ComputePasswordHash(const QByteArray& salt, std::string_view password, int spinCount)
 {
     const std::u16string utf16 =
         QString::fromUtf8(password.data(), static_cast<qsizetype>(password.size())).toStdU16String();
@@ -583,16 +585,47 @@ QByteArray PasswordHash(const QByteArray& salt, std::string_view password, int s
         data.append(static_cast<char>(ch & 0xff));
         data.append(static_cast<char>((ch >> 8) & 0xff));
     }
-    QByteArray hash = QCryptographicHash::hash(data, QCryptographicHash::Sha512);
+    const QByteArray first = QCryptographicHash::hash(data, QCryptographicHash::Sha512);
+    // Each round hashes the previous hash followed by the round number
+    // (little endian), in one fixed buffer: no allocation per round.
+    char block[64 + 4];
+    std::memcpy(block, first.constData(), 64);
     QCryptographicHash h(QCryptographicHash::Sha512);
     for (int i = 0; i < spinCount; ++i) {
-        const char counter[4] = {static_cast<char>(i & 0xff), static_cast<char>((i >> 8) & 0xff),
-                                 static_cast<char>((i >> 16) & 0xff), static_cast<char>((i >> 24) & 0xff)};
+        block[64] = static_cast<char>(i & 0xff);
+        block[65] = static_cast<char>((i >> 8) & 0xff);
+        block[66] = static_cast<char>((i >> 16) & 0xff);
+        block[67] = static_cast<char>((i >> 24) & 0xff);
         h.reset();
-        h.addData(hash);
-        h.addData(QByteArrayView(counter, 4));
-        hash = h.result();
+        h.addData(QByteArrayView(block, sizeof block));
+        std::memcpy(block, h.resultView().data(), 64);
     }
+    return QByteArray(block, 64);
+}
+
+// The hash is deliberately slow; a command that opens and locks a sheet
+// again asks for the same salt and password several times.
+QByteArray PasswordHash(const QByteArray& salt, std::string_view password, int spinCount)
+{
+    struct Entry {
+        QByteArray salt;
+        std::string password;
+        int spinCount = 0;
+        QByteArray hash;
+    };
+    static std::mutex mutex;
+    static std::vector<Entry> recent;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        for (const Entry& e : recent)
+            if (e.spinCount == spinCount && e.salt == salt && e.password == password)
+                return e.hash;
+    }
+    QByteArray hash = ComputePasswordHash(salt, password, spinCount);
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (recent.size() >= 8)
+        recent.erase(recent.begin());
+    recent.push_back({salt, std::string(password), spinCount, hash});
     return hash;
 }
 }  // namespace
@@ -622,6 +655,12 @@ bool PasswordMatches(const SheetProtection& p, std::string_view password)
 
 void Sheet::protect(std::string_view password)
 {
+    // Locking again with the password it was opened with keeps the record it
+    // had: the same lock, without a new slow hash.
+    if (removedProtection_.enabled && PasswordMatches(removedProtection_, password)) {
+        protection = removedProtection_;
+        return;
+    }
     protection = MakeSheetProtection(password);
 }
 
@@ -631,6 +670,7 @@ void Sheet::unprotect(std::string_view password)
         return;
     if (!PasswordMatches(protection, password))
         throw WorkbookError("the password of sheet \"" + name_ + "\" does not match");
+    removedProtection_ = protection;
     protection = SheetProtection{};
 }
 

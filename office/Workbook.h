@@ -319,6 +319,7 @@ private:
     std::vector<double> columnWidths_;
     std::vector<CellRange> merges_;
     std::vector<Shape> shapes_;
+    SheetProtection removedProtection_;  // the lock unprotect() last opened
 };
 
 // ---------------------------------------------------------------- workbook

@@ -179,3 +179,31 @@ TEST(CadRendererTest, AnEmptyDrawingRendersAWhitePicture)
     ASSERT_TRUE(image.loadFromData(png, "PNG"));
     EXPECT_EQ(InkedPixels(image), 0);
 }
+
+TEST(CadRendererTest, APictureKeepsItsColoursSizeAndResolution)
+{
+    CadDrawing d = CadDrawing::WithStandardStyles();
+    d.entities.push_back(CadLine{{0, 0}, {1000, 0}, "BLIN"});
+    d.entities.push_back(CadLine{{0, 0}, {0, 500}, "BLIN_MARK_H"});  // a blue layer
+    // A figure's size at print resolution, wider than one deflate window.
+    const QByteArray png = RenderDrawingPng(d, QSize(2400, 1500));
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(png, "PNG"));
+    EXPECT_EQ(image.size(), QSize(2400, 1500));
+    EXPECT_FALSE(image.hasAlphaChannel());
+    EXPECT_EQ(image.dotsPerMeterX(), static_cast<int>(std::lround(kPictureDpi / 0.0254)));
+    EXPECT_EQ(image.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(2399, 0), qRgb(255, 255, 255));
+    bool blue = false;
+    bool black = false;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            blue = blue || (qBlue(p) > 200 && qRed(p) < 60 && qGreen(p) < 60);
+            black = black || (qBlue(p) < 60 && qRed(p) < 60 && qGreen(p) < 60);
+        }
+    EXPECT_TRUE(blue);
+    EXPECT_TRUE(black);
+    // Line work on white packs small.
+    EXPECT_LT(png.size(), 100 * 1024);
+}

@@ -378,3 +378,31 @@ TEST_F(AccessLayer, SheetsShowHideDeleteAndShapes)
     EXPECT_THROW(DeleteWorksheet("Sheet1"), WorkbookError);
     EXPECT_THROW(HideSheet("総括"), WorkbookError);  // the last visible sheet
 }
+
+TEST(SheetProtection, TheHashIsTheSpreadsheetProgramsIteratedSha512)
+{
+    // Salt 00 01 .. 0f, 100000 rounds; worked out independently of our code.
+    office::SheetProtection p;
+    p.enabled = true;
+    p.algorithm = "SHA-512";
+    p.saltBase64 = "AAECAwQFBgcICQoLDA0ODw==";
+    p.spinCount = 100000;
+    p.hashBase64 = "q/MxALRXpQvIA9m9kvfvjgtuuMgGPVkJ+yWLQCdsX1RPzrXBjtiW6GwPpxcVIZ6XJ74d5adQjuQY6IB/nVBRwQ==";
+    EXPECT_TRUE(office::PasswordMatches(p, "BrackenFieldwork27"));
+    EXPECT_FALSE(office::PasswordMatches(p, "BrackenFieldwork28"));
+    EXPECT_TRUE(office::PasswordMatches(p, "BrackenFieldwork27"));  // asked again: same answer
+}
+
+TEST_F(AccessLayer, RelockingWithTheSamePasswordKeepsTheLockAndAnotherMakesANewOne)
+{
+    sheet->protect("BrackenFieldwork27");
+    const office::SheetProtection first = sheet->protection;
+    sheet->unprotect("BrackenFieldwork27");
+    sheet->protect("BrackenFieldwork27");
+    EXPECT_EQ(sheet->protection, first);
+    sheet->unprotect("BrackenFieldwork27");
+    sheet->protect("another");
+    EXPECT_NE(sheet->protection.saltBase64, first.saltBase64);
+    EXPECT_TRUE(office::PasswordMatches(sheet->protection, "another"));
+    EXPECT_FALSE(office::PasswordMatches(sheet->protection, "BrackenFieldwork27"));
+}
