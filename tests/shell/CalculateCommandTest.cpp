@@ -6,6 +6,7 @@
 #include "earth_pressure/CadLink.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/core/EarthPressureRows.h"
+#include "office/SheetPainter.h"
 #include "office/Workbook.h"
 #include "office/WorkingCopies.h"
 #include "office/Xlsx.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -542,6 +544,38 @@ TEST_F(CalculateCommandTest, AnAnchoredWallProjectIsNotSavedHalfDone)
     EXPECT_EQ(ReadBytes(ProjectPath()), oldBytes);
     EXPECT_EQ(main->ProgressBar1->maximum(), 200);
     EXPECT_FALSE(ExcelApp);
+}
+
+// ---------------------------------------------------------------- printed pages
+
+TEST_F(CalculateCommandTest, TheSavedReportPrintsAsPagesWithItsFigures)
+{
+    Calculate();
+    ASSERT_EQ(Messages(), QStringList{kDone});
+    const auto book = Saved();
+    // Set DORVANE_PAGES_DIR to keep the workbook and its pages as pictures for a look.
+    const QString keep = qEnvironmentVariable("DORVANE_PAGES_DIR");
+    if (!keep.isEmpty())
+        QFile::copy(ProjectPath(), keep + QStringLiteral("/sample-a.xlsx"));
+    int sheetIndex = 0;
+    for (const char* name : {kConditions, kNormal, kSeismic}) {
+        ++sheetIndex;
+        const office::SheetPainter painter(book->sheet(name));
+        ASSERT_GT(painter.pageCount(), 0) << name;
+        for (int page = 0; page < painter.pageCount(); ++page) {
+            const QImage image = painter.renderPage(page, 72.0);
+            if (!keep.isEmpty())
+                painter.renderPage(page, 110.0).save(QStringLiteral("%1/%2-%3.png").arg(keep).arg(sheetIndex).arg(page + 1, 2, 10, QLatin1Char('0')));
+            if (page > 0)
+                continue;
+            // The first page of each sheet carries its tables: plenty of ink.
+            qint64 inked = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    inked += qGray(image.pixel(x, y)) < 128;
+            EXPECT_GT(inked, image.width() * image.height() / 200) << name;
+        }
+    }
 }
 
 }  // namespace
