@@ -4,8 +4,10 @@
 // never cost the user their old workbook.
 
 #include "earth_pressure/CadLink.h"
+#include "earth_pressure/CalculationDriver.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/core/EarthPressureRows.h"
+#include "office/ExcelApplication.h"
 #include "office/SheetPainter.h"
 #include "office/Workbook.h"
 #include "office/WorkingCopies.h"
@@ -576,6 +578,41 @@ TEST_F(CalculateCommandTest, TheSavedReportPrintsAsPagesWithItsFigures)
             EXPECT_GT(inked, image.width() * image.height() / 200) << name;
         }
     }
+}
+
+// ---------------------------------------------------------------- the run alone
+
+TEST_F(CalculateCommandTest, TheRunOfAnAnchoredWallProjectHandsOverItsOpenWorkbookAtHalfTheBar)
+{
+    NewProject(1);
+    earth_pressure::TieRodLevelReader = [] { return 1.0; };
+    ExcelApp = std::make_shared<office::ExcelApplication>();
+    QStringList statuses;
+    QObject listening;
+    QObject::connect(main->ProgressBar1, &QProgressBar::valueChanged, &listening,
+                     [&](int) { statuses << main->StatusText(); });
+
+    RunEarthPressureCalculation();
+    earth_pressure::TieRodLevelReader = nullptr;
+
+    EXPECT_EQ(main->ProgressBar1->maximum(), 200);
+    EXPECT_EQ(main->ProgressBar1->value(), 100);
+    EXPECT_TRUE(main->ProgressBar1->isVisible());
+    statuses.removeDuplicates();
+    EXPECT_EQ(statuses, QStringList{QStringLiteral("土圧計算中:")});
+    EXPECT_EQ(ExcelStage, 2);
+    // Nothing saved yet: the design goes on in the open workbook.
+    EXPECT_FALSE(QFile::exists(ProjectPath()));
+    ASSERT_TRUE(ExcelApp && ExcelApp->hasActiveWorkbook());
+    const office::Workbook& book = ExcelApp->ActiveWorkbook();
+    EXPECT_EQ(book.findSheet("INTRO"), nullptr);
+    EXPECT_EQ(book.sheet("Condition").value(2, 2).number(), 1.0);
+    EXPECT_NE(book.activeSheet().name(), "INTRO");
+    EXPECT_FALSE(MainWindowPinned());
+    EXPECT_TRUE(Messages().isEmpty());
+    ExcelApp.reset();
+    ExcelStage = 0;
+    SetBusyPicture(false);
 }
 
 }  // namespace
