@@ -4,6 +4,7 @@
 #include "earth_pressure/InputSnapshot.h"
 #include "earth_pressure/core/EarthPressureCoefficients.h"
 #include "earth_pressure/core/EarthPressureInput.h"
+#include "earth_pressure/core/SoilLayerLabel.h"
 #include "office/cad/CadCommands.h"
 #include "shell/core/NumberRules.h"
 
@@ -16,31 +17,6 @@ using earth_pressure::Radians;
 
 // Format(x, "####"): whole number, nothing at all for zero.
 std::string Whole(double x) { return FormatNumber(x, "####"); }
-
-std::string LayerLabel(const earth_pressure::EarthPressureVariables& v, int i)
-{
-    const earth_pressure::SoilLayer& layer = v.SoilLayers[static_cast<std::size_t>(i)];
-    std::string label = layer.SoilType;
-    if (layer.SoilType == "粘性土") {
-        if (layer.CohesionRefLevel == 0)
-            label += "c=" + ShortestNumberText(layer.Cohesion) + "kN/m2";
-        else
-            label += "c=" + ShortestNumberText(layer.Cohesion) + "+" +
-                     ShortestNumberText(layer.CohesionIncreaseRate) + "Z" + "(Z=0 at " +
-                     ShortestNumberText(layer.CohesionRefLevel) + ")";
-    }
-    const auto w = [](double x) { return FormatNumber(x, "###"); };
-    const double rwl = v.ResidualWaterLevel;
-    const double bottom = layer.BottomLevel;
-    const bool topAbove = i == 0 || v.SoilLayers[static_cast<std::size_t>(i - 1)].BottomLevel > rwl;
-    if (bottom > rwl)
-        label += "γt=" + w(layer.UnitWeightWet) + "kN/m3";
-    else if (topAbove)
-        label += "γt=" + w(layer.UnitWeightWet) + "kN/m3" + " γ'=" + w(layer.UnitWeightSubmerged) + "kN/m3";
-    else
-        label += "γ'=" + w(layer.UnitWeightSubmerged) + "kN/m3";
-    return label;
-}
 
 }  // namespace
 
@@ -138,7 +114,7 @@ void SendSoilSectionCommands(const earth_pressure::EarthPressureVariables& v)
         const double b = layer(i).BottomLevel;
         const double ym = i == 0 ? 6500 - (G - b) * S / 2
                                  : 6500 - ((G - layer(i - 1).BottomLevel) + (G - b)) * S / 2;
-        SendCadCentredText(LayerLabel(v, i), 11000, ym, 1);
+        SendCadCentredText(earth_pressure::SoilLayerLabel(v, i), 11000, ym, 1);
         SendCadWaterLevelTriangle(13300, y(b), 90);
         SendCadValueText("", b, 13600, y(b), 2);
     }

@@ -243,8 +243,9 @@ TEST_F(ConditionsSheetTest, AnyLayerCountLeavesATableClosedUnderItsLastLayer)
         EarthPressureVars.LayerCount = static_cast<std::int16_t>(n);
         ASSERT_NO_THROW(WriteEarthPressureConditionsSheet());
         const office::Sheet& s = conditions();
-        if (n > 0)
+        if (n > 0) {
             EXPECT_EQ(Text(s, "C" + std::to_string(43 + n)), std::to_string(n));
+        }
         if (n < 8) {
             EXPECT_TRUE(s.value(44 + n, 3).isEmpty());
             EXPECT_EQ(s.format(44 + n, 3).top.style, office::LineStyle::Medium);
