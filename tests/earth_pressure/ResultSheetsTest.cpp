@@ -9,6 +9,7 @@
 #include "earth_pressure/CadLink.h"
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "earth_pressure/core/EarthPressureRows.h"
+#include "earth_pressure/core/SampleInput.h"
 #include "office/AccessLayer.h"
 #include "office/ExcelApplication.h"
 #include "office/SheetPainter.h"
@@ -42,75 +43,23 @@ void PrintTo(const CellValue& v, std::ostream* os)
 namespace {
 
 using earth_pressure::EarthPressureFormTexts;
-using earth_pressure::EarthPressureLayerTexts;
 using earth_pressure::EarthPressureRows;
 using earth_pressure::EarthPressureVars;
 
 const char* kNormal = "土圧計算(常時)";
 const char* kSeismic = "土圧計算(地震時)";
 
-EarthPressureLayerTexts Layer(const char* bottom, const char* soil, const char* gt, const char* gs,
-                              const char* phi, const char* c)
-{
-    return {bottom, soil, gt, gs, phi, c, "0.00", "0.00"};
-}
-
-EarthPressureFormTexts Common()
-{
-    EarthPressureFormTexts t;
-    t.Txtタイトル = "サンプルデータ";
-    t.TxtLWL = "±0.00";
-    t.Txt水の単位体積重量 = "10.1";
-    t.Txt受荷重常 = "0.0";
-    t.Txt受荷重地 = "0.0";
-    t.Txt鉛直角 = "0.0";
-    t.Txt主水平角 = "0.0";
-    t.Txt受水平角 = "0.0";
-    t.Cmb動水圧計算ピッチ = "1.00";
-    for (auto& l : t.Layers)
-        l = Layer("±0.00", "砂質土", "18.0", "10.0", "40.0", "0.0");
-    return t;
-}
-
 // Three sand layers over two clay layers, port standard.
 EarthPressureFormTexts SampleA()
 {
-    EarthPressureFormTexts t = Common();
-    t.Txt地表面高 = "+3.00";
-    t.Txt設計水深 = "-12.60";
-    t.TxtHWL = "+1.50";
-    t.TxtRWL = "+1.00";
-    t.Txt設計震度 = "0.19";
-    t.Txt主荷重常 = "30.0";
-    t.Txt主荷重地 = "15.0";
-    t.Txt壁面摩擦角 = "15.0";
-    t.Opn港湾基準 = true;
-    t.Txt動水圧計算水位 = "+1.00";
-    t.Cmb土層層数 = "5";
-    t.Layers[0] = Layer("-8.10", "砂質土", "18.0", "10.0", "40.0", "0.0");
-    t.Layers[1] = Layer("-11.00", "砂質土", "18.0", "10.0", "34.0", "0.0");
-    t.Layers[2] = Layer("-17.50", "砂質土", "18.0", "10.0", "38.0", "0.0");
-    t.Layers[3] = Layer("-24.50", "粘性土", "18.0", "6.3", "30.0", "60.0");
-    t.Layers[4] = Layer("-32.00", "粘性土", "18.0", "7.7", "30.0", "150.0");
-    return t;
+    return earth_pressure::SampleInputTexts(0);
 }
 
 // One sand layer; here under the fishing-port standard.
 EarthPressureFormTexts SampleB()
 {
-    EarthPressureFormTexts t = Common();
-    t.Txt地表面高 = "+3.50";
-    t.Txt設計水深 = "-7.50";
-    t.TxtHWL = "+2.25";
-    t.TxtRWL = "+1.50";
-    t.Txt設計震度 = "0.20";
-    t.Txt主荷重常 = "20.0";
-    t.Txt主荷重地 = "10.0";
-    t.Txt壁面摩擦角 = "15";
+    EarthPressureFormTexts t = earth_pressure::SampleInputTexts(1);
     t.Opn港湾基準 = false;
-    t.Txt動水圧計算水位 = "+1.50";
-    t.Cmb土層層数 = "1";
-    t.Layers[0] = Layer("-22.50", "砂質土", "18.0", "10.0", "30.0", "0.0");
     return t;
 }
 

@@ -1,4 +1,5 @@
 #include "earth_pressure/SoilConditionDrawing.h"
+#include "earth_pressure/core/SampleInput.h"
 #include "earth_pressure/core/SoilLayerLabel.h"
 #include "office/DrawingCanvas.h"
 #include "shell/core/NumberRules.h"
@@ -17,27 +18,7 @@ namespace {
 EarthPressureVariables SampleSetA()
 {
     EarthPressureVariables v;
-    v.CalcTitle = "サンプルデータ";
-    v.GroundLevel = 3.0;
-    v.SeabedLevel = -12.6;
-    v.HighWaterLevel = 1.5;
-    v.LowWaterLevel = 0.0;
-    v.ResidualWaterLevel = 1.0;
-    v.ActiveSurchargeNormal = 30;
-    v.ActiveSurchargeSeismic = 15;
-    v.DesignStandard = "港湾";
-    v.LayerCount = 5;
-    const double bottoms[] = {-8.1, -11.0, -17.5, -24.5, -32.0};
-    const double submerged[] = {10, 10, 10, 6.3, 7.7};
-    const double cohesion[] = {0, 0, 0, 60, 150};
-    for (int i = 0; i < 5; ++i) {
-        auto& l = v.SoilLayers[static_cast<std::size_t>(i)];
-        l.BottomLevel = bottoms[i];
-        l.SoilType = i < 3 ? "砂質土" : "粘性土";
-        l.UnitWeightWet = 18;
-        l.UnitWeightSubmerged = submerged[i];
-        l.Cohesion = cohesion[i];
-    }
+    earth_pressure::ReadEarthPressureInputTexts(earth_pressure::SampleInputTexts(0), v);
     return v;
 }
 
