@@ -3,9 +3,11 @@
 #include "shell/controls/Appearance.h"
 #include "shell/controls/FocusChecks.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 
 namespace controls {
 
@@ -13,13 +15,114 @@ FormWindow::FormWindow(QWidget* parent) : QWidget(parent) {}
 
 void FormWindow::AttachToMdiArea(QMdiArea* area)
 {
+    // Without scroll bars the area would rather grow the main window beyond
+    // the screen than let a maximised window be larger than itself.
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QMdiSubWindow* sub = area->addSubWindow(this);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // Tabbing or a check sending the focus to a control out of sight brings it into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && isAncestorOf(now))
+            ScrollIntoView(now);
+    });
 }
 
 QMdiSubWindow* FormWindow::SubWindow() const
 {
     return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+QSize FormWindow::minimumSizeHint() const
+{
+    if (layout() || !SubWindow())
+        return QWidget::minimumSizeHint();
+    const QRect used = childrenRect();
+    if (used.isEmpty())
+        return QWidget::minimumSizeHint();
+    // The same margin on the far sides as the controls keep on the near ones.
+    const int right = used.right() + 1 + qBound(0, used.left(), 16);
+    const int bottom = used.bottom() + 1 + qBound(0, used.top(), 16);
+    return QSize(right, bottom);
+}
+
+void FormWindow::ScrollIntoView(QWidget* control)
+{
+    QMdiSubWindow* sub = SubWindow();
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area || !control || !isAncestorOf(control))
+        return;
+    QWidget* view = area->viewport();
+    const QRect wanted(control->mapTo(view, QPoint(0, 0)), control->size());
+    // Forward as far as the far edge needs, but never past the near edge.
+    auto shift = [](int start, int end, int length) {
+        if (end > length)
+            return qMin(end - length, start);
+        if (start < 0)
+            return start;
+        return 0;
+    };
+    const int dx = shift(wanted.left(), wanted.left() + wanted.width(), view->width());
+    const int dy = shift(wanted.top(), wanted.top() + wanted.height(), view->height());
+    if (dx != 0)
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() + dx);
+    if (dy != 0)
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() + dy);
+}
+
+// A maximised sub-window keeps the size of the area, or the room its controls
+// need when that is more; the area scrolls over the rest. The area itself
+// refits only when it is resized, so controls shown or hidden later refit here.
+void FormWindow::FitMaximizedFrame()
+{
+    QMdiSubWindow* sub = SubWindow();
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area || !sub->isMaximized() || sub->isHidden())
+        return;
+    const QSize frameExtra = sub->size() - size();
+    const QSize view = area->viewport()->size();
+    const QSize wanted = view.expandedTo(minimumSizeHint().expandedTo(minimumSize()) + frameExtra);
+    if (wanted == sub->size())
+        return;
+    // Only the size: the area's scroll bars own the position, and bring the
+    // window back in when it has become smaller than the part scrolled past.
+    sub->resize(wanted);
+}
+
+bool FormWindow::event(QEvent* event)
+{
+    const bool done = QWidget::event(event);
+    if (event->type() == QEvent::LayoutRequest) {
+        if (!layout())
+            updateGeometry();  // the sub-window's layout asks again
+        FitMaximizedFrame();
+    }
+    return done;
+}
+
+void FormWindow::childEvent(QChildEvent* event)
+{
+    QWidget::childEvent(event);
+    if (event->added() && event->child()->isWidgetType())
+        event->child()->installEventFilter(this);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Controls placed by hand tell nobody when they move: the room the window
+    // needs is worked out again once the moves are over.
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (!layout() && watched->parent() == this && SubWindow())
+            QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QWidget* FormWindow::Frame()
@@ -47,7 +150,9 @@ void FormWindow::ShowMaximized()
     QWidget* frame = Frame();
     if (frame != this)
         QWidget::show();
+    updateGeometry();  // controls placed by hand may have moved since the last time
     frame->showMaximized();
+    FitMaximizedFrame();
     if (QMdiSubWindow* sub = SubWindow())
         if (QMdiArea* area = sub->mdiArea())
             area->setActiveSubWindow(sub);

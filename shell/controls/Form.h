@@ -26,9 +26,18 @@ public:
     // Runs when the window unloads; lost-focus checks are paused meanwhile.
     virtual void Form_Unload() {}
 
-    // Makes the window a child of the main window's document area.
+    // Makes the window a child of the main window's document area. The area
+    // shows scroll bars whenever a window's controls need more room than it
+    // has, so that every control stays reachable on a small screen.
     void AttachToMdiArea(QMdiArea* area);
     QMdiSubWindow* SubWindow() const;
+    // Scrolls the document area until control (one of this window's) is in view.
+    // Runs by itself whenever the focus enters a control of the window.
+    void ScrollIntoView(QWidget* control);
+
+    // Room the window's controls need: its layout's, or for controls placed by
+    // hand in the document area, down to the lowest and rightmost of them.
+    QSize minimumSizeHint() const override;
 
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
@@ -46,9 +55,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* Frame();
+    void FitMaximizedFrame();
     bool closing_ = false;
     bool unloaded_ = false;
 };

@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScrollBar>
 
 using namespace controls;
 
@@ -236,4 +237,32 @@ TEST_F(EarthPressureWindowTest, ResidualWaterLevelIsCopiedOnEveryChange)
     FocusInto(f->TxtHWL);
     EXPECT_EQ(f->TxtRWL->Text(), QStringLiteral("+2.01"));
     EXPECT_EQ(f->Txt動水圧計算水位->Text(), QStringLiteral("+2.01"));  // a write from code is a change too
+}
+
+// On a small screen the lowest layer rows and the notes under them lie below
+// the document area; the area scrolls to them.
+TEST_F(EarthPressureWindowTest, LowestLayerRowAndNotesReachableInTheMainWindowsFirstSize)
+{
+    MDIFrmMain& main = MainWindow();
+    main.showNormal();
+    main.resize(1000, 720);
+    Settle();
+    f->Cmb土層層数->SetText(QStringLiteral("8"));
+    Settle();
+    EXPECT_LE(main.height(), 720);  // the main window is not pushed off the screen
+
+    QMdiArea* area = main.MdiArea();
+    QWidget* view = area->viewport();
+    auto inView = [view](QWidget* w) {
+        return view->rect().contains(QRect(w->mapTo(view, QPoint(0, 0)), w->size()));
+    };
+    for (QWidget* w : std::initializer_list<QWidget*>{&f->Txt増加割合[7], &f->Lbl注[f->Lbl注.Count() - 1]}) {
+        ASSERT_TRUE(w->isVisible());
+        f->ScrollIntoView(w);
+        Settle();
+        EXPECT_TRUE(inView(w)) << w->objectName().toStdString();
+        // Laid out at its full height, not squeezed into the area.
+        EXPECT_GE(w->height(), w->minimumSizeHint().height()) << w->objectName().toStdString();
+    }
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
 }
