@@ -7,12 +7,12 @@
 #include "office/ExcelApplication.h"
 #include "office/WorkingCopies.h"
 #include "shell/DialogService.h"
+#include "shell/GeneralProcedures.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/MessageCatalogue.h"
 #include "shell/core/NumberRules.h"
 #include "shell/core/ProjectState.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressBar>
@@ -30,24 +30,6 @@ constexpr int kMsgFileInUse = 11;
 constexpr int kStyleInformation = 1;
 constexpr int kStyleExclamation = 2;
 constexpr int kStyleYesNo = 4;
-
-// The hourglass for the length of the command; Restore() gives the pointer
-// back early where the user is told something.
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { Restore(); }
-    void Restore()
-    {
-        if (on_) {
-            QApplication::restoreOverrideCursor();
-            on_ = false;
-        }
-    }
-
-private:
-    bool on_ = true;
-};
 
 bool ProjectFileExists()
 {

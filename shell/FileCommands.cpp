@@ -15,7 +15,6 @@
 #include "shell/ProjectReader.h"
 #include "shell/core/ProjectState.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -53,14 +52,6 @@ void Message(int code, int style)
 {
     LastAnswer = std::to_string(ShowProgramMessage(code, style));
 }
-
-// The hourglass for the length of a command, also when it fails.
-struct BusyPointer {
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 FileDialogRequest DialogRequest(const QString& title, const QString& initialName, int flags)
 {

@@ -1,5 +1,6 @@
 #include "shell/GeneralProcedures.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -28,4 +29,22 @@ QPoint FileDialogPlacement()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return FileDialogPlacement(screen ? screen->geometry().size() : QSize(1024, 768));
+}
+
+BusyPointer::BusyPointer()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+BusyPointer::~BusyPointer()
+{
+    Restore();
+}
+
+void BusyPointer::Restore()
+{
+    if (on_) {
+        QGuiApplication::restoreOverrideCursor();
+        on_ = false;
+    }
 }

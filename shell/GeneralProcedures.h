@@ -14,3 +14,17 @@ bool FileExists(const std::string& path);
 QPoint FileDialogPlacement(QSize screenPixels);
 // The same for the primary screen.
 QPoint FileDialogPlacement();
+
+// The hourglass for the length of a command, also when it fails. Restore()
+// gives the pointer back early, where the user is about to be told something.
+class BusyPointer {
+public:
+    BusyPointer();
+    ~BusyPointer();
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+    void Restore();
+
+private:
+    bool on_ = true;
+};

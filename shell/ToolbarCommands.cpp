@@ -7,11 +7,10 @@
 #include "office/PrintPreview.h"
 #include "office/WorkingCopies.h"
 #include "shell/AnchoredWallLink.h"
+#include "shell/GeneralProcedures.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/MessageCatalogue.h"
 #include "shell/core/ProjectState.h"
-
-#include <QApplication>
 
 #include <exception>
 #include <string>
@@ -21,13 +20,6 @@ namespace {
 const QString kHelpWebPage = QStringLiteral("Zelmor Webページ");
 const QString kHelpMail = QStringLiteral("メールサポート");
 const QString kHelpVersion = QStringLiteral("バージョン情報");
-
-struct BusyPointer {
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 // A preview that could not be made: the counter starts again, the
 // application goes, and the user learns why nothing is shown.
