@@ -181,12 +181,6 @@ void Body(Sheet& s, int records, RowOf rowOf, const std::vector<Field>& fields)
     }
 }
 
-void UniformRows(Sheet& s, int first, int last, double height)
-{
-    for (int r = first; r <= last; ++r)
-        s.setRowHeight(r, height);
-}
-
 // The title row also marks the right edge of the widest table, so every
 // layout of the sheet prints at the same scale.
 void SheetTitle(Sheet& s, const char* text, const char* note, const char* lastColumn)
@@ -245,7 +239,7 @@ void NormalSheet(office::Workbook& book)
     for (const char* c : {"BJ", "AX", "AR", "AN"})
         Columns(s, c, c, kWide);
     s.defaultRowHeight = 11.25;
-    UniformRows(s, 2, 132, 11.25);
+    Rows(s, 2, 132, 11.25);
     SheetTitle(s, "土圧計算（常時）", "土圧強度の単位：kN/m²", "BN");
 
     std::vector<Field> active = CommonFields();
@@ -284,7 +278,7 @@ void SeismicSheet(office::Workbook& book)
     for (const char* c : {"BR", "BF", "AV", "AR"})
         Columns(s, c, c, kWide);
     s.defaultRowHeight = 15.0;
-    UniformRows(s, 2, 150, 15.0);
+    Rows(s, 2, 150, 15.0);
     SheetTitle(s, "土圧計算（地震時）", "土圧強度の単位：kN/m²", "CA");
 
     std::vector<Field> active = CommonFields();

@@ -58,17 +58,6 @@ void Title(Sheet& s, std::string_view range, std::string_view text)
     });
 }
 
-void MergedText(Sheet& s, std::string_view range, std::string_view text)
-{
-    const office::CellRange r = ParseRange(range);
-    s.merge(r);
-    s.setValue(r.top, r.left, office::CellValue(text));
-    s.updateFormat(r, [](CellFormat& f) {
-        f.horizontal = office::HAlign::Center;
-        f.vertical = office::VAlign::Center;
-    });
-}
-
 void NumberFormat(Sheet& s, std::string_view range, std::string_view format)
 {
     s.updateFormat(range, [&](CellFormat& f) { f.numberFormat = std::string(format); });
@@ -91,18 +80,6 @@ void Grid(Sheet& s, std::string_view range)
 void Line(Sheet& s, std::string_view range, BorderIndex side, LineStyle style)
 {
     s.setBorder(range, side, office::Border{style, office::kAutomatic});
-}
-
-void NamedShape(Sheet& s, std::string name, std::string_view cell, double widthPt, double heightPt,
-                office::ShapeKind kind)
-{
-    office::Shape shape;
-    shape.name = std::move(name);
-    shape.kind = kind;
-    shape.anchor.from = ParseCellRef(cell);
-    shape.anchor.widthPt = widthPt;
-    shape.anchor.heightPt = heightPt;
-    s.addShape(std::move(shape));
 }
 
 void PageBreakAfter(Sheet& s, int row)

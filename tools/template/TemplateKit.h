@@ -25,8 +25,6 @@ void Rows(Sheet& s, int first, int last, double height);
 void Text(Sheet& s, std::string_view cell, std::string_view text, double size = 11.0, bool bold = false);
 // The sheet's title caption: big, bold, across the range, centred.
 void Title(Sheet& s, std::string_view range, std::string_view text);
-// Merges the range and writes a centred text into it.
-void MergedText(Sheet& s, std::string_view range, std::string_view text);
 // Number format for a range ("0.00", "#0.0", "+0.00;-0.00;±0.00").
 void NumberFormat(Sheet& s, std::string_view range, std::string_view format);
 // Horizontal alignment for a range.
@@ -36,9 +34,6 @@ void Grid(Sheet& s, std::string_view range);
 // A line along one side of a range (Excel border index).
 void Line(Sheet& s, std::string_view range, office::BorderIndex side,
           office::LineStyle style = office::LineStyle::Thin);
-// A named picture (or embedded drawing) at a cell, size in points.
-void NamedShape(Sheet& s, std::string name, std::string_view cell, double widthPt, double heightPt,
-                office::ShapeKind kind = office::ShapeKind::Picture);
 // A manual page break after the row.
 void PageBreakAfter(Sheet& s, int row);
 // Print area of the sheet.
