@@ -116,11 +116,10 @@ void RunCalculateCommand()
     try {
         if (kind == 0 || kind == 1) {
             LastAnswer = "0";
-            if (kind == 0)
-                ValidateEarthPressureInput();
-            else
-                ValidateEarthPressureInputForSheetPile();
-            if (ValueOfText(LastAnswer) != 0) {
+            // The checks' own result decides, not the answer to their message
+            // box: a dialog that answers 0 must not let faulty input run.
+            const bool valid = kind == 0 ? ValidateEarthPressureInput() : ValidateEarthPressureInputForSheetPile();
+            if (!valid) {
                 pointer.Restore();
                 if (oldFileDeleted)
                     RestoreProjectFile();

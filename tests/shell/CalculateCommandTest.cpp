@@ -507,6 +507,21 @@ TEST_F(CalculateCommandTest, AProjectWhoseFileHasGoneCalculatesAnew)
     EXPECT_TRUE(QFile::exists(ProjectPath()));
 }
 
+TEST_F(CalculateCommandTest, FaultyInputStopsTheRunWhateverItsMessageAnswers)
+{
+    WriteOldWorkbook();
+    AsOpenedProject();
+    window->TxtHWL->SetText(QStringLiteral("+9.00"));  // above the ground level
+    dialogs->QueueAnswer(message_answer::Yes);
+    dialogs->QueueAnswer(0);  // a message box that answered nothing
+
+    Calculate();
+
+    EXPECT_EQ(Messages(), (QStringList{kOverwrite, QStringLiteral("地表面高の値は不正です。")}));
+    EXPECT_EQ(ReadBytes(ProjectPath()), oldBytes);
+    EXPECT_FALSE(ExcelApp);
+}
+
 TEST_F(CalculateCommandTest, AFailedRestoreSaysWhereTheBackupLies)
 {
     UseChangedTemplate([](office::Workbook& b) { b.deleteSheet("INTRO"); });
