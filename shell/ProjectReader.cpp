@@ -158,17 +158,8 @@ void ReadEarthPressureConditions()
         f.Txt増加割合[i].SetText(PatternText(Cell("J" + row), "#0.00"));
     }
     Progress(75);
-    for (int j = n; j < Frm土圧計算::kLayerRows; ++j) {
-        f.Cmd層数[j].SetVisible(false);
-        f.Txt下側標高[j].SetVisible(false);
-        f.Cmb土質[j].SetVisible(false);
-        f.TxtGanmat[j].SetVisible(false);
-        f.TxtGanmad[j].SetVisible(false);
-        f.TxtFai[j].SetVisible(false);
-        f.Txt粘着力[j].SetVisible(false);
-        f.TxtZ標高[j].SetVisible(false);
-        f.Txt増加割合[j].SetVisible(false);
-    }
+    for (int j = n; j < Frm土圧計算::kLayerRows; ++j)
+        f.SetRowVisible(j, false);
     Progress(100);
 
     if (CalcKind == 0) {
