@@ -2,6 +2,7 @@
 
 #include "earth_pressure/Frm土質データ確認図.h"
 #include "earth_pressure/InputSnapshot.h"
+#include "earth_pressure/core/EarthPressureCoefficients.h"
 #include "earth_pressure/core/SoilLayerLabel.h"
 #include "office/DrawingCanvas.h"
 #include "shell/core/NumberRules.h"
@@ -13,11 +14,9 @@ using office::DrawingCanvas;
 
 namespace {
 
-constexpr double kPi = 3.1415926;
-
 double TanDegrees(double degrees)
 {
-    return checked::Tan(degrees * kPi / 180.0);
+    return checked::Tan(earth_pressure::Radians(degrees));
 }
 
 void PrintAt(DrawingCanvas& canvas, double x, double y, const std::string& text)
