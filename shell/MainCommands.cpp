@@ -1,6 +1,5 @@
 // The commands behind the main window's menus and toolbar. Each handler is
-// the single place its command starts from; the commands that are not built
-// yet do nothing.
+// the single place its command starts from.
 
 #include "shell/MainCommands.h"
 
