@@ -15,19 +15,7 @@
 namespace {
 using namespace earth_pressure;
 
-struct SampleRun {
-    EarthPressureVariables vars;
-    EarthPressureTable table;
-};
-
-SampleRun Compute(const EarthPressureFormTexts& texts, int kind, double trl)
-{
-    SampleRun run;
-    ReadEarthPressureInputTexts(texts, run.vars);
-    BuildEarthPressureSublayerTable(run.vars, kind, [trl] { return trl; }, run.table);
-    ComputeEarthPressureLayers(run.vars, run.table);
-    return run;
-}
+using ep_test::SampleRun;
 
 struct Expected {
     int c, s, r;
@@ -61,7 +49,7 @@ void Check(const EarthPressureTable& t, const Expected& e)
 
 TEST(Computation, SampleSetARowsWorkedByHand)
 {
-    const SampleRun a = Compute(ep_test::SampleSetA(), 0, 0);
+    const SampleRun a = ep_test::ComputeSample(ep_test::SampleSetA(), 0, 0);
     const auto& t = a.table;
     EXPECT_EQ(t.RowCount(0, 0), 7);
     EXPECT_EQ(t.RowCount(0, 1), 2);
@@ -118,7 +106,7 @@ TEST(Computation, SampleSetARowsWorkedByHand)
 
 TEST(Computation, SampleSetBRowsWorkedByHand)
 {
-    const SampleRun b = Compute(ep_test::SampleSetB(), 1, 2.5);
+    const SampleRun b = ep_test::ComputeSample(ep_test::SampleSetB(), 1, 2.5);
     const auto& t = b.table;
     EXPECT_EQ(t.RowCount(0, 0), 4);
     EXPECT_EQ(t.RowCount(0, 1), 0);

@@ -10,22 +10,10 @@
 namespace {
 using namespace earth_pressure;
 
-struct Run {
-    EarthPressureVariables vars;
-    EarthPressureTable table;
-};
+using Run = ep_test::SampleRun;
 
-Run Compute(const EarthPressureFormTexts& texts, int kind, double trl)
-{
-    Run run;
-    ReadEarthPressureInputTexts(texts, run.vars);
-    BuildEarthPressureSublayerTable(run.vars, kind, [trl] { return trl; }, run.table);
-    ComputeEarthPressureLayers(run.vars, run.table);
-    return run;
-}
-
-Run SampleA() { return Compute(ep_test::SampleSetA(), 0, 0); }
-Run SampleB() { return Compute(ep_test::SampleSetB(), 1, 2.5); }
+Run SampleA() { return ep_test::ComputeSample(ep_test::SampleSetA(), 0, 0); }
+Run SampleB() { return ep_test::ComputeSample(ep_test::SampleSetB(), 1, 2.5); }
 
 void ExpectGolden(const Run& run, const std::string& name)
 {

@@ -13,6 +13,15 @@ EarthPressureFormTexts SampleSetA() { return SampleInputTexts(0); }
 
 EarthPressureFormTexts SampleSetB() { return SampleInputTexts(1); }
 
+SampleRun ComputeSample(const EarthPressureFormTexts& texts, int kind, double trl)
+{
+    SampleRun run;
+    ReadEarthPressureInputTexts(texts, run.vars);
+    BuildEarthPressureSublayerTable(run.vars, kind, [trl] { return trl; }, run.table);
+    ComputeEarthPressureLayers(run.vars, run.table);
+    return run;
+}
+
 std::string DumpTable(const EarthPressureTable& table)
 {
     const char* caseNames[] = {"ordinary", "seismic"};

@@ -14,6 +14,14 @@ earth_pressure::EarthPressureFormTexts SampleSetA();
 // Anchored-wall project: one sand layer (tie-rod level +2.50 by default).
 earth_pressure::EarthPressureFormTexts SampleSetB();
 
+// The whole computation of a set of window texts: snapshot, row table and
+// pressures, for a project of `kind` with the tie-rod level `trl`.
+struct SampleRun {
+    earth_pressure::EarthPressureVariables vars;
+    earth_pressure::EarthPressureTable table;
+};
+SampleRun ComputeSample(const earth_pressure::EarthPressureFormTexts& texts, int kind, double trl);
+
 // Every computed field of every used row, one line per row, per case and side.
 std::string DumpTable(const earth_pressure::EarthPressureTable& table);
 
