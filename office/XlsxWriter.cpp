@@ -419,6 +419,11 @@ std::string SheetXml(const Sheet& s, const std::vector<std::uint32_t>& textIds, 
             switch (cell.value.kind()) {
             case CellValue::Kind::Empty: o += "/>"; break;
             case CellValue::Kind::Number:
+                // Spreadsheet programs refuse a file with "nan" or "inf" in a
+                // cell: such a value fails the save instead of spoiling the file.
+                if (!std::isfinite(cell.value.number()))
+                    throw WorkbookError("cell " + letters[c] + rowNumber + " of sheet \"" + s.name() +
+                                        "\" holds a value that is not a finite number");
                 o += "><v>";
                 o += NumberText(cell.value.number());
                 o += "</v></c>";

@@ -11,6 +11,7 @@
 
 #include <zip.h>
 
+#include <limits>
 #include <random>
 
 using office::CellValue;
@@ -354,6 +355,16 @@ TEST(Xlsx, AFailedSaveLeavesThePreviousFileInPlace)
     // A save into a folder that does not exist fails without a trace.
     EXPECT_THROW(office::SaveWorkbook(old, dir.filePath(QStringLiteral("no/such/dir/x.xlsx")).toStdString()),
                  WorkbookError);
+
+    // So does a cell without a finite number, which no spreadsheet program
+    // would open.
+    for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        office::Workbook broken;
+        broken.addSheet("s").setValue(2, 3, office::CellValue(bad));
+        EXPECT_THROW(office::SaveWorkbook(broken, path), WorkbookError);
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
 }
 
 TEST_F(WorkbookFixture, SaveWorkbookAsSavesClosesAndReleasesTheApplication)
