@@ -135,8 +135,11 @@ void RunCalculateCommand()
             main.SetStatusText(QString());
             SetBusyPicture(false);
             main.ApplyUiState(kind == 0 ? UiEvent::CalculatedKind0 : UiEvent::CalculatedKind1);
+        } else if (oldFileDeleted) {
+            // Kind 2 (cantilever sheet pile) has no calculation: nothing
+            // replaces the project file, so it must come back.
+            RestoreProjectFile();
         }
-        // Kind 2 (cantilever sheet pile) has no calculation.
 
         PreviewOpenCount = 0;
         if (kind == 0)

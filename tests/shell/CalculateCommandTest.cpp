@@ -522,6 +522,19 @@ TEST_F(CalculateCommandTest, FaultyInputStopsTheRunWhateverItsMessageAnswers)
     EXPECT_FALSE(ExcelApp);
 }
 
+TEST_F(CalculateCommandTest, AKindWithoutCalculationKeepsTheProjectFile)
+{
+    WriteOldWorkbook();
+    AsOpenedProject();
+    CalcKind = 2;
+    dialogs->QueueAnswer(message_answer::Yes);
+
+    Calculate();
+
+    EXPECT_EQ(Messages(), QStringList{kOverwrite});
+    EXPECT_EQ(ReadBytes(ProjectPath()), oldBytes);
+}
+
 TEST_F(CalculateCommandTest, AFailedRestoreSaysWhereTheBackupLies)
 {
     UseChangedTemplate([](office::Workbook& b) { b.deleteSheet("INTRO"); });
