@@ -14,6 +14,8 @@ using office::DrawingCanvas;
 
 namespace {
 
+constexpr long long kMaxSeaSideArrows = 1000;
+
 double TanDegrees(double degrees)
 {
     return checked::Tan(earth_pressure::Radians(degrees));
@@ -87,6 +89,11 @@ void DrawSoilConditionPicture(const EarthPressureVariables& v, DrawingCanvas& ca
     if (v.PassiveSurchargeNormal > 0) {
         canvas.Line(2150, yEnd - 300, xToe, y(Sb) - 300);
         const long long m = static_cast<long long>(std::nearbyint(xToe - 2150)) / 200;
+        // Some forty arrows span the picture. Input far out of the ordinary (a
+        // wall leaning back over a deep seabed) would ask for millions and
+        // hang the window: such input has no drawing.
+        if (m > kMaxSeaSideArrows)
+            throw CalcError("the sea-side surcharge runs far beyond the picture");
         for (long long j = 0; j <= m; ++j)
             office::DrawLoadArrow(canvas, 2150 + 200.0 * j, yEnd - 300 - 200.0 * j * tp, 0, 300);
     }

@@ -174,6 +174,20 @@ TEST(SoilConditionDrawing, InputWithoutAScaleDrawsNothing)
     }
 }
 
+TEST(SoilConditionDrawing, ASeaSideSurchargeFarBeyondThePictureIsRefusedQuickly)
+{
+    // A wall leaning back (ψ 135°) over a seabed far below a thin layer puts
+    // the wall toe some 10^10 twips away: millions of arrows.
+    EarthPressureVariables v = SampleSetA();
+    v.LayerCount = 1;
+    v.SoilLayers[0].BottomLevel = 2.99;
+    v.SeabedLevel = -99999;
+    v.WallInclination = 135;
+    v.PassiveSurchargeNormal = 10;
+    DrawingCanvas c;
+    EXPECT_THROW(DrawSoilConditionPicture(v, c), CalcError);
+}
+
 TEST(SoilLayerLabel, TheLabelFollowsSoilTypeCohesionAndTheResidualWaterLevel)
 {
     EarthPressureVariables v = SampleSetA();
