@@ -332,9 +332,9 @@ CadDrawing CadDrawing::Deserialize(const std::string& data)
     d.dimStyle.extensionOffset = NumberFrom(ds, "extensionOffset", d.dimStyle.extensionOffset);
     d.dimStyle.extensionBeyond = NumberFrom(ds, "extensionBeyond", d.dimStyle.extensionBeyond);
     d.dimStyle.textGap = NumberFrom(ds, "textGap", d.dimStyle.textGap);
-    d.dimStyle.decimals = static_cast<int>(NumberFrom(ds, "decimals", d.dimStyle.decimals));
-    if (d.dimStyle.decimals < 0 || d.dimStyle.decimals > 8)
-        d.dimStyle.decimals = 2;
+    // Checked before the conversion: a stored 1e300 has no int to become.
+    const double decimals = NumberFrom(ds, "decimals", d.dimStyle.decimals);
+    d.dimStyle.decimals = decimals > -1 && decimals < 9 ? static_cast<int>(decimals) : 2;
 
     for (const auto& v : root.value("entities").toArray())
         d.entities.push_back(EntityFrom(v.toObject()));
