@@ -2,7 +2,7 @@
 
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "office/AccessLayer.h"
-#include "shell/core/NumberRules.h"
+#include "numeric/NumberRules.h"
 #include "shell/core/ProjectState.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "earth_pressure/NumericBox.h"
 
-#include "shell/core/NumberRules.h"
+#include "numeric/NumberRules.h"
 
 #include <cmath>
 

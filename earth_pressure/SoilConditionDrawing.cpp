@@ -5,7 +5,7 @@
 #include "earth_pressure/core/EarthPressureCoefficients.h"
 #include "earth_pressure/core/SoilLayerLabel.h"
 #include "office/DrawingCanvas.h"
-#include "shell/core/NumberRules.h"
+#include "numeric/NumberRules.h"
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "earth_pressure/core/SoilLayerLabel.h"
 #include "office/cad/CadCommands.h"
-#include "shell/core/NumberRules.h"
+#include "numeric/NumberRules.h"
 
 #include <cmath>
 #include <string>

@@ -1,6 +1,6 @@
 #include "office/DrawingCanvas.h"
 
-#include "shell/core/NumberRules.h"
+#include "numeric/NumberRules.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
 #include "office/SheetPainter.h"
 
-#include "shell/core/NumberRules.h"
+#include "numeric/NumberRules.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
 #include "office/Workbook.h"
 
-#include "shell/core/NumberRules.h"
+#include "numeric/NumberRules.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>

@@ -10,7 +10,7 @@
 #include "shell/GeneralProcedures.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/MessageCatalogue.h"
-#include "shell/core/NumberRules.h"
+#include "numeric/NumberRules.h"
 #include "shell/core/ProjectState.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "office/AccessLayer.h"
 #include "office/ExcelApplication.h"
 #include "shell/MDIFrmMain.h"
-#include "shell/core/NumberRules.h"
+#include "numeric/NumberRules.h"
 #include "shell/core/ProjectState.h"
 
 #include <QProgressBar>

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/core/NumberRules.h"
+#include "numeric/NumberRules.h"
 
 namespace earth_pressure {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "earth_pressure/core/EarthPressureCoefficients.h"
-#include "shell/core/NumberRules.h"
+#include "numeric/NumberRules.h"
 
 namespace earth_pressure {
 namespace {

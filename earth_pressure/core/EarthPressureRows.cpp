@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "earth_pressure/core/EarthPressureCoefficients.h"
-#include "shell/core/NumberRules.h"
+#include "numeric/NumberRules.h"
 #include "shell/core/ProjectState.h"
 
 namespace earth_pressure {

@@ -1,6 +1,6 @@
 #include "earth_pressure/core/SoilLayerLabel.h"
 
-#include "shell/core/NumberRules.h"
+#include "numeric/NumberRules.h"
 
 namespace earth_pressure {
 

@@ -1,7 +1,7 @@
 #include "office/cad/CadCommands.h"
 
 #include "office/cad/DdeLink.h"
-#include "shell/core/NumberRules.h"
+#include "numeric/NumberRules.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "office/cad/CadDrawing.h"
 
 #include "office/cad/TextLayout.h"
-#include "shell/core/NumberRules.h"
+#include "numeric/NumberRules.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

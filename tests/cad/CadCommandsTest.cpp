@@ -3,7 +3,7 @@
 
 #include "office/cad/CadCommands.h"
 #include "office/cad/DdeLink.h"
-#include "shell/core/NumberRules.h"
+#include "numeric/NumberRules.h"
 
 #include <gtest/gtest.h>
 

@@ -22,7 +22,7 @@
 #include "office/cad/CadProgram.h"
 #include "office/cad/DdeLink.h"
 #include "shell/DialogService.h"
-#include "shell/core/NumberRules.h"
+#include "numeric/NumberRules.h"
 #include "shell/core/ProjectState.h"
 #include "shell/controls/Form.h"
 

@@ -19,7 +19,7 @@
 #include "office/cad/CadDrawing.h"
 #include "office/cad/CadProgram.h"
 #include "shell/DialogService.h"
-#include "shell/core/NumberRules.h"
+#include "numeric/NumberRules.h"
 #include "shell/core/ProjectState.h"
 
 #include <QDir>

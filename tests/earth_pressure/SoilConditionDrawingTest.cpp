@@ -2,7 +2,7 @@
 #include "earth_pressure/core/SampleInput.h"
 #include "earth_pressure/core/SoilLayerLabel.h"
 #include "office/DrawingCanvas.h"
-#include "shell/core/NumberRules.h"
+#include "numeric/NumberRules.h"
 
 #include <gtest/gtest.h>
 

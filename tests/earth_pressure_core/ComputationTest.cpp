@@ -9,7 +9,7 @@
 
 #include "SampleData.h"
 #include "earth_pressure/core/EarthPressureCoefficients.h"
-#include "shell/core/NumberRules.h"
+#include "numeric/NumberRules.h"
 #include "shell/core/ProjectState.h"
 
 namespace {

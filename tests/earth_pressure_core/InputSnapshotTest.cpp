@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SampleData.h"
-#include "shell/core/NumberRules.h"
+#include "numeric/NumberRules.h"
 
 namespace {
 using namespace earth_pressure;

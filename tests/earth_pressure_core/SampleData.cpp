@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "earth_pressure/core/SampleInput.h"
-#include "shell/core/NumberRules.h"
+#include "numeric/NumberRules.h"
 
 namespace ep_test {
 using namespace earth_pressure;

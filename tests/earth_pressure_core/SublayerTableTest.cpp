@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "earth_pressure/core/EarthPressureRows.h"
-#include "shell/core/NumberRules.h"
+#include "numeric/NumberRules.h"
 
 namespace {
 using namespace earth_pressure;

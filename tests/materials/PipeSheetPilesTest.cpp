@@ -1,6 +1,6 @@
 #include "materials/PipeSheetPiles.h"
 
-#include "shell/core/NumberRules.h"
+#include "numeric/NumberRules.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "shell/core/NumberRules.h"
+#include "numeric/NumberRules.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,0 +1,120 @@
+#include "sheet_pile_design/core/AnchoredWallRecords.h"
+
+#include "numeric/NumberRules.h"
+
+namespace sheet_pile_design {
+
+const char* FrontPileKindText(FrontPileKind kind) {
+    return kind == FrontPileKind::SteelSheetPile ? "鋼矢板" : "鋼管矢板";
+}
+
+const char* AnchorMethodText(AnchorMethod method) {
+    switch (method) {
+    case AnchorMethod::Chang: return "チャンの方式";
+    case AnchorMethod::PhriC: return "C型地盤港研式";
+    case AnchorMethod::PhriS: return "S型地盤港研式";
+    case AnchorMethod::Unset: break;
+    }
+    return "";
+}
+
+const char* AnchorTypeText(AnchorType type) {
+    switch (type) {
+    case AnchorType::HBeam: return "H型鋼";
+    case AnchorType::SteelPipe: return "鋼管杭";
+    case AnchorType::SteelSheetPile: return "鋼矢板";
+    case AnchorType::Other: break;
+    }
+    return "";
+}
+
+AnchorType AnchorTypeFromText(const std::string& text) {
+    for (AnchorType t : {AnchorType::HBeam, AnchorType::SteelPipe, AnchorType::SteelSheetPile}) {
+        if (text == AnchorTypeText(t)) return t;
+    }
+    return AnchorType::Other;
+}
+
+AnchorMethod AnchorMethodFromText(const std::string& text) {
+    for (AnchorMethod m : {AnchorMethod::Chang, AnchorMethod::PhriC, AnchorMethod::PhriS}) {
+        if (text == AnchorMethodText(m)) return m;
+    }
+    return AnchorMethod::Unset;
+}
+
+void ReadAnchoredWallInputTexts(const AnchoredWallFormTexts& t, AnchoredWallInputs& in) {
+    in.FrontKind = t.Opn鋼矢板 ? FrontPileKind::SteelSheetPile : FrontPileKind::SteelPipeSheetPile;
+    in.FrontPileType = t.Opn鋼矢板 ? t.Cmb前矢板種類 : t.Cmb前矢板種類 + "×" + t.Cmb前t;
+    in.FrontPileTopLevel = ValueOfText(t.Txt前矢板天端高);
+    in.FrontPileGrade = t.Cmb前矢板記号;
+    in.FrontPileJoint = t.Cmb継手種類;
+    in.FrontPileCorrosion = ValueOfText(t.Txt前腐食代);
+    in.FrontPileInertia = ValueOfText(t.Txt前モーメントI[0]);
+    in.FrontPileModulus = ValueOfText(t.Txt前係数Z[0]);
+    in.FrontPileInertiaCorroded = ValueOfText(t.Txt前モーメントI[1]);
+    in.FrontPileModulusCorroded = ValueOfText(t.Txt前係数Z[1]);
+    in.FrontSubgradeModulus = ValueOfText(t.Txt前地盤反力係数);
+    in.FrontYoungModulus = ValueOfText(t.Txt前ヤング係数);
+    in.JointInertia = ValueOfText(t.Txt継手I);
+    in.JointSubgradeModulus = ValueOfText(t.Txt継手地盤反力係数);
+    in.EmbedSafetyFactorNormal = ValueOfText(t.Txt前安全率[0]);
+    in.EmbedSafetyFactorSeismic = ValueOfText(t.Txt前安全率[1]);
+    in.JointCoefficient = 100.0;
+    in.TieRodGrade = t.Cmbタイ材;
+    in.TieRodCorrosion = ValueOfText(t.Txtタイ材腐食代);
+    in.TieRodLevel = ValueOfText(t.TxtTRL);
+    in.TiePileWidth = ValueOfText(t.Txtタイ材取付一本);
+    in.TiePileInterval = ValueOfText(t.Cmbタイ材間隔);
+    in.TieRodSpacing = ValueOfText(t.Txtタイ材取付間隔);
+    in.WaleModulus = ValueOfText(t.Txt腹Z);
+    in.WaleSection = t.Cmb腹起し;
+    in.WaleMaterial = t.Txt腹起しの材料;
+    if (t.Opnチャン) {
+        in.Method = AnchorMethod::Chang;
+    } else if (t.Opn港研C) {
+        in.Method = AnchorMethod::PhriC;
+    } else if (t.Opn港研S) {
+        in.Method = AnchorMethod::PhriS;
+    }
+    in.AnchorTypeText = t.Cmb控え工形式;
+    in.AnchorCorrosion = ValueOfText(t.Txt控え腐食代);
+    in.AnchorGrade = t.Cmb控え工記号;
+    in.AnchorYoungModulus = ValueOfText(t.Txt控え弾性係数);
+    in.LateralResistanceK = ValueOfText(t.Txt横抵抗定数k);
+    switch (AnchorTypeFromText(t.Cmb控え工形式)) {
+    case AnchorType::HBeam:
+        if (t.Cmb控え使用杭 == "その他") {
+            in.AnchorSection = t.Txt控え杭[0] + "×" + t.Txt控え杭[1] + "×" + t.Txt控え杭[2] + "×" +
+                               t.Txt控え杭[3];
+        } else {
+            in.AnchorSection = t.Cmb控え使用杭;
+        }
+        break;
+    case AnchorType::SteelPipe:
+        in.AnchorSection = "φ" + t.Txt控Fai + "×" + t.Txt控t + "t";
+        break;
+    case AnchorType::SteelSheetPile:
+        in.AnchorSection = t.Cmb控え使用杭;
+        break;
+    case AnchorType::Other:
+        break;
+    }
+    in.AnchorTopLevel = ValueOfText(t.Txt控え工天端高);
+    in.AnchorAllowDispNormal = ValueOfText(t.Txt控え許容変位常);
+    in.AnchorAllowDispSeismic = ValueOfText(t.Txt控え許容変位地);
+    in.AnchorInertia = ValueOfText(t.Txt控えモーメントI[0]);
+    in.AnchorInertiaCorroded = ValueOfText(t.Txt控えモーメントI[1]);
+    in.AnchorModulus = ValueOfText(t.Txt控え係数Z[0]);
+    in.AnchorModulusCorroded = ValueOfText(t.Txt控え係数Z[1]);
+}
+
+int GetMomentSheetBlockRow(int caseIndex, int side) {
+    const bool seismic = caseIndex != 0;
+    const bool passive = side != 0;
+    if (!seismic) return passive ? 49 : 7;
+    return passive ? 175 : 90;
+}
+
+int GetReactionSheetBlockRow(int caseIndex) { return caseIndex == 0 ? 12 : 82; }
+
+}  // namespace sheet_pile_design
