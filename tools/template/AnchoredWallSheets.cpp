@@ -1,17 +1,14 @@
-// The sheets of the anchored sheet-pile design.
+// The sheets of the anchored sheet-pile design, in tab order.
 
 #include "Sheets.h"
-#include "TemplateKit.h"
 
 namespace tmpl {
 
 void AddAnchoredWallSheets(office::Workbook& book)
 {
-    for (const char* name : {"モーメント", "根入長", "支点反力及び曲げモーメント", "タイ材", "腹起し", "控え工", "総括"}) {
-        Sheet& s = NewSheet(book, name);
-        Columns(s, "A", "AP", 1.88);
-        Title(s, "A1:AP2", name);
-    }
+    AddEmbedmentSheets(book);
+    AddTieWaleAnchorageSheets(book);
+    AddSummarySheet(book);
 }
 
 }  // namespace tmpl
