@@ -3,6 +3,7 @@
 // message answered at once by script so that only the program's own work is
 // timed (computation, template, sheets, figures, saved input, save).
 
+#include "earth_pressure/EarthPressureKind.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "shell/DialogService.h"
 #include "shell/MDIFrmMain.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dorvane"));
+    RegisterEarthPressureKinds();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

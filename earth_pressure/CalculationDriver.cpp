@@ -9,10 +9,8 @@
 #include "earth_pressure/core/EarthPressureRows.h"
 #include "office/AccessLayer.h"
 #include "office/ExcelApplication.h"
-#include "shell/MDIFrmMain.h"
+#include "shell/MainWindowPort.h"
 #include "shell/core/ProjectState.h"
-
-#include <QProgressBar>
 
 
 namespace {
@@ -36,36 +34,33 @@ void DeleteSheetSilently(const char* sheet)
 
 void RunEarthPressureCalculation()
 {
-    MDIFrmMain& main = MainWindow();
-    QProgressBar& bar = *main.ProgressBar1;
+    MainWindowPort& main = MainPort();
     const bool earthPressureProject = CalcKind == 0;
 
-    SetBusyPicture(true);
+    main.SetBusyPicture(true);
     ExcelStage = 1;
     // An anchored-wall project shares one bar with the design that follows:
     // this run fills its first half.
     main.SetStatusText(QString::fromUtf8(earthPressureProject ? run_status::Calculating
                                                               : run_status::CalculatingEarthPressure));
-    bar.setMinimum(0);
-    bar.setMaximum(earthPressureProject ? 100 : 200);
-    bar.update();
-    bar.setVisible(true);
-    bar.setValue(0);
+    main.SetProgressRange(0, earthPressureProject ? 100 : 200);
+    main.SetProgressVisible(true);
+    main.SetProgress(0);
 
     ReadEarthPressureInputForm();
     earth_pressure::BuildEarthPressureSublayerTable();
-    bar.setValue(5);
+    main.SetProgress(5);
     earth_pressure::ComputeEarthPressureLayers();
 
     // From here a result workbook may be open: a failure must close it unsaved.
     ExcelStage = 2;
-    bar.setValue(10);
-    FillEarthPressureTemplate(bar);
-    bar.setValue(70);
+    main.SetProgress(10);
+    FillEarthPressureTemplate([&main] { main.SetProgress(main.ProgressValue() + 10); });
+    main.SetProgress(70);
     LayoutEarthPressureResultSheets();
-    bar.setValue(80);
+    main.SetProgress(80);
     WriteEarthPressureConditionSheet();
-    bar.setValue(85);
+    main.SetProgress(85);
     WriteEarthPressureConditionsSheet();
     DrawSoilSectionFigure();
     UnpinMainWindow();
@@ -76,10 +71,10 @@ void RunEarthPressureCalculation()
         // The saved project opens on its conditions sheet.
         office::ActiveBook().activate("計算条件と計算式");
         main.SetStatusText(QString::fromUtf8(run_status::Saving));
-        bar.setValue(95);
+        main.SetProgress(95);
         SaveWorkbookAs(CurrentFilePath);
     }
-    bar.setValue(100);
+    main.SetProgress(100);
     if (earthPressureProject)
-        bar.setVisible(false);
+        main.SetProgressVisible(false);
 }

@@ -3,7 +3,7 @@
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/NumericBox.h"
 #include "earth_pressure/Validation.h"
-#include "shell/MDIFrmMain.h"
+#include "shell/MainWindowPort.h"
 #include "shell/MessageCatalogue.h"
 #include "shell/core/ProjectState.h"
 
@@ -39,7 +39,7 @@ bool TwoInputWindows()
 
 void BringEarthPressureWindowToFront()
 {
-    MDIFrmMain& main = MainWindow();
+    MainWindowPort& main = MainPort();
     main.SetButtonPressed(toolbar_key::EarthPressure, true);
     main.SetButtonPressed(toolbar_key::SheetPile, false);
     if (AnchoredWallLoaded() && anchored_wall_link::window)
@@ -49,7 +49,7 @@ void BringEarthPressureWindowToFront()
 
 void BringAnchoredWallWindowToFront()
 {
-    MDIFrmMain& main = MainWindow();
+    MainWindowPort& main = MainPort();
     main.SetButtonPressed(toolbar_key::SheetPile, true);
     main.SetButtonPressed(toolbar_key::EarthPressure, false);
     if (controls::IsLoaded<Frm土圧計算>())

@@ -9,7 +9,6 @@
 #include "office/ExcelApplication.h"
 #include "shell/core/ProjectState.h"
 
-#include <QProgressBar>
 
 #include <stdexcept>
 #include <vector>
@@ -296,7 +295,7 @@ std::string SelectResultAnchorCell(std::int16_t c, std::int16_t s)
     return s == 0 ? "BW80" : "AV105";
 }
 
-void FillEarthPressureTemplate(QProgressBar& progress)
+void FillEarthPressureTemplate(const std::function<void()>& advanceProgress)
 {
     if (!ExcelApp)
         throw office::WorkbookError("no spreadsheet application");
@@ -306,10 +305,10 @@ void FillEarthPressureTemplate(QProgressBar& progress)
         CurrentSheetName = c == 0 ? kNormalSheet : kSeismicSheet;
         ShowAndActivateSheet(CurrentSheetName);
         for (int s = 0; s <= 1; ++s) {
-            progress.setValue(progress.value() + 10);
+            advanceProgress();
             WriteTable(c, s);
         }
-        progress.setValue(progress.value() + 10);
+        advanceProgress();
         PinMainWindowOnTop();
         if (c == 0)
             DrawEarthPressureFigureNormal();

@@ -1,8 +1,6 @@
 #include "shell/CalculateCommand.h"
 
 #include "earth_pressure/CadLink.h"
-#include "earth_pressure/CalculationDriver.h"
-#include "earth_pressure/InputCheck.h"
 #include "office/CellAddress.h"
 #include "office/ExcelApplication.h"
 #include "office/WorkingCopies.h"
@@ -10,6 +8,7 @@
 #include "shell/GeneralProcedures.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/MessageCatalogue.h"
+#include "shell/ProjectKind.h"
 #include "numeric/NumberRules.h"
 #include "shell/core/ProjectState.h"
 
@@ -35,17 +34,6 @@ bool ProjectFileExists()
 {
     const QFileInfo info(QString::fromStdString(CurrentFilePath));
     return info.exists() || info.isSymLink();
-}
-
-// The anchored sheet-pile design continues an anchored-wall run in the
-// workbook that the earth-pressure run left open, on the same progress bar,
-// and saves it; when it finds no embedment length it shows message 10 itself
-// and sets ExcelStage to 3 before failing. Once it is part of the program,
-// this is the one place that calls it (RunAnchoredSheetPileCalculation) and
-// then shows the result list window.
-void ContinueWithAnchoredSheetPileDesign()
-{
-    throw CalcError("the anchored sheet-pile design is not available in this version");
 }
 
 // Puts the backup copy back over the project file. When that fails the user
@@ -111,15 +99,14 @@ void RunCalculateCommand()
     }
 
     BusyPointer pointer;
-    const int kind = CalcKind;
+    ProjectKind* const kind = FindProjectKind(CalcKind);
     bool workbookAppCreated = false;
     try {
-        if (kind == 0 || kind == 1) {
+        if (kind) {
             LastAnswer = "0";
             // The checks' own result decides, not the answer to their message
             // box: a dialog that answers 0 must not let faulty input run.
-            const bool valid = kind == 0 ? ValidateEarthPressureInput() : ValidateEarthPressureInputForSheetPile();
-            if (!valid) {
+            if (!kind->Validate()) {
                 pointer.Restore();
                 if (oldFileDeleted)
                     RestoreProjectFile();
@@ -128,21 +115,19 @@ void RunCalculateCommand()
 
             ExcelApp = std::make_shared<office::ExcelApplication>();
             workbookAppCreated = true;
-            RunEarthPressureCalculation();
-            if (kind == 1)
-                ContinueWithAnchoredSheetPileDesign();
+            kind->Run();
 
             main.SetStatusText(QString());
             SetBusyPicture(false);
-            main.ApplyUiState(kind == 0 ? UiEvent::CalculatedKind0 : UiEvent::CalculatedKind1);
+            main.ApplyUiState(kind->CalculatedEvent());
         } else if (oldFileDeleted) {
-            // Kind 2 (cantilever sheet pile) has no calculation: nothing
-            // replaces the project file, so it must come back.
+            // A kind without calculation (2, the cantilever sheet pile):
+            // nothing replaces the project file, so it must come back.
             RestoreProjectFile();
         }
 
         PreviewOpenCount = 0;
-        if (kind == 0)
+        if (kind && kind->AnnouncesEndOfRun())
             ShowProgramMessage(kMsgDone, kStyleInformation);
         pointer.Restore();
     } catch (...) {
@@ -163,7 +148,7 @@ void RunCalculateCommand()
                 ExcelApp->CloseActiveWorkbook();
             ExcelApp.reset();
         }
-        if (kind == 0 || kind == 1) {
+        if (kind) {
             SetBusyPicture(false);
             main.ProgressBar1->setVisible(false);
             main.SetStatusText(QString());

@@ -3,13 +3,11 @@
 
 #include "shell/MainCommands.h"
 
-#include "earth_pressure/Frm土圧計算.h"
-#include "earth_pressure/LayerRows.h"
-#include "earth_pressure/SampleData.h"
 #include "shell/AboutBox.h"
 #include "shell/CalculateCommand.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/NewProjectDialog.h"
+#include "shell/ProjectKind.h"
 #include "shell/core/ProjectState.h"
 
 void MDIFrmMain::ShowNewCalculationDialog()
@@ -23,9 +21,13 @@ void MDIFrmMain::ShowNewCalculationDialog()
 
 void OpenNewProjectInputWindow(int kind)
 {
-    (void)kind;  // the sample data reads CalcKind, set by the dialog
-    FillSampleInputData();
-    controls::Form<Frm土圧計算>().ShowMaximized();
+    // A kind without a window of its own (2, the cantilever sheet pile)
+    // starts in the earth-pressure window.
+    ProjectKind* projectKind = FindProjectKind(kind);
+    if (!projectKind)
+        projectKind = FindProjectKind(0);
+    if (projectKind)
+        projectKind->StartNewProject();
 }
 
 // New, Open, Save, Save As: FileCommands.cpp. Toolbar and preview menus:
@@ -42,10 +44,12 @@ void MDIFrmMain::MnuVersion_Click()
 
 void MDIFrmMain::MenuSakujo_Click()
 {
-    DeleteSoilLayerRow();
+    if (RowDeleteCommand)
+        RowDeleteCommand();
 }
 
 void MDIFrmMain::MenuSonyu_Click()
 {
-    InsertSoilLayerRow();
+    if (RowInsertCommand)
+        RowInsertCommand();
 }

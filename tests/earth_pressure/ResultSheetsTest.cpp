@@ -91,7 +91,7 @@ protected:
         QProgressBar bar;
         bar.setMaximum(100);
         bar.setValue(10);
-        FillEarthPressureTemplate(bar);
+        FillEarthPressureTemplate([&bar] { bar.setValue(bar.value() + 10); });
         EXPECT_EQ(bar.value(), 70);
         EXPECT_TRUE(MainWindowPinned());
         EXPECT_EQ(CurrentSheetName, kSeismic);
@@ -440,8 +440,9 @@ TEST_F(ResultSheetsTest, TheLookupsGiveTheTemplateAddresses)
 TEST_F(ResultSheetsTest, AMissingTemplateEndsTheFill)
 {
     AppFolder = "/nonexistent";
-    QProgressBar bar;
-    EXPECT_ANY_THROW(FillEarthPressureTemplate(bar));
+    int steps = 0;
+    EXPECT_ANY_THROW(FillEarthPressureTemplate([&steps] { ++steps; }));
+    EXPECT_EQ(steps, 0);
 }
 
 TEST(PressureFigureTest, LargestPressuresAndScalesWithoutValue)

@@ -4,7 +4,8 @@
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/InputSnapshot.h"
 #include "office/AccessLayer.h"
-#include "shell/AnchoredWallLink.h"
+#include "earth_pressure/EarthPressureKind.h"
+#include "shell/ProjectKind.h"
 #include "shell/FileCommands.h"
 #include "shell/GeneralProcedures.h"
 #include "shell/MessageCatalogue.h"
@@ -332,31 +333,47 @@ TEST_F(OpenTest, AnAnchoredWallProjectCannotBeOpenedWithoutItsWindow)
     EXPECT_FALSE(ExcelApp);
 }
 
-// The anchored-wall window plugs into Open, the toolbar and closing
-// through its link; a stand-in records what it is asked to do.
-TEST_F(OpenTest, AnAnchoredWallProjectGoesThroughTheAnchoredWallLink)
-{
-    QStringList calls;
-    anchored_wall::ReadConditions = [&] {
-        calls << "read";
+// The anchored-wall kind plugs into Open, the toolbar and closing as a
+// registered project kind; a stand-in records what it is asked to do.
+class StandInAnchoredWallKind final : public EarthPressureKind {
+public:
+    StandInAnchoredWallKind(QStringList& calls, MDIFrmMain* main) : calls_(calls), main_(main) {}
+    int Number() const override { return 1; }
+    QString WindowKey() const override { return toolbar_key::SheetPile; }
+    void ReadSavedInput() override
+    {
+        EarthPressureKind::ReadSavedInput();
+        calls_ << "read";
         EXPECT_TRUE(ExcelApp && ExcelApp->hasActiveWorkbook());  // left open for this block
-        EXPECT_EQ(main->ProgressBar1->maximum(), 200);
-        EXPECT_EQ(main->ProgressBar1->value(), 100);
+        EXPECT_EQ(main_->ProgressBar1->maximum(), 200);
+        EXPECT_EQ(main_->ProgressBar1->value(), 100);
         ExcelApp->CloseActiveWorkbook();
         ExcelApp.reset();
-    };
-    anchored_wall::ShowMaximized = [&] { calls << "show"; };
-    anchored_wall::Hide = [&] { calls << "hide"; };
-    anchored_wall::Unload = [&] { calls << "unload"; };
-    struct Reset {
-        ~Reset()
+    }
+    void ShowWindow() override { calls_ << "show"; }
+    void HideWindow() override { calls_ << "hide"; }
+    void UnloadWindow() override { calls_ << "unload"; }
+    UiEvent OpenedEvent() const override { return UiEvent::OpenedKind1; }
+    UiEvent CalculatedEvent() const override { return UiEvent::CalculatedKind1; }
+
+private:
+    QStringList& calls_;
+    MDIFrmMain* main_;
+};
+
+TEST_F(OpenTest, AnAnchoredWallProjectGoesThroughItsRegisteredKind)
+{
+    QStringList calls;
+    struct Swap {
+        std::unique_ptr<ProjectKind> kept;
+        ~Swap()
         {
-            anchored_wall::ReadConditions = nullptr;
-            anchored_wall::ShowMaximized = nullptr;
-            anchored_wall::Hide = nullptr;
-            anchored_wall::Unload = nullptr;
+            UnregisterProjectKind(1);
+            if (kept)
+                RegisterProjectKind(std::move(kept));
         }
-    } reset;
+    } swap{UnregisterProjectKind(1)};
+    RegisterProjectKind(std::make_unique<StandInAnchoredWallKind>(calls, main));
 
     const std::string path = Path("anchored.xlsx");
     WriteProjectWorkbook(path, SampleConditionCells(1), SampleLayers());
