@@ -1,13 +1,13 @@
 #include "earth_pressure/CalculationDriver.h"
 
-#include "earth_pressure/CadLink.h"
+#include "shell/ProjectWorkbook.h"
 #include "earth_pressure/ConditionBlock.h"
 #include "earth_pressure/ConditionsSheet.h"
 #include "earth_pressure/InputSnapshot.h"
 #include "earth_pressure/ResultSheets.h"
 #include "earth_pressure/SoilSectionFigure.h"
 #include "earth_pressure/core/EarthPressureRows.h"
-#include "office/AccessLayer.h"
+#include "shell/ProjectWorkbook.h"
 #include "office/ExcelApplication.h"
 #include "shell/MainWindowPort.h"
 #include "shell/core/ProjectState.h"
@@ -69,7 +69,7 @@ void RunEarthPressureCalculation()
 
     if (earthPressureProject) {
         // The saved project opens on its conditions sheet.
-        office::ActiveBook().activate("計算条件と計算式");
+        ActiveBook().activate("計算条件と計算式");
         main.SetStatusText(QString::fromUtf8(run_status::Saving));
         main.SetProgress(95);
         SaveWorkbookAs(CurrentFilePath);

@@ -1,7 +1,7 @@
 #include "earth_pressure/ConditionBlock.h"
 
 #include "earth_pressure/core/EarthPressureInput.h"
-#include "office/AccessLayer.h"
+#include "shell/ProjectWorkbook.h"
 #include "numeric/NumberRules.h"
 #include "shell/core/ProjectState.h"
 

@@ -1,6 +1,6 @@
 #include "earth_pressure/PressureFigure.h"
 
-#include "earth_pressure/CadLink.h"
+#include "shell/ProjectWorkbook.h"
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "earth_pressure/core/EarthPressureRows.h"
 #include "office/cad/CadCommands.h"

@@ -1,10 +1,10 @@
 #include "earth_pressure/ResultSheets.h"
 
-#include "earth_pressure/CadLink.h"
+#include "shell/ProjectWorkbook.h"
 #include "earth_pressure/PressureFigure.h"
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "earth_pressure/core/EarthPressureRows.h"
-#include "office/AccessLayer.h"
+#include "shell/ProjectWorkbook.h"
 #include "office/CellAddress.h"
 #include "office/ExcelApplication.h"
 #include "shell/core/ProjectState.h"
@@ -190,7 +190,7 @@ void WriteTable(int c, int s)
 // of `partRows` rows each, then the figure's page.
 void SetPagePartBreaks(const char* sheet, int partRows, int parts)
 {
-    std::vector<int>& breaks = office::ActiveBook().sheet(sheet).pageSetup.rowBreaks;
+    std::vector<int>& breaks = ActiveBook().sheet(sheet).pageSetup.rowBreaks;
     breaks.clear();
     for (int k = 1; k <= parts; ++k)
         breaks.push_back(k * partRows);

@@ -1,6 +1,6 @@
 #include "sheet_pile_design/SheetEditsWriter.h"
 
-#include "office/AccessLayer.h"
+#include "shell/ProjectWorkbook.h"
 #include "shell/core/ProjectState.h"
 
 namespace sheet_pile_design {

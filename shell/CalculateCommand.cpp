@@ -1,6 +1,6 @@
 #include "shell/CalculateCommand.h"
 
-#include "earth_pressure/CadLink.h"
+#include "shell/ProjectWorkbook.h"
 #include "office/CellAddress.h"
 #include "office/ExcelApplication.h"
 #include "office/WorkingCopies.h"
@@ -45,7 +45,7 @@ void RestoreProjectFile()
     } catch (const std::exception&) {
         QString backup;
         try {
-            backup = QString::fromStdString(office::WorkingCopyName(2));
+            backup = QString::fromStdString(ProjectWorkingCopyName(2));
         } catch (const std::exception&) {
             backup = QString::fromStdString(WorkingCopyPath);
         }
@@ -85,7 +85,7 @@ void RunCalculateCommand()
     if (!NewProjectFlag && ProjectFileExists()) {
         bool backedUp = false;
         try {
-            backedUp = OpenWorkingCopy(2) && office::BackupCopyVerified();
+            backedUp = OpenWorkingCopy(2) && ProjectBackupCopyVerified();
         } catch (const std::exception&) {
             backedUp = false;
         }

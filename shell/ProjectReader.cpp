@@ -1,7 +1,7 @@
 #include "shell/ProjectReader.h"
 
 #include "earth_pressure/Frm土圧計算.h"
-#include "office/AccessLayer.h"
+#include "shell/ProjectWorkbook.h"
 #include "office/ExcelApplication.h"
 #include "shell/MDIFrmMain.h"
 #include "numeric/NumberRules.h"

@@ -8,6 +8,7 @@
 #include "shell/GeneralProcedures.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/MessageCatalogue.h"
+#include "shell/ProjectWorkbook.h"
 #include "shell/ProjectKind.h"
 #include "shell/core/ProjectState.h"
 

@@ -3,7 +3,7 @@
 // formula blocks by design standard and the soil-section figure, all on the
 // generated template.
 
-#include "earth_pressure/CadLink.h"
+#include "shell/ProjectWorkbook.h"
 #include "earth_pressure/ConditionBlock.h"
 #include "earth_pressure/ConditionsSheet.h"
 #include "earth_pressure/Frm土圧計算.h"
@@ -11,7 +11,7 @@
 #include "earth_pressure/SampleData.h"
 #include "earth_pressure/SoilSectionFigure.h"
 #include "earth_pressure/core/EarthPressureInput.h"
-#include "office/AccessLayer.h"
+#include "shell/ProjectWorkbook.h"
 #include "office/ExcelApplication.h"
 #include "office/Settings.h"
 #include "office/SheetPainter.h"

@@ -6,11 +6,11 @@
 #include "earth_pressure/PressureFigure.h"
 #include "earth_pressure/ResultSheets.h"
 
-#include "earth_pressure/CadLink.h"
+#include "shell/ProjectWorkbook.h"
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "earth_pressure/core/EarthPressureRows.h"
 #include "earth_pressure/core/SampleInput.h"
-#include "office/AccessLayer.h"
+#include "shell/ProjectWorkbook.h"
 #include "office/ExcelApplication.h"
 #include "office/SheetPainter.h"
 #include "office/Workbook.h"

@@ -375,19 +375,19 @@ TEST_F(WorkbookFixture, SaveWorkbookAsSavesClosesAndReleasesTheApplication)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("an older project file");
     }
-    SetCellValue("A1", "new");
-    SaveWorkbookAs(target);
-    EXPECT_EQ(ExcelApp, nullptr);
+    access.SetCellValue("A1", "new");
+    access.SaveWorkbookAs(target);
+    EXPECT_EQ(app, nullptr);
     auto back = office::LoadWorkbook(target);
     EXPECT_EQ(back->sheet(0).value(1, 1), CellValue("new"));
 
     // A save that fails keeps the application and its workbook for the
     // command's error path.
-    ExcelApp = std::make_shared<office::ExcelApplication>();
-    ExcelApp->Add();
-    EXPECT_THROW(SaveWorkbookAs(path("missing/dir/x.xlsx")), WorkbookError);
-    ASSERT_NE(ExcelApp, nullptr);
-    EXPECT_TRUE(ExcelApp->hasActiveWorkbook());
+    app = std::make_shared<office::ExcelApplication>();
+    app->Add();
+    EXPECT_THROW(access.SaveWorkbookAs(path("missing/dir/x.xlsx")), WorkbookError);
+    ASSERT_NE(app, nullptr);
+    EXPECT_TRUE(app->hasActiveWorkbook());
 }
 
 TEST(Xlsx, ReadsWorksheetsWrittenByOtherProgramsAndRefusesMalformedOnes)

@@ -3,7 +3,7 @@
 // by openpyxl), the progress shown on the way, and the failures that must
 // never cost the user their old workbook.
 
-#include "earth_pressure/CadLink.h"
+#include "shell/ProjectWorkbook.h"
 #include "earth_pressure/CalculationDriver.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/core/EarthPressureRows.h"
@@ -486,7 +486,7 @@ TEST_F(CalculateCommandTest, AnOpenedProjectAnsweredYesIsReplacedAndAsksAgainNex
     EXPECT_NE(ReadBytes(ProjectPath()), oldBytes);
     EXPECT_EQ(Saved()->sheet("Condition").value(2, 2).number(), 0.0);
     // The backup copy of the old workbook stays in the working folder.
-    EXPECT_EQ(ReadBytes(QString::fromStdString(office::WorkingCopyName(2))), oldBytes);
+    EXPECT_EQ(ReadBytes(QString::fromStdString(ProjectWorkingCopyName(2))), oldBytes);
     EXPECT_TRUE(FileOnDisk);
     EXPECT_FALSE(NewProjectFlag);
 
@@ -549,7 +549,7 @@ TEST_F(CalculateCommandTest, AFailedRestoreSaysWhereTheBackupLies)
 
     Calculate();
 
-    const QString backup = QString::fromStdString(office::WorkingCopyName(2));
+    const QString backup = QString::fromStdString(ProjectWorkingCopyName(2));
     ASSERT_EQ(Messages().size(), 2) << Messages().join(" | ").toStdString();
     EXPECT_EQ(Messages()[0], kRunFailed);
     EXPECT_EQ(Messages()[1], BackupRestoreFailedText(backup));

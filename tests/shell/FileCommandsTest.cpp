@@ -3,7 +3,7 @@
 #include "earth_pressure/ConditionBlock.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/InputSnapshot.h"
-#include "office/AccessLayer.h"
+#include "shell/ProjectWorkbook.h"
 #include "earth_pressure/EarthPressureKind.h"
 #include "shell/ProjectKind.h"
 #include "shell/FileCommands.h"
