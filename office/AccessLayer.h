@@ -78,6 +78,8 @@ public:
     // Switches the grid lines of the active sheet on or off.
     void SetActiveSheetGridLines(bool on);
 
+    // Makes a sheet the current sheet (by name; it need not exist yet).
+    void SetCurrentSheet(std::string_view sheet) { currentSheet_ = std::string(sheet); }
     // The sheet named by the current sheet in the active workbook.
     Sheet& CurrentSheet();
     // The active workbook of the application; throws when there is none.
