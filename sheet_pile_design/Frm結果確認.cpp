@@ -30,7 +30,7 @@ constexpr double kItemLeft = 840, kItemWidth = 600;
 constexpr double kMemberLeft = 1460, kMemberWidth = 1900;
 constexpr double kMemberValueWidth = 1600;  // right-aligned before the unit at 3120
 constexpr double kMemberUnitLeft = 3120;
-constexpr double kHeadingLeft = 3540, kHeadingWidth = 600;
+constexpr double kHeadingLeft = 3540, kHeadingWidth = 610;
 constexpr double kCaseLeft = 4200, kCaseWidth = 600;
 constexpr double kComputedLeft = 4910, kValueWidth = 700;
 constexpr double kComputedUnitLeft = 5760, kUnitWidth = 560;
@@ -154,6 +154,9 @@ Frm結果確認::Frm結果確認()
         auto* label = AddLabel(kHeadingLeft, top, kHeadingWidth, QString::fromUtf8(text));
         controls::MoveTwips(label, kHeadingLeft, top, kHeadingWidth, 350 + kLabelHeight);
         label->setWordWrap(true);
+        QFont font = label->font();
+        font.setPixelSize(10);  // four characters on one line of the narrow column
+        label->setFont(font);
         captions_.push_back(label);
     };
     for (double top : {100.0, 1500.0, 2550.0, 3250.0})

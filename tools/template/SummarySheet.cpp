@@ -41,11 +41,11 @@ void AddSummarySheet(office::Workbook& book)
     Rows(s, 3, layout::kLastRow, 22.5);
     Title(s, "A1:AU2", "計算結果総括表");
 
-    // Column bands: group B:D, item E:J, member K:R with its unit S,
-    // check T:W, case X:Z, computed AA:AF with unit AG:AH, sign AI,
-    // allowable AJ:AO with unit AP:AQ, verdict AR:AT.
-    Caption(s, "B3:D3", "部材");
-    Caption(s, "E3:J3", "項目");
+    // Column bands: group B:E, item F:J, member K:S (a value with its unit
+    // in R:S), check T:W, case X:Z, computed AA:AE with unit AF:AH, sign AI,
+    // allowable AJ:AN with unit AO:AQ, verdict AR:AT.
+    Caption(s, "B3:E3", "部材");
+    Caption(s, "F3:J3", "項目");
     Caption(s, "K3:S3", "使用材料");
     Caption(s, "T3:Z3", "照査項目");
     Caption(s, "AA3:AH3", "計算値");
@@ -53,11 +53,11 @@ void AddSummarySheet(office::Workbook& book)
     Caption(s, "AR3:AT3", "判定");
 
     // Groups.
-    Caption(s, R("B", "D", layout::kFrontRows[0], layout::kFrontRows[1]), "前面矢板");
-    Caption(s, R("B", "D", layout::kTieRows[0], layout::kTieRows[1]), "タイ材");
-    Caption(s, R("B", "D", layout::kWaleRows[0], layout::kWaleRows[1]), "腹起し");
-    Caption(s, R("B", "D", layout::kAnchorRows[0], layout::kAnchorRows[1]), "控え工");
-    s.updateFormat("B4:D17", [](office::CellFormat& f) { f.wrapText = true; });
+    Caption(s, R("B", "E", layout::kFrontRows[0], layout::kFrontRows[1]), "前面矢板");
+    Caption(s, R("B", "E", layout::kTieRows[0], layout::kTieRows[1]), "タイ材");
+    Caption(s, R("B", "E", layout::kWaleRows[0], layout::kWaleRows[1]), "腹起し");
+    Caption(s, R("B", "E", layout::kAnchorRows[0], layout::kAnchorRows[1]), "控え工");
+
 
     // Items and member texts (K is the written column; M10 and N17 sit
     // behind a short caption of their own).
@@ -69,18 +69,18 @@ void AddSummarySheet(office::Workbook& book)
                           {10, 10, "タイ材間隔"}, {11, 11, "型式"},     {12, 12, "材質"}, {13, 14, "形式・型式"},
                           {15, 15, "材質"},       {16, 16, "計算方式"}, {17, 17, "設置位置"}};
     for (const Item& it : items)
-        Caption(s, R("E", "J", it.top, it.bottom), it.caption);
+        Caption(s, R("F", "J", it.top, it.bottom), it.caption);
     for (int row : {4, 5, 8, 11, 12, 13, 14, 15, 16})
         Slot(s, R("K", "S", row, row));
     Slot(s, "K6:S7");
-    Slot(s, "K9:R9");
-    Text(s, "S9", "mm");
+    Slot(s, "K9:Q9");
+    Caption(s, "R9:S9", "mm");
     Caption(s, "K10:L10", "@");
-    Slot(s, "M10:R10");
-    Text(s, "S10", "m");
+    Slot(s, "M10:Q10");
+    Caption(s, "R10:S10", "m");
     Caption(s, "K17:M17", "壁から");
-    Slot(s, "N17:R17");
-    Text(s, "S17", "m");
+    Slot(s, "N17:Q17");
+    Caption(s, "R17:S17", "m");
 
     // Checks and their cases.
     Caption(s, "T4:W5", "応力度");
@@ -90,7 +90,7 @@ void AddSummarySheet(office::Workbook& book)
     Caption(s, "T11:W12", "応力度");
     Caption(s, "T13:W14", "応力度");
     Caption(s, "T15:W16", "頭部変位");
-    Caption(s, "T17:Z17", "所要長ℓ");
+    Caption(s, "T17:Z17", "所要長ℓ・杭長");
     for (int row : {4, 6, 8, 11, 13, 15})
         Caption(s, R("X", "Z", row, row), "常時");
     for (int row : {5, 7, 9, 12, 14, 16})
@@ -103,26 +103,27 @@ void AddSummarySheet(office::Workbook& book)
     for (int row = layout::kFirstRow; row <= layout::kLastRow; ++row) {
         if (row == 10)
             continue;
-        Slot(s, R("AA", "AF", row, row));
+        Slot(s, R("AA", "AE", row, row));
     }
     for (int row : layout::kCheckRows) {
         const bool displacement = row >= 15;
-        unit("AG", "AH", row, displacement ? "cm" : "N/mm2");
-        Slot(s, R("AJ", "AO", row, row));
-        unit("AP", "AQ", row, displacement ? "cm" : "N/mm2");
+        unit("AF", "AH", row, displacement ? "cm" : "N/mm2");
+        Slot(s, R("AJ", "AN", row, row));
+        unit("AO", "AQ", row, displacement ? "cm" : "N/mm2");
         Slot(s, R("AR", "AT", row, row));
     }
     for (int row : {6, 7, 17})
-        unit("AG", "AH", row, "m");
+        unit("AF", "AH", row, "m");
     // The pile lengths: the front wall's beside its two embedments, the
     // anchorage's beside its required length.
     Caption(s, "AI6:AJ7", "全長");
-    Slot(s, "AK6:AO7");
-    Caption(s, "AP6:AQ7", "m");
-    Text(s, "AI17", "杭長");
-    Slot(s, "AJ17:AO17");
-    unit("AP", "AQ", 17, "m");
+    Slot(s, "AK6:AN7");
+    Caption(s, "AO6:AQ7", "m");
+    Slot(s, "AJ17:AN17");
+    unit("AO", "AQ", 17, "m");
     Slot(s, "AR6:AT7");
+    Slot(s, "AR17:AT17");
+    Slot(s, "AA10:AT10");
 
     const std::string table = R("B", "AT", 3, layout::kLastRow);
     s.updateFormat(table, [](office::CellFormat& f) {
@@ -131,11 +132,15 @@ void AddSummarySheet(office::Workbook& book)
         f.shrinkToFit = true;
     });
     s.updateFormat(R("B", "AT", 3, 3), [](office::CellFormat& f) { f.font.bold = true; });
+    // Group names fit their narrow band at a smaller size, never shrunk further.
+    s.updateFormat(R("B", "E", layout::kFirstRow, layout::kLastRow), [](office::CellFormat& f) {
+        f.font.size = 10;
+        f.shrinkToFit = false;
+    });
     s.updateFormat(R("AR", "AT", layout::kFirstRow, layout::kLastRow), [](office::CellFormat& f) { f.font.bold = true; });
     // Member values stand right before their units.
     for (const char* cell : {"K9", "M10", "N17"})
         Align(s, cell, office::HAlign::Right);
-    NumberFormat(s, "K9", "0");
 
     // Thin lines between rows and columns, a medium frame and medium rules
     // between the member groups.
