@@ -72,7 +72,7 @@ void DrawFigureLineWithArrow(DrawingCanvas& canvas, double x1, double y1, double
     }
 }
 
-void DrawSheetPileSection(DrawingCanvas& canvas, const AnchoredWallInputs& in, const EarthPressureVariables& v)
+void DrawSheetPileConfirmationFigure(DrawingCanvas& canvas, const AnchoredWallInputs& in, const EarthPressureVariables& v)
 {
     const int n = v.LayerCount;
     if (n < 1 || n > earth_pressure::kMaxLayers)
@@ -188,7 +188,7 @@ void ShowSheetPileDrawing(const AnchoredWallInputs& inputs, const EarthPressureV
     ConfirmationPicture& picture = *window.Pic確認図;
     picture.Clear();
     try {
-        DrawSheetPileSection(picture, inputs, vars);
+        DrawSheetPileConfirmationFigure(picture, inputs, vars);
     } catch (const CalcError&) {
         // Half a drawing would mislead: the picture stays empty.
         picture.Clear();

@@ -22,7 +22,7 @@ namespace sheet_pile_design {
 // Draws the section onto the canvas (twips, y downwards). Input that gives
 // no picture (a layer count outside 1 to 8, a drawn depth of zero or less,
 // or levels so far apart that a position has no finite value) draws nothing.
-void DrawSheetPileSection(office::DrawingCanvas& canvas, const AnchoredWallInputs& inputs,
+void DrawSheetPileConfirmationFigure(office::DrawingCanvas& canvas, const AnchoredWallInputs& inputs,
                           const earth_pressure::EarthPressureVariables& vars);
 
 // A line in the window-frame colour from (x1, y1) to (x2, y2) with arrow

@@ -60,7 +60,7 @@ const office::CanvasText* FindText(const DrawingCanvas& c, const QString& text)
 TEST(SheetPileDrawing, TheExampleSectionLiesWhereTheScaleSays)
 {
     DrawingCanvas c;
-    DrawSheetPileSection(c, Wall(), Levels());
+    DrawSheetPileConfirmationFigure(c, Wall(), Levels());
     const auto& lines = c.Lines();
     ASSERT_GT(lines.size(), 21u);
 
@@ -183,7 +183,7 @@ TEST(SheetPileDrawing, InputWithoutAPictureDrawsNothing)
         earth_pressure::EarthPressureVariables v = Levels();
         change(v);
         DrawingCanvas c;
-        DrawSheetPileSection(c, Wall(), v);
+        DrawSheetPileConfirmationFigure(c, Wall(), v);
         EXPECT_TRUE(c.Lines().empty());
         EXPECT_TRUE(c.Texts().empty());
     }
@@ -216,7 +216,7 @@ TEST_F(SheetPileDrawingWindowTest, TheConfirmationWindowShowsTheSectionUnderItsC
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.Caption(), QStringLiteral("矢板標準断面図"));
     DrawingCanvas alone;
-    DrawSheetPileSection(alone, Wall(), Levels());
+    DrawSheetPileConfirmationFigure(alone, Wall(), Levels());
     EXPECT_EQ(window.Pic確認図->Lines().size(), alone.Lines().size());
     EXPECT_EQ(window.Pic確認図->Texts().size(), alone.Texts().size());
     EXPECT_FALSE(MainWindow().isEnabled());
