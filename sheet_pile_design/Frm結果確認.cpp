@@ -143,7 +143,7 @@ Frm結果確認::Frm結果確認()
         }
         if (m.unit) {
             value(m.label, kMemberLeft, m.top, kMemberValueWidth, QString::fromUtf8(m.placeholder), Qt::AlignRight);
-            caption(kMemberUnitLeft, m.top, 300, m.unit, Qt::AlignLeft);
+            caption(kMemberUnitLeft, m.top, 370, m.unit, Qt::AlignLeft);
         } else {
             value(m.label, kMemberLeft, m.top, kMemberWidth, QString::fromUtf8(m.placeholder));
         }
