@@ -3,6 +3,7 @@
 // with the shell here before the main window opens.
 
 #include "earth_pressure/EarthPressureKind.h"
+#include "office/SystemTranslations.h"
 #include "shell/ProgramInfo.h"
 #include "shell/Startup.h"
 #include "shell/ToolbarPictures.h"
@@ -12,6 +13,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    office::InstallJapaneseTranslations(app);
     QApplication::setApplicationName(kProgramTitle);
     QApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));

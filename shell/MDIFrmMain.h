@@ -47,6 +47,7 @@ public:
     QAction* MnuNew = nullptr;
     QAction* MnuOpen = nullptr;
     QAction* MnuClose = nullptr;
+    QAction* CloseShortcut = nullptr;  // Ctrl+F4, triggers MnuClose
     QAction* MnuOther1 = nullptr;
     QAction* MnuSave = nullptr;
     QAction* MnuSaveAs = nullptr;
@@ -111,6 +112,7 @@ public:
     // ---- handlers whose commands live elsewhere (MainCommands.cpp)
     void MnuNew_Click();
     void MnuOpen_Click();
+    void MnuClose_Click();
     void MnuSave_Click();
     void MnuSaveAs_Click();
     void MnuCalculate_Click();

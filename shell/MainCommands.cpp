@@ -30,6 +30,13 @@ void OpenNewProjectInputWindow(int kind)
         projectKind->StartNewProject();
 }
 
+void MDIFrmMain::MnuClose_Click()
+{
+    // As the input window's close box: the windows' own closing undoes the
+    // project, and every window of the project goes.
+    CloseProject();
+}
+
 // New, Open, Save, Save As: FileCommands.cpp. Toolbar and preview menus:
 // ToolbarCommands.cpp. Web page and support mail: HelpCommands.cpp.
 void MDIFrmMain::MnuCalculate_Click()

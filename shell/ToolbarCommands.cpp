@@ -115,7 +115,8 @@ void MDIFrmMain::Toolbar1_ButtonClick(const QString& key)
                 own->ShowWindow();
         }
     }
-    // 印刷 and ヘルプ act only through their dropdowns.
+    // 印刷 and ヘルプ have no command of their own: a click drops their
+    // lists down, and the chosen item acts.
 }
 
 void MDIFrmMain::Toolbar1_ButtonMenuClick(int index, const QString& text)

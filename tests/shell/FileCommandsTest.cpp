@@ -335,45 +335,15 @@ TEST_F(OpenTest, AnAnchoredWallProjectCannotBeOpenedWithoutItsWindow)
 
 // The anchored-wall kind plugs into Open, the toolbar and closing as a
 // registered project kind; a stand-in records what it is asked to do.
-class StandInAnchoredWallKind final : public EarthPressureKind {
-public:
-    StandInAnchoredWallKind(QStringList& calls, MDIFrmMain* main) : calls_(calls), main_(main) {}
-    int Number() const override { return 1; }
-    QString WindowKey() const override { return toolbar_key::SheetPile; }
-    void ReadSavedInput() override
-    {
-        EarthPressureKind::ReadSavedInput();
-        calls_ << "read";
-        EXPECT_TRUE(ExcelApp && ExcelApp->hasActiveWorkbook());  // left open for this block
-        EXPECT_EQ(main_->ProgressBar1->maximum(), 200);
-        EXPECT_EQ(main_->ProgressBar1->value(), 100);
-        ExcelApp->CloseActiveWorkbook();
-        ExcelApp.reset();
-    }
-    void ShowWindow() override { calls_ << "show"; }
-    void HideWindow() override { calls_ << "hide"; }
-    void UnloadWindow() override { calls_ << "unload"; }
-    UiEvent OpenedEvent() const override { return UiEvent::OpenedKind1; }
-    UiEvent CalculatedEvent() const override { return UiEvent::CalculatedKind1; }
-
-private:
-    QStringList& calls_;
-    MDIFrmMain* main_;
-};
-
 TEST_F(OpenTest, AnAnchoredWallProjectGoesThroughItsRegisteredKind)
 {
-    QStringList calls;
-    struct Swap {
-        std::unique_ptr<ProjectKind> kept;
-        ~Swap()
-        {
-            UnregisterProjectKind(1);
-            if (kept)
-                RegisterProjectKind(std::move(kept));
-        }
-    } swap{UnregisterProjectKind(1)};
-    RegisterProjectKind(std::make_unique<StandInAnchoredWallKind>(calls, main));
+    StandInAnchoredWall anchored;
+    QStringList& calls = anchored->calls;
+    anchored->onRead = [this] {
+        EXPECT_TRUE(ExcelApp && ExcelApp->hasActiveWorkbook());  // left open for this block
+        EXPECT_EQ(main->ProgressBar1->maximum(), 200);
+        EXPECT_EQ(main->ProgressBar1->value(), 100);
+    };
 
     const std::string path = Path("anchored.xlsx");
     WriteProjectWorkbook(path, SampleConditionCells(1), SampleLayers());

@@ -3,6 +3,7 @@
 // a file that does not exist, and project workbooks written with the engine
 // into a temporary folder.
 
+#include "earth_pressure/EarthPressureKind.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "office/ExcelApplication.h"
 #include "office/Settings.h"
@@ -97,6 +98,66 @@ inline QByteArray FileBytes(const std::string& path)
     QFile f(QString::fromStdString(path));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// An anchored-wall kind stood in for: its earth-pressure half is the real
+// one, its own window only records what it is asked ("read", "show",
+// "hide", and "unload" of a shown window). Registered for the life of the
+// object in place of the kind registered before.
+class StandInAnchoredWallKind final : public EarthPressureKind {
+public:
+    QStringList calls;
+    bool loaded = false;
+    // Runs after the earth-pressure block was read, with the workbook still open.
+    std::function<void()> onRead;
+
+    int Number() const override { return 1; }
+    QString WindowKey() const override { return toolbar_key::SheetPile; }
+    void ReadSavedInput() override
+    {
+        EarthPressureKind::ReadSavedInput();
+        calls << "read";
+        if (onRead)
+            onRead();
+        if (ExcelApp && ExcelApp->hasActiveWorkbook())
+            ExcelApp->CloseActiveWorkbook();
+        ExcelApp.reset();
+    }
+    void ShowWindow() override
+    {
+        calls << "show";
+        loaded = true;
+    }
+    void HideWindow() override { calls << "hide"; }
+    void UnloadWindow() override
+    {
+        if (loaded)
+            calls << "unload";
+        loaded = false;
+    }
+    UiEvent OpenedEvent() const override { return UiEvent::OpenedKind1; }
+    UiEvent CalculatedEvent() const override { return UiEvent::CalculatedKind1; }
+};
+
+class StandInAnchoredWall {
+public:
+    StandInAnchoredWall() : kept_(UnregisterProjectKind(1))
+    {
+        auto kind = std::make_unique<StandInAnchoredWallKind>();
+        kind_ = kind.get();
+        RegisterProjectKind(std::move(kind));
+    }
+    ~StandInAnchoredWall()
+    {
+        UnregisterProjectKind(1);
+        if (kept_)
+            RegisterProjectKind(std::move(kept_));
+    }
+    StandInAnchoredWallKind* operator->() const { return kind_; }
+
+private:
+    std::unique_ptr<ProjectKind> kept_;
+    StandInAnchoredWallKind* kind_ = nullptr;
+};
 
 class ProjectFixture : public ::testing::Test {
 protected:
