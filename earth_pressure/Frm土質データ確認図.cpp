@@ -111,5 +111,5 @@ void Frm土質データ確認図::Cmd印刷_Click()
         printed = printer.isValid() && PrintPicture(printer);
     }
     if (!printed)
-        ShowProgramMessage(12, 0);
+        ShowProgramMessage(msg::NoPrinter, msg::Warning);
 }

@@ -23,7 +23,7 @@ namespace {
 
 void Refuse(const QString& label)
 {
-    LastAnswer = std::to_string(ShowProgramMessage(0, 0, label));
+    ShowProgramMessage(msg::InvalidValue, msg::Warning, label);
 }
 
 bool AnchoredWallLoaded()

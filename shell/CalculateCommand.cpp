@@ -21,15 +21,6 @@
 
 namespace {
 
-// Message codes and styles of this command.
-constexpr int kMsgRunFailed = 1;
-constexpr int kMsgOverwrite = 5;
-constexpr int kMsgDone = 6;
-constexpr int kMsgFileInUse = 11;
-constexpr int kStyleInformation = 1;
-constexpr int kStyleExclamation = 2;
-constexpr int kStyleYesNo = 4;
-
 bool ProjectFileExists()
 {
     const QFileInfo info(QString::fromStdString(CurrentFilePath));
@@ -71,8 +62,7 @@ void RunCalculateCommand()
     if (!CurrentFilePath.empty() && !NewProjectFlag) {
         int answer = message_answer::Yes;
         if (FileOnDisk) {
-            answer = ShowProgramMessage(kMsgOverwrite, kStyleYesNo);
-            LastAnswer = std::to_string(answer);
+            answer = ShowProgramMessage(msg::ConfirmOverwrite, msg::YesNoQuestion);
         }
         if (answer == message_answer::No)
             return;
@@ -92,7 +82,7 @@ void RunCalculateCommand()
         if (!backedUp || !QFile::remove(QString::fromStdString(CurrentFilePath))) {
             PreviewOpenCount = 0;
             ExcelStage = 0;
-            ShowProgramMessage(kMsgFileInUse, kStyleExclamation);
+            ShowProgramMessage(msg::FileAlreadyOpen, msg::Exclamation);
             return;
         }
         oldFileDeleted = true;
@@ -128,7 +118,7 @@ void RunCalculateCommand()
 
         PreviewOpenCount = 0;
         if (kind && kind->AnnouncesEndOfRun())
-            ShowProgramMessage(kMsgDone, kStyleInformation);
+            ShowProgramMessage(msg::CalculatedAndSaved, msg::Information);
         pointer.Restore();
     } catch (...) {
         pointer.Restore();
@@ -138,7 +128,7 @@ void RunCalculateCommand()
         // Also a failure before the workbook application existed is reported:
         // the user must learn that nothing was calculated.
         if (ExcelStage != 3)
-            ShowProgramMessage(kMsgRunFailed, kStyleExclamation, QStringLiteral("計算"));
+            ShowProgramMessage(msg::ErrorDuring, msg::Exclamation, QStringLiteral("計算"));
         // Only a completed save releases the application: the project file
         // then holds the new result, which a later failure must not undo.
         const bool newWorkbookSaved = workbookAppCreated && !ExcelApp;

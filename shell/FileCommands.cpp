@@ -47,11 +47,6 @@ QString& FileDialogFileName()
 
 namespace {
 
-void Message(int code, int style)
-{
-    LastAnswer = std::to_string(ShowProgramMessage(code, style));
-}
-
 FileDialogRequest DialogRequest(const QString& title, const QString& initialName, int flags)
 {
     FileDialogRequest request;
@@ -92,7 +87,7 @@ void OpenErrorPath()
     MDIFrmMain& main = MainWindow();
     main.SetStatusText(QString());
     SetBusyPicture(false);
-    Message(2, 0);
+    ShowProgramMessage(msg::CannotOpenFile, msg::Warning);
     if (ExcelApp)
         while (ExcelApp->hasActiveWorkbook())
             ExcelApp->CloseActiveWorkbook();
@@ -104,7 +99,7 @@ void OpenErrorPath()
 void MDIFrmMain::MnuNew_Click()
 {
     if (InputWindowOpen) {
-        Message(7, 1);
+        ShowProgramMessage(msg::CloseWindowFirst, msg::Information);
         return;
     }
     NewProjectFlag = true;
@@ -123,7 +118,7 @@ void MDIFrmMain::MnuNew_Click()
 void MDIFrmMain::MnuOpen_Click()
 {
     if (InputWindowOpen) {
-        Message(7, 1);
+        ShowProgramMessage(msg::CloseWindowFirst, msg::Information);
         return;
     }
     NewProjectFlag = false;
@@ -164,7 +159,7 @@ void MDIFrmMain::MnuOpen_Click()
 
 void MDIFrmMain::MnuSave_Click()
 {
-    Message(8, 1);
+    ShowProgramMessage(msg::CalculateToSave, msg::Information);
 }
 
 void MDIFrmMain::MnuSaveAs_Click()
@@ -183,7 +178,7 @@ void MDIFrmMain::MnuSaveAs_Click()
     // already at the chosen name is replaced only by a complete copy; a
     // project never calculated has nothing to copy yet.
     if (!FileExists(oldPath) || !office::CopyFileSafely(oldPath, chosen.toStdString())) {
-        Message(2, 0);
+        ShowProgramMessage(msg::CannotOpenFile, msg::Warning);
         return;
     }
     CurrentFilePath = chosen.toStdString();

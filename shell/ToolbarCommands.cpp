@@ -27,7 +27,7 @@ void PreviewFailed()
 {
     PreviewOpenCount = 0;
     ExcelApp.reset();
-    LastAnswer = std::to_string(ShowProgramMessage(9, 0));
+    ShowProgramMessage(msg::PreviewUnavailable, msg::Warning);
 }
 
 void OpenPreviewCopy()
