@@ -3,6 +3,7 @@
 // formula blocks by design standard and the soil-section figure, all on the
 // generated template.
 
+#include "support/ProjectReset.h"
 #include "support/Openpyxl.h"
 #include "shell/ProjectWorkbook.h"
 #include "earth_pressure/ConditionBlock.h"
@@ -60,7 +61,7 @@ protected:
     {
         office::settings::SetFilePath(QDir::temp().filePath("dorvane-conditions-test.ini"));
         office::cad::SetCadProgramAvailable(true);
-        CalcKind = 0;
+        ResetProjectState();
         NewProjectFlag = true;
         FillSampleInputData();
         ReadEarthPressureInputForm();

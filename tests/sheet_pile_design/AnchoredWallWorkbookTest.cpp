@@ -1,6 +1,7 @@
 // The summary sheet filled in the template workbook, and the preview of all
 // ten result sheets of an anchored-wall project.
 
+#include "support/ProjectReset.h"
 #include "office/ExcelApplication.h"
 #include "office/PrintPreview.h"
 #include "office/Settings.h"
@@ -91,9 +92,7 @@ protected:
         qputenv("TMPDIR", dir.path().toLocal8Bit());
         controls::Unload<MDIFrmMain>();
         Settle();
-        CalcKind = 0;
-        PreviewOpenCount = 0;
-        ExcelApp.reset();
+        ResetProjectState();
         dialogs = std::make_unique<ScriptedDialogs>();
     }
     void TearDown() override
@@ -101,12 +100,7 @@ protected:
         office::SetPreviewDialogHook(nullptr);
         controls::Unload<MDIFrmMain>();
         Settle();
-        ExcelApp.reset();
-        CurrentFilePath.clear();
-        CurrentFileTitle.clear();
-        WorkingCopyPath.clear();
-        CalcKind = 0;
-        PreviewOpenCount = 0;
+        ResetProjectState();
         dialogs.reset();
         office::settings::SetFilePath(QString());
         if (oldTmp.isEmpty())

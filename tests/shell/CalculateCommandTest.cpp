@@ -3,6 +3,7 @@
 // by openpyxl), the progress shown on the way, and the failures that must
 // never cost the user their old workbook.
 
+#include "support/ProjectReset.h"
 #include "support/Openpyxl.h"
 #include "shell/ProjectWorkbook.h"
 #include "earth_pressure/CalculationDriver.h"
@@ -95,12 +96,7 @@ protected:
         controls::Unload<Frm土圧計算>();
         Settle();
         ASSERT_TRUE(dir.isValid());
-        AppFolder = DORVANE_BINARY_DIR;
-        ExcelApp.reset();
-        ExcelStage = 0;
-        PreviewOpenCount = 0;
-        FileOnDisk = false;
-        InputWindowOpen = false;
+        ResetProjectState();
         UnpinMainWindow();
         dialogs = std::make_unique<ScriptedDialogs>();
         main = &MainWindow();

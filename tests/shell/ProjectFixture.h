@@ -3,6 +3,7 @@
 // a file that does not exist, and project workbooks written with the engine
 // into a temporary folder.
 
+#include "support/ProjectReset.h"
 #include "earth_pressure/EarthPressureKind.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "office/ExcelApplication.h"
@@ -172,16 +173,7 @@ protected:
         controls::Unload<Frm新規>();
         controls::Unload<MDIFrmMain>();
         Settle();
-        CalcKind = 0;
-        NewProjectFlag = false;
-        InputWindowOpen = false;
-        FileOnDisk = false;
-        PreviewOpenCount = 0;
-        CurrentFilePath.clear();
-        CurrentFileTitle.clear();
-        WorkingCopyPath.clear();
-        ExcelApp.reset();
-        LastAnswer = "0";
+        ResetProjectState();
         dialogs = std::make_unique<ScriptedDialogs>();
         main = &MainWindow();
         main->show();

@@ -1,6 +1,8 @@
 // The working copies of the project file, through the program's wrappers
 // over office/WorkingCopies.h and the preview.
 
+#include "support/ProjectReset.h"
+
 #include "office/ExcelApplication.h"
 #include "office/PrintPreview.h"
 #include "office/SheetPainter.h"
@@ -49,11 +51,8 @@ protected:
         qputenv("TMPDIR", oldTmp);
         if (oldTmp.isEmpty())
             qunsetenv("TMPDIR");
-        ExcelApp.reset();
         office::SetPreviewDialogHook(nullptr);
-        CurrentFilePath.clear();
-        CurrentFileTitle.clear();
-        WorkingCopyPath.clear();
+        ResetProjectState();
     }
     QString folder() const { return QString::fromStdString(office::WorkingCopyFolder()); }
 
