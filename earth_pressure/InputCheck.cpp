@@ -4,6 +4,7 @@
 #include "earth_pressure/NumericBox.h"
 #include "earth_pressure/Validation.h"
 #include "shell/MainWindowPort.h"
+#include "shell/ProjectKind.h"
 #include "shell/MessageCatalogue.h"
 #include "shell/core/ProjectState.h"
 
@@ -26,9 +27,10 @@ void Refuse(const QString& label)
     ShowProgramMessage(msg::InvalidValue, msg::Warning, label);
 }
 
-bool AnchoredWallLoaded()
+// The kind of a project with a window besides the earth-pressure window.
+ProjectKind* OtherWindowsKind()
 {
-    return anchored_wall_link::loaded && anchored_wall_link::loaded();
+    return CalcKind != 0 ? FindProjectKind(CalcKind) : nullptr;
 }
 
 // Only an anchored-wall project has two input windows to swap between.
@@ -42,8 +44,8 @@ void BringEarthPressureWindowToFront()
     MainWindowPort& main = MainPort();
     main.SetButtonPressed(toolbar_key::EarthPressure, true);
     main.SetButtonPressed(toolbar_key::SheetPile, false);
-    if (AnchoredWallLoaded() && anchored_wall_link::window)
-        anchored_wall_link::window()->Hide();
+    if (ProjectKind* kind = OtherWindowsKind())
+        kind->HideWindow();
     controls::Form<Frm土圧計算>().ShowMaximized();
 }
 
@@ -54,8 +56,8 @@ void BringAnchoredWallWindowToFront()
     main.SetButtonPressed(toolbar_key::EarthPressure, false);
     if (controls::IsLoaded<Frm土圧計算>())
         controls::Form<Frm土圧計算>().Hide();
-    if (anchored_wall_link::window)
-        anchored_wall_link::window()->ShowMaximized();
+    if (ProjectKind* kind = OtherWindowsKind())
+        kind->ShowWindow();
 }
 
 void FormatAndCheck(TextBox& box, short formatCode, short checkCode, const QString& label, bool sheetPile)
@@ -165,19 +167,17 @@ bool ValidateEarthPressureInput()
 
 bool ValidateEarthPressureInputForSheetPile()
 {
-    if (!CheckEarthPressureWindow(true))
-        return false;
-    // The tie-rod level lives in the anchored-wall window; until that window
-    // is part of the program there is nothing to check it against.
-    if (!anchored_wall_link::tieRodLevelBox)
-        return true;
-    TextBox* trl = anchored_wall_link::tieRodLevelBox();
+    return CheckEarthPressureWindow(true);
+}
+
+bool CheckTieRodLevel(TextBox& tieRodLevel)
+{
     const Frm土圧計算& f = controls::Form<Frm土圧計算>();
-    const auto fault = ep_validation::TieRodLevelFault(trl->Text(), f.TxtLWL->Text());
+    const auto fault = ep_validation::TieRodLevelFault(tieRodLevel.Text(), f.TxtLWL->Text());
     if (!fault)
         return true;
     Refuse(fault->label);
     BringAnchoredWallWindowToFront();
-    trl->SetFocus();
+    tieRodLevel.SetFocus();
     return false;
 }

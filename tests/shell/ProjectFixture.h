@@ -4,6 +4,7 @@
 // into a temporary folder.
 
 #include "support/ProjectReset.h"
+#include "support/ScopedProjectKind.h"
 #include "earth_pressure/EarthPressureKind.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "office/ExcelApplication.h"
@@ -102,8 +103,7 @@ inline QByteArray FileBytes(const std::string& path)
 
 // An anchored-wall kind stood in for: its earth-pressure half is the real
 // one, its own window only records what it is asked ("read", "show",
-// "hide", and "unload" of a shown window). Registered for the life of the
-// object in place of the kind registered before.
+// "hide", and "unload" of a shown window).
 class StandInAnchoredWallKind final : public EarthPressureKind {
 public:
     QStringList calls;
@@ -139,26 +139,7 @@ public:
     UiEvent CalculatedEvent() const override { return UiEvent::CalculatedKind1; }
 };
 
-class StandInAnchoredWall {
-public:
-    StandInAnchoredWall() : kept_(UnregisterProjectKind(1))
-    {
-        auto kind = std::make_unique<StandInAnchoredWallKind>();
-        kind_ = kind.get();
-        RegisterProjectKind(std::move(kind));
-    }
-    ~StandInAnchoredWall()
-    {
-        UnregisterProjectKind(1);
-        if (kept_)
-            RegisterProjectKind(std::move(kept_));
-    }
-    StandInAnchoredWallKind* operator->() const { return kind_; }
-
-private:
-    std::unique_ptr<ProjectKind> kept_;
-    StandInAnchoredWallKind* kind_ = nullptr;
-};
+using StandInAnchoredWall = ScopedProjectKind<StandInAnchoredWallKind>;
 
 class ProjectFixture : public ::testing::Test {
 protected:
