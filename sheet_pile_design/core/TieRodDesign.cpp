@@ -1,6 +1,7 @@
 #include "sheet_pile_design/core/TieRodDesign.h"
 
 #include "numeric/NumberRules.h"
+#include "sheet_pile_design/core/SummarySheet.h"
 #include "sheet_pile_design/core/TieWaleAnchorageLayout.h"
 
 #include <algorithm>
@@ -43,9 +44,6 @@ TieRodAllowables TieRodReducedAllowableStress(const std::string& grade, TieRodAl
     if (grade == "SS490") return {102, 153};
     return unreduced;
 }
-
-bool TieRodNormalCheckPasses(double stress, double allow) { return stress < allow; }
-bool TieRodSeismicCheckPasses(double stress, double allow) { return stress <= allow; }
 
 SheetEdits DesignTieRod(AnchoredWallRecords& records)
 {
@@ -124,10 +122,11 @@ SheetEdits DesignTieRod(AnchoredWallRecords& records)
         e.Set(c.area, area);
         const double stress = RoundHalfUp(checked::Div(force[i] * 1000, area), 0);
         e.Set(c.stress, stress);
-        const bool ok = i == 0 ? TieRodNormalCheckPasses(stress, sa) : TieRodSeismicCheckPasses(stress, sa);
-        e.Set(c.sign, ok ? (i == 0 ? "<" : "≦") : ">");
+        // The ordinary load is permanent: reaching the allowable already fails.
+        const CheckVerdict v = JudgeCheck(stress, sa, i == 0);
+        e.Set(c.sign, v.sign);
         e.Set(c.allow, sa);
-        e.Set(c.verdict, ok ? "O.K" : "N.G");
+        e.Set(c.verdict, v.verdict);
         (i == 0 ? sum.ResTieStressNormal : sum.ResTieStressSeismic) = stress;
     }
     e.Select("A1");

@@ -22,13 +22,9 @@ TieRodAllowables TieRodAllowableStress(const std::string& grade);
 // other grades keep theirs.
 TieRodAllowables TieRodReducedAllowableStress(const std::string& grade, TieRodAllowables unreduced);
 
-// The ordinary check passes only below the allowable ("<"); the seismic one
-// at equality too ("≦"). The report sheet, the summary and the result
-// window all judge with these, so they never contradict each other.
-bool TieRodNormalCheckPasses(double stress, double allow);
-bool TieRodSeismicCheckPasses(double stress, double allow);
-
 // Runs the tie-rod step on the records and returns the cells of "タイ材".
+// The ordinary stress check is the strict one of JudgeCheck (SummarySheet.h),
+// as the summary sheet and the result window judge it.
 // Throws CalcError on a zero allowable stress (a grade outside the table) or
 // a zero effective area.
 SheetEdits DesignTieRod(AnchoredWallRecords& records);
