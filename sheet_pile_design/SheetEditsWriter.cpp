@@ -1,6 +1,7 @@
 #include "sheet_pile_design/SheetEditsWriter.h"
 
 #include "office/AccessLayer.h"
+#include "shell/ProjectWorkbook.h"
 
 namespace sheet_pile_design {
 
@@ -43,6 +44,12 @@ void ApplySheetEdits(const SheetEdits& edits, office::AccessLayer& access) {
         }
     }
     if (!selected) access.SelectRange(edits.sheet, "A1");
+}
+
+void ApplySheetEdits(const SheetEdits& edits)
+{
+    office::AccessLayer access = ProjectAccess();
+    ApplySheetEdits(edits, access);
 }
 
 }  // namespace sheet_pile_design
