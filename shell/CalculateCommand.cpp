@@ -1,15 +1,13 @@
 #include "shell/CalculateCommand.h"
 
-#include "shell/ProjectWorkbook.h"
 #include "office/CellAddress.h"
 #include "office/ExcelApplication.h"
-#include "office/WorkingCopies.h"
 #include "shell/DialogService.h"
 #include "shell/GeneralProcedures.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/MessageCatalogue.h"
 #include "shell/ProjectKind.h"
-#include "numeric/NumberRules.h"
+#include "shell/ProjectWorkbook.h"
 #include "shell/core/ProjectState.h"
 
 #include <QFile>

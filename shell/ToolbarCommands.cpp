@@ -3,13 +3,11 @@
 // opened afresh, so that printing never touches the user's file.
 
 #include "office/ExcelApplication.h"
-#include "office/PrintPreview.h"
-#include "office/WorkingCopies.h"
 #include "shell/GeneralProcedures.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/MessageCatalogue.h"
-#include "shell/ProjectWorkbook.h"
 #include "shell/ProjectKind.h"
+#include "shell/ProjectWorkbook.h"
 #include "shell/core/ProjectState.h"
 
 #include <exception>
