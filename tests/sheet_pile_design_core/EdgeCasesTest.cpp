@@ -181,3 +181,11 @@ TEST(TieReaction, MoreRowsThanTheTableOrNoZeroShearIsACalculationError)
     const auto pulling = Table({{2, 1, -50, -50}, {1, -5, 0, 0}}, {{-5, -20, 0, 600}});
     EXPECT_THROW(CalcTieReactionAndMaxMoment(rec, {pulling, -5.0, true}), CalcError);
 }
+
+TEST(Embedment, ADeepSeabedOverAThinLayerHasNoBalance)
+{
+    const auto ep = anchored_sample::SampleB(2.5, [](earth_pressure::EarthPressureFormTexts& t) { t.Txt設計水深 = "-20.00"; });
+    AnchoredWallRecords rec = Records();
+    rec.Inputs.TieRodLevel = 2.5;
+    EXPECT_THROW(CalcEmbedmentByMomentBalance(rec, {ep.table, ep.vars.SeabedLevel, true}), NoEmbedmentBalance);
+}
