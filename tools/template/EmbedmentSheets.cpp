@@ -63,7 +63,7 @@ std::string Span(std::string_view cell, int width)
 
 class Writer {
 public:
-    Writer(Sheet& s, double size) : s_(s), size_(size) {}
+    Writer(Sheet& s, double size, const char* lastColumn) : s_(s), size_(size), last_(lastColumn) {}
 
     // A text over a range (merged when wider than a cell).
     void Put(const std::string& range, std::string_view text, HAlign h = HAlign::Left, double size = 0,
@@ -99,7 +99,7 @@ public:
     {
         Put(Span(cell, width), text, h);
     }
-    void Caption(int row, std::string_view text) { Put(At("A", row) + ":" + At("T", row), text, HAlign::Left, size_ + 1, true); }
+    void Caption(int row, std::string_view text) { Put(At("A", row) + ":" + At(last_, row), text, HAlign::Left, size_ + 1, true); }
     void FractionBar(std::string_view range) { s_.setBorder(range, BorderIndex::EdgeBottom, kThin); }
 
     Sheet& sheet() { return s_; }
@@ -117,6 +117,7 @@ private:
 
     Sheet& s_;
     double size_;
+    const char* last_;
 };
 
 void AddPicture(Sheet& s, const std::string& name, std::string_view cell, const FormulaPicture& pic)
@@ -167,7 +168,7 @@ std::vector<TableField> MomentFields(int side)
         {ms::kArm, "AN", "腕長 y", "m", kTwo},
         {ms::kMoment, "AV", "M＝P・y", "kN・m/m", kTwo},
         {ms::kSumMoment, "BD", "ΣM", "kN・m/m", kTwo},
-        {ms::kLastValue, ms::kRightEdge, side == 0 ? "Fs×ΣM" : "ΣMp−Fs×ΣMa", "kN・m/m", kTwo},
+        {ms::kLastValue, ms::kRightEdge, side == 0 ? "Fs×ΣM" : "ΣMp−FsΣMa", "kN・m/m", kTwo},
     };
 }
 
@@ -218,7 +219,7 @@ void MomentSheet(office::Workbook& book)
 {
     Sheet& s = PagedSheet(book, ms::kSheet, ms::kRowsPerPage, 210, 17.1);
     Columns(s, "A", ms::kClearTo, 0.65);
-    Writer w(s, 8.0);
+    Writer w(s, 8.0, ms::kRightEdge);
     w.Put("A1:AN1", "モーメント計算（タイ材取付点まわり）", HAlign::Left, 13, true);
     w.Put("A2:BK2",
           "P＝p×h／2，y＝W＋係数×h（タイ材取付点 T から下向き正），M＝P×y；"
@@ -248,7 +249,7 @@ void EmbedmentCase(Writer& w, int c)
     const es::CaseCells& k = es::kCase[c];
     const int r0 = RowOf(k.activeRowNo);
     w.Caption(r0 - 2, c == 0 ? "■ 常時" : "■ 地震時");
-    w.Put(At("A", r0) + ":" + At("N", r0), "つり合いの生じる層（主働側の層番号）");
+    w.Put(At("A", r0) + ":" + At("N", r0), "つり合い層（主働側No.）");
     w.Value(k.activeRowNo, 3, kWhole);
     w.Note(At("R", r0), 14, "層目（受働側は同じ深さの層）", HAlign::Left);
     // Header of the small pressure table above it.
@@ -321,7 +322,7 @@ void EmbedmentCase(Writer& w, int c)
     w.Note(At("AC", rc), 3, "d ＝");
     w.TextField(k.dSignTerm, 1);
     w.Value(k.dTerm, 5);
-    w.Note(At("AL", rc), 8, "（層上端までの ΣMp−Fs×ΣMa）", HAlign::Left);
+    w.Note(At("AL", rc), 12, "（層上端までの ΣMp−Fs×ΣMa）", HAlign::Left);
 
     // The cubic a·x³ + b·x² + c·x + d = 0.
     const int re = RowOf(k.a);
@@ -342,7 +343,7 @@ void EmbedmentCase(Writer& w, int c)
     const int xCol = ColOf(ColumnOf(k.x));
     w.Put(At("A", rx) + ":" + At(Col(xCol - 1), rx), "これを解いて　x ＝", HAlign::Left);
     w.Value(k.x, 5, "0.000");
-    w.Note(At(Col(xCol + 5), rx), 12, "m（つり合い層の上端からの深さ）", HAlign::Left);
+    w.Note(At(Col(xCol + 5), rx), 20, "m（つり合い層の上端からの深さ）", HAlign::Left);
 
     const int rd = RowOf(k.depth);
     w.Put(At("A", rd) + ":" + At("K", rd), "根入れ長 D ＝", HAlign::Left);
@@ -362,14 +363,14 @@ void EmbedmentCase(Writer& w, int c)
     w.Value(k.lengthDepth, 4);
     w.Note(At("Z", rl), 1, "＝");
     w.Value(k.length, 5);
-    w.Note(At("AF", rl), 10, "m（天端高＋｜海底面｜＋D）", HAlign::Left);
+    w.Note(At("AF", rl), 18, "m（天端高＋｜海底面｜＋D）", HAlign::Left);
 }
 
 void EmbedmentSheet(office::Workbook& book)
 {
     Sheet& s = PagedSheet(book, es::kSheet, es::kRowsPerPage, 152, 19.0);
     Columns(s, "A", "AW", 0.95);
-    Writer w(s, 9.0);
+    Writer w(s, 9.0, "AW");
     w.Put("A1:AH1", "根入れ長の計算（フリーアースサポート法）", HAlign::Left, 13, true);
     w.Put("A3:AW3", "タイ材取付点まわりのモーメントのつり合い Fs×ΣMa ＝ ΣMp から根入れ長 D を求める。");
     w.Put("A4:AW4", "つり合いの生じる層の上端から x の深さでつり合うものとし，x の 3 次方程式を解く。");
@@ -402,8 +403,7 @@ void EmbedmentSheet(office::Workbook& book)
     w.Note(At("R", r76), 7, "を切上げ）", HAlign::Left);
     w.Value(es::kDesignLength, 4, "0.0");
     w.Note(At("AC", r76), 2, "m", HAlign::Left);
-    s.setBorder(At(ColumnOf(es::kDesignLength), r76) + ":" + At("AB", r76), BorderIndex::EdgeBottom,
-                office::Border{LineStyle::Double, office::kAutomatic});
+    s.updateFormat(Span(es::kDesignLength, 4), [](CellFormat& f) { f.font.bold = true; });
 
     // Flexibility of the wall.
     w.Caption(78, "■ 矢板壁のたわみ性の照査（港湾基準）");
@@ -427,7 +427,7 @@ void EmbedmentSheet(office::Workbook& book)
         const int r = RowOf(es::kFlexInertiaMantissa);
         w.Put(At("A", r) + ":" + At("W", r), "断面二次モーメント I（腐食前，壁幅1mあたり）", HAlign::Left);
         w.TextField(es::kFlexInertiaMantissa, 4, HAlign::Right);
-        w.Note(At("AB", r), 2, "×10");
+        w.Put(Span(At("AB", r), 2), "×10", HAlign::Center, 7.0);
         w.TextField(es::kFlexInertiaExponent, 2, HAlign::Left);
         w.Note(At("AF", r), 4, "m⁴/m", HAlign::Left);
     }
@@ -439,7 +439,7 @@ void EmbedmentSheet(office::Workbook& book)
         w.Put(At("A", r) + ":" + At("J", r), "D／H", HAlign::Left);
         w.Value(es::kFlexRatio, 5);
         w.TextField(es::kFlexSign, 2);
-        w.Note(At("R", r), 11, "5.0916(ω×lh)^-0.2−0.2591 ＝", HAlign::Left);
+        w.Note(At("R", r), 11, "所要値（上式）＝", HAlign::Left);
         w.Value(es::kFlexRequired, 4);
     }
     w.Put("A106:AW106", "D／H は所要値以上であり，根入れ長は次のとおりとする。");
@@ -657,11 +657,11 @@ void ZeroShearBlock(Writer& w, int c)
     const int r165 = 165 + o;
     w.Put(At("A", r165) + ":" + At("G", r165), "ΣPb ＝", HAlign::Left);
     w.Value(Z(rs::kZsSumBelow[1], o), 5);
-    w.Note(At("M", r165), 2, "kN/m", HAlign::Left);
-    w.Note(At("O", r165), 7, "ΣMb ＝", HAlign::Right);
+    w.Note(At("M", r165), 3, "kN/m", HAlign::Left);
+    w.Note(At("P", r165), 6, "ΣMb ＝", HAlign::Right);
     w.Value(Z(rs::kZsMomentBelow[0], o), 5);
-    w.Note(At("AA", r165), 3, "kN・m/m", HAlign::Left);
-    w.Note(At("AD", r165), 6, "Σhb ＝", HAlign::Right);
+    w.Note(At("AA", r165), 4, "kN・m/m", HAlign::Left);
+    w.Note(At("AE", r165), 5, "Σhb ＝", HAlign::Right);
     w.Value(Z(rs::kZsHeightBelow[0], o), 5);
     w.Note(At("AO", r165), 2, "m", HAlign::Left);
     w.Put(At("A", 166 + o) + ":" + At("AP", 166 + o), "（b：検討層より下，海底面までの層の合計）", HAlign::Left, 8);
@@ -756,7 +756,7 @@ void ReactionSheet(office::Workbook& book)
     Columns(s, rs::kMoment, rs::kMoment, 6.0);
     // Right of the tables: nothing, and the closing lines that reach here stay out of sight.
     Columns(s, "AQ", rs::kBorderTo, 0);
-    Writer w(s, 9.0);
+    Writer w(s, 9.0, rs::kMoment);
     w.Put("A1:AK1", "支点反力及び曲げモーメント", HAlign::Left, 13, true);
     w.Put("A3:AP3", "前面矢板を，タイ材取付点と海底面を支点とする単純ばりとし，海底面より上の主働側の");
     w.Put("A4:AP4", "土圧（残留水圧・動水圧を含む）を荷重として，支点反力と最大曲げモーメントを求める。");
