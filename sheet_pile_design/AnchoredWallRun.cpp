@@ -3,6 +3,7 @@
 #include "office/AccessLayer.h"
 #include "sheet_pile_design/SheetEditsWriter.h"
 #include "sheet_pile_design/core/EmbedmentByMomentBalance.h"
+#include "sheet_pile_design/core/SummarySheet.h"
 #include "sheet_pile_design/core/TieReactionAndMaxMoment.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/MessageCatalogue.h"
@@ -47,6 +48,8 @@ void Embedment(StepContext& ctx)
 
 void TieReaction(StepContext& ctx) { ApplySheetEdits(CalcTieReactionAndMaxMoment(ctx.records, ctx.basis)); }
 
+void Summary(StepContext& ctx) { ApplySheetEdits(WriteAnchoredWallSummarySheet(ctx.records.Summary)); }
+
 // The design steps in their order: each needs what the ones before it left
 // in the records (the tie reactions need OmegaKh, the later steps the tie
 // reactions and tie forces; the saved input halves what the tie-rod and
@@ -59,7 +62,7 @@ const Step kSteps[] = {
     {160, "CheckWaleBending", nullptr},                  // 腹起し
     {170, "DesignAnchorageWork", nullptr},               // 控え工
     {180, "SaveAnchoredWallConditions", nullptr},        // Condition
-    {190, "WriteAnchoredWallSummarySheet", nullptr},     // 総括
+    {190, "WriteAnchoredWallSummarySheet", &Summary},    // 総括
 };
 
 void Progress(const RunDisplay& display, int value)

@@ -9,6 +9,7 @@
 #include "office/ExcelApplication.h"
 #include "office/WorkingCopies.h"
 #include "sheet_pile_design/AnchoredWallRun.h"
+#include "sheet_pile_design/Frm結果確認.h"
 #include "shell/AnchoredWallLink.h"
 #include "shell/DialogService.h"
 #include "shell/GeneralProcedures.h"
@@ -153,6 +154,8 @@ void RunCalculateCommand()
         PreviewOpenCount = 0;
         if (kind == 0)
             ShowProgramMessage(kMsgDone, kStyleInformation);
+        else if (kind == 1)
+            ShowAnchoredWallResults(sheet_pile_design::AnchoredWall.Summary, &main);
         pointer.Restore();
     } catch (...) {
         pointer.Restore();

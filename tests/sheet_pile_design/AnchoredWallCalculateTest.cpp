@@ -11,6 +11,7 @@
 #include "office/Workbook.h"
 #include "office/Xlsx.h"
 #include "sheet_pile_design/AnchoredWallRun.h"
+#include "sheet_pile_design/Frm結果確認.h"
 #include "sheet_pile_design_core/AnchoredSample.h"
 #include "shell/AnchoredWallLink.h"
 #include "shell/DialogService.h"
@@ -88,6 +89,7 @@ protected:
 
     void TearDown() override
     {
+        CloseAnchoredWallResults();
         earth_pressure::TieRodLevelReader = nullptr;
         anchored_wall::ReadFormInputs = nullptr;
         controls::Unload<Frm土圧計算>();
@@ -162,6 +164,12 @@ TEST_F(AnchoredWallCalculateTest, SampleSetBWithTheWindowDefaultsIsDesignedAndSa
     EXPECT_EQ(Number(reaction, "S190"), 292.91);  // seismic (S266)
     EXPECT_EQ(Text(reaction, "AF215"), "O.K");
     EXPECT_EQ(Text(reaction, "AF220"), "O.K");
+
+    // The summary shows what the two steps found; the result list window is up.
+    const office::Sheet& summary = book->sheet("総括");
+    EXPECT_FALSE(summary.usedRange() == std::nullopt);
+    EXPECT_EQ(sheet_pile_design::AnchoredWall.Summary.ResPileLengthText, "22.00");
+    EXPECT_FALSE(main->isEnabled());
 
     // The moment sheet keeps the ordinary active table at its place.
     const office::Sheet& moment = book->sheet("モーメント");
