@@ -567,7 +567,10 @@ void ReactionEntries(Writer& w, int first, int count, int number)
             const std::string top = At(f.first, r) + ":" + At(f.last, r);
             const std::string bottom = At(f.first, r + 1) + ":" + At(f.last, r + 1);
             if (std::string_view(f.first) == "A") {
-                w.Put(At("A", r) + ":" + At("E", r + 1), "", HAlign::Center);
+                // One merge per line: the tidy-up clears a table from the
+                // second line of its first unused entry on.
+                w.Put(top, "", HAlign::Center);
+                w.Put(bottom, "", HAlign::Center);
                 s.setValue(r, 1, office::CellValue(static_cast<double>(number + k)));
             } else {
                 for (const std::string& line : {top, bottom}) {
