@@ -179,6 +179,8 @@ TEST_F(AnchoredWallCalculateTest, SampleSetBWithTheWindowDefaultsIsDesignedAndSa
     // Every page of the three sheets prints. Set DORVANE_PAGES_DIR to keep
     // them as pictures for a look.
     const QString keep = qEnvironmentVariable("DORVANE_PAGES_DIR");
+    if (!keep.isEmpty())
+        QFile::copy(QString::fromStdString(CurrentFilePath), keep + QStringLiteral("/sample-b-anchored.xlsx"));
     int sheetIndex = 0;
     for (const char* name : {"モーメント", "根入長", "支点反力及び曲げモーメント"}) {
         ++sheetIndex;
