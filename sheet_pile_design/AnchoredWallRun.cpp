@@ -2,9 +2,12 @@
 
 #include "office/AccessLayer.h"
 #include "sheet_pile_design/SheetEditsWriter.h"
+#include "sheet_pile_design/core/AnchorageDesign.h"
 #include "sheet_pile_design/core/EmbedmentByMomentBalance.h"
 #include "sheet_pile_design/core/SummarySheet.h"
 #include "sheet_pile_design/core/TieReactionAndMaxMoment.h"
+#include "sheet_pile_design/core/TieRodDesign.h"
+#include "sheet_pile_design/core/WaleCheck.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/MessageCatalogue.h"
 #include "shell/core/ProjectState.h"
@@ -21,6 +24,7 @@ constexpr int kStyleExclamationOk = 0;
 // What one design step sees of the run.
 struct StepContext {
     AnchoredWallRecords& records;
+    const AnchoredWallFormTexts& window;  // the anchorage step reads a few controls directly
     const EarthPressureBasis& basis;
     const RunDisplay& display;
 };
@@ -48,6 +52,15 @@ void Embedment(StepContext& ctx)
 
 void TieReaction(StepContext& ctx) { ApplySheetEdits(CalcTieReactionAndMaxMoment(ctx.records, ctx.basis)); }
 
+void TieRod(StepContext& ctx) { ApplySheetEdits(DesignTieRod(ctx.records)); }
+
+void Wale(StepContext& ctx) { ApplySheetEdits(CheckWaleBending(ctx.records)); }
+
+void Anchorage(StepContext& ctx)
+{
+    ApplySheetEdits(DesignAnchorageWork(ctx.records, ctx.window, {ctx.basis.Rows, ctx.basis.SeabedLevel}));
+}
+
 void Summary(StepContext& ctx) { ApplySheetEdits(WriteAnchoredWallSummarySheet(ctx.records.Summary)); }
 
 // The design steps in their order: each needs what the ones before it left
@@ -58,9 +71,9 @@ void Summary(StepContext& ctx) { ApplySheetEdits(WriteAnchoredWallSummarySheet(c
 const Step kSteps[] = {
     {110, "CalcEmbedmentByMomentBalance", &Embedment},   // モーメント, 根入長
     {130, "CalcTieReactionAndMaxMoment", &TieReaction},  // 支点反力及び曲げモーメント
-    {150, "DesignTieRod", nullptr},                      // タイ材
-    {160, "CheckWaleBending", nullptr},                  // 腹起し
-    {170, "DesignAnchorageWork", nullptr},               // 控え工
+    {150, "DesignTieRod", &TieRod},                      // タイ材
+    {160, "CheckWaleBending", &Wale},                    // 腹起し
+    {170, "DesignAnchorageWork", &Anchorage},            // 控え工
     {180, "SaveAnchoredWallConditions", nullptr},        // Condition
     {190, "WriteAnchoredWallSummarySheet", &Summary},    // 総括
 };
@@ -98,7 +111,7 @@ void RunAnchoredSheetPileCalculation(AnchoredWallRecords& records, const Anchore
     ReadAnchoredWallInputTexts(window, records.Inputs);
 
     const EarthPressureBasis basis{rows, earthPressure.SeabedLevel, earthPressure.DesignStandard == "港湾"};
-    StepContext ctx{records, basis, display};
+    StepContext ctx{records, window, basis, display};
     for (const Step& step : kSteps) {
         Progress(display, step.progress);
         if (step.run)

@@ -7,6 +7,7 @@
 #include "numeric/NumberRules.h"
 #include "sheet_pile_design/core/EmbedmentSheetLayout.h"
 #include "sheet_pile_design/core/EquationSolvers.h"
+#include "sheet_pile_design/core/HalfMetre.h"
 #include "sheet_pile_design/core/MomentArms.h"
 #include "sheet_pile_design/core/MomentSheetLayout.h"
 

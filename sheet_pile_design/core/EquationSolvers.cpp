@@ -114,12 +114,4 @@ double SolveQuadraticInRange(double a, double b, double c, double limit)
     return x1 < x2 ? x1 : x2;
 }
 
-double RoundUpToHalfMetre(double length)
-{
-    const std::string text = FormatNumber(length, "#0.00");
-    const double hundredths = ValueOfText(text.substr(text.size() - 2));
-    const double whole = std::floor(ValueOfText(text));
-    return hundredths <= 50 ? whole + 0.5 : whole + 1.0;
-}
-
 }  // namespace sheet_pile_design

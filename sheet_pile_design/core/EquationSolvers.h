@@ -1,6 +1,5 @@
 #pragma once
-// Closed-form root finders of the anchored-wall design and the half-metre
-// round-up of lengths. Every root is rounded with RoundHalfUp to 16 decimals
+// Closed-form root finders of the anchored-wall design. Every root is rounded with RoundHalfUp to 16 decimals
 // as it is formed. No Qt, no workbook.
 
 #include <limits>
@@ -24,11 +23,5 @@ double SolveCubicRoot(double a, double b, double c, double d,
 // two; x1 whenever x2 ≤ 0. 0 when the discriminant is negative. a = 0 solves
 // the linear equation b·x + c = 0 (CalcError when b is 0 as well).
 double SolveQuadraticInRange(double a, double b, double c, double limit);
-
-// A length rounded up to the next half metre as the reports show it: the
-// length is first taken to hundredths; hundredths of 50 or less give the whole
-// metres plus 0.5, more give the next whole metre. A whole number of metres
-// gains half a metre (12.00 → 12.5, 12.50 → 12.5, 12.51 → 13, 12.996 → 13.5).
-double RoundUpToHalfMetre(double length);
 
 }  // namespace sheet_pile_design

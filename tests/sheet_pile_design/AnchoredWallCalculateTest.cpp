@@ -169,6 +169,9 @@ TEST_F(AnchoredWallCalculateTest, SampleSetBWithTheWindowDefaultsIsDesignedAndSa
     const office::Sheet& summary = book->sheet("総括");
     EXPECT_FALSE(summary.usedRange() == std::nullopt);
     EXPECT_EQ(sheet_pile_design::AnchoredWall.Summary.ResPileLengthText, "22.00");
+    // The later steps ran on the tie reactions handed to them.
+    EXPECT_GT(sheet_pile_design::AnchoredWall.Summary.ResTieDiameter, 0.0);
+    EXPECT_FALSE(sheet_pile_design::AnchoredWall.Summary.ResAnchorLengthText.empty());
     EXPECT_FALSE(main->isEnabled());
 
     // The moment sheet keeps the ordinary active table at its place.

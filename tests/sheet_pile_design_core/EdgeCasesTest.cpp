@@ -11,6 +11,7 @@
 #include "AnchoredSample.h"
 #include "sheet_pile_design/core/EmbedmentByMomentBalance.h"
 #include "sheet_pile_design/core/EquationSolvers.h"
+#include "sheet_pile_design/core/HalfMetre.h"
 #include "sheet_pile_design/core/TieReactionAndMaxMoment.h"
 
 using namespace sheet_pile_design;

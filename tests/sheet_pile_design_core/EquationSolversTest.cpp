@@ -4,6 +4,7 @@
 
 #include "numeric/NumberRules.h"
 #include "sheet_pile_design/core/EquationSolvers.h"
+#include "sheet_pile_design/core/HalfMetre.h"
 
 using namespace sheet_pile_design;
 
