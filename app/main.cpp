@@ -4,6 +4,7 @@
 
 #include "earth_pressure/EarthPressureKind.h"
 #include "office/SystemTranslations.h"
+#include "sheet_pile_design/AnchoredWallKind.h"
 #include "shell/ProgramInfo.h"
 #include "shell/Startup.h"
 #include "shell/ToolbarPictures.h"
@@ -18,7 +19,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
     QApplication::setWindowIcon(ToolbarPicture(QStringLiteral("土圧")));
-    RegisterEarthPressureKinds();
+    RegisterEarthPressureKind();
+    sheet_pile_design::RegisterAnchoredWallKind();
     Main();
     return app.exec();
 }

@@ -4,6 +4,7 @@
 // timed (computation, template, sheets, figures, saved input, save).
 
 #include "earth_pressure/EarthPressureKind.h"
+#include "sheet_pile_design/AnchoredWallKind.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "shell/DialogService.h"
 #include "shell/MDIFrmMain.h"
@@ -61,7 +62,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dorvane"));
-    RegisterEarthPressureKinds();
+    RegisterEarthPressureKind();
+    sheet_pile_design::RegisterAnchoredWallKind();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

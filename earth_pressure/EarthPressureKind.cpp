@@ -4,43 +4,11 @@
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/InputCheck.h"
 #include "earth_pressure/SampleData.h"
-#include "numeric/NumberRules.h"
-#include "office/Workbook.h"
 #include "shell/MainWindowPort.h"
+#include "shell/MessageCatalogue.h"
 #include "shell/ProjectReader.h"
 
 #include <memory>
-
-namespace {
-
-// An anchored-wall project while the anchored-wall window and design are
-// not part of the program.
-class EarthPressureHalfOfAnchoredWall final : public EarthPressureKind {
-public:
-    int Number() const override { return 1; }
-    QString Caption() const override { return QStringLiteral("控え式矢板計算"); }
-    QString WindowKey() const override { return toolbar_key::SheetPile; }
-    void ReadSavedInput() override
-    {
-        throw office::WorkbookError("anchored-wall projects cannot be opened by this build");
-    }
-    void ShowWindow() override {}
-    void HideWindow() override {}
-    void UnloadWindow() override {}
-    bool Validate() override { return ValidateEarthPressureInputForSheetPile(); }
-    void Run() override
-    {
-        RunEarthPressureCalculation();
-        // The anchored sheet-pile design would go on in the open workbook.
-        throw CalcError("the anchored sheet-pile design is not available in this version");
-    }
-    UiEvent OpenedEvent() const override { return UiEvent::OpenedKind1; }
-    UiEvent CalculatedEvent() const override { return UiEvent::CalculatedKind1; }
-    bool AnnouncesEndOfRun() const override { return false; }
-    QStringList PreviewSheets() const override { return PreviewSheetNames(); }
-};
-
-}  // namespace
 
 QString EarthPressureKind::Caption() const
 {
@@ -107,10 +75,13 @@ QStringList EarthPressureKind::PreviewSheets() const
     return PreviewSheetNames().mid(0, 3);
 }
 
-void RegisterEarthPressureKinds()
+void EarthPressureKind::ShowRunEnd()
+{
+    ShowProgramMessage(msg::CalculatedAndSaved, msg::Information);
+}
+
+void RegisterEarthPressureKind()
 {
     if (!FindProjectKind(0))
         RegisterProjectKind(std::make_unique<EarthPressureKind>());
-    if (!FindProjectKind(1))
-        RegisterProjectKind(std::make_unique<EarthPressureHalfOfAnchoredWall>());
 }

@@ -19,13 +19,9 @@ public:
     void Run() override;
     UiEvent OpenedEvent() const override;
     UiEvent CalculatedEvent() const override;
-    bool AnnouncesEndOfRun() const override { return true; }
+    void ShowRunEnd() override;
     QStringList PreviewSheets() const override;
 };
 
-// Registers the earth-pressure kind, and, until the anchored-wall room
-// registers its own, an anchored-wall kind that has only its earth-pressure
-// half: such a project starts in the earth-pressure window, cannot be opened,
-// and its run stops after the earth pressures with the run's failure. Safe
-// to call more than once; a kind registered meanwhile is not replaced.
-void RegisterEarthPressureKinds();
+// Registers the earth-pressure kind (number 0) unless one is registered.
+void RegisterEarthPressureKind();

@@ -115,8 +115,8 @@ void RunCalculateCommand()
         }
 
         PreviewOpenCount = 0;
-        if (kind && kind->AnnouncesEndOfRun())
-            ShowProgramMessage(msg::CalculatedAndSaved, msg::Information);
+        if (kind)
+            kind->ShowRunEnd();
         pointer.Restore();
     } catch (...) {
         pointer.Restore();

@@ -48,6 +48,7 @@ public:
     }
     QMdiArea* DocumentArea() override { return MainWindow().MdiArea(); }
     void SetEnabled(bool enabled) override { MainWindow().setEnabled(enabled); }
+    QWidget* OwnerWidget() override { return &MainWindow(); }
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <functional>
 
 class QMdiArea;
+class QWidget;
 
 // The events after which menu items and toolbar buttons change state. All
 // the switching lives in MDIFrmMain::ApplyUiState, one row per event.
@@ -75,6 +76,8 @@ public:
     virtual QMdiArea* DocumentArea() = 0;
     // A confirmation drawing disables the main window while it is shown.
     virtual void SetEnabled(bool enabled) = 0;
+    // The main window as the owner of a kind's own windows (a result list).
+    virtual QWidget* OwnerWidget() = 0;
 };
 
 // The port of the program's main window (created and loaded on first use).

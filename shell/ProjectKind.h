@@ -58,8 +58,9 @@ public:
     // The UI states after Open and after a successful Calculate.
     virtual UiEvent OpenedEvent() const = 0;
     virtual UiEvent CalculatedEvent() const = 0;
-    // True when Calculate ends with the closing message "計算と保存が終わりました。".
-    virtual bool AnnouncesEndOfRun() const = 0;
+    // What the user sees after a run that saved the project workbook: the
+    // closing message "計算と保存が終わりました。", or a window of results.
+    virtual void ShowRunEnd() = 0;
     // The result sheets its preview menus offer, in their order.
     virtual QStringList PreviewSheets() const = 0;
 };

@@ -2,10 +2,12 @@
 // entry point registers them.
 
 #include "earth_pressure/EarthPressureKind.h"
+#include "sheet_pile_design/AnchoredWallKind.h"
 
 namespace {
 const bool registered = [] {
-    RegisterEarthPressureKinds();
+    RegisterEarthPressureKind();
+    sheet_pile_design::RegisterAnchoredWallKind();
     return true;
 }();
 }  // namespace
