@@ -3,7 +3,6 @@
 #include "shell/MainWindowPort.h"
 #include "shell/core/ProjectState.h"
 
-#include <algorithm>
 #include <map>
 
 namespace {
