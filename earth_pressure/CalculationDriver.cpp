@@ -5,9 +5,10 @@
 #include "earth_pressure/ConditionsSheet.h"
 #include "earth_pressure/InputSnapshot.h"
 #include "earth_pressure/ResultSheets.h"
+#include "earth_pressure/RunRecords.h"
 #include "earth_pressure/SoilSectionFigure.h"
-#include "earth_pressure/core/EarthPressureRows.h"
 #include "office/AccessLayer.h"
+#include "numeric/NumberRules.h"
 #include "office/ExcelApplication.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/core/ProjectState.h"
@@ -33,6 +34,28 @@ void DeleteSheetSilently(const char* sheet)
 }
 
 }  // namespace
+
+namespace earth_pressure {
+
+double CurrentTieRodLevel()
+{
+    if (!TieRodLevelReader) {
+        throw CalcError("タイ材取付点T.R.Lを読めません");
+    }
+    return checked::Finite(TieRodLevelReader(), "tie-rod level");
+}
+
+void BuildEarthPressureSublayerTable()
+{
+    BuildEarthPressureSublayerTable(EarthPressureVars, CalcKind, CurrentTieRodLevel, EarthPressureRows);
+}
+
+void ComputeEarthPressureLayers()
+{
+    ComputeEarthPressureLayers(EarthPressureVars, EarthPressureRows);
+}
+
+}  // namespace earth_pressure
 
 void RunEarthPressureCalculation()
 {

@@ -1,6 +1,6 @@
 #include "earth_pressure/ConditionBlock.h"
 
-#include "earth_pressure/core/EarthPressureInput.h"
+#include "earth_pressure/RunRecords.h"
 #include "office/AccessLayer.h"
 #include "numeric/NumberRules.h"
 #include "shell/core/ProjectState.h"
@@ -34,7 +34,7 @@ void WriteEarthPressureConditionSheet()
     SetCellValue("B18", v.WallInclination);
     SetCellValue("B19", v.ActiveSurfaceAngle);
     SetCellValue("B20", v.PassiveSurfaceAngle);
-    SetCellValue("B22", v.DesignStandard);
+    SetCellValue("B22", earth_pressure::DesignStandardText(v.Standard));
     SetCellValue("B25", v.HydroPitch);
     SetCellValue("B26", v.HydroWaterLevel);
     SetCellValue("B29", static_cast<int>(v.LayerCount));
@@ -44,7 +44,7 @@ void WriteEarthPressureConditionSheet()
             v.SoilLayers[checked::Index(i, v.SoilLayers.size())];
         const std::string row = std::to_string(32 + i);
         SetCellValue("C" + row, layer.BottomLevel);
-        SetCellValue("D" + row, layer.SoilType);
+        SetCellValue("D" + row, earth_pressure::SoilTypeText(layer.Soil));
         SetCellValue("E" + row, layer.UnitWeightWet);
         SetCellValue("F" + row, layer.UnitWeightSubmerged);
         SetCellValue("G" + row, layer.FrictionAngle);

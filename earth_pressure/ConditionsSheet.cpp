@@ -1,6 +1,6 @@
 #include "earth_pressure/ConditionsSheet.h"
 
-#include "earth_pressure/core/EarthPressureInput.h"
+#include "earth_pressure/RunRecords.h"
 #include "office/AccessLayer.h"
 #include "numeric/NumberRules.h"
 #include "shell/core/ProjectState.h"
@@ -37,8 +37,8 @@ void WriteEarthPressureConditionsSheet()
     SetCellValue("V22", FormatNumber(v.WallInclination, "#0.0"));
     SetCellValue("V23", FormatNumber(v.ActiveSurfaceAngle, "#0.0"));
     SetCellValue("V24", FormatNumber(v.PassiveSurfaceAngle, "#0.0"));
-    SetCellValue("V9", v.DesignStandard);
-    if (v.DesignStandard == "港湾") {
+    SetCellValue("V9", earth_pressure::DesignStandardText(v.Standard));
+    if (v.Standard == earth_pressure::DesignStandard::Port) {
         SetCellValue("V25", FormatNumber(v.HydroPitch, "#0.00"));
         SetCellValue("V26", Level(v.HydroWaterLevel));
     } else {
@@ -53,10 +53,10 @@ void WriteEarthPressureConditionsSheet()
         const std::string row = std::to_string(44 + d);
         SetCellValue("C" + row, d + 1);
         SetCellValue("H" + row, Level(layer.BottomLevel));
-        SetCellValue("N" + row, layer.SoilType);
+        SetCellValue("N" + row, earth_pressure::SoilTypeText(layer.Soil));
         SetCellValue("S" + row, FormatNumber(layer.UnitWeightWet, "#0.0"));
         SetCellValue("X" + row, FormatNumber(layer.UnitWeightSubmerged, "#0.0"));
-        if (layer.SoilType == "砂質土") {
+        if (layer.Soil == earth_pressure::SoilType::Sand) {
             SetCellValue("AC" + row, FormatNumber(layer.FrictionAngle, "#0.0"));
             SetCellValue("AH" + row, "-");
             SetCellValue("AM" + row, "-");
@@ -81,7 +81,7 @@ void TrimEarthPressureReportByStandard()
         for (int i = first; i <= last; ++i)
             DeleteShape("Object " + std::to_string(i));
     };
-    if (earth_pressure::EarthPressureVars.DesignStandard == "港湾") {
+    if (earth_pressure::EarthPressureVars.Standard == earth_pressure::DesignStandard::Port) {
         deleteShapes(46, 51);
         // Moving left empties the rows without pulling the rows below up.
         DeleteRange("A319:AY374", "L");

@@ -1,6 +1,7 @@
 #include "earth_pressure/InputSnapshot.h"
 
 #include "earth_pressure/Frm土圧計算.h"
+#include "earth_pressure/RunRecords.h"
 
 namespace {
 

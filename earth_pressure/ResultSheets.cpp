@@ -2,8 +2,7 @@
 
 #include "earth_pressure/CadLink.h"
 #include "earth_pressure/PressureFigure.h"
-#include "earth_pressure/core/EarthPressureInput.h"
-#include "earth_pressure/core/EarthPressureRows.h"
+#include "earth_pressure/RunRecords.h"
 #include "office/AccessLayer.h"
 #include "office/CellAddress.h"
 #include "office/ExcelApplication.h"
@@ -78,7 +77,7 @@ std::string FirstCharacter(const std::string& text)
     return text.substr(0, std::min(n, text.size()));
 }
 
-bool IsSand(const EarthPressureRow& row) { return row.SoilType == "砂質土"; }
+bool IsSand(const EarthPressureRow& row) { return row.Soil == earth_pressure::SoilType::Sand; }
 
 office::CellValue SandOnly(const EarthPressureRow& row, double v)
 {
@@ -101,7 +100,7 @@ void WriteCommonColumns(const EarthPressureRow& row, int e)
     SetCellValue(Cell("C", e), row.TopLevel);
     SetCellValue(Cell("C", e + 1), row.BottomLevel);
     SetCellValue(Cell("G", e), row.Thickness);
-    SetCellValue(Cell("K", e), FirstCharacter(row.SoilType));
+    SetCellValue(Cell("K", e), FirstCharacter(earth_pressure::SoilTypeText(row.Soil)));
     SetCellValue(Cell("N", e), row.UnitWeight);
     SetCellValue(Cell("R", e), SandOnly(row, row.FrictionAngle));
     SetCellValue(Cell("V", e), SandOnly(row, row.WallAngle));
@@ -140,7 +139,7 @@ void WriteSeismicRecord(const EarthPressureRow& row, int s, int e, bool fishingP
     SetCellValue(Cell("AM", e + 1), row.SeismicCoeff);
     SetCellValue(Cell("AQ", e), CoefficientOrDash(row.PressureCoeff));
     if (s == 0) {
-        const bool port = EarthPressureVars.DesignStandard == "港湾";
+        const bool port = EarthPressureVars.Standard == earth_pressure::DesignStandard::Port;
         SetCellValue(Cell("AV", e), ClayOnly(row, row.ClayPressureTop));
         SetCellValue(Cell("AV", e + 1), ClayOnly(row, row.ClayPressureBottom));
         SetCellValue(Cell("AZ", e), fishingPort ? ClayOnly(row, row.ClayFloorTop) : office::CellValue("-"));
@@ -164,7 +163,7 @@ void WriteSeismicRecord(const EarthPressureRow& row, int s, int e, bool fishingP
 
 void WriteTable(int c, int s)
 {
-    const bool fishingPort = EarthPressureVars.DesignStandard == "漁港";
+    const bool fishingPort = EarthPressureVars.Standard == earth_pressure::DesignStandard::FishingPort;
     int e = std::stoi(SelectResultRowText(static_cast<std::int16_t>(c), static_cast<std::int16_t>(s)));
     const int n = EarthPressureRows.RowCount(c, s);
     for (int r = 0; r <= n; ++r) {
@@ -238,7 +237,7 @@ void LayOutSeismicSheet()
         SetTopBorderMedium(CellRef(1, s) + (s == 0 ? ":CA" + std::to_string(e10) : ":AZ" + std::to_string(e11)));
     }
 
-    if (EarthPressureVars.DesignStandard == "港湾") {
+    if (EarthPressureVars.Standard == earth_pressure::DesignStandard::Port) {
         DeleteRange("BR3:BV81", "L");
     } else {
         DeleteRange("BW3:CA81", "L");

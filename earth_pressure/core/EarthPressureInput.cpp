@@ -39,7 +39,7 @@ void ReadEarthPressureInputTexts(const EarthPressureFormTexts& t, EarthPressureV
     v.WallInclination = ValueOfText(t.Txt鉛直角);
     v.ActiveSurfaceAngle = ValueOfText(t.Txt主水平角);
     v.PassiveSurfaceAngle = ValueOfText(t.Txt受水平角);
-    v.DesignStandard = t.Opn港湾基準 ? "港湾" : "漁港";
+    v.Standard = t.Opn港湾基準 ? DesignStandard::Port : DesignStandard::FishingPort;
     v.HydroPitch = ValueOfText(t.Cmb動水圧計算ピッチ);
     v.HydroWaterLevel = ValueOfText(t.Txt動水圧計算水位);
     v.LayerCount = LayerCountOfText(t.Cmb土層層数);
@@ -58,7 +58,7 @@ void ReadEarthPressureInputTexts(const EarthPressureFormTexts& t, EarthPressureV
         SoilLayer& layer = v.SoilLayers[checked::Index(i, kMaxLayers)];
         const EarthPressureLayerTexts& lt = t.Layers[static_cast<std::size_t>(i)];
         layer.BottomLevel = ValueOfText(lt.Txt下側標高);
-        layer.SoilType = lt.Cmb土質;
+        layer.Soil = SoilTypeOfText(lt.Cmb土質);
         layer.UnitWeightWet = ValueOfText(lt.TxtGanmat);
         layer.UnitWeightSubmerged = ValueOfText(lt.TxtGanmad);
         layer.FrictionAngle = ValueOfText(lt.TxtFai);
@@ -86,18 +86,10 @@ void ReadEarthPressureInputTexts(const EarthPressureFormTexts& t, EarthPressureV
             h = top - layer.BottomLevel;
         }
         layer.ApparentSeismicCoeff = CalcApparentSeismicCoefficient(
-            v.SeismicCoeff, overburden, sumSat, sumSub, h, gammaSat, 0, v.DesignStandard);
+            v.SeismicCoeff, overburden, sumSat, sumSub, h, gammaSat, 0, v.Standard);
         sumSat = sumSat + h * gammaSat;
         sumSub = sumSub + (gammaSat - 10) * h;
     }
-}
-
-double CurrentTieRodLevel()
-{
-    if (!TieRodLevelReader) {
-        throw CalcError("タイ材取付点T.R.Lを読めません");
-    }
-    return checked::Finite(TieRodLevelReader(), "tie-rod level");
 }
 
 }  // namespace earth_pressure
