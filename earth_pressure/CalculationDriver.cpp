@@ -6,6 +6,7 @@
 #include "earth_pressure/InputSnapshot.h"
 #include "earth_pressure/ResultSheets.h"
 #include "earth_pressure/RunRecords.h"
+#include "earth_pressure/core/ReportSheets.h"
 #include "earth_pressure/SoilSectionFigure.h"
 #include "office/AccessLayer.h"
 #include "numeric/NumberRules.h"
@@ -93,11 +94,11 @@ void RunEarthPressureCalculation()
     DrawSoilSectionFigure();
     UnpinMainWindow();
     TrimEarthPressureReportByStandard();
-    DeleteSheetSilently("INTRO");
+    DeleteSheetSilently(earth_pressure::kIntroSheet);
 
     if (earthPressureProject) {
         // The saved project opens on its conditions sheet.
-        office::ActiveBook().activate("計算条件と計算式");
+        office::ActiveBook().activate(earth_pressure::kConditionsSheet);
         main.SetStatusText(QString::fromUtf8(run_status::Saving));
         bar.setValue(95);
         SaveWorkbookAs(CurrentFilePath);

@@ -2,6 +2,7 @@
 
 #include "earth_pressure/RunRecords.h"
 #include "earth_pressure/core/InputFields.h"
+#include "earth_pressure/core/ReportSheets.h"
 #include "office/AccessLayer.h"
 #include "numeric/NumberRules.h"
 #include "shell/core/ProjectState.h"
@@ -12,11 +13,11 @@ void WriteEarthPressureConditionSheet()
 {
     const earth_pressure::EarthPressureVariables& v = earth_pressure::EarthPressureVars;
 
-    CurrentSheetName = "Condition";
+    CurrentSheetName = earth_pressure::kConditionSheet;
     ShowAndActivateSheet(CurrentSheetName);
     // The one sheet a user may look at as a table of raw values.
     SetActiveSheetGridLines(true);
-    UnprotectSheet("Condition");
+    UnprotectSheet(earth_pressure::kConditionSheet);
 
     SetCellValue(earth_pressure::kConditionKindCell, static_cast<int>(CalcKind));
     for (const earth_pressure::InputField& f : earth_pressure::GeneralInputFields()) {
@@ -45,6 +46,6 @@ void WriteEarthPressureConditionSheet()
     }
 
     SelectRange(CurrentSheetName, "A1");
-    ProtectSheet("Condition");
-    HideSheet("Condition");
+    ProtectSheet(earth_pressure::kConditionSheet);
+    HideSheet(earth_pressure::kConditionSheet);
 }

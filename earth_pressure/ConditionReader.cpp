@@ -2,6 +2,7 @@
 
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/core/InputFields.h"
+#include "earth_pressure/core/ReportSheets.h"
 #include "numeric/NumberRules.h"
 #include "office/AccessLayer.h"
 #include "office/ExcelApplication.h"
@@ -51,7 +52,7 @@ namespace {
 using namespace project_reader;
 using earth_pressure::ShownAs;
 
-const char* const kConditionSheet = "Condition";
+using earth_pressure::kConditionSheet;
 
 void Progress(int value)
 {

@@ -3,6 +3,7 @@
 #include "earth_pressure/CadLink.h"
 #include "earth_pressure/PressureFigure.h"
 #include "earth_pressure/RunRecords.h"
+#include "earth_pressure/core/ReportSheets.h"
 #include "office/AccessLayer.h"
 #include "office/CellAddress.h"
 #include "office/ExcelApplication.h"
@@ -19,8 +20,8 @@ using earth_pressure::EarthPressureRow;
 using earth_pressure::EarthPressureRows;
 using earth_pressure::EarthPressureVars;
 
-constexpr const char* kNormalSheet = "土圧計算(常時)";
-constexpr const char* kSeismicSheet = "土圧計算(地震時)";
+using earth_pressure::kNormalSheet;
+using earth_pressure::kSeismicSheet;
 
 std::string Cell(const char* column, int row) { return std::string(column) + std::to_string(row); }
 

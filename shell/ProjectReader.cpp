@@ -2,6 +2,7 @@
 
 #include "earth_pressure/ConditionReader.h"
 #include "earth_pressure/core/InputFields.h"
+#include "earth_pressure/core/ReportSheets.h"
 #include "office/AccessLayer.h"
 #include "office/ExcelApplication.h"
 #include "shell/MDIFrmMain.h"
@@ -13,7 +14,7 @@ namespace {
 
 using namespace project_reader;
 
-const char* const kConditionSheet = "Condition";
+using earth_pressure::kConditionSheet;
 
 void Progress(int value)
 {

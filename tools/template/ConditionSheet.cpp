@@ -8,6 +8,7 @@
 #include "TemplateKit.h"
 
 #include "earth_pressure/core/InputFields.h"
+#include "earth_pressure/core/ReportSheets.h"
 #include "office/Settings.h"
 
 #include <string>
@@ -16,7 +17,7 @@ namespace tmpl {
 
 void AddConditionSheet(office::Workbook& book)
 {
-    Sheet& s = NewSheet(book, "Condition");
+    Sheet& s = NewSheet(book, earth_pressure::kConditionSheet);
     Columns(s, "A", "A", 34.0);
     Columns(s, "B", "B", 16.0);
     Columns(s, "C", "J", 11.0);

@@ -20,6 +20,7 @@
 #include "Sheets.h"
 #include "TemplateKit.h"
 
+#include "earth_pressure/core/ReportSheets.h"
 #include "office/CellAddress.h"
 #include "office/cad/ShapeDrawingHost.h"
 
@@ -230,7 +231,7 @@ std::vector<Field> CommonFields()
 
 void NormalSheet(office::Workbook& book)
 {
-    Sheet& s = NewSheet(book, "土圧計算(常時)");
+    Sheet& s = NewSheet(book, earth_pressure::kNormalSheet);
     Landscape(s);
     Columns(s, "A", "BN", kNarrow);
     Columns(s, "C", "Y", kFixed);
@@ -269,7 +270,7 @@ void NormalSheet(office::Workbook& book)
 
 void SeismicSheet(office::Workbook& book)
 {
-    Sheet& s = NewSheet(book, "土圧計算(地震時)");
+    Sheet& s = NewSheet(book, earth_pressure::kSeismicSheet);
     Landscape(s);
     Columns(s, "A", "CE", kNarrow);
     Columns(s, "C", "Y", kFixed);
