@@ -25,8 +25,8 @@ const QStringList& PreviewSheetNames()
         QStringList list;
         for (const char* sheet : earth_pressure::kReportSheets)
             list << QString::fromUtf8(sheet);
-        list << QStringLiteral("モーメント"), QStringLiteral("根入長"), QStringLiteral("支点反力及び曲げモーメント"),
-        QStringLiteral("タイ材"), QStringLiteral("腹起し"), QStringLiteral("控え工"), QStringLiteral("総括");
+        list << QStringLiteral("モーメント") << QStringLiteral("根入長") << QStringLiteral("支点反力及び曲げモーメント")
+             << QStringLiteral("タイ材") << QStringLiteral("腹起し") << QStringLiteral("控え工") << QStringLiteral("総括");
         return list;
     }();
     return names;
