@@ -11,6 +11,7 @@
 #include "earth_pressure/SampleData.h"
 #include "earth_pressure/SoilSectionFigure.h"
 #include "earth_pressure/RunRecords.h"
+#include "earth_pressure/core/ReportSheets.h"
 #include "office/AccessLayer.h"
 #include "office/ExcelApplication.h"
 #include "office/Settings.h"
@@ -43,7 +44,7 @@ namespace {
 using earth_pressure::EarthPressureVars;
 
 const std::string kTemplate = std::string(DORVANE_BINARY_DIR) + "/Template/Razav.dat";
-const std::string kConditions = "計算条件と計算式";
+const std::string kConditions = earth_pressure::kConditionsSheet;
 
 std::string Text(const office::Sheet& s, std::string_view a1)
 {

@@ -8,6 +8,7 @@
 
 #include "earth_pressure/CadLink.h"
 #include "earth_pressure/RunRecords.h"
+#include "earth_pressure/core/ReportSheets.h"
 #include "earth_pressure/core/SampleInput.h"
 #include "office/AccessLayer.h"
 #include "office/ExcelApplication.h"
@@ -45,8 +46,8 @@ using earth_pressure::EarthPressureFormTexts;
 using earth_pressure::EarthPressureRows;
 using earth_pressure::EarthPressureVars;
 
-const char* kNormal = "土圧計算(常時)";
-const char* kSeismic = "土圧計算(地震時)";
+const char* kNormal = earth_pressure::kNormalSheet;
+const char* kSeismic = earth_pressure::kSeismicSheet;
 
 // Three sand layers over two clay layers, port standard.
 EarthPressureFormTexts SampleA()
