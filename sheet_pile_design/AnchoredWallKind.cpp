@@ -2,6 +2,7 @@
 
 #include "earth_pressure/CalculationDriver.h"
 #include "earth_pressure/InputCheck.h"
+#include "earth_pressure/RunRecords.h"
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "earth_pressure/core/EarthPressureRows.h"
 #include "numeric/NumberRules.h"
