@@ -6,7 +6,7 @@
 #include "earth_pressure/SampleData.h"
 #include "shell/MainWindowPort.h"
 #include "shell/MessageCatalogue.h"
-#include "shell/ProjectReader.h"
+#include "earth_pressure/ConditionReader.h"
 
 #include <memory>
 

@@ -10,6 +10,7 @@
 #include "shell/GeneralProcedures.h"
 #include "shell/MessageCatalogue.h"
 #include "shell/ProjectReader.h"
+#include "earth_pressure/ConditionReader.h"
 
 #include <QFileInfo>
 #include <QMenu>
