@@ -1,5 +1,6 @@
 #include "shell/Startup.h"
 
+#include "sheet_pile_input/AnchoredWallKind.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/core/ProjectState.h"
 
@@ -17,5 +18,6 @@ void Main()
     InputWindowOpen = false;
     PreviewOpenCount = 0;
     AppFolder = FolderWithoutTrailingSeparator(QCoreApplication::applicationDirPath().toStdString());
+    InstallAnchoredWallKind();
     MainWindow().show();
 }
