@@ -15,6 +15,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include "materials/Corrosion.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
