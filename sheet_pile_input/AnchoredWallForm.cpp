@@ -358,11 +358,12 @@ private:
         case Field::Cmb前t: if (!sheetPile_) set(125); break;
         case Field::Cmb前矢板記号: if (!sheetPile_) set(130); break;
         case Field::Txt前ヤング係数: if (sheetPile_) set(120); break;
-        case Field::Txtタイ材取付間隔:
+        // The front wall ends with the safety factors, the tie rod with its spacing.
+        case Field::Txt前安全率1:
             set(sheetPile_ ? 130 : 135);
             set(140);
             break;
-        case Field::TxtTRL: set(160); break;
+        case Field::Txtタイ材取付間隔: set(160); break;
         case Field::Txt腹Z: set(170); break;
         case Field::Cmb控え使用杭: set(190); break;
         default: break;

@@ -7,6 +7,7 @@
 #include "TemplateKit.h"
 
 #include "office/Settings.h"
+#include "sheet_pile_input/core/AnchoredWallFields.h"
 
 #include <string>
 
@@ -57,8 +58,12 @@ void AddConditionSheet(office::Workbook& book)
         Text(s, col + "31", layerColumns[i]);
         Text(s, "A" + std::to_string(32 + i), "第" + std::to_string(i + 1) + "層");
     }
+    // The anchored-wall block names its cells from the window's one field table.
+    for (const auto& c : anchored_wall_fields::AnchoredWallConditionCaptions())
+        Text(s, "A" + std::to_string(c.row), c.text);
     // Raw values: every digit of a stored number stays visible.
     NumberFormat(s, "B2:B29", "General");
+    NumberFormat(s, "B44:D82", "General");
     NumberFormat(s, "C32:J39", "General");
     NumberFormat(s, "B2", "0");
     NumberFormat(s, "B29", "0");
