@@ -1,13 +1,13 @@
 #include "sheet_pile_input/Frm控え矢板.h"
 
 #include "earth_pressure/Frm土圧計算.h"
-#include "earth_pressure/Frm土質データ確認図.h"
 #include "earth_pressure/InputCheck.h"
 #include "earth_pressure/NumericBox.h"
 #include "materials/Corrosion.h"
 #include "materials/PipeSheetPiles.h"
 #include "materials/SectionTables.h"
 #include "numeric/NumberRules.h"
+#include "sheet_pile_design/SheetPileDrawing.h"
 #include "sheet_pile_input/AnchoredWallForm.h"
 #include "sheet_pile_input/core/AnchoredWallFields.h"
 #include "shell/MDIFrmMain.h"
@@ -1011,10 +1011,10 @@ void Frm控え矢板::Txt前腐食代_Change()
 
 void Frm控え矢板::Cmd確認図_Click()
 {
-    Frm土質データ確認図& window = ConfirmationWindow();
-    window.Show();
-    window.SetCaption(QStringLiteral("矢板標準断面図"));
-    window.Pic確認図->Clear();
-    // The figure of the wall's section is drawn here once it exists; until
-    // then the picture stays empty.
+    // The drawing reads fresh copies of both input windows.
+    sheet_pile_design::AnchoredWallFormTexts texts;
+    ReadAnchoredWallFormInputs(texts);
+    sheet_pile_design::AnchoredWallInputs inputs;
+    sheet_pile_design::ReadAnchoredWallInputTexts(texts, inputs);
+    sheet_pile_design::ShowSheetPileDrawing(inputs);
 }

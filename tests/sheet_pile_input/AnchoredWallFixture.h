@@ -4,6 +4,7 @@
 // window created through its first use, scripted message boxes.
 
 #include "earth_pressure/Frm土圧計算.h"
+#include "earth_pressure/Frm土質データ確認図.h"
 #include "sheet_pile_input/AnchoredWallKind.h"
 #include "sheet_pile_input/Frm控え矢板.h"
 #include "shell/DialogService.h"

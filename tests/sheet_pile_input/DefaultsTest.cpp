@@ -141,3 +141,18 @@ TEST_F(AnchoredWallTest, ClosingEitherWindowClosesTheProject)
     Settle();
     EXPECT_FALSE(controls::IsLoaded<Frm控え矢板>());
 }
+
+TEST_F(AnchoredWallTest, TheDrawingButtonShowsTheStandardSection)
+{
+    Frm控え矢板& w = Window();
+    w.Cmd確認図->Click();
+    Settle();
+    ASSERT_TRUE(controls::IsLoaded<Frm土質データ確認図>());
+    Frm土質データ確認図& drawing = ConfirmationWindow();
+    EXPECT_TRUE(drawing.Shown());
+    EXPECT_EQ(drawing.Caption(), QStringLiteral("矢板標準断面図"));
+    EXPECT_TRUE(Messages().isEmpty());
+    drawing.Cmd閉じる->Click();
+    Settle();
+    EXPECT_TRUE(MainWindow().isEnabled());
+}
