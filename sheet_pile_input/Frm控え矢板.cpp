@@ -124,7 +124,17 @@ Label* NewLabel(QWidget* parent, const QString& caption, const char* name = null
     return l;
 }
 
-TextBox* NewBox(QWidget* parent, const char* name, const char* text, int width = 72)
+// The caption of a field: long ones take two lines, so that the four
+// frames fit side by side on a small screen.
+Label* NewCaption(QWidget* parent, const QString& caption, const char* name = nullptr)
+{
+    Label* l = NewLabel(parent, caption, name);
+    l->setWordWrap(true);
+    l->setMaximumWidth(150);
+    return l;
+}
+
+TextBox* NewBox(QWidget* parent, const char* name, const char* text, int width = 64)
 {
     auto* box = new TextBox(parent);
     box->setObjectName(QString::fromUtf8(name));
@@ -176,10 +186,12 @@ Frm控え矢板::Frm控え矢板()
     grid->setRowStretch(2, 1);
 
     // Frame captions bold and larger, everything inside them as the boxes.
-    QFont captionFont = font();
+    QFont boxFont = font();
+    boxFont.setBold(false);
+    boxFont.setPointSizeF(boxFont.pointSizeF());
+    QFont captionFont = boxFont;
     captionFont.setBold(true);
-    captionFont.setPointSizeF(11.25);
-    const QFont boxFont = font();
+    captionFont.setPointSizeF(boxFont.pointSizeF() * 11.25 / 9.75);
     for (controls::Frame* f : findChildren<controls::Frame*>())
         f->setFont(captionFont);
     for (QWidget* w : findChildren<QWidget*>())
@@ -211,7 +223,7 @@ void Frm控え矢板::BuildFrontWall()
     Opn鋼矢板->SetValue(true);  // no rule bound yet: the layout state
     g->addWidget(Fra使用矢板, row++, 0, 1, 4);
 
-    g->addWidget(NewLabel(p, QStringLiteral("矢板の種類")), row, 0);
+    g->addWidget(NewCaption(p, QStringLiteral("矢板の種類")), row, 0);
     auto* typeRow = new QHBoxLayout;
     Cmb前矢板種類 = NewList(p, "Cmb前矢板種類", 120);
     Lbl前kakeru = NewLabel(p, QStringLiteral("×"), "Lbl前kakeru");
@@ -224,44 +236,44 @@ void Frm控え矢板::BuildFrontWall()
     Cmb前t->SetVisible(false);
     g->addLayout(typeRow, row++, 1, 1, 3);
 
-    g->addWidget(NewLabel(p, QStringLiteral("矢板天端高")), row, 0);
+    g->addWidget(NewCaption(p, QStringLiteral("矢板天端高")), row, 0);
     Txt前矢板天端高 = NewBox(p, "Txt前矢板天端高", "+1.40");
     g->addWidget(Txt前矢板天端高, row, 1);
     g->addWidget(NewLabel(p, QStringLiteral("m")), row++, 2);
 
-    g->addWidget(NewLabel(p, QStringLiteral("矢板の記号")), row, 0);
+    g->addWidget(NewCaption(p, QStringLiteral("矢板の記号")), row, 0);
     Cmb前矢板記号 = NewList(p, "Cmb前矢板記号", 100);
     g->addWidget(Cmb前矢板記号, row++, 1, 1, 2, Qt::AlignLeft);
 
-    g->addWidget(NewLabel(p, QStringLiteral("継手の種類")), row, 0);
+    g->addWidget(NewCaption(p, QStringLiteral("継手の種類")), row, 0);
     Cmb継手種類 = NewList(p, "Cmb継手種類", 220);
     Fill(*Cmb継手種類, {"L-T型(2港湾型 L65×65×8)", "L-T型(2港湾型 L75×75×8)", "P-T型(パイプT型)", "P-P型(パイプ型)"});
     g->addWidget(Cmb継手種類, row++, 1, 1, 3, Qt::AlignLeft);
 
-    g->addWidget(NewLabel(p, QStringLiteral("腐食代(片面 腐食率×年数)")), row, 0);
+    g->addWidget(NewCaption(p, QStringLiteral("腐食代(片面 腐食率×年数)")), row, 0);
     Txt前腐食代 = NewBox(p, "Txt前腐食代", "1.00");
     g->addWidget(Txt前腐食代, row, 1);
     g->addWidget(NewLabel(p, QStringLiteral("mm")), row++, 2);
 
-    g->addWidget(NewLabel(p, QStringLiteral("腐食前（壁長1mあたり）")), row, 1, Qt::AlignCenter);
-    g->addWidget(NewLabel(p, QStringLiteral("腐食後（壁長1mあたり）")), row++, 2, Qt::AlignCenter);
-    g->addWidget(NewLabel(p, QStringLiteral("断面二次モーメントI")), row, 0);
+    g->addWidget(NewLabel(p, QStringLiteral("腐食前\n（壁長1mあたり）")), row, 1, Qt::AlignCenter);
+    g->addWidget(NewLabel(p, QStringLiteral("腐食後\n（壁長1mあたり）")), row++, 2, Qt::AlignCenter);
+    g->addWidget(NewCaption(p, QStringLiteral("断面二次モーメントI")), row, 0);
     for (int i = 0; i < 2; ++i) {
-        TextBox* b = NewBox(p, i == 0 ? "Txt前モーメントI_0" : "Txt前モーメントI_1", "", 80);
+        TextBox* b = NewBox(p, i == 0 ? "Txt前モーメントI_0" : "Txt前モーメントI_1", "", 72);
         Txt前モーメントI.Add(b);
         g->addWidget(b, row, 1 + i, Qt::AlignCenter);
     }
     g->addWidget(NewLabel(p, QStringLiteral("cm4/m")), row++, 3);
-    g->addWidget(NewLabel(p, QStringLiteral("断面係数Z")), row, 0);
+    g->addWidget(NewCaption(p, QStringLiteral("断面係数Z")), row, 0);
     for (int i = 0; i < 2; ++i) {
-        TextBox* b = NewBox(p, i == 0 ? "Txt前係数Z_0" : "Txt前係数Z_1", "", 80);
+        TextBox* b = NewBox(p, i == 0 ? "Txt前係数Z_0" : "Txt前係数Z_1", "", 72);
         Txt前係数Z.Add(b);
         g->addWidget(b, row, 1 + i, Qt::AlignCenter);
     }
     g->addWidget(NewLabel(p, QStringLiteral("cm3/m")), row++, 3);
 
     auto single = [&](const char* caption, TextBox*& box, const char* name, const char* text, const char* unit) {
-        g->addWidget(NewLabel(p, QString::fromUtf8(caption)), row, 0);
+        g->addWidget(NewCaption(p, QString::fromUtf8(caption)), row, 0);
         box = NewBox(p, name, text);
         g->addWidget(box, row, 1);
         if (unit)
@@ -293,21 +305,23 @@ void Frm控え矢板::BuildTieRod()
     g->setHorizontalSpacing(6);
     g->setVerticalSpacing(4);
     int row = 0;
-    g->addWidget(NewLabel(p, QStringLiteral("使用タイ材")), row, 0);
+    g->addWidget(NewCaption(p, QStringLiteral("使用タイ材")), row, 0);
     Cmbタイ材 = NewList(p, "Cmbタイ材", 120);
     g->addWidget(Cmbタイ材, row++, 1, 1, 2, Qt::AlignLeft);
 
-    g->addWidget(NewLabel(p, QStringLiteral("腐食代Δd(片面 腐食率×年数)")), row, 0);
+    g->addWidget(NewCaption(p, QStringLiteral("腐食代Δd(片面 腐食率×年数)")), row, 0);
     Txtタイ材腐食代 = NewBox(p, "Txtタイ材腐食代", "1.50");
     g->addWidget(Txtタイ材腐食代, row, 1);
     g->addWidget(NewLabel(p, QStringLiteral("mm")), row++, 2);
 
-    g->addWidget(NewLabel(p, QStringLiteral("タイ材取付点T.R.L(L.W.L以上)")), row, 0);
+    g->addWidget(NewCaption(p, QStringLiteral("タイ材取付点T.R.L(L.W.L以上)")), row, 0);
     TxtTRL = NewBox(p, "TxtTRL", "+1.00");
     g->addWidget(TxtTRL, row, 1);
     g->addWidget(NewLabel(p, QStringLiteral("m")), row++, 2);
 
-    g->addWidget(NewLabel(p, QStringLiteral("タイ材取付間隔=1本当りの有効幅×間隔")), row++, 0, 1, 3);
+    Label* spacingCaption = NewLabel(p, QStringLiteral("タイ材取付間隔=1本当りの有効幅×間隔"));
+    spacingCaption->setWordWrap(true);
+    g->addWidget(spacingCaption, row++, 0, 1, 3);
     auto* spacing = new QHBoxLayout;
     Txtタイ材取付一本 = NewBox(p, "Txtタイ材取付一本", "0.75", 64);
     Cmbタイ材間隔 = NewList(p, "Cmbタイ材間隔", 52);
@@ -402,27 +416,27 @@ void Frm控え矢板::BuildAnchorage()
     int row = 0;
     g->addLayout(top, row++, 0, 1, 5);
 
-    g->addWidget(NewLabel(p, QStringLiteral("控え工の形式")), row, 0);
+    g->addWidget(NewCaption(p, QStringLiteral("控え工の形式")), row, 0);
     Cmb控え工形式 = NewList(p, "Cmb控え工形式", 100);
     Fill(*Cmb控え工形式, {"鋼管杭", "H型鋼", "鋼矢板"});
     g->addWidget(Cmb控え工形式, row++, 1, 1, 2, Qt::AlignLeft);
 
-    g->addWidget(NewLabel(p, QStringLiteral("腐食代(片面 腐食率×年数)")), row, 0);
+    g->addWidget(NewCaption(p, QStringLiteral("腐食代(片面 腐食率×年数)")), row, 0);
     Txt控え腐食代 = NewBox(p, "Txt控え腐食代", "0.75");
     g->addWidget(Txt控え腐食代, row, 1);
     g->addWidget(NewLabel(p, QStringLiteral("mm")), row++, 2);
 
-    g->addWidget(NewLabel(p, QStringLiteral("控え工の使用材質")), row, 0);
+    g->addWidget(NewCaption(p, QStringLiteral("控え工の使用材質")), row, 0);
     Cmb控え工記号 = NewList(p, "Cmb控え工記号", 100);
     Fill(*Cmb控え工記号, {"SS400", "SS490"});
     g->addWidget(Cmb控え工記号, row++, 1, 1, 2, Qt::AlignLeft);
 
-    g->addWidget(NewLabel(p, QStringLiteral("鋼材の弾性係数E")), row, 0);
+    g->addWidget(NewCaption(p, QStringLiteral("鋼材の弾性係数E")), row, 0);
     Txt控え弾性係数 = NewBox(p, "Txt控え弾性係数", "200.0");
     g->addWidget(Txt控え弾性係数, row, 1);
     g->addWidget(NewLabel(p, QStringLiteral("kN/mm2")), row++, 2);
 
-    Lbl控え横抵抗定数 = NewLabel(p, QStringLiteral("横抵抗定数Kc"), "Lbl控え横抵抗定数");
+    Lbl控え横抵抗定数 = NewCaption(p, QStringLiteral("横抵抗定数Kc"), "Lbl控え横抵抗定数");
     g->addWidget(Lbl控え横抵抗定数, row, 0);
     Txt横抵抗定数k = NewBox(p, "Txt横抵抗定数k", "2100");
     g->addWidget(Txt横抵抗定数k, row, 1);
@@ -430,7 +444,7 @@ void Frm控え矢板::BuildAnchorage()
     g->addWidget(Lbl控単位, row++, 2);
 
     // The section list and the pipe boxes share a row; one of them is shown.
-    g->addWidget(NewLabel(p, QStringLiteral("使用杭(矢板)")), row, 0);
+    g->addWidget(NewCaption(p, QStringLiteral("使用杭(矢板)")), row, 0);
     auto* pileRow = new QHBoxLayout;
     Cmb控え使用杭 = NewList(p, "Cmb控え使用杭", 150);
     Lbl控φ = NewLabel(p, QStringLiteral("φ"), "Lbl控φ");
@@ -463,18 +477,18 @@ void Frm控え矢板::BuildAnchorage()
     g->addLayout(sizeRow, row++, 1, 1, 4);
     ShowHSizeBoxes(false);
 
-    g->addWidget(NewLabel(p, QStringLiteral("腐食前（壁長1mあたり）")), row, 1, Qt::AlignCenter);
-    g->addWidget(NewLabel(p, QStringLiteral("腐食後（壁長1mあたり）")), row++, 2, Qt::AlignCenter);
-    g->addWidget(NewLabel(p, QStringLiteral("断面二次モーメントI")), row, 0);
+    g->addWidget(NewLabel(p, QStringLiteral("腐食前\n（壁長1mあたり）")), row, 1, Qt::AlignCenter);
+    g->addWidget(NewLabel(p, QStringLiteral("腐食後\n（壁長1mあたり）")), row++, 2, Qt::AlignCenter);
+    g->addWidget(NewCaption(p, QStringLiteral("断面二次モーメントI")), row, 0);
     for (int i = 0; i < 2; ++i) {
-        TextBox* b = NewBox(p, i == 0 ? "Txt控えモーメントI_0" : "Txt控えモーメントI_1", "", 80);
+        TextBox* b = NewBox(p, i == 0 ? "Txt控えモーメントI_0" : "Txt控えモーメントI_1", "", 72);
         Txt控えモーメントI.Add(b);
         g->addWidget(b, row, 1 + i, Qt::AlignCenter);
     }
     g->addWidget(NewLabel(p, QStringLiteral("cm4/m")), row++, 3);
-    g->addWidget(NewLabel(p, QStringLiteral("断面係数Z")), row, 0);
+    g->addWidget(NewCaption(p, QStringLiteral("断面係数Z")), row, 0);
     for (int i = 0; i < 2; ++i) {
-        TextBox* b = NewBox(p, i == 0 ? "Txt控え係数Z_0" : "Txt控え係数Z_1", "", 80);
+        TextBox* b = NewBox(p, i == 0 ? "Txt控え係数Z_0" : "Txt控え係数Z_1", "", 72);
         Txt控え係数Z.Add(b);
         g->addWidget(b, row, 1 + i, Qt::AlignCenter);
     }
@@ -573,6 +587,15 @@ void Frm控え矢板::FilterTyped(TextBox& box, const QString& allowed)
     if (!deletedOnly)
         FilterNumericTextChange(box, allowed);
     lastTexts_[&box] = box.Text();
+}
+
+QSize Frm控え矢板::minimumSizeHint() const
+{
+    // Squeezed below their preferred size the frames would overlap their
+    // options; on a small screen the document area scrolls instead.
+    if (layout())
+        return layout()->sizeHint();
+    return FormWindow::minimumSizeHint();
 }
 
 // ---------------------------------------------------------------- lifecycle

@@ -33,6 +33,7 @@ public:
     void Form_Load() override;
     void Form_QueryUnload(bool& cancel) override;
     void FillAnchoredWallDefaults();
+    QSize minimumSizeHint() const override;
 
     // ---- front wall
     controls::Frame* Fra前面矢板 = nullptr;
