@@ -24,82 +24,74 @@ using fields::Field;
 
 namespace {
 
-// Where each field of the table lives in the window and in the window copy.
+// The control of each field of the table.
 struct Binding {
     Field field;
     FieldControls (*control)(Frm控え矢板&);
-    std::string* (*text)(AnchoredWallFormTexts&);  // nullptr: not copied as a text
-    bool* (*flag)(AnchoredWallFormTexts&);         // options copied as on/off
 };
 
 #define BOX(m) [](Frm控え矢板& f) { FieldControls c; c.box = f.m; return c; }
 #define ITEM(m, i) [](Frm控え矢板& f) { FieldControls c; c.box = &f.m[i]; return c; }
 #define LIST(m) [](Frm控え矢板& f) { FieldControls c; c.list = f.m; return c; }
 #define OPTION(m) [](Frm控え矢板& f) { FieldControls c; c.option = f.m; return c; }
-#define TEXT(m) [](AnchoredWallFormTexts& t) -> std::string* { return &t.m; }
-#define TEXTI(m, i) [](AnchoredWallFormTexts& t) -> std::string* { return &t.m[i]; }
-#define FLAG(m) [](AnchoredWallFormTexts& t) -> bool* { return &t.m; }
 
 // clang-format off
 constexpr Binding kBindings[] = {
-    {Field::Opn鋼矢板, OPTION(Opn鋼矢板), nullptr, FLAG(Opn鋼矢板)},
-    {Field::Opn鋼管矢板, OPTION(Opn鋼管矢板), nullptr, nullptr},
-    {Field::Cmb前矢板種類, LIST(Cmb前矢板種類), TEXT(Cmb前矢板種類), nullptr},
-    {Field::Cmb前t, LIST(Cmb前t), TEXT(Cmb前t), nullptr},
-    {Field::Txt前矢板天端高, BOX(Txt前矢板天端高), TEXT(Txt前矢板天端高), nullptr},
-    {Field::Cmb前矢板記号, LIST(Cmb前矢板記号), TEXT(Cmb前矢板記号), nullptr},
-    {Field::Cmb継手種類, LIST(Cmb継手種類), TEXT(Cmb継手種類), nullptr},
-    {Field::Txt前腐食代, BOX(Txt前腐食代), TEXT(Txt前腐食代), nullptr},
-    {Field::Txt前モーメントI0, ITEM(Txt前モーメントI, 0), TEXTI(Txt前モーメントI, 0), nullptr},
-    {Field::Txt前係数Z0, ITEM(Txt前係数Z, 0), TEXTI(Txt前係数Z, 0), nullptr},
-    {Field::Txt前モーメントI1, ITEM(Txt前モーメントI, 1), TEXTI(Txt前モーメントI, 1), nullptr},
-    {Field::Txt前係数Z1, ITEM(Txt前係数Z, 1), TEXTI(Txt前係数Z, 1), nullptr},
-    {Field::Txt前地盤反力係数, BOX(Txt前地盤反力係数), TEXT(Txt前地盤反力係数), nullptr},
-    {Field::Txt前ヤング係数, BOX(Txt前ヤング係数), TEXT(Txt前ヤング係数), nullptr},
-    {Field::Txt継手I, BOX(Txt継手I), TEXT(Txt継手I), nullptr},
-    {Field::Txt継手地盤反力係数, BOX(Txt継手地盤反力係数), TEXT(Txt継手地盤反力係数), nullptr},
-    {Field::Txt前安全率0, ITEM(Txt前安全率, 0), TEXTI(Txt前安全率, 0), nullptr},
-    {Field::Txt前安全率1, ITEM(Txt前安全率, 1), TEXTI(Txt前安全率, 1), nullptr},
-    {Field::Cmbタイ材, LIST(Cmbタイ材), TEXT(Cmbタイ材), nullptr},
-    {Field::Txtタイ材腐食代, BOX(Txtタイ材腐食代), TEXT(Txtタイ材腐食代), nullptr},
-    {Field::TxtTRL, BOX(TxtTRL), TEXT(TxtTRL), nullptr},
-    {Field::Txtタイ材取付一本, BOX(Txtタイ材取付一本), TEXT(Txtタイ材取付一本), nullptr},
-    {Field::Cmbタイ材間隔, LIST(Cmbタイ材間隔), TEXT(Cmbタイ材間隔), nullptr},
-    {Field::Txtタイ材取付間隔, BOX(Txtタイ材取付間隔), TEXT(Txtタイ材取付間隔), nullptr},
-    {Field::Cmb腹起し, LIST(Cmb腹起し), TEXT(Cmb腹起し), nullptr},
-    {Field::Txt腹Z, BOX(Txt腹Z), TEXT(Txt腹Z), nullptr},
-    {Field::Txt腹起しの材料, BOX(Txt腹起しの材料), TEXT(Txt腹起しの材料), nullptr},
-    {Field::Opnチャン, OPTION(Opnチャン), nullptr, FLAG(Opnチャン)},
-    {Field::Opn港研C, OPTION(Opn港研C), nullptr, FLAG(Opn港研C)},
-    {Field::Opn港研S, OPTION(Opn港研S), nullptr, FLAG(Opn港研S)},
-    {Field::Cmb控え工形式, LIST(Cmb控え工形式), TEXT(Cmb控え工形式), nullptr},
-    {Field::Txt控え腐食代, BOX(Txt控え腐食代), TEXT(Txt控え腐食代), nullptr},
-    {Field::Cmb控え工記号, LIST(Cmb控え工記号), TEXT(Cmb控え工記号), nullptr},
-    {Field::Txt控え弾性係数, BOX(Txt控え弾性係数), TEXT(Txt控え弾性係数), nullptr},
-    {Field::Txt横抵抗定数k, BOX(Txt横抵抗定数k), TEXT(Txt横抵抗定数k), nullptr},
-    {Field::Cmb控え使用杭, LIST(Cmb控え使用杭), TEXT(Cmb控え使用杭), nullptr},
-    {Field::Txt控Fai, BOX(Txt控Fai), TEXT(Txt控Fai), nullptr},
-    {Field::Txt控t, BOX(Txt控t), TEXT(Txt控t), nullptr},
-    {Field::Txt控え杭0, ITEM(Txt控え杭, 0), TEXTI(Txt控え杭, 0), nullptr},
-    {Field::Txt控え杭1, ITEM(Txt控え杭, 1), TEXTI(Txt控え杭, 1), nullptr},
-    {Field::Txt控え杭2, ITEM(Txt控え杭, 2), TEXTI(Txt控え杭, 2), nullptr},
-    {Field::Txt控え杭3, ITEM(Txt控え杭, 3), TEXTI(Txt控え杭, 3), nullptr},
-    {Field::Txt控え工天端高, BOX(Txt控え工天端高), TEXT(Txt控え工天端高), nullptr},
-    {Field::Txt控え許容変位常, BOX(Txt控え許容変位常), TEXT(Txt控え許容変位常), nullptr},
-    {Field::Txt控え許容変位地, BOX(Txt控え許容変位地), TEXT(Txt控え許容変位地), nullptr},
-    {Field::Txt控えモーメントI0, ITEM(Txt控えモーメントI, 0), TEXTI(Txt控えモーメントI, 0), nullptr},
-    {Field::Txt控え係数Z0, ITEM(Txt控え係数Z, 0), TEXTI(Txt控え係数Z, 0), nullptr},
-    {Field::Txt控えモーメントI1, ITEM(Txt控えモーメントI, 1), TEXTI(Txt控えモーメントI, 1), nullptr},
-    {Field::Txt控え係数Z1, ITEM(Txt控え係数Z, 1), TEXTI(Txt控え係数Z, 1), nullptr},
+    {Field::Opn鋼矢板, OPTION(Opn鋼矢板)},
+    {Field::Opn鋼管矢板, OPTION(Opn鋼管矢板)},
+    {Field::Cmb前矢板種類, LIST(Cmb前矢板種類)},
+    {Field::Cmb前t, LIST(Cmb前t)},
+    {Field::Txt前矢板天端高, BOX(Txt前矢板天端高)},
+    {Field::Cmb前矢板記号, LIST(Cmb前矢板記号)},
+    {Field::Cmb継手種類, LIST(Cmb継手種類)},
+    {Field::Txt前腐食代, BOX(Txt前腐食代)},
+    {Field::Txt前モーメントI0, ITEM(Txt前モーメントI, 0)},
+    {Field::Txt前係数Z0, ITEM(Txt前係数Z, 0)},
+    {Field::Txt前モーメントI1, ITEM(Txt前モーメントI, 1)},
+    {Field::Txt前係数Z1, ITEM(Txt前係数Z, 1)},
+    {Field::Txt前地盤反力係数, BOX(Txt前地盤反力係数)},
+    {Field::Txt前ヤング係数, BOX(Txt前ヤング係数)},
+    {Field::Txt継手I, BOX(Txt継手I)},
+    {Field::Txt継手地盤反力係数, BOX(Txt継手地盤反力係数)},
+    {Field::Txt前安全率0, ITEM(Txt前安全率, 0)},
+    {Field::Txt前安全率1, ITEM(Txt前安全率, 1)},
+    {Field::Cmbタイ材, LIST(Cmbタイ材)},
+    {Field::Txtタイ材腐食代, BOX(Txtタイ材腐食代)},
+    {Field::TxtTRL, BOX(TxtTRL)},
+    {Field::Txtタイ材取付一本, BOX(Txtタイ材取付一本)},
+    {Field::Cmbタイ材間隔, LIST(Cmbタイ材間隔)},
+    {Field::Txtタイ材取付間隔, BOX(Txtタイ材取付間隔)},
+    {Field::Cmb腹起し, LIST(Cmb腹起し)},
+    {Field::Txt腹Z, BOX(Txt腹Z)},
+    {Field::Txt腹起しの材料, BOX(Txt腹起しの材料)},
+    {Field::Opnチャン, OPTION(Opnチャン)},
+    {Field::Opn港研C, OPTION(Opn港研C)},
+    {Field::Opn港研S, OPTION(Opn港研S)},
+    {Field::Cmb控え工形式, LIST(Cmb控え工形式)},
+    {Field::Txt控え腐食代, BOX(Txt控え腐食代)},
+    {Field::Cmb控え工記号, LIST(Cmb控え工記号)},
+    {Field::Txt控え弾性係数, BOX(Txt控え弾性係数)},
+    {Field::Txt横抵抗定数k, BOX(Txt横抵抗定数k)},
+    {Field::Cmb控え使用杭, LIST(Cmb控え使用杭)},
+    {Field::Txt控Fai, BOX(Txt控Fai)},
+    {Field::Txt控t, BOX(Txt控t)},
+    {Field::Txt控え杭0, ITEM(Txt控え杭, 0)},
+    {Field::Txt控え杭1, ITEM(Txt控え杭, 1)},
+    {Field::Txt控え杭2, ITEM(Txt控え杭, 2)},
+    {Field::Txt控え杭3, ITEM(Txt控え杭, 3)},
+    {Field::Txt控え工天端高, BOX(Txt控え工天端高)},
+    {Field::Txt控え許容変位常, BOX(Txt控え許容変位常)},
+    {Field::Txt控え許容変位地, BOX(Txt控え許容変位地)},
+    {Field::Txt控えモーメントI0, ITEM(Txt控えモーメントI, 0)},
+    {Field::Txt控え係数Z0, ITEM(Txt控え係数Z, 0)},
+    {Field::Txt控えモーメントI1, ITEM(Txt控えモーメントI, 1)},
+    {Field::Txt控え係数Z1, ITEM(Txt控え係数Z, 1)},
 };
 // clang-format on
 #undef BOX
 #undef ITEM
 #undef LIST
 #undef OPTION
-#undef TEXT
-#undef TEXTI
-#undef FLAG
 
 constexpr bool BindingsFollowTheFields()
 {
@@ -385,16 +377,16 @@ FieldControls ControlsOf(Frm控え矢板& window, Field field)
 void ReadAnchoredWallFormInputs(AnchoredWallFormTexts& texts)
 {
     Frm控え矢板& f = AnchoredWallWindow();
-    for (const Binding& b : kBindings) {
-        const FieldControls c = b.control(f);
-        if (b.flag && c.option)
-            *b.flag(texts) = c.option->Value();
-        if (!b.text)
+    for (const fields::FieldRow& row : fields::AnchoredWallFieldRows()) {
+        const FieldControls c = ControlsOf(f, row.field);
+        if (row.flag && c.option)
+            *row.flag(texts) = c.option->Value();
+        if (!row.text)
             continue;
         if (c.box)
-            *b.text(texts) = c.box->Text().toStdString();
+            *row.text(texts) = c.box->Text().toStdString();
         else if (c.list)
-            *b.text(texts) = c.list->Text().toStdString();
+            *row.text(texts) = c.list->Text().toStdString();
     }
 }
 

@@ -65,6 +65,10 @@ enum class Restore { ByReader, Write };
 
 struct FieldRow {
     Field field;
+    // The field in the window copy the run starts from: its text, or the
+    // on/off state of an option; nullptr where it has none.
+    std::string* (*text)(sheet_pile_design::AnchoredWallFormTexts&);
+    bool* (*flag)(sheet_pile_design::AnchoredWallFormTexts&);
     const char* control;   // the control's name, "Txt前モーメントI(0)" for an array item
     const char* cell;      // "B50", or nullptr
     const char* caption;   // shown in column A of "Condition" beside a B cell
