@@ -406,22 +406,3 @@ void ReadAnchoredSheetPileConditions()
     main.ProgressBar1->setValue(200);
     main.ProgressBar1->setVisible(false);
 }
-
-void SaveAnchoredWallConditions(const sheet_pile_design::AnchoredWallInputs& inputs,
-                                const AnchoredWallFormTexts& texts)
-{
-    CurrentSheetName = "Condition";
-    ShowAndActivateSheet(CurrentSheetName);
-    // The one sheet a user may look at as a table of raw values.
-    SetActiveSheetGridLines(true);
-    UnprotectSheet(CurrentSheetName);
-    for (const fields::ConditionCell& cell : fields::AnchoredWallConditionCells(inputs, texts)) {
-        if (const double* number = std::get_if<double>(&cell.value))
-            SetCellValue(cell.address, *number);
-        else
-            SetCellValue(cell.address, std::get<std::string>(cell.value));
-    }
-    SelectRange(CurrentSheetName, "A1");
-    ProtectSheet(CurrentSheetName);
-    HideSheet(CurrentSheetName);
-}

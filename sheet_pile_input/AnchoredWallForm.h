@@ -1,9 +1,9 @@
 #pragma once
 // The anchored-wall window as the rest of the program sees it: its fields
 // bound to the rows of the one field table (sheet_pile_input/core/
-// AnchoredWallFields.h), the copy of the window that a run starts from, the
-// reader that puts a saved project back into the window, and the writer of
-// the anchored-wall block of the sheet "Condition".
+// AnchoredWallFields.h), the copy of the window that a run starts from, and
+// the reader that puts a saved project back into the window. The writer of
+// the block the reader reads is sheet_pile_design/AnchoredWallConditions.h.
 
 #include "sheet_pile_design/core/AnchoredWallRecords.h"
 #include "sheet_pile_input/core/AnchoredWallFields.h"
@@ -38,12 +38,3 @@ void ReadAnchoredWallFormInputs(sheet_pile_design::AnchoredWallFormTexts& texts)
 // not hold, an anchorage size that does not split into its parts): Open then
 // takes its error path.
 void ReadAnchoredSheetPileConditions();
-
-// Writes the anchored-wall block of "Condition" (B44 to B82, C45, C64, D64)
-// into the active workbook of ExcelApp from the snapshot of a run whose
-// tie-rod and wale steps have doubled the tie-rod corrosion and the wale
-// modulus: both are stored halved, as entered. `texts` is the window copy
-// the snapshot was taken from. The sheet is left protected and hidden;
-// B2 and the earth-pressure block are not touched. Errors go to the caller.
-void SaveAnchoredWallConditions(const sheet_pile_design::AnchoredWallInputs& inputs,
-                                const sheet_pile_design::AnchoredWallFormTexts& texts);

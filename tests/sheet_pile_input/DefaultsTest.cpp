@@ -1,5 +1,8 @@
 #include "AnchoredWallFixture.h"
 
+#include "sheet_pile_design_core/AnchoredSample.h"
+#include "sheet_pile_input/AnchoredWallForm.h"
+
 using namespace controls;
 
 namespace {
@@ -155,4 +158,18 @@ TEST_F(AnchoredWallTest, TheDrawingButtonShowsTheStandardSection)
     drawing.Cmd閉じる->Click();
     Settle();
     EXPECT_TRUE(MainWindow().isEnabled());
+}
+
+TEST_F(AnchoredWallTest, TheWindowCopyOfANewProjectIsTheDesignsSample)
+{
+    sheet_pile_design::AnchoredWallFormTexts texts;
+    ReadAnchoredWallFormInputs(texts);
+    sheet_pile_design::AnchoredWallFormTexts sample = anchored_sample::DefaultWindowTexts();
+    for (const auto& row : anchored_wall_fields::AnchoredWallFieldRows()) {
+        if (row.flag)
+            EXPECT_EQ(*row.flag(texts), *row.flag(sample)) << row.control;
+        // The sample leaves out what a new project keeps hidden or empty.
+        if (row.text && !row.text(sample)->empty())
+            EXPECT_EQ(*row.text(texts), *row.text(sample)) << row.control;
+    }
 }

@@ -4,11 +4,14 @@
 #include "earth_pressure/Frm土圧計算.h"
 #include "office/AccessLayer.h"
 #include "office/CellAddress.h"
+#include "sheet_pile_design/AnchoredWallConditions.h"
 #include "sheet_pile_design/core/AnchoredWallRecords.h"
 #include "sheet_pile_input/AnchoredWallForm.h"
 #include "sheet_pile_input/AnchoredWallKind.h"
 #include "sheet_pile_input/Frm控え矢板.h"
+#include "shell/MainCommands.h"
 #include "shell/MessageCatalogue.h"
+#include "office/Xlsx.h"
 #include "shell/ProjectFixture.h"
 
 #include <QProgressBar>
@@ -82,7 +85,7 @@ protected:
         NewProjectFlag = true;
         CalcKind = 1;
         main->ApplyUiState(UiEvent::NewProjectKind1);
-        controls::Form<Frm土圧計算>().ShowMaximized();
+        OpenNewProjectInputWindow(1);  // sample set B in the earth-pressure window
         Frm控え矢板& w = AnchoredWallWindow();
         w.ShowMaximized();
         Settle();
@@ -102,7 +105,7 @@ protected:
         WriteProjectWorkbook(path, SampleConditionCells(1), SampleLayers());
         ExcelApp = std::make_shared<office::ExcelApplication>();
         ExcelApp->Open(path);
-        SaveAnchoredWallConditions(inputs, texts);
+        sheet_pile_design::SaveAnchoredWallConditions(inputs, texts);
         office::Sheet& condition = *ExcelApp->ActiveWorkbook().findSheet("Condition");
         EXPECT_TRUE(condition.isProtected());
         EXPECT_EQ(condition.visibility, office::Visibility::Hidden);
@@ -305,4 +308,36 @@ TEST_F(SavedProjectTest, BadSavedValuesTakeOpensErrorPath)
         EXPECT_FALSE(InputWindowOpen) << c.name;
         EXPECT_FALSE(ExcelApp) << c.name;
     }
+}
+
+TEST_F(SavedProjectTest, CalculateStoresTheWindowAndOpenBringsItBack)
+{
+    AppFolder = DORVANE_BINARY_DIR;
+    CurrentFilePath = Path("calculated.xlsx");
+    CurrentFileTitle = "calculated.xlsx";
+    Frm控え矢板& w = NewProject();
+    w.Txt腹Z->SetText(QStringLiteral("400"));
+    w.Txtタイ材腐食代->SetText(QStringLiteral("1.00"));
+    const auto before = Shown(w);
+    main->MnuCalculate_Click();
+    Settle();
+    ASSERT_TRUE(Messages().isEmpty()) << Messages().join(" ").toStdString();
+    {
+        const auto book = office::LoadWorkbook(CurrentFilePath);
+        const office::Sheet& s = *book->findSheet("Condition");
+        EXPECT_EQ(s.cell(office::ParseCellRef("B62")).value, office::CellValue(1.0));
+        EXPECT_EQ(s.cell(office::ParseCellRef("B67")).value, office::CellValue(400.0));
+        EXPECT_EQ(s.cell(office::ParseCellRef("B63")).value, office::CellValue(2.5));
+        EXPECT_EQ(s.visibility, office::Visibility::Hidden);
+        EXPECT_TRUE(s.isProtected());
+    }
+    const std::string path = CurrentFilePath;
+    controls::Unload<Frm控え矢板>();
+    Settle();
+    OpenThroughMenu(path);
+    ASSERT_TRUE(Messages().isEmpty()) << Messages().join(" ").toStdString();
+    auto after = Shown(AnchoredWallWindow());
+    after["Txt前地盤反力係数"] = before.at("Txt前地盤反力係数");  // "27.0" comes back as "27"
+    after["Txt継手I"] = before.at("Txt継手I");                    // "" comes back as "0"
+    EXPECT_EQ(after, before);
 }
