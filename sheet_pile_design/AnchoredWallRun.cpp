@@ -114,7 +114,7 @@ void RunAnchoredSheetPileCalculation(AnchoredWallRecords& records, const Anchore
     Progress(display, 105);
     ReadAnchoredWallInputTexts(window, records.Inputs);
 
-    const EarthPressureBasis basis{rows, earthPressure.SeabedLevel, earthPressure.DesignStandard == "港湾"};
+    const EarthPressureBasis basis{rows, earthPressure.SeabedLevel, earthPressure.Standard == earth_pressure::DesignStandard::Port};
     StepContext ctx{records, window, basis, display};
     for (const Step& step : kSteps) {
         Progress(display, step.progress);

@@ -1,7 +1,7 @@
 #include "sheet_pile_input/AnchoredWallKind.h"
 
 #include "earth_pressure/InputCheck.h"
-#include "earth_pressure/core/EarthPressureInput.h"
+#include "earth_pressure/RunRecords.h"
 #include "numeric/NumberRules.h"
 #include "sheet_pile_input/AnchoredWallForm.h"
 #include "sheet_pile_input/Frm控え矢板.h"
