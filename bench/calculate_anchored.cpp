@@ -5,6 +5,7 @@
 
 #include "earth_pressure/RunRecords.h"
 #include "earth_pressure/Frm土圧計算.h"
+#include "earth_pressure/RunRecords.h"
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "sheet_pile_design/Frm結果確認.h"
 #include "shell/AnchoredWallLink.h"

@@ -1,5 +1,6 @@
 #include "sheet_pile_design/AnchoredWallRun.h"
 
+#include "earth_pressure/core/DomainValues.h"
 #include "office/AccessLayer.h"
 #include "sheet_pile_design/AnchoredWallConditions.h"
 #include "sheet_pile_design/SheetEditsWriter.h"
