@@ -3,7 +3,6 @@
 // earth-pressure run, the design steps of this version and the save. The
 // result list window is closed between rounds, outside the timing.
 
-#include "earth_pressure/RunRecords.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/RunRecords.h"
 #include "earth_pressure/core/EarthPressureInput.h"

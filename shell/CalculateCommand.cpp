@@ -1,6 +1,5 @@
 #include "shell/CalculateCommand.h"
 
-#include "earth_pressure/RunRecords.h"
 #include "earth_pressure/CadLink.h"
 #include "earth_pressure/CalculationDriver.h"
 #include "earth_pressure/InputCheck.h"
