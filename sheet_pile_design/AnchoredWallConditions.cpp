@@ -1,6 +1,6 @@
 #include "sheet_pile_design/AnchoredWallConditions.h"
 
-#include "office/AccessLayer.h"
+#include "shell/ProjectWorkbook.h"
 #include "sheet_pile_input/core/AnchoredWallFields.h"
 #include "shell/core/ProjectState.h"
 

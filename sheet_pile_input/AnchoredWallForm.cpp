@@ -3,15 +3,14 @@
 #include "materials/PipeSheetPiles.h"
 #include "materials/SectionTables.h"
 #include "numeric/NumberRules.h"
-#include "office/AccessLayer.h"
 #include "office/ExcelApplication.h"
 #include "office/Workbook.h"
 #include "sheet_pile_input/Frm控え矢板.h"
-#include "shell/MDIFrmMain.h"
+#include "shell/MainWindowPort.h"
 #include "shell/ProjectReader.h"
+#include "shell/ProjectWorkbook.h"
 #include "shell/core/ProjectState.h"
 
-#include <QProgressBar>
 
 #include <cmath>
 
@@ -344,7 +343,7 @@ private:
 
     void Progress(Field after)
     {
-        auto set = [](int value) { MainWindow().ProgressBar1->setValue(value); };
+        auto set = [](int value) { MainPort().SetProgress(value); };
         switch (after) {
         case Field::Cmb前矢板種類: set(sheetPile_ ? 110 : 115); break;
         case Field::Cmb前t: if (!sheetPile_) set(125); break;
@@ -402,7 +401,7 @@ void ReadAnchoredSheetPileConditions()
         ExcelApp->CloseActiveWorkbook();
         ExcelApp.reset();
     }
-    MDIFrmMain& main = MainWindow();
-    main.ProgressBar1->setValue(200);
-    main.ProgressBar1->setVisible(false);
+    MainWindowPort& main = MainPort();
+    main.SetProgress(200);
+    main.SetProgressVisible(false);
 }

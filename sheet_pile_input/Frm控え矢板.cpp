@@ -10,7 +10,8 @@
 #include "sheet_pile_design/SheetPileDrawing.h"
 #include "sheet_pile_input/AnchoredWallForm.h"
 #include "sheet_pile_input/core/AnchoredWallFields.h"
-#include "shell/MDIFrmMain.h"
+#include "shell/MainWindowPort.h"
+#include "shell/ProjectKind.h"
 #include "shell/core/ProjectState.h"
 
 #include <QGridLayout>
@@ -602,8 +603,8 @@ QSize Frm控え矢板::minimumSizeHint() const
 
 void Frm控え矢板::Form_Load()
 {
-    MDIFrmMain& main = MainWindow();
-    AttachToMdiArea(main.MdiArea());
+    MainWindowPort& main = MainPort();
+    AttachToMdiArea(main.DocumentArea());
     // One input window of the project at a time, also when this one was
     // created only because a control of it was read.
     if (controls::IsLoaded<Frm土圧計算>())
@@ -615,17 +616,9 @@ void Frm控え矢板::Form_Load()
 void Frm控え矢板::Form_QueryUnload(bool& cancel)
 {
     cancel = false;
-    if (controls::IsLoaded<MDIFrmMain>())
-        MainWindow().ApplyUiState(UiEvent::InputWindowClosed, toolbar_key::SheetPile);
-    if (QMenu* previews = controls::IsLoaded<MDIFrmMain>() ? MainWindow().ButtonMenu(toolbar_key::Print) : nullptr)
-        previews->clear();
-    // Both windows make one project: the earth-pressure window would be left
-    // hidden with a project that is closed.
-    if (!closingProject_ && controls::IsLoaded<Frm土圧計算>() && !controls::Form<Frm土圧計算>().IsClosing()) {
-        closingProject_ = true;
-        controls::Unload<Frm土圧計算>();
-        closingProject_ = false;
-    }
+    // The project ends with its window; the earth-pressure window of the
+    // project closes with it.
+    ProjectWindowClosing(toolbar_key::SheetPile);
 }
 
 void Frm控え矢板::FillAnchoredWallDefaults()

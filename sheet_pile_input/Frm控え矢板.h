@@ -152,7 +152,6 @@ private:
     void FilterTyped(controls::TextBox& box, const QString& allowed);
 
     QHash<controls::TextBox*, QString> lastTexts_;
-    bool closingProject_ = false;
 };
 
 // The window, created and loaded on its first use.

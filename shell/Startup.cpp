@@ -1,6 +1,5 @@
 #include "shell/Startup.h"
 
-#include "sheet_pile_input/AnchoredWallKind.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/core/ProjectState.h"
 
@@ -18,6 +17,5 @@ void Main()
     InputWindowOpen = false;
     PreviewOpenCount = 0;
     AppFolder = FolderWithoutTrailingSeparator(QCoreApplication::applicationDirPath().toStdString());
-    InstallAnchoredWallKind();
     MainWindow().show();
 }

@@ -5,10 +5,10 @@
 
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/Frm土質データ確認図.h"
-#include "sheet_pile_input/AnchoredWallKind.h"
 #include "sheet_pile_input/Frm控え矢板.h"
 #include "shell/DialogService.h"
 #include "shell/MDIFrmMain.h"
+#include "shell/MainWindowPort.h"
 #include "shell/controls/FocusChecks.h"
 #include "shell/core/ProjectState.h"
 
@@ -26,7 +26,6 @@ class AnchoredWallTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InstallAnchoredWallKind();
         controls::FocusChecks::Reset();
         controls::Unload<Frm控え矢板>();
         controls::Unload<Frm土圧計算>();

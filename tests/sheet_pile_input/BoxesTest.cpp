@@ -1,6 +1,7 @@
 #include "AnchoredWallFixture.h"
 
 #include "earth_pressure/InputCheck.h"
+#include "shell/ProjectKind.h"
 
 #include <QMdiSubWindow>
 
@@ -143,7 +144,9 @@ TEST_F(AnchoredWallTest, TieRodLevelAtTheLowWaterLevelFailsTheCheckBeforeARun)
     ep.ShowMaximized();
     Settle();
     LastAnswer = "0";
-    EXPECT_FALSE(ValidateEarthPressureInputForSheetPile());
+    ProjectKind* kind = FindProjectKind(1);
+    ASSERT_TRUE(kind);
+    EXPECT_FALSE(kind->Validate());
     EXPECT_EQ(Messages(), QStringList{QStringLiteral("タイ材取付点T.R.Lの値は不正です。")});
     EXPECT_TRUE(w.Shown());
     EXPECT_TRUE(w.SubWindow()->isMaximized());
@@ -154,6 +157,6 @@ TEST_F(AnchoredWallTest, TieRodLevelAtTheLowWaterLevelFailsTheCheckBeforeARun)
 
     dialogs->clear();
     w.TxtTRL->SetText(QStringLiteral("+2.51"));
-    EXPECT_TRUE(ValidateEarthPressureInputForSheetPile());
+    EXPECT_TRUE(kind->Validate());
     EXPECT_TRUE(Messages().isEmpty());
 }

@@ -1,7 +1,6 @@
 // New → 控え式矢板計算 → 矢板, as a new user goes, on a 1024×768 screen.
 
 #include "earth_pressure/Frm土圧計算.h"
-#include "sheet_pile_input/AnchoredWallKind.h"
 #include "sheet_pile_input/Frm控え矢板.h"
 #include "shell/NewProjectDialog.h"
 #include "shell/ProjectFixture.h"
@@ -19,7 +18,6 @@ protected:
     void SetUp() override
     {
         ProjectFixture::SetUp();
-        InstallAnchoredWallKind();
     }
     void TearDown() override
     {

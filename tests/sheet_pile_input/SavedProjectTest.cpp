@@ -7,7 +7,6 @@
 #include "sheet_pile_design/AnchoredWallConditions.h"
 #include "sheet_pile_design/core/AnchoredWallRecords.h"
 #include "sheet_pile_input/AnchoredWallForm.h"
-#include "sheet_pile_input/AnchoredWallKind.h"
 #include "sheet_pile_input/Frm控え矢板.h"
 #include "shell/MainCommands.h"
 #include "shell/MessageCatalogue.h"
@@ -69,7 +68,6 @@ protected:
     void SetUp() override
     {
         ProjectFixture::SetUp();
-        InstallAnchoredWallKind();
         controls::Unload<Frm控え矢板>();
     }
 
