@@ -96,8 +96,9 @@ TEST_F(AnchoredWallWorkbookTest, TheSummaryFillsTheTemplatesEmptySlotsAndPrintsO
         const office::CellRef cell = office::ParseCellRef(op.a);
         // A value the run writes is never hidden inside a merged caption nor
         // written over one of the template's own texts.
-        if (const office::CellRange* merge = before.mergeAt(cell.row, cell.col))
+        if (const office::CellRange* merge = before.mergeAt(cell.row, cell.col)) {
             EXPECT_TRUE(merge->top == cell.row && merge->left == cell.col) << op.a << " inside a merge";
+        }
         EXPECT_TRUE(before.value(cell.row, cell.col).isEmpty()) << op.a << " holds a caption";
     }
 
