@@ -19,6 +19,19 @@
 
 namespace {
 
+// With DORVANE_BENCH_WORKBOOK set, the last saved workbook is copied there,
+// so that bench/compare_libreoffice.sh can hand the very same file to a
+// spreadsheet program.
+void KeepWorkbook(const QString& saved)
+{
+    const QString target = qEnvironmentVariable("DORVANE_BENCH_WORKBOOK");
+    if (target.isEmpty())
+        return;
+    QFile::remove(target);
+    if (!QFile::copy(saved, target))
+        std::fprintf(stderr, "cannot copy the saved workbook to %s\n", qPrintable(target));
+}
+
 void BM_CalculateSampleSetA(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -47,8 +60,9 @@ void BM_CalculateSampleSetA(benchmark::State& state)
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    state.counters["workbook_bytes"] =
-        static_cast<double>(QFile(QString::fromStdString(CurrentFilePath)).size());
+    const QString saved = QString::fromStdString(CurrentFilePath);
+    state.counters["workbook_bytes"] = static_cast<double>(QFile(saved).size());
+    KeepWorkbook(saved);
 }
 BENCHMARK(BM_CalculateSampleSetA)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
