@@ -3,6 +3,8 @@
 // message answered at once by script so that only the program's own work is
 // timed (computation, template, sheets, figures, saved input, save).
 
+#include "KeepWorkbook.h"
+
 #include "earth_pressure/Frm土圧計算.h"
 #include "shell/DialogService.h"
 #include "shell/MDIFrmMain.h"
@@ -18,19 +20,6 @@
 #include <cstdio>
 
 namespace {
-
-// With DORVANE_BENCH_WORKBOOK set, the last saved workbook is copied there,
-// so that bench/compare_libreoffice.sh can hand the very same file to a
-// spreadsheet program.
-void KeepWorkbook(const QString& saved)
-{
-    const QString target = qEnvironmentVariable("DORVANE_BENCH_WORKBOOK");
-    if (target.isEmpty())
-        return;
-    QFile::remove(target);
-    if (!QFile::copy(saved, target))
-        std::fprintf(stderr, "cannot copy the saved workbook to %s\n", qPrintable(target));
-}
 
 void BM_CalculateSampleSetA(benchmark::State& state)
 {
@@ -62,7 +51,7 @@ void BM_CalculateSampleSetA(benchmark::State& state)
     }
     const QString saved = QString::fromStdString(CurrentFilePath);
     state.counters["workbook_bytes"] = static_cast<double>(QFile(saved).size());
-    KeepWorkbook(saved);
+    KeepBenchWorkbook(saved);
 }
 BENCHMARK(BM_CalculateSampleSetA)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace office {
@@ -83,19 +84,30 @@ private:
     std::array<Slot, kSlots> slots_{};
 };
 
-// One palette index a pixel, row after row; false when the rounded colours
-// do not fit in a palette.
+// One palette index a pixel, each row after a filter byte (0: none) as an
+// 8-bit palette picture's data has it; false when the rounded colours do not
+// fit in a palette.
 bool IndexPixels(const QImage& image, const Lut& lut, Palette& palette, std::vector<std::uint8_t>& indices)
 {
     const int width = image.width();
     const int height = image.height();
-    indices.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const std::size_t stride = static_cast<std::size_t>(width) + 1;
+    indices.resize(stride * static_cast<std::size_t>(height));
     std::uint8_t* out = indices.data();
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(std::uint32_t);
+    const std::uint32_t* previous = nullptr;
     std::uint32_t last = 0;
     int lastIndex = -1;
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < height; ++y, out += width) {
+        *out++ = 0;
         const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
+        // Line work on a plain ground: many rows repeat the one above.
+        if (previous && std::memcmp(row, previous, rowBytes) == 0) {
+            std::memcpy(out, out - stride, static_cast<std::size_t>(width));
+            continue;
+        }
+        previous = row;
+        for (int x = 0; x < width;) {
             const std::uint32_t p = row[x];
             if (p != last || lastIndex < 0) {
                 const std::uint32_t a = lut[p >> 24];
@@ -108,7 +120,11 @@ bool IndexPixels(const QImage& image, const Lut& lut, Palette& palette, std::vec
                     return false;
                 last = p;
             }
-            *out++ = static_cast<std::uint8_t>(lastIndex);
+            int end = x + 1;
+            while (end < width && row[end] == last)
+                ++end;
+            std::memset(out + x, lastIndex, static_cast<std::size_t>(end - x));
+            x = end;
         }
     }
     return true;
@@ -165,27 +181,35 @@ QByteArray Assemble(int width, int height, int bitDepth, int colourType, const Q
     return png;
 }
 
-QByteArray EncodePalette(const QImage& image, const Palette& palette, const std::vector<std::uint8_t>& indices,
+QByteArray EncodePalette(const QImage& image, const Palette& palette, std::vector<std::uint8_t>& indices,
                          PngPacking packing, int dotsPerMetre)
 {
     const int width = image.width();
     const int height = image.height();
     const std::size_t count = palette.colours.size();
     const int bits = count <= 2 ? 1 : count <= 4 ? 2 : count <= 16 ? 4 : 8;
-    const std::size_t rowBytes = (static_cast<std::size_t>(width) * static_cast<std::size_t>(bits) + 7) / 8;
-    std::vector<std::uint8_t> raw((rowBytes + 1) * static_cast<std::size_t>(height));
-    const int perByte = 8 / bits;
-    for (int y = 0; y < height; ++y) {
-        std::uint8_t* out = raw.data() + static_cast<std::size_t>(y) * (rowBytes + 1);
-        *out++ = 0;  // filter: none, which suits palette pictures best
-        const std::uint8_t* in = indices.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-        if (bits == 8) {
-            std::copy(in, in + width, out);
-            continue;
+    if (bits < 8) {
+        // Pack the indices in place: a packed row never outruns its source.
+        const std::size_t stride = static_cast<std::size_t>(width) + 1;
+        const std::size_t rowBytes = (static_cast<std::size_t>(width) * static_cast<std::size_t>(bits) + 7) / 8;
+        const int perByte = 8 / bits;
+        std::uint8_t* out = indices.data();
+        for (int y = 0; y < height; ++y) {
+            const std::uint8_t* in = indices.data() + static_cast<std::size_t>(y) * stride + 1;
+            *out++ = 0;
+            for (std::size_t b = 0; b < rowBytes; ++b) {
+                std::uint8_t packed = 0;
+                for (int k = 0; k < perByte; ++k) {
+                    const std::size_t x = b * static_cast<std::size_t>(perByte) + static_cast<std::size_t>(k);
+                    if (x < static_cast<std::size_t>(width))
+                        packed |= static_cast<std::uint8_t>(in[x] << (8 - bits - k * bits));
+                }
+                *out++ = packed;
+            }
         }
-        for (int x = 0; x < width; ++x)
-            out[x / perByte] |= static_cast<std::uint8_t>(in[x] << (8 - bits - (x % perByte) * bits));
+        indices.resize((rowBytes + 1) * static_cast<std::size_t>(height));
     }
+    const std::vector<std::uint8_t>& raw = indices;
     QByteArray plte, trns;
     bool anyTransparent = false;
     for (std::uint32_t c : palette.colours) {
