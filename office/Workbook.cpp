@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <cstring>
 #include <mutex>
@@ -1078,5 +1079,19 @@ void Sheet::setOutline(const CellRange& range, Border border)
     for (BorderIndex i : {BorderIndex::EdgeLeft, BorderIndex::EdgeTop, BorderIndex::EdgeBottom, BorderIndex::EdgeRight})
         setBorder(range, i, border);
 }
+
+// Maximum digit width of the default 11 pt Gothic in pixels at 96 dpi: the
+// unit in which column widths are counted.
+namespace {
+constexpr double kDigitPixels = 8.0;
+}  // namespace
+
+double ColumnWidthPoints(double characters)
+{
+    if (characters <= 0)
+        return 0;
+    return std::floor(characters * kDigitPixels + 5.0 + 0.5) * 0.75;
+}
+
 
 }  // namespace office

@@ -204,6 +204,9 @@ struct RowInfo {
 
 inline constexpr double kDefaultRowHeight = 13.5;     // points, for an 11 pt Gothic
 inline constexpr double kDefaultColumnWidth = 8.38;   // characters of the default font
+// A column width in characters of the default font, in points (as the
+// file format counts it: whole pixels at 96 dpi with the cell's padding).
+double ColumnWidthPoints(double characters);
 
 class Sheet {
 public:

@@ -4,7 +4,6 @@
 
 #include "office/Xlsx.h"
 
-#include "office/SheetPainter.h"
 #include "office/detail/XlsxCommon.h"
 #include "office/detail/XmlScanner.h"
 #include "office/detail/Zip.h"
