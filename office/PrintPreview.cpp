@@ -4,8 +4,10 @@
 #include "office/SheetPainter.h"
 #include "shell/core/ProjectState.h"
 
+#include <QApplication>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 
 namespace office {
 
@@ -55,6 +57,11 @@ void PreviewSheetAndClose(std::string_view sheetName)
     printer.setDocName(QString::fromStdString(sheet.name()));
     QPrintPreviewDialog dialog(&printer);
     dialog.setWindowTitle(QString::fromStdString(sheet.name()));
+    // Maximised, and on desktops that do not maximise by themselves (or
+    // have no window manager at all) the whole available area all the same.
+    const QWidget* front = QApplication::activeWindow();
+    if (QScreen* screen = front ? front->screen() : QGuiApplication::primaryScreen())
+        dialog.setGeometry(screen->availableGeometry());
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&painter](QPrinter* p) { painter.print(*p); });

@@ -144,6 +144,9 @@ namespace {
 FileDialogResult RunFileDialog(const FileDialogRequest& request, bool save)
 {
     QFileDialog dialog(QApplication::activeWindow(), request.title);
+    // Qt's own dialog speaks the program's Japanese whatever the desktop's
+    // language; a desktop's dialog would follow the desktop instead.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilter(QtFilterFromPairs(request.filter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     const bool mustExist = (request.flags & file_dialog_flag::FileMustExist) != 0;

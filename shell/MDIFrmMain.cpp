@@ -125,6 +125,16 @@ void MDIFrmMain::BuildMenus()
 
     connect(MnuNew, &QAction::triggered, this, [this] { MnuNew_Click(); });
     connect(MnuOpen, &QAction::triggered, this, [this] { MnuOpen_Click(); });
+    connect(MnuClose, &QAction::triggered, this, [this] { MnuClose_Click(); });
+    // Ctrl+F4 closes the document window, as on every multiple-document
+    // desktop program; it goes through 閉じる, and so does nothing while
+    // 閉じる is disabled.
+    CloseShortcut = new QAction(this);
+    CloseShortcut->setObjectName(QStringLiteral("CloseShortcut"));
+    CloseShortcut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    CloseShortcut->setShortcutContext(Qt::WindowShortcut);
+    addAction(CloseShortcut);
+    connect(CloseShortcut, &QAction::triggered, MnuClose, &QAction::trigger);
     connect(MnuSave, &QAction::triggered, this, [this] { MnuSave_Click(); });
     connect(MnuSaveAs, &QAction::triggered, this, [this] { MnuSaveAs_Click(); });
     connect(MnuFinish, &QAction::triggered, this, [this] { MnuFinish_Click(); });
@@ -405,8 +415,10 @@ void MDIFrmMain::ApplyUiState(UiEvent event, const QString& closingWindowKey)
                 auto* menu = new QMenu(this);
                 a->setMenu(menu);
             }
+            // A click anywhere on the button drops its list down, not only
+            // on the small arrow: the button itself has no command.
             if (QToolButton* tb = ToolbarToolButton(key))
-                tb->setPopupMode(QToolButton::MenuButtonPopup);
+                tb->setPopupMode(QToolButton::InstantPopup);
         }
         QMenu* help = ButtonMenu(toolbar_key::Help);
         help->clear();

@@ -76,6 +76,7 @@ public:
     QAction* MnuNew = nullptr;
     QAction* MnuOpen = nullptr;
     QAction* MnuClose = nullptr;
+    QAction* CloseShortcut = nullptr;  // Ctrl+F4, triggers MnuClose
     QAction* MnuOther1 = nullptr;
     QAction* MnuSave = nullptr;
     QAction* MnuSaveAs = nullptr;
@@ -137,6 +138,7 @@ public:
     // ---- handlers whose commands live elsewhere (MainCommands.cpp)
     void MnuNew_Click();
     void MnuOpen_Click();
+    void MnuClose_Click();
     void MnuSave_Click();
     void MnuSaveAs_Click();
     void MnuCalculate_Click();

@@ -7,6 +7,7 @@
 #include "earth_pressure/LayerRows.h"
 #include "earth_pressure/SampleData.h"
 #include "shell/AboutBox.h"
+#include "shell/AnchoredWallLink.h"
 #include "shell/CalculateCommand.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/NewProjectDialog.h"
@@ -26,6 +27,16 @@ void OpenNewProjectInputWindow(int kind)
     (void)kind;  // the sample data reads CalcKind, set by the dialog
     FillSampleInputData();
     controls::Form<Frm土圧計算>().ShowMaximized();
+}
+
+void MDIFrmMain::MnuClose_Click()
+{
+    // As the input window's close box: the window's own closing undoes the
+    // project, and the earth-pressure window of an anchored-wall project
+    // takes the anchored-wall window with it.
+    controls::Unload<Frm土圧計算>();
+    if (anchored_wall::Unload)
+        anchored_wall::Unload();
 }
 
 // New, Open, Save, Save As: FileCommands.cpp. Toolbar and preview menus:

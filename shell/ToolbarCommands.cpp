@@ -107,7 +107,8 @@ void MDIFrmMain::Toolbar1_ButtonClick(const QString& key)
         if (CalcKind == 1 && anchored_wall::ShowMaximized)
             anchored_wall::ShowMaximized();
     }
-    // 印刷 and ヘルプ act only through their dropdowns.
+    // 印刷 and ヘルプ have no command of their own: a click drops their
+    // lists down, and the chosen item acts.
 }
 
 void MDIFrmMain::Toolbar1_ButtonMenuClick(int index, const QString& text)

@@ -1,3 +1,4 @@
+#include "office/SystemTranslations.h"
 #include "shell/ProgramInfo.h"
 #include "shell/Startup.h"
 #include "shell/ToolbarPictures.h"
@@ -7,6 +8,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    office::InstallJapaneseTranslations(app);
     QApplication::setApplicationName(kProgramTitle);
     QApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QScrollBar>
 
 namespace controls {
@@ -21,6 +22,12 @@ void FormWindow::AttachToMdiArea(QMdiArea* area)
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QMdiSubWindow* sub = area->addSubWindow(this);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // Ctrl+F4 closes the project through the main window's 閉じる; the
+    // frame's own menu would make that key ambiguous (and take Ctrl+W, the
+    // web page's key, as well).
+    if (QMenu* frameMenu = sub->systemMenu())
+        for (QAction* a : frameMenu->actions())
+            a->setShortcuts({});
     // Tabbing or a check sending the focus to a control out of sight brings it into view.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && isAncestorOf(now))

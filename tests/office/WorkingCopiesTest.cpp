@@ -12,6 +12,8 @@
 #include <QPrintPreviewWidget>
 #include <QImage>
 #include <QPixmap>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -149,6 +151,22 @@ TEST_F(WorkingCopies, CopyBackRestoresTheProjectFile)
     CopyBackWorkingCopy();
     EXPECT_EQ(Read(CurrentFilePath), original);
     EXPECT_EQ(WorkingCopyPath, office::WorkingCopyFolder());
+}
+
+TEST_F(WorkingCopies, PreviewFillsTheScreensAvailableArea)
+{
+    // Also where no window manager maximises it.
+    QRect geometry;
+    bool maximized = false;
+    office::SetPreviewDialogHook([&](QPrintPreviewDialog& dialog) {
+        geometry = dialog.geometry();
+        maximized = dialog.windowState().testFlag(Qt::WindowMaximized);
+        QTimer::singleShot(0, &dialog, &QDialog::reject);
+    });
+    ASSERT_TRUE(OpenWorkingCopy(1));
+    PreviewSheetAndClose("総括");
+    EXPECT_TRUE(maximized);
+    EXPECT_EQ(geometry, QGuiApplication::primaryScreen()->availableGeometry());
 }
 
 TEST_F(WorkingCopies, PreviewShowsTheSheetThenClosesTheCopyUnsaved)

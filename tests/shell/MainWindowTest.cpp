@@ -118,7 +118,7 @@ TEST_F(MainWindowFixture, StartUpState)
     EXPECT_FALSE(button(8)->isVisible());
     EXPECT_FALSE(button(9)->isVisible());
     for (const QString& key : {toolbar_key::Print, toolbar_key::Help})
-        EXPECT_EQ(window->ToolbarToolButton(key)->popupMode(), QToolButton::MenuButtonPopup);
+        EXPECT_EQ(window->ToolbarToolButton(key)->popupMode(), QToolButton::InstantPopup);
     EXPECT_EQ(dropdownTexts(toolbar_key::Help), (QStringList{"Zelmor Webページ", "メールサポート", "バージョン情報"}));
     EXPECT_EQ(window->Toolbar1->iconSize(), QSize(32, 32));
     EXPECT_FALSE(button(1)->icon().pixmap(32, 32).toImage().isNull());

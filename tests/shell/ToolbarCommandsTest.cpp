@@ -9,7 +9,9 @@
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QSettings>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrlQuery>
 
 using namespace project_test;
@@ -144,6 +146,43 @@ TEST_F(PreviewTest, TheToolbarButtonsActByTheirKeys)
     main->Toolbar1_ButtonClick(toolbar_key::EarthPressure);
     EXPECT_TRUE(f.Shown());
     EXPECT_TRUE(controls::IsLoaded<Frm土圧計算>());
+}
+
+TEST_F(PreviewTest, AClickOnPreviewOrHelpDropsItsListDown)
+{
+    struct Case {
+        QString key;
+        QStringList items;
+    };
+    const Case cases[] = {
+        {toolbar_key::Print, {"計算条件と計算式", "土圧計算(常時)", "土圧計算(地震時)"}},
+        {toolbar_key::Help, {"Zelmor Webページ", "メールサポート", "バージョン情報"}},
+    };
+    for (const Case& c : cases) {
+        QToolButton* button = main->ToolbarToolButton(c.key);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isEnabled());
+        QStringList seen;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* a : menu->actions())
+                    seen << a->text();
+                menu->close();
+            }
+        });
+        poll.start();
+        // The middle of the button, away from the arrow.
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 3, button->height() / 2));
+        poll.stop();
+        Settle();
+        EXPECT_EQ(seen, c.items) << c.key.toStdString();
+    }
+    // Dropping the list down chooses nothing.
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(PreviewOpenCount, 0);
+    EXPECT_TRUE(dialogs->calls().empty());
 }
 
 class HelpTest : public ProjectFixture {

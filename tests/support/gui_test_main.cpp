@@ -1,3 +1,5 @@
+#include "office/SystemTranslations.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -6,6 +8,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The same words in Qt's own windows as the program shows its users.
+    office::InstallJapaneseTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Dorvane"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
