@@ -2,11 +2,17 @@
 
 #include <QImage>
 
+#include <libdeflate.h>
 #include <zlib.h>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace office {
@@ -84,6 +90,24 @@ private:
     std::array<Slot, kSlots> slots_{};
 };
 
+// The first pixel at or after `from` that is not `colour`: four at a time,
+// since most of a figure is runs of its ground.
+int RunEnd(const std::uint32_t* row, int from, int width, std::uint32_t colour)
+{
+    int x = from;
+#ifdef __SSE2__
+    const __m128i wanted = _mm_set1_epi32(static_cast<int>(colour));
+    for (; x + 4 <= width; x += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(four, wanted)) != 0xFFFF)
+            break;
+    }
+#endif
+    while (x < width && row[x] == colour)
+        ++x;
+    return x;
+}
+
 // One palette index a pixel, each row after a filter byte (0: none) as an
 // 8-bit palette picture's data has it; false when the rounded colours do not
 // fit in a palette.
@@ -120,9 +144,7 @@ bool IndexPixels(const QImage& image, const Lut& lut, Palette& palette, std::vec
                     return false;
                 last = p;
             }
-            int end = x + 1;
-            while (end < width && row[end] == last)
-                ++end;
+            const int end = RunEnd(row, x + 1, width, last);
             std::memset(out + x, lastIndex, static_cast<std::size_t>(end - x));
             x = end;
         }
@@ -130,23 +152,23 @@ bool IndexPixels(const QImage& image, const Lut& lut, Palette& palette, std::vec
     return true;
 }
 
+// The zlib stream of a picture's rows. libdeflate packs in one pass over
+// the whole buffer, several times faster than zlib at its fastest level and
+// smaller than zlib at its best.
 QByteArray Deflate(const std::vector<std::uint8_t>& raw, PngPacking packing)
 {
-    z_stream zs{};
-    const bool fast = packing == PngPacking::Fast;
-    if (deflateInit2(&zs, fast ? Z_BEST_SPEED : Z_BEST_COMPRESSION, Z_DEFLATED, 15, fast ? 8 : 9,
-                     fast ? Z_RLE : Z_DEFAULT_STRATEGY) != Z_OK)
+    std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(
+        libdeflate_alloc_compressor(packing == PngPacking::Fast ? 1 : 12), libdeflate_free_compressor);
+    if (!compressor)
         return {};
     QByteArray out;
-    out.resize(static_cast<qsizetype>(deflateBound(&zs, static_cast<uLong>(raw.size()))));
-    zs.next_in = const_cast<Bytef*>(raw.data());
-    zs.avail_in = static_cast<uInt>(raw.size());
-    zs.next_out = reinterpret_cast<Bytef*>(out.data());
-    zs.avail_out = static_cast<uInt>(out.size());
-    const int rc = deflate(&zs, Z_FINISH);
-    out.resize(static_cast<qsizetype>(zs.total_out));
-    deflateEnd(&zs);
-    return rc == Z_STREAM_END ? out : QByteArray();
+    out.resize(static_cast<qsizetype>(libdeflate_zlib_compress_bound(compressor.get(), raw.size())));
+    const std::size_t size =
+        libdeflate_zlib_compress(compressor.get(), raw.data(), raw.size(), out.data(), static_cast<std::size_t>(out.size()));
+    if (size == 0)
+        return {};
+    out.resize(static_cast<qsizetype>(size));
+    return out;
 }
 
 QByteArray Assemble(int width, int height, int bitDepth, int colourType, const QByteArray& palette,
