@@ -216,6 +216,21 @@ int Workbook::indexOf(const Sheet& s) const
     return -1;
 }
 
+std::unique_ptr<Workbook> Workbook::clone() const
+{
+    auto copy = std::make_unique<Workbook>();
+    copy->active_ = active_;
+    copy->styles_ = styles_;
+    copy->styleIndex_ = styleIndex_;
+    copy->path = path;
+    copy->sheets_.reserve(sheets_.size());
+    for (const auto& s : sheets_) {
+        copy->sheets_.push_back(std::unique_ptr<Sheet>(new Sheet(*s)));
+        copy->sheets_.back()->book_ = copy.get();
+    }
+    return copy;
+}
+
 Sheet& Workbook::addSheet(std::string name)
 {
     if (!ValidSheetName(name))

@@ -17,6 +17,7 @@
 #include <future>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <optional>
 
 namespace office {
@@ -822,6 +823,53 @@ std::unique_ptr<Workbook> ReadXlsx(const QByteArray& package)
     return book;
 }
 
+namespace {
+
+// The workbooks read last, by their bytes. Every Calculate opens the same
+// template: a file whose bytes are those of one read before is not parsed
+// again but copied from the model read then.
+class ReadCache {
+public:
+    std::unique_ptr<Workbook> find(const QByteArray& bytes)
+    {
+        std::lock_guard lock(mutex_);
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            if (it->bytes == bytes) {
+                std::rotate(entries_.begin(), it, it + 1);
+                return entries_.front().book->clone();
+            }
+        return nullptr;
+    }
+    void keep(const QByteArray& bytes, const Workbook& book)
+    {
+        if (bytes.size() > kMaxCachedBytes)
+            return;
+        auto copy = book.clone();
+        std::lock_guard lock(mutex_);
+        entries_.insert(entries_.begin(), Entry{bytes, std::move(copy)});
+        if (entries_.size() > kEntries)
+            entries_.pop_back();
+    }
+
+private:
+    static constexpr std::size_t kEntries = 2;
+    static constexpr qsizetype kMaxCachedBytes = 16 * 1024 * 1024;
+    struct Entry {
+        QByteArray bytes;
+        std::unique_ptr<Workbook> book;
+    };
+    std::mutex mutex_;
+    std::vector<Entry> entries_;
+};
+
+ReadCache& Cache()
+{
+    static ReadCache cache;
+    return cache;
+}
+
+}  // namespace
+
 std::unique_ptr<Workbook> LoadWorkbook(const std::string& path)
 {
     QFile file(QString::fromStdString(path));
@@ -830,13 +878,17 @@ std::unique_ptr<Workbook> LoadWorkbook(const std::string& path)
     if (file.size() > kMaxPackageBytes)
         throw WorkbookError(path + " is too large to be a workbook");
     const QByteArray bytes = file.readAll();
-    try {
-        auto book = ReadXlsx(bytes);
-        book->path = path;
-        return book;
-    } catch (const WorkbookError& e) {
-        throw WorkbookError(path + ": " + e.what());
+    std::unique_ptr<Workbook> book = Cache().find(bytes);
+    if (!book) {
+        try {
+            book = ReadXlsx(bytes);
+        } catch (const WorkbookError& e) {
+            throw WorkbookError(path + ": " + e.what());
+        }
+        Cache().keep(bytes, *book);
     }
+    book->path = path;
+    return book;
 }
 
 }  // namespace office

@@ -220,6 +220,41 @@ TEST(Xlsx, RoundTripKeepsTheWholeModel)
     ExpectSameWorkbook(*back, *office::ReadXlsx(office::WriteXlsx(*back)));
 }
 
+TEST(Xlsx, ACopiedWorkbookIsWholeAndIndependent)
+{
+    auto book = RichWorkbook();
+    auto copy = book->clone();
+    ExpectSameWorkbook(*book, *copy);
+    EXPECT_EQ(office::WriteXlsx(*copy), office::WriteXlsx(*book));
+    for (int i = 0; i < copy->sheetCount(); ++i)
+        EXPECT_EQ(&copy->sheet(i).workbook(), copy.get());
+
+    office::Sheet& first = copy->sheet(0);
+    first.setValue("A1", "changed");
+    first.setName("renamed");
+    copy->addSheet("added");
+    EXPECT_EQ(book->sheet(0).value(1, 1).text(), "計算条件");
+    EXPECT_EQ(book->sheet(0).name(), "計算条件と計算式");
+    EXPECT_EQ(book->findSheet("added"), nullptr);
+}
+
+TEST(Xlsx, AFileReadAgainGivesAFreshModelAndAChangedFileIsReadAnew)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("book.xlsx")).toStdString();
+    const auto original = RichWorkbook();
+    office::SaveWorkbook(*original, path);
+    auto first = office::LoadWorkbook(path);
+    first->sheet(0).setValue("A1", "edited in memory");
+    auto second = office::LoadWorkbook(path);
+    EXPECT_EQ(second->sheet(0).value(1, 1).text(), "計算条件");
+    EXPECT_EQ(second->path, path);
+    ExpectSameWorkbook(*original, *second);
+
+    office::SaveWorkbook(*first, path);
+    EXPECT_EQ(office::LoadWorkbook(path)->sheet(0).value(1, 1).text(), "edited in memory");
+}
+
 TEST(Xlsx, TheTemplateReadsBackWithEverySheet)
 {
     auto book = office::LoadWorkbook(DORVANE_BINARY_DIR "/Template/Razav.dat");
