@@ -10,6 +10,10 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <list>
+#include <mutex>
+#include <optional>
+#include <string>
 #include <cmath>
 #include <vector>
 
@@ -173,10 +177,56 @@ void PaintDrawing(QPainter& painter, const CadDrawing& drawing, const QRectF& ta
     painter.restore();
 }
 
+namespace {
+
+// The pictures rendered last, by the drawing's saved form and the size. A
+// drawing is painted from nothing but what its saved form holds (a shape's
+// picture is redrawn from it), so an equal text and size make an equal
+// picture: a figure that a Calculate draws again unchanged is painted once
+// per run.
+class RecentPictures {
+public:
+    std::optional<QByteArray> find(const std::string& key)
+    {
+        std::lock_guard lock(mutex_);
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            if (it->first == key) {
+                entries_.splice(entries_.begin(), entries_, it);
+                return entries_.front().second;
+            }
+        return std::nullopt;
+    }
+    void keep(std::string key, const QByteArray& png)
+    {
+        std::lock_guard lock(mutex_);
+        entries_.emplace_front(std::move(key), png);
+        if (entries_.size() > kEntries)
+            entries_.pop_back();
+    }
+
+private:
+    static constexpr std::size_t kEntries = 8;
+    std::mutex mutex_;
+    std::list<std::pair<std::string, QByteArray>> entries_;
+};
+
+RecentPictures& Recent()
+{
+    static RecentPictures recent;
+    return recent;
+}
+
+}  // namespace
+
 QByteArray RenderDrawingPng(const CadDrawing& drawing, QSize pixels)
 {
     if (pixels.width() < 1 || pixels.height() < 1)
         pixels = QSize(1, 1);
+    std::string key = drawing.Serialize();
+    key += '\n' + std::to_string(pixels.width()) + 'x' + std::to_string(pixels.height());
+    if (auto known = Recent().find(key))
+        return *known;
+
     QImage image(pixels, QImage::Format_RGB32);
     const int dotsPerMetre = static_cast<int>(std::lround(kPictureDpi / 0.0254));
     image.setDotsPerMeterX(dotsPerMetre);
@@ -186,7 +236,10 @@ QByteArray RenderDrawingPng(const CadDrawing& drawing, QSize pixels)
         QPainter painter(&image);
         PaintDrawing(painter, drawing, QRectF(QPointF(0, 0), QSizeF(pixels)));
     }
-    return EncodePng(image, PngPacking::Fast, dotsPerMetre);
+    const QByteArray png = EncodePng(image, PngPacking::Fast, dotsPerMetre);
+    if (!png.isEmpty())
+        Recent().keep(std::move(key), png);
+    return png;
 }
 
 }  // namespace office::cad
