@@ -6,6 +6,7 @@
 #include "KeepWorkbook.h"
 
 #include "earth_pressure/Frm土圧計算.h"
+#include "shell/controls/Form.h"
 #include "shell/DialogService.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/MainCommands.h"
@@ -21,7 +22,10 @@
 
 namespace {
 
-void BM_CalculateSampleSetA(benchmark::State& state)
+// `vary`: each Calculate with another unit weight of the top layer, so that
+// every figure is drawn anew; otherwise the same input again and again, as a
+// user who recalculates without changing what the figures show.
+void CalculateSampleSetA(benchmark::State& state, bool vary)
 {
     QTemporaryDir dir;
     AppFolder = DORVANE_BINARY_DIR;
@@ -37,7 +41,14 @@ void BM_CalculateSampleSetA(benchmark::State& state)
     OpenNewProjectInputWindow(0);
     QApplication::processEvents();
 
+    auto& form = controls::Form<Frm土圧計算>();
+    int round = 0;
     for (auto _ : state) {
+        if (vary) {
+            state.PauseTiming();
+            form.TxtGanmat[0].SetText(QString::number(17.0 + 0.1 * (round++ % 30), 'f', 1));
+            state.ResumeTiming();
+        }
         main.MnuCalculate_Click();
         state.PauseTiming();
         const auto messages = dialogs.messages();
@@ -53,7 +64,17 @@ void BM_CalculateSampleSetA(benchmark::State& state)
     state.counters["workbook_bytes"] = static_cast<double>(QFile(saved).size());
     KeepBenchWorkbook(saved);
 }
+void BM_CalculateSampleSetA(benchmark::State& state)
+{
+    CalculateSampleSetA(state, false);
+}
 BENCHMARK(BM_CalculateSampleSetA)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_CalculateSampleSetAChangedInput(benchmark::State& state)
+{
+    CalculateSampleSetA(state, true);
+}
+BENCHMARK(BM_CalculateSampleSetAChangedInput)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 

@@ -530,3 +530,27 @@ TEST(Xlsx, MutatedPackagesAreReadOrRefused)
     EXPECT_GT(refused, 0);
     EXPECT_GT(read, 0);
 }
+
+TEST(Xlsx, ThePackageWriterKeepsEveryPartByteForByte)
+{
+    std::mt19937 random(3);
+    std::string noise(70000, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    std::string xml;
+    for (int i = 0; i < 20000; ++i)
+        xml += "<c r=\"A" + std::to_string(i) + "\"><v>" + std::to_string(i * 7) + "</v></c>";
+    const std::vector<std::pair<std::string, std::string>> parts = {
+        {"empty.xml", ""}, {"xl/media/noise.png", noise}, {"xl/worksheets/sheet1.xml", xml},
+        {"xl/計算条件.xml", "<a>計算</a>"}, {"small.xml", "<x/>"}};
+    office::detail::ZipWriter writer;
+    for (const auto& [name, data] : parts)
+        writer.add(name, data, !name.ends_with(".png"));
+    const QByteArray package = writer.finish();
+    EXPECT_LT(package.size(), static_cast<qsizetype>(noise.size() + xml.size() / 4));
+    office::detail::ZipReader reader(package);
+    for (const auto& [name, data] : parts) {
+        ASSERT_TRUE(reader.contains(name)) << name;
+        EXPECT_EQ(reader.read(name).toStdString(), data) << name;
+    }
+}
