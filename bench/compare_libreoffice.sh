@@ -7,9 +7,11 @@
 #
 #   -n RUNS      timed runs of each side (default 5)
 #   -p PROGRAM   benchmark program, build/bench/bench_PROGRAM (default calculate)
-#   -f FILTER    benchmark to run in it, a --benchmark_filter (default
-#                BM_CalculateSampleSetA); it must save one workbook and keep
-#                it where DORVANE_BENCH_WORKBOOK says (bench/KeepWorkbook.h)
+#   -f FILTER    the one benchmark to run in it, a --benchmark_filter
+#                (default ^BM_CalculateSampleSetA/); it must save a workbook
+#                and keep it where DORVANE_BENCH_WORKBOOK says
+#                (bench/KeepWorkbook.h). The anchored wall:
+#                -p calculate_anchored -f BM_CalculateAnchoredSampleSetB
 #   -B DIR       build folder (default build)
 #
 # LibreOffice is no dependency of the program or its tests: where it is not
@@ -19,7 +21,7 @@ cd "$(dirname "$0")/.."
 
 runs=5
 program=calculate
-filter=BM_CalculateSampleSetA
+filter=^BM_CalculateSampleSetA/
 build=build
 while getopts "n:p:f:B:h" opt; do
   case "$opt" in
@@ -27,7 +29,7 @@ while getopts "n:p:f:B:h" opt; do
     p) program="$OPTARG" ;;
     f) filter="$OPTARG" ;;
     B) build="$OPTARG" ;;
-    *) sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+    *) sed -n '2,18p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
   esac
 done
 if ! [[ "$runs" =~ ^[1-9][0-9]*$ ]]; then
@@ -79,6 +81,8 @@ runs = [b for b in json.load(open(sys.argv[1]))["benchmarks"]
         if b.get("run_type") == "iteration" and not b.get("error_occurred")]
 if not runs:
     sys.exit("the benchmark reported no run")
+if len({b["run_name"] for b in runs}) != 1:
+    sys.exit("the filter picks more than one benchmark: " + ", ".join(sorted({b["run_name"] for b in runs})))
 scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 for b in runs:
     print(b["real_time"] * scale[b["time_unit"]])
