@@ -5,6 +5,8 @@
 
 #include "KeepWorkbook.h"
 
+#include "earth_pressure/EarthPressureKind.h"
+#include "sheet_pile_design/AnchoredWallKind.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "shell/controls/Form.h"
 #include "shell/DialogService.h"
@@ -64,6 +66,7 @@ void CalculateSampleSetA(benchmark::State& state, bool vary)
     state.counters["workbook_bytes"] = static_cast<double>(QFile(saved).size());
     KeepBenchWorkbook(saved);
 }
+
 void BM_CalculateSampleSetA(benchmark::State& state)
 {
     CalculateSampleSetA(state, false);
@@ -84,6 +87,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dorvane"));
+    RegisterEarthPressureKind();
+    sheet_pile_design::RegisterAnchoredWallKind();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -4,48 +4,14 @@
 #include "earth_pressure/core/InputFields.h"
 #include "earth_pressure/core/ReportSheets.h"
 #include "numeric/NumberRules.h"
-#include "office/AccessLayer.h"
 #include "office/ExcelApplication.h"
-#include "shell/MDIFrmMain.h"
+#include "shell/MainWindowPort.h"
+#include "shell/ProjectWorkbook.h"
 #include "shell/core/ProjectState.h"
-
-#include <QProgressBar>
 
 #include <cmath>
 #include <stdexcept>
 #include <string_view>
-
-namespace project_reader {
-
-QString PlainText(const office::CellValue& value)
-{
-    return QString::fromStdString(value.toText());
-}
-
-double NumberOf(const office::CellValue& value)
-{
-    if (value.isNumber())
-        return value.number();
-    if (value.isEmpty())
-        return 0.0;
-    bool ok = false;
-    const double v = QString::fromStdString(value.text()).trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        throw office::WorkbookError("the cell holds the text \"" + value.text() + "\" where a number belongs");
-    return v;
-}
-
-QString SignedText(const office::CellValue& value)
-{
-    return QString::fromStdString(FormatSigned(NumberOf(value), "00"));
-}
-
-QString PatternText(const office::CellValue& value, const char* pattern)
-{
-    return QString::fromStdString(FormatNumber(NumberOf(value), pattern));
-}
-
-}  // namespace project_reader
 
 namespace {
 
@@ -56,7 +22,7 @@ using earth_pressure::kConditionSheet;
 
 void Progress(int value)
 {
-    MainWindow().ProgressBar1->setValue(value);
+    MainPort().SetProgress(value);
 }
 
 office::CellValue Cell(const std::string& address)
@@ -166,7 +132,7 @@ void ReadEarthPressureConditions()
     Progress(100);
 
     if (CalcKind == 0) {
-        MainWindow().ProgressBar1->setVisible(false);
+        MainPort().SetProgressVisible(false);
         ProtectSheet(CurrentSheetName);
         HideSheet(CurrentSheetName);
         ExcelApp->CloseActiveWorkbook();

@@ -1,8 +1,6 @@
 #include "office/WorkingCopies.h"
 
-#include "office/ExcelApplication.h"
 #include "office/Xlsx.h"
-#include "shell/core/ProjectState.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,9 +17,8 @@ namespace office {
 
 namespace {
 
-std::string Stem()
+std::string Stem(const std::string& title)
 {
-    const std::string& title = CurrentFileTitle;
     const std::size_t dot = title.rfind('.');
     std::string stem = dot == std::string::npos ? title : title.substr(0, dot);
     if (stem.empty() || stem.find('/') != std::string::npos)
@@ -92,51 +89,26 @@ std::string WorkingCopyFolder()
     return dir;
 }
 
-std::string WorkingCopyName(int suffix)
+std::string WorkingCopyName(const std::string& fileTitle, int suffix)
 {
-    return WorkingCopyFolder() + "/" + Stem() + std::to_string(suffix) + ".xlsx";
+    return WorkingCopyFolder() + "/" + Stem(fileTitle) + std::to_string(suffix) + ".xlsx";
 }
 
-bool BackupCopyVerified()
+bool ReplaceWithFreshCopy(const std::string& from, const std::string& to)
 {
-    const std::string backup = WorkingCopyName(2);
+    QFile::remove(QString::fromStdString(to));
+    try {
+        return CopyFileSafely(from, to);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool BackupCopyVerified(const std::string& projectPath, const std::string& fileTitle)
+{
+    const std::string backup = WorkingCopyName(fileTitle, 2);
     const qint64 size = FileSize(backup);
-    return size >= 0 && size == FileSize(CurrentFilePath);
+    return size >= 0 && size == FileSize(projectPath);
 }
 
 }  // namespace office
-
-bool OpenWorkingCopy(int suffix)
-{
-    const std::string folder = office::WorkingCopyFolder();
-    WorkingCopyPath = office::WorkingCopyName(suffix);
-    // A copy from an earlier command must never stand in for this one.
-    QFile::remove(QString::fromStdString(WorkingCopyPath));
-    bool made = false;
-    try {
-        made = office::CopyFileSafely(CurrentFilePath, WorkingCopyPath);
-    } catch (...) {
-        made = false;
-    }
-    if (suffix == 1) {
-        ExcelApp = std::make_shared<office::ExcelApplication>();
-        if (made) {
-            try {
-                ExcelApp->Open(WorkingCopyPath);
-            } catch (const office::WorkbookError&) {
-                made = false;  // the preview then reports that nothing is open
-            }
-        }
-    }
-    return made;
-}
-
-void CopyBackWorkingCopy()
-{
-    WorkingCopyPath = office::WorkingCopyFolder();
-    const std::string backup = office::WorkingCopyName(2);
-    if (!QFileInfo::exists(QString::fromStdString(backup)))
-        throw office::WorkbookError("there is no backup copy of the project workbook");
-    if (!office::CopyFileSafely(backup, CurrentFilePath))
-        throw office::WorkbookError("cannot copy the backup copy back to " + CurrentFilePath);
-}

@@ -1,7 +1,7 @@
 #include "sheet_pile_design/AnchoredWallRun.h"
 
 #include "earth_pressure/core/DomainValues.h"
-#include "office/AccessLayer.h"
+#include "sheet_pile_design/AnchoredWallConditions.h"
 #include "sheet_pile_design/SheetEditsWriter.h"
 #include "sheet_pile_design/core/AnchorageDesign.h"
 #include "sheet_pile_design/core/EmbedmentByMomentBalance.h"
@@ -9,18 +9,14 @@
 #include "sheet_pile_design/core/TieReactionAndMaxMoment.h"
 #include "sheet_pile_design/core/TieRodDesign.h"
 #include "sheet_pile_design/core/WaleCheck.h"
-#include "shell/MDIFrmMain.h"
+#include "shell/MainWindowPort.h"
 #include "shell/MessageCatalogue.h"
+#include "shell/ProjectWorkbook.h"
 #include "shell/core/ProjectState.h"
-
-#include <QProgressBar>
 
 namespace sheet_pile_design {
 
 namespace {
-
-constexpr int kMsgNoEmbedment = 10;
-constexpr int kStyleExclamationOk = 0;
 
 // What one design step sees of the run.
 struct StepContext {
@@ -62,6 +58,9 @@ void Anchorage(StepContext& ctx)
     ApplySheetEdits(DesignAnchorageWork(ctx.records, ctx.window, {ctx.basis.Rows, ctx.basis.SeabedLevel}));
 }
 
+// The saved input halves what the tie-rod and wale steps doubled.
+void Conditions(StepContext& ctx) { SaveAnchoredWallConditions(ctx.records.Inputs, ctx.window); }
+
 void Summary(StepContext& ctx) { ApplySheetEdits(WriteAnchoredWallSummarySheet(ctx.records.Summary)); }
 
 // The design steps in their order: each needs what the ones before it left
@@ -75,7 +74,7 @@ const Step kSteps[] = {
     {150, "DesignTieRod", &TieRod},                      // タイ材
     {160, "CheckWaleBending", &Wale},                    // 腹起し
     {170, "DesignAnchorageWork", &Anchorage},            // 控え工
-    {180, "SaveAnchoredWallConditions", nullptr},        // Condition
+    {180, "SaveAnchoredWallConditions", &Conditions},    // Condition
     {190, "WriteAnchoredWallSummarySheet", &Summary},    // 総括
 };
 
@@ -96,9 +95,9 @@ void Status(const RunDisplay& display, const char* text)
 RunDisplay MainWindowRunDisplay()
 {
     RunDisplay d;
-    d.status = [](const std::string& text) { MainWindow().SetStatusText(QString::fromStdString(text)); };
-    d.progress = [](int value) { MainWindow().ProgressBar1->setValue(value); };
-    d.noEmbedmentLength = [] { ShowProgramMessage(kMsgNoEmbedment, kStyleExclamationOk); };
+    d.status = [](const std::string& text) { MainPort().SetStatusText(QString::fromStdString(text)); };
+    d.progress = [](int value) { MainPort().SetProgress(value); };
+    d.noEmbedmentLength = [] { ShowProgramMessage(msg::NoEmbedmentLength, msg::Warning); };
     return d;
 }
 
@@ -120,7 +119,7 @@ void RunAnchoredSheetPileCalculation(AnchoredWallRecords& records, const Anchore
     }
 
     // The saved project opens on its conditions sheet.
-    office::ActiveBook().activate("計算条件と計算式");
+    ActiveBook().activate("計算条件と計算式");
     Progress(display, 190);
     Status(display, anchored_run_status::Saving);
     SaveWorkbookAs(projectPath);

@@ -1,22 +1,13 @@
 #include "shell/CalculateCommand.h"
 
-#include "earth_pressure/CadLink.h"
-#include "earth_pressure/CalculationDriver.h"
-#include "earth_pressure/InputCheck.h"
-#include "earth_pressure/core/EarthPressureInput.h"
-#include "earth_pressure/core/EarthPressureRows.h"
-#include "earth_pressure/RunRecords.h"
 #include "office/CellAddress.h"
 #include "office/ExcelApplication.h"
-#include "office/WorkingCopies.h"
-#include "sheet_pile_design/AnchoredWallRun.h"
-#include "sheet_pile_design/Frm結果確認.h"
-#include "shell/AnchoredWallLink.h"
 #include "shell/DialogService.h"
 #include "shell/GeneralProcedures.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/MessageCatalogue.h"
-#include "numeric/NumberRules.h"
+#include "shell/ProjectKind.h"
+#include "shell/ProjectWorkbook.h"
 #include "shell/core/ProjectState.h"
 
 #include <QFile>
@@ -28,35 +19,10 @@
 
 namespace {
 
-// Message codes and styles of this command.
-constexpr int kMsgRunFailed = 1;
-constexpr int kMsgOverwrite = 5;
-constexpr int kMsgDone = 6;
-constexpr int kMsgFileInUse = 11;
-constexpr int kStyleInformation = 1;
-constexpr int kStyleExclamation = 2;
-constexpr int kStyleYesNo = 4;
-
 bool ProjectFileExists()
 {
     const QFileInfo info(QString::fromStdString(CurrentFilePath));
     return info.exists() || info.isSymLink();
-}
-
-// The anchored sheet-pile design continues an anchored-wall run in the
-// workbook that the earth-pressure run left open, on the same progress bar,
-// and saves it; when it finds no embedment length it shows message 10 itself
-// and sets ExcelStage to 3 before failing.
-void ContinueWithAnchoredSheetPileDesign()
-{
-    if (!anchored_wall::ReadFormInputs)
-        throw CalcError("the anchored-wall window is not available in this version");
-    sheet_pile_design::AnchoredWallFormTexts window;
-    anchored_wall::ReadFormInputs(window);
-    sheet_pile_design::RunAnchoredSheetPileCalculation(sheet_pile_design::AnchoredWall, window,
-                                                       earth_pressure::EarthPressureRows,
-                                                       earth_pressure::EarthPressureVars, CurrentFilePath,
-                                                       sheet_pile_design::MainWindowRunDisplay());
 }
 
 // Puts the backup copy back over the project file. When that fails the user
@@ -68,7 +34,7 @@ void RestoreProjectFile()
     } catch (const std::exception&) {
         QString backup;
         try {
-            backup = QString::fromStdString(office::WorkingCopyName(2));
+            backup = QString::fromStdString(ProjectWorkingCopyName(2));
         } catch (const std::exception&) {
             backup = QString::fromStdString(WorkingCopyPath);
         }
@@ -94,8 +60,7 @@ void RunCalculateCommand()
     if (!CurrentFilePath.empty() && !NewProjectFlag) {
         int answer = message_answer::Yes;
         if (FileOnDisk) {
-            answer = ShowProgramMessage(kMsgOverwrite, kStyleYesNo);
-            LastAnswer = std::to_string(answer);
+            answer = ShowProgramMessage(msg::ConfirmOverwrite, msg::YesNoQuestion);
         }
         if (answer == message_answer::No)
             return;
@@ -108,29 +73,28 @@ void RunCalculateCommand()
     if (!NewProjectFlag && ProjectFileExists()) {
         bool backedUp = false;
         try {
-            backedUp = OpenWorkingCopy(2) && office::BackupCopyVerified();
+            backedUp = OpenWorkingCopy(2) && ProjectBackupCopyVerified();
         } catch (const std::exception&) {
             backedUp = false;
         }
         if (!backedUp || !QFile::remove(QString::fromStdString(CurrentFilePath))) {
             PreviewOpenCount = 0;
             ExcelStage = 0;
-            ShowProgramMessage(kMsgFileInUse, kStyleExclamation);
+            ShowProgramMessage(msg::FileAlreadyOpen, msg::Exclamation);
             return;
         }
         oldFileDeleted = true;
     }
 
     BusyPointer pointer;
-    const int kind = CalcKind;
+    ProjectKind* const kind = FindProjectKind(CalcKind);
     bool workbookAppCreated = false;
     try {
-        if (kind == 0 || kind == 1) {
+        if (kind) {
             LastAnswer = "0";
             // The checks' own result decides, not the answer to their message
             // box: a dialog that answers 0 must not let faulty input run.
-            const bool valid = kind == 0 ? ValidateEarthPressureInput() : ValidateEarthPressureInputForSheetPile();
-            if (!valid) {
+            if (!kind->Validate()) {
                 pointer.Restore();
                 if (oldFileDeleted)
                     RestoreProjectFile();
@@ -139,24 +103,20 @@ void RunCalculateCommand()
 
             ExcelApp = std::make_shared<office::ExcelApplication>();
             workbookAppCreated = true;
-            RunEarthPressureCalculation();
-            if (kind == 1)
-                ContinueWithAnchoredSheetPileDesign();
+            kind->Run();
 
             main.SetStatusText(QString());
             SetBusyPicture(false);
-            main.ApplyUiState(kind == 0 ? UiEvent::CalculatedKind0 : UiEvent::CalculatedKind1);
+            main.ApplyUiState(kind->CalculatedEvent());
         } else if (oldFileDeleted) {
-            // Kind 2 (cantilever sheet pile) has no calculation: nothing
-            // replaces the project file, so it must come back.
+            // A kind without calculation (2, the cantilever sheet pile):
+            // nothing replaces the project file, so it must come back.
             RestoreProjectFile();
         }
 
         PreviewOpenCount = 0;
-        if (kind == 0)
-            ShowProgramMessage(kMsgDone, kStyleInformation);
-        else if (kind == 1)
-            ShowAnchoredWallResults(sheet_pile_design::AnchoredWall.Summary, &main);
+        if (kind)
+            kind->ShowRunEnd();
         pointer.Restore();
     } catch (...) {
         pointer.Restore();
@@ -166,7 +126,7 @@ void RunCalculateCommand()
         // Also a failure before the workbook application existed is reported:
         // the user must learn that nothing was calculated.
         if (ExcelStage != 3)
-            ShowProgramMessage(kMsgRunFailed, kStyleExclamation, QStringLiteral("計算"));
+            ShowProgramMessage(msg::ErrorDuring, msg::Exclamation, QStringLiteral("計算"));
         // Only a completed save releases the application: the project file
         // then holds the new result, which a later failure must not undo.
         const bool newWorkbookSaved = workbookAppCreated && !ExcelApp;
@@ -176,7 +136,7 @@ void RunCalculateCommand()
                 ExcelApp->CloseActiveWorkbook();
             ExcelApp.reset();
         }
-        if (kind == 0 || kind == 1) {
+        if (kind) {
             SetBusyPicture(false);
             main.ProgressBar1->setVisible(false);
             main.SetStatusText(QString());
