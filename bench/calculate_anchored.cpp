@@ -3,6 +3,8 @@
 // earth-pressure run, the design steps of this version and the save. The
 // result list window is closed between rounds, outside the timing.
 
+#include "KeepWorkbook.h"
+
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/RunRecords.h"
 #include "earth_pressure/core/EarthPressureInput.h"
@@ -48,8 +50,9 @@ void BM_CalculateAnchoredSampleSetB(benchmark::State& state)
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    state.counters["workbook_bytes"] =
-        static_cast<double>(QFile(QString::fromStdString(CurrentFilePath)).size());
+    const QString saved = QString::fromStdString(CurrentFilePath);
+    state.counters["workbook_bytes"] = static_cast<double>(QFile(saved).size());
+    KeepBenchWorkbook(saved);
 }
 BENCHMARK(BM_CalculateAnchoredSampleSetB)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
