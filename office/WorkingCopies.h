@@ -1,24 +1,42 @@
 #pragma once
-// Working copies of the project workbook in a private temp folder: the
-// preview copy (stem + "1.xlsx"), opened so that printing never touches the
-// user's file, and the backup copy (stem + "2.xlsx") made before a
-// calculation rewrites the project file and copied back when it fails.
-// The stem is CurrentFileTitle without its extension.
+// Working copies of the project workbook: the preview copy (stem + "1.xlsx"),
+// opened so that printing never touches the user's file, and the backup copy
+// (stem + "2.xlsx") made before a calculation replaces the project file and
+// put back when a failed run touched it. The stem is the project's file name
+// without its extension.
+//
+// The copies lie in a folder private to the running program: made afresh
+// (mode 0700, a name no other program can hold) under the temp location at
+// the first copy of a run and removed when the program ends, so that two
+// programs, or two projects of the same file name, never share a copy.
+
+#include "office/FileSafety.h"
 
 #include <string>
 
 namespace office {
-// The private folder (mode 0700) under the temp location, created on first
-// use without following a planted link; ends without a separator.
-// Throws WorkbookError when it cannot be made safe.
+// The private folder of this run, without a trailing separator; made on
+// first use, and anew when the temp location changed or the folder vanished.
+// Throws FileWriteError (WorkingCopy) naming the temp location and the reason
+// when it cannot be made.
 std::string WorkingCopyFolder();
-// Path of a copy: folder + "/" + stem + suffix + ".xlsx".
-// Throws WorkbookError when CurrentFileTitle has no stem.
-std::string WorkingCopyName(int suffix);
+// Leaves the current folder on disk when the program ends (it holds a copy
+// the user has been told about) and makes later copies in a new one.
+void KeepWorkingCopyFolder();
+// Path of a copy: folder + "/" + stem + suffix + ".xlsx". Throws
+// WorkbookError when the title has no stem.
+std::string WorkingCopyName(const std::string& projectTitle, int suffix);
+std::string WorkingCopyName(int suffix);  // of CurrentFileTitle
 // Copies a file through a temporary file beside the target; true when the
-// copy is complete and as large as the original.
+// copy is complete and byte for byte the original.
 bool CopyFileSafely(const std::string& from, const std::string& to);
-// True when the backup copy exists and has the size of the project file.
+// Makes the backup copy of a project file and verifies it byte for byte;
+// returns its path. Throws FileWriteError (WorkingCopy) naming the working
+// folder when the copy cannot be written there, WorkbookError when the
+// project file cannot be read.
+std::string MakeBackupCopy(const std::string& projectPath, const std::string& projectTitle);
+// True when the backup copy of the project exists and holds the project
+// file's bytes.
 bool BackupCopyVerified();
 }  // namespace office
 
@@ -27,8 +45,7 @@ bool BackupCopyVerified();
 // Suffix 1 also creates a new ExcelApp and opens the copy in it. Copy and
 // open failures are not thrown (the preview then fails in
 // PreviewSheetAndClose); the result tells whether the copy was made and
-// verified (same size as the project file), so a caller may delete the
-// project file only when it is true.
+// verified.
 bool OpenWorkingCopy(int suffix);
 // Copies the backup copy over the project workbook (safely) and sets
 // WorkingCopyPath to the folder alone. Throws WorkbookError when there is no
