@@ -1,0 +1,204 @@
+// The summary sheet filled in the template workbook, and the preview of all
+// ten result sheets of an anchored-wall project.
+
+#include "office/ExcelApplication.h"
+#include "office/PrintPreview.h"
+#include "office/Settings.h"
+#include "office/SheetPainter.h"
+#include "office/Xlsx.h"
+#include "sheet_pile_design/SheetEditsWriter.h"
+#include "sheet_pile_design/core/SummarySheet.h"
+#include "sheet_pile_design/core/SummarySheetLayout.h"
+#include "shell/DialogService.h"
+#include "shell/MDIFrmMain.h"
+#include "shell/core/ProjectState.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <variant>
+
+using namespace sheet_pile_design;
+
+namespace {
+
+const std::string kTemplate = DORVANE_BINARY_DIR "/Template/Razav.dat";
+
+void Settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+ResultSummary Summary()
+{
+    ResultSummary s;
+    s.ResFrontPileKind = "鋼矢板";
+    s.ResFrontPileType = "ＳＰ－ⅤL型";
+    s.ResFrontPileGrade = "SY295";
+    s.ResFrontStressNormal = 153.2;
+    s.ResFrontAllowNormal = 180;
+    s.ResFrontStressSeismic = 250.1;
+    s.ResFrontAllowSeismic = 270;
+    s.ResEmbedNormalText = "8.62";
+    s.ResEmbedSeismicText = "10.31";
+    s.ResPileLengthText = "24.00";
+    s.ResTieGrade = "高張力鋼690";
+    s.ResTieDiameter = 65;
+    s.ResTieSpacingText = "2.400";
+    s.ResTieStressNormal = 216;
+    s.ResTieAllowNormal = 216;
+    s.ResTieStressSeismic = 152.3;
+    s.ResTieAllowSeismic = 360;
+    s.ResWaleGrade = "SS400";
+    s.ResWaleSection = "[-300×90×10×15.5";
+    s.ResWaleStressNormal = 120;
+    s.ResWaleAllowNormal = 140;
+    s.ResWaleStressSeismic = 100;
+    s.ResWaleAllowSeismic = 210;
+    s.ResAnchorMethod = "チャンの方式";
+    s.ResAnchorGrade = "SS400";
+    s.ResAnchorType = "H型鋼";
+    s.ResAnchorSection = "H-300×300×10×15";
+    s.ResAnchorPositionText = "22.50";
+    s.ResAnchorSpanText = "9.87";
+    s.ResAnchorStressNormal = 90;
+    s.ResAnchorAllowNormal = 140;
+    s.ResAnchorStressSeismic = 120;
+    s.ResAnchorAllowSeismic = 210;
+    s.ResAnchorLengthText = "13.00";
+    s.ResAnchorDispNormalText = "12.34";
+    s.ResAnchorAllowDispNormalText = "5.0";
+    s.ResAnchorDispSeismicText = "9.50";
+    s.ResAnchorAllowDispSeismicText = "10.0";
+    return s;
+}
+
+class AnchoredWallWorkbookTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        office::settings::SetFilePath(dir.filePath(QStringLiteral("missing.ini")));
+        oldTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", dir.path().toLocal8Bit());
+        controls::Unload<MDIFrmMain>();
+        Settle();
+        CalcKind = 0;
+        PreviewOpenCount = 0;
+        ExcelApp.reset();
+        dialogs = std::make_unique<ScriptedDialogs>();
+    }
+    void TearDown() override
+    {
+        office::SetPreviewDialogHook(nullptr);
+        controls::Unload<MDIFrmMain>();
+        Settle();
+        ExcelApp.reset();
+        CurrentFilePath.clear();
+        CurrentFileTitle.clear();
+        WorkingCopyPath.clear();
+        CalcKind = 0;
+        PreviewOpenCount = 0;
+        dialogs.reset();
+        office::settings::SetFilePath(QString());
+        if (oldTmp.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", oldTmp);
+    }
+
+    // The template with the summary written into "総括", as a run leaves it.
+    std::string WriteProject()
+    {
+        const std::string path = dir.filePath(QStringLiteral("wall.xlsx")).toStdString();
+        ExcelApp = std::make_shared<office::ExcelApplication>();
+        ExcelApp->Open(kTemplate);
+        ApplySheetEdits(WriteAnchoredWallSummarySheet(Summary()));
+        office::SaveWorkbook(ExcelApp->ActiveWorkbook(), path);
+        ExcelApp.reset();
+        return path;
+    }
+
+    QTemporaryDir dir;
+    QByteArray oldTmp;
+    std::unique_ptr<ScriptedDialogs> dialogs;
+};
+
+TEST_F(AnchoredWallWorkbookTest, TheSummaryFillsTheTemplatesEmptySlotsAndPrintsOnOnePage)
+{
+    const std::unique_ptr<office::Workbook> blank = office::LoadWorkbook(kTemplate);
+    const office::Sheet& before = blank->sheet(summary_layout::kSheet);
+    const SheetEdits edits = WriteAnchoredWallSummarySheet(Summary());
+    for (const SheetOp& op : edits.ops) {
+        if (op.kind != SheetOp::Kind::SetCell)
+            continue;
+        const office::CellRef cell = office::ParseCellRef(op.a);
+        // A value the run writes is never hidden inside a merged caption nor
+        // written over one of the template's own texts.
+        if (const office::CellRange* merge = before.mergeAt(cell.row, cell.col))
+            EXPECT_TRUE(merge->top == cell.row && merge->left == cell.col) << op.a << " inside a merge";
+        EXPECT_TRUE(before.value(cell.row, cell.col).isEmpty()) << op.a << " holds a caption";
+    }
+
+    const std::unique_ptr<office::Workbook> done = office::LoadWorkbook(WriteProject());
+    const office::Sheet& s = done->sheet(summary_layout::kSheet);
+    EXPECT_EQ(office::SheetPainter::DisplayText(s, 15, office::ColumnNumber("AI")), QStringLiteral(">"));
+    EXPECT_EQ(office::SheetPainter::DisplayText(s, 15, office::ColumnNumber("AR")), QStringLiteral("N.G"));
+    EXPECT_EQ(office::SheetPainter::DisplayText(s, 8, office::ColumnNumber("AR")), QStringLiteral("N.G"));
+    EXPECT_EQ(office::SheetPainter::DisplayText(s, 9, office::ColumnNumber("K")), QStringLiteral("65"));
+    EXPECT_EQ(office::SheetPainter::DisplayText(s, 4, office::ColumnNumber("AA")), QStringLiteral("153.2"));
+    office::SheetPainter painter(s);
+    EXPECT_EQ(painter.pageCount(), 1);
+    EXPECT_FALSE(painter.renderPage(0).isNull());
+}
+
+TEST_F(AnchoredWallWorkbookTest, TheMenusAndTheDropdownPreviewAllTenSheets)
+{
+    const std::string path = WriteProject();
+    CurrentFilePath = path;
+    CurrentFileTitle = "wall.xlsx";
+    CalcKind = 1;
+    MDIFrmMain& main = MainWindow();
+    main.show();
+    main.ApplyUiState(UiEvent::NewProjectKind1);
+    main.ApplyUiState(UiEvent::CalculatedKind1);
+
+    QStringList shown;
+    office::SetPreviewDialogHook([&shown](QPrintPreviewDialog& dialog) {
+        shown << (ExcelApp ? QString::fromStdString(ExcelApp->ActiveWorkbook().activeSheet().name()) : QString());
+        QTimer::singleShot(0, &dialog, &QDialog::reject);
+    });
+
+    QMenu* dropdown = main.ButtonMenu(toolbar_key::Print);
+    ASSERT_EQ(dropdown->actions().size(), 10);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(dropdown->actions()[i]->text(), PreviewSheetNames()[i]);
+    for (QAction* item : dropdown->actions())
+        item->trigger();
+    EXPECT_EQ(shown, PreviewSheetNames());
+    EXPECT_FALSE(ExcelApp);
+
+    shown.clear();
+    ASSERT_EQ(main.MnuHYaitaItems.size(), 10u);
+    EXPECT_TRUE(main.MnuHYaita->isEnabled());
+    for (QAction* item : main.MnuHYaitaItems) {
+        emit main.MnuHYaitaMenu->aboutToShow();
+        item->trigger();
+    }
+    EXPECT_EQ(shown, PreviewSheetNames());
+    EXPECT_TRUE(dialogs->messages().empty());
+    EXPECT_EQ(PreviewOpenCount, 20);
+
+    // A project opened from its file offers the same ten.
+    main.ApplyUiState(UiEvent::OpenedKind1);
+    EXPECT_EQ(main.ButtonMenu(toolbar_key::Print)->actions().size(), 10);
+}
+
+}  // namespace

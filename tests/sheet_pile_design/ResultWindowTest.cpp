@@ -1,0 +1,192 @@
+// The result list window: its labels and colours, and the main window's
+// enabled state however the window goes.
+
+#include "sheet_pile_design/Frm結果確認.h"
+#include "shell/MDIFrmMain.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using sheet_pile_design::ResultSummary;
+
+namespace {
+
+void Settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+ResultSummary Summary()
+{
+    ResultSummary s;
+    s.ResFrontPileKind = "鋼矢板";
+    s.ResFrontPileType = "ＳＰ－ⅤL型";
+    s.ResFrontPileGrade = "SY295";
+    s.ResFrontStressNormal = 153;
+    s.ResFrontAllowNormal = 180;
+    s.ResFrontStressSeismic = 270;      // equality passes
+    s.ResFrontAllowSeismic = 270;
+    s.ResEmbedNormalText = "8.62";
+    s.ResEmbedSeismicText = "10.31";
+    s.ResPileLengthText = "24.00";
+    s.ResTieGrade = "高張力鋼690";
+    s.ResTieDiameter = 65;
+    s.ResTieSpacingText = "2.400";
+    s.ResTieStressNormal = 216;         // equality fails the ordinary tie rod
+    s.ResTieAllowNormal = 216;
+    s.ResTieStressSeismic = 152.3;
+    s.ResTieAllowSeismic = 360;
+    s.ResWaleGrade = "SS400";
+    s.ResWaleSection = "[-300×90×10×15.5";
+    s.ResWaleStressNormal = 140.5;      // over
+    s.ResWaleAllowNormal = 140;
+    s.ResWaleStressSeismic = 100;
+    s.ResWaleAllowSeismic = 210;
+    s.ResAnchorMethod = "チャンの方式";
+    s.ResAnchorGrade = "SS400";
+    s.ResAnchorType = "H型鋼";
+    s.ResAnchorSection = "H-300×300×10×15";
+    s.ResAnchorPositionText = "22.50";
+    s.ResAnchorSpanText = "9.87";
+    s.ResAnchorStressNormal = 90;
+    s.ResAnchorAllowNormal = 140;
+    s.ResAnchorStressSeismic = 120;
+    s.ResAnchorAllowSeismic = 210;
+    s.ResAnchorLengthText = "13.00";
+    s.ResAnchorDispNormalText = "12.34";  // over 5.0
+    s.ResAnchorAllowDispNormalText = "5.0";
+    s.ResAnchorDispSeismicText = "9.50";
+    s.ResAnchorAllowDispSeismicText = "10.0";
+    return s;
+}
+
+class ResultWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CloseAnchoredWallResults();
+        main.show();
+        main.setEnabled(true);
+    }
+    void TearDown() override
+    {
+        CloseAnchoredWallResults();
+        Settle();
+    }
+    static Frm結果確認& Window() { return controls::Form<Frm結果確認>(); }
+
+    QWidget main;
+};
+
+TEST_F(ResultWindowTest, LabelsShowTheSummaryAndTheVerdictsWithNgInRed)
+{
+    ShowAnchoredWallResults(Summary(), &main);
+    ASSERT_TRUE(controls::IsLoaded<Frm結果確認>());
+    Frm結果確認& w = Window();
+    EXPECT_EQ(w.Caption(), QStringLiteral("結果一覧表示画面"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.parentWidget(), nullptr);
+    EXPECT_TRUE(w.isWindow());
+    EXPECT_TRUE(w.TopMost());
+    EXPECT_EQ(w.btnOK->Caption(), QStringLiteral("OK"));
+    EXPECT_EQ(w.size(), QSize(605, 403));
+
+    const std::pair<int, const char*> texts[] = {
+        {1, "鋼矢板"},   {46, "ＳＰ－ⅤL型"}, {2, "SY295"},    {3, "高張力鋼690"}, {4, "65"},
+        {5, "2.400"},   {6, "SS400"},      {7, "[-300×90×10×15.5"}, {8, "H型鋼"}, {47, "H-300×300×10×15"},
+        {9, "SS400"},   {10, "22.50"},     {11, "153"},      {12, "180"},      {13, "270"},
+        {14, "270"},    {15, "8.62"},      {16, "10.31"},    {17, "24.00"},    {18, "216"},
+        {19, "216"},    {20, "152.3"},     {21, "360"},      {22, "140.5"},    {23, "140"},
+        {24, "100"},    {25, "210"},       {26, "90"},       {27, "140"},      {28, "120"},
+        {29, "210"},    {30, "12.34"},     {31, "5.0"},      {32, "9.50"},     {33, "10.0"},
+        {34, "9.87"},   {35, "13.00"},     {48, "チャンの方式"},
+    };
+    for (const auto& [n, text] : texts)
+        EXPECT_EQ(w.labWrite(n)->Caption(), QString::fromUtf8(text)) << "labWrite" << n;
+
+    // Judgements 1..10: front wall, tie rod, wale, anchorage stress, displacement.
+    const char* signs[] = {"≦", "≦", ">", "≦", ">", "≦", "≦", "≦", ">", "≦"};
+    const bool ok[] = {true, true, false, true, false, true, true, true, false, true};
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(w.labWrite(36 + i)->Caption(), QString::fromUtf8(signs[i])) << "judgement " << i + 1;
+        EXPECT_EQ(w.labResult(i + 1)->Caption(), ok[i] ? "O.K" : "N.G") << "judgement " << i + 1;
+        EXPECT_EQ(w.labResult(i + 1)->ForeColor(), ok[i] ? 0x80000012u : 0x0000FFu) << "judgement " << i + 1;
+        const QColor shown = w.labResult(i + 1)->palette().color(QPalette::WindowText);
+        EXPECT_EQ(shown == QColor(255, 0, 0), !ok[i]) << "judgement " << i + 1;
+        EXPECT_TRUE(w.labResult(i + 1)->font().bold());
+    }
+
+    // No placeholder survives the load.
+    for (int n = 1; n <= 48; ++n)
+        EXPECT_NE(w.labWrite(n)->Caption(), QStringLiteral("999.99")) << n;
+    QStringList captions;
+    for (const ResultLabel* l : w.StaticCaptions())
+        captions << l->Caption();
+    for (const char* c : {"前面矢板", "タイ材", "腹起し", "控え工", "許容応力", "頭部変位", "根入れ下端", "矢板全長",
+                          "杭長", "所要径", "タイ材間隔", "控え工設置位置", "計算方式", "N/m㎡", "mm", "cm"})
+        EXPECT_TRUE(captions.contains(QString::fromUtf8(c))) << c;
+}
+
+TEST_F(ResultWindowTest, TheMainWindowComesBackHoweverTheWindowCloses)
+{
+    // The OK button.
+    ShowAnchoredWallResults(Summary(), &main);
+    EXPECT_FALSE(main.isEnabled());
+    EXPECT_TRUE(Window().isEnabled());
+    Window().btnOK->Click();
+    Settle();
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_FALSE(controls::IsLoaded<Frm結果確認>());
+
+    // The close box.
+    ShowAnchoredWallResults(Summary(), &main);
+    EXPECT_FALSE(main.isEnabled());
+    Window().close();
+    Settle();
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_FALSE(controls::IsLoaded<Frm結果確認>());
+
+    // A later Calculate or Open while it is still open.
+    ShowAnchoredWallResults(Summary(), &main);
+    CloseAnchoredWallResults();
+    Settle();
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_FALSE(controls::IsLoaded<Frm結果確認>());
+
+    // A second run's window replaces the first: one window, built afresh
+    // from the second summary, the main window disabled until it goes.
+    ShowAnchoredWallResults(Summary(), &main);
+    ResultSummary second = Summary();
+    second.ResFrontPileKind = "鋼管矢板";
+    ShowAnchoredWallResults(second, &main);
+    Settle();
+    EXPECT_FALSE(main.isEnabled());
+    EXPECT_EQ(Window().labWrite(1)->Caption(), QStringLiteral("鋼管矢板"));
+    int windows = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (dynamic_cast<Frm結果確認*>(top))
+            windows += top->isVisible() ? 1 : 0;
+    EXPECT_EQ(windows, 1);
+    Window().btnOK->Click();
+    EXPECT_TRUE(main.isEnabled());
+}
+
+TEST_F(ResultWindowTest, TheProgramsMainWindowIsBlockedAndGivenBack)
+{
+    MDIFrmMain& frame = MainWindow();
+    frame.show();
+    frame.setEnabled(true);
+    ShowAnchoredWallResults(Summary(), &frame);
+    EXPECT_FALSE(frame.isEnabled());
+    EXPECT_NE(Window().parentWidget(), &frame);
+    Window().close();
+    Settle();
+    EXPECT_TRUE(frame.isEnabled());
+    controls::Unload<MDIFrmMain>();
+    Settle();
+}
+
+}  // namespace
