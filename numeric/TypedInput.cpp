@@ -48,6 +48,30 @@ long NextCodePoint(std::string_view s, std::size_t& i)
 
 constexpr long kPlusMinus = 0x00B1;  // "±"
 
+// The fewest characters a user types to have the box show `shown` after
+// formatting: no sign in front of a positive value or zero (the format
+// writes it), no trailing zeros after the point nor a bare point, no zero
+// before the point ("-.5" becomes "-0.50").
+std::size_t TypedLength(std::string text, BoxFormat format)
+{
+    if (format == BoxFormat::Signed) {
+        if (text.rfind("+", 0) == 0)
+            text.erase(0, 1);
+        else if (text.rfind("\xC2\xB1", 0) == 0)
+            text.erase(0, 2);
+    }
+    if (text.find('.') != std::string::npos) {
+        while (!text.empty() && text.back() == '0')
+            text.pop_back();
+        if (!text.empty() && text.back() == '.')
+            text.pop_back();
+    }
+    const std::size_t digits = text.rfind('-', 0) == 0 ? 1 : 0;
+    if (text.size() > digits + 1 && text[digits] == '0' && text[digits + 1] == '.')
+        text.erase(digits, 1);
+    return text.empty() ? 1 : text.size();
+}
+
 }  // namespace
 
 bool CouldBeTyped(std::string_view utf8, const BoxRule& rule)
@@ -99,7 +123,12 @@ std::optional<std::string> TextForSavedNumber(double value, const BoxRule& rule)
         text = ShortestNumberText(value);
         break;
     }
-    if (!CouldBeTyped(text, rule))
+    // The box holds the formatted text, so each of its characters must be one
+    // the box takes; its length is what the user typed before the format
+    // added decimals and a sign.
+    BoxRule shown = rule;
+    shown.maxLength = static_cast<int>(text.size());
+    if (!CouldBeTyped(text, shown) || TypedLength(text, rule.format) > static_cast<std::size_t>(rule.maxLength))
         return std::nullopt;
     return text;
 }

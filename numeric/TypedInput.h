@@ -34,8 +34,10 @@ struct BoxRule {
 // The text the box shows for a saved number, or nothing when no user could
 // have typed it: a value that is not finite, one whose formatted text holds
 // a character the box refuses (a minus sign in an unsigned box, an exponent),
-// or one longer than the box once formatted. The "±" in front of a signed
-// zero is the box's own and passes.
+// or one that needs more characters than the box holds. The length counts
+// what the user types to get the formatted text: "100" for "100.0", "-.5"
+// for "-0.50", "3" for "+3.00" (the format adds decimals and the sign, also
+// past the box's length). The "±" in front of a signed zero is the box's own.
 std::optional<std::string> TextForSavedNumber(double value, const BoxRule& rule);
 
 // True when a UTF-8 text fits the box as it stands: well-formed, at most

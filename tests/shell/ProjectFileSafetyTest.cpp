@@ -101,7 +101,7 @@ TEST_F(ProjectFileSafety, ASavedValueNoUserCouldHaveTypedRefusesTheProject)
         {"a negative angle as text", [](office::Sheet& s) { s.setValue("B18", "-30"); }},
         {"a negative surcharge", [](office::Sheet& s) { s.setValue("B12", -10.0); }},
         {"a ground level far past its box", [](office::Sheet& s) { s.setValue("B4", 1e15); }},
-        {"a level one character too long", [](office::Sheet& s) { s.setValue("B6", 1000.0); }},
+        {"a level of seven digits", [](office::Sheet& s) { s.setValue("B6", 1234567.0); }},
         {"a number too large for any box", [](office::Sheet& s) { s.setValue("B10", 1e300); }},
         {"a number beyond a double as text", [](office::Sheet& s) { s.setValue("B10", "1e400"); }},
         {"not a number as text", [](office::Sheet& s) { s.setValue("B13", "nan"); }},
