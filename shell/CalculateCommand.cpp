@@ -10,6 +10,8 @@
 #include "shell/GeneralProcedures.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/MessageCatalogue.h"
+#include "shell/CalculateStages.h"
+#include "shell/ProjectFileGuard.h"
 #include "numeric/NumberRules.h"
 #include "shell/core/ProjectState.h"
 
@@ -23,19 +25,12 @@
 namespace {
 
 // Message codes and styles of this command.
-constexpr int kMsgRunFailed = 1;
 constexpr int kMsgOverwrite = 5;
 constexpr int kMsgDone = 6;
 constexpr int kMsgFileInUse = 11;
 constexpr int kStyleInformation = 1;
 constexpr int kStyleExclamation = 2;
 constexpr int kStyleYesNo = 4;
-
-bool ProjectFileExists()
-{
-    const QFileInfo info(QString::fromStdString(CurrentFilePath));
-    return info.exists() || info.isSymLink();
-}
 
 // The anchored sheet-pile design continues an anchored-wall run in the
 // workbook that the earth-pressure run left open, on the same progress bar,
@@ -48,21 +43,16 @@ void ContinueWithAnchoredSheetPileDesign()
     throw CalcError("the anchored sheet-pile design is not available in this version");
 }
 
-// Puts the backup copy back over the project file. When that fails the user
-// is told where the copy lies, so that nothing is lost.
-void RestoreProjectFile()
+// After a failed run: the backup copy goes back when something touched the
+// project file. When that fails the user is told where the copy lies, so
+// that nothing is lost.
+void RestoreProjectFile(ProjectFileGuard& guard)
 {
-    try {
-        CopyBackWorkingCopy();
-    } catch (const std::exception&) {
-        QString backup;
-        try {
-            backup = QString::fromStdString(office::WorkingCopyName(2));
-        } catch (const std::exception&) {
-            backup = QString::fromStdString(WorkingCopyPath);
-        }
-        Dialogs().MessageBox(BackupRestoreFailedText(backup), message_style::Exclamation);
-    }
+    if (!guard.RestoreIfTouched())
+        Dialogs().MessageBox(BackupRestoreFailedText(QString::fromStdString(guard.backupPath())),
+                             message_style::Exclamation);
+    else
+        guard.Discard();
 }
 
 }  // namespace
@@ -90,25 +80,25 @@ void RunCalculateCommand()
             return;
     }
 
-    // Backup and deletion. The old project file is deleted only once a
-    // complete copy of it lies in the working folder; a project whose file
-    // has gone meanwhile simply calculates anew.
-    bool oldFileDeleted = false;
-    if (!NewProjectFlag && ProjectFileExists()) {
-        bool backedUp = false;
-        try {
-            backedUp = OpenWorkingCopy(2) && office::BackupCopyVerified();
-        } catch (const std::exception&) {
-            backedUp = false;
-        }
-        if (!backedUp || !QFile::remove(QString::fromStdString(CurrentFilePath))) {
-            PreviewOpenCount = 0;
-            ExcelStage = 0;
-            ShowProgramMessage(kMsgFileInUse, kStyleExclamation);
-            return;
-        }
-        oldFileDeleted = true;
+    // The project file is never deleted: the new workbook replaces it in one
+    // step once complete. Before the run a verified backup copy of a saved
+    // project is made, and the project folder must take a new file, so that
+    // a run which could not save does not start.
+    ProjectFileGuard guard;
+    switch (guard.Prepare(CurrentFilePath, CurrentFileTitle, !NewProjectFlag)) {
+    case ProjectFileGuard::Outcome::Ready:
+        break;
+    case ProjectFileGuard::Outcome::FileInUse:
+        PreviewOpenCount = 0;
+        ShowProgramMessage(kMsgFileInUse, kStyleExclamation);
+        return;
+    case ProjectFileGuard::Outcome::WriteRefused:
+        PreviewOpenCount = 0;
+        Dialogs().MessageBox(guard.refusal(), message_style::Exclamation);
+        return;
     }
+    calculate_stage::Reached(calculate_stage::BackupMade);
+    calculate_stage::Reached(calculate_stage::FolderProbed);
 
     BusyPointer pointer;
     const int kind = CalcKind;
@@ -121,25 +111,26 @@ void RunCalculateCommand()
             const bool valid = kind == 0 ? ValidateEarthPressureInput() : ValidateEarthPressureInputForSheetPile();
             if (!valid) {
                 pointer.Restore();
-                if (oldFileDeleted)
-                    RestoreProjectFile();
+                RestoreProjectFile(guard);
                 return;
             }
+            calculate_stage::Reached(calculate_stage::Validated);
 
             ExcelApp = std::make_shared<office::ExcelApplication>();
             workbookAppCreated = true;
             RunEarthPressureCalculation();
             if (kind == 1)
                 ContinueWithAnchoredSheetPileDesign();
+            calculate_stage::Reached(calculate_stage::Saved);
 
             main.SetStatusText(QString());
             SetBusyPicture(false);
             main.ApplyUiState(kind == 0 ? UiEvent::CalculatedKind0 : UiEvent::CalculatedKind1);
-        } else if (oldFileDeleted) {
-            // Kind 2 (cantilever sheet pile) has no calculation: nothing
-            // replaces the project file, so it must come back.
-            RestoreProjectFile();
         }
+        // Saved, or (kind 2, the cantilever sheet pile, has no calculation)
+        // nothing replaced: the backup copy has done its work.
+        guard.Discard();
+        calculate_stage::Reached(calculate_stage::Finished);
 
         PreviewOpenCount = 0;
         if (kind == 0)
@@ -153,7 +144,7 @@ void RunCalculateCommand()
         // Also a failure before the workbook application existed is reported:
         // the user must learn that nothing was calculated.
         if (ExcelStage != 3)
-            ShowProgramMessage(kMsgRunFailed, kStyleExclamation, QStringLiteral("計算"));
+            ShowCalculateFailure(std::current_exception());
         // Only a completed save releases the application: the project file
         // then holds the new result, which a later failure must not undo.
         const bool newWorkbookSaved = workbookAppCreated && !ExcelApp;
@@ -168,8 +159,10 @@ void RunCalculateCommand()
             main.ProgressBar1->setVisible(false);
             main.SetStatusText(QString());
         }
-        if (oldFileDeleted && !newWorkbookSaved)
-            RestoreProjectFile();
+        if (newWorkbookSaved)
+            guard.Discard();
+        else
+            RestoreProjectFile(guard);
         ExcelStage = 0;
     }
 }

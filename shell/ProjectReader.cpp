@@ -1,6 +1,7 @@
 #include "shell/ProjectReader.h"
 
 #include "earth_pressure/Frm土圧計算.h"
+#include "earth_pressure/NumericBox.h"
 #include "office/AccessLayer.h"
 #include "office/ExcelApplication.h"
 #include "shell/MDIFrmMain.h"
@@ -10,6 +11,7 @@
 #include <QProgressBar>
 
 #include <cmath>
+#include <optional>
 
 namespace project_reader {
 
@@ -69,6 +71,51 @@ void Choose(controls::ComboBox& list, const QString& text, const char* what)
                                     "\" is not an entry of its list");
 }
 
+
+namespace nb = numeric_box;
+
+std::string ShortestNumberTextOr(double v)
+{
+    return std::isfinite(v) ? ShortestNumberText(v) : std::string("(not finite)");
+}
+
+// The text a box is given for a saved number: only what a user could have
+// typed into it (its characters, its length once formatted, a finite
+// number); anything else means the file was not written by this program as
+// the user left it, and the reading stops.
+QString BoxText(const controls::TextBox& box, const office::CellValue& value, const QString& allowed, short format)
+{
+    const double v = NumberOf(value);
+    const std::optional<QString> text = nb::SavedBoxText(v, allowed, box.MaxLength(), format);
+    if (!text)
+        throw office::WorkbookError("the saved value " + ShortestNumberTextOr(v) + " of " +
+                                    box.objectName().toStdString() + " could not have been typed into its box");
+    return *text;
+}
+
+QString Signed(const controls::TextBox& box, const office::CellValue& value)
+{
+    return BoxText(box, value, nb::kSigned, nb::kFormatSigned);
+}
+
+QString OneDecimal(const controls::TextBox& box, const office::CellValue& value)
+{
+    return BoxText(box, value, nb::kUnsigned, nb::kFormat1Dec);
+}
+
+QString TwoDecimals(const controls::TextBox& box, const office::CellValue& value)
+{
+    return BoxText(box, value, nb::kUnsigned, nb::kFormat2Dec);
+}
+
+QString Title(const controls::TextBox& box, const office::CellValue& value)
+{
+    const QString text = PlainText(value);
+    if (!nb::SavedTextFits(text, QString(), box.MaxLength()))
+        throw office::WorkbookError("the saved title does not fit its box");
+    return text;
+}
+
 }  // namespace
 
 office::CellValue OpenDataWorkbook(const std::string& path)
@@ -109,36 +156,42 @@ void ReadEarthPressureConditions()
     UnprotectSheet(CurrentSheetName);
     Progress(25);
 
-    f.Txtタイトル->SetText(PlainText(Cell("B3")));
-    f.Txt地表面高->SetText(SignedText(Cell("B4")));
-    f.Txt設計水深->SetText(SignedText(Cell("B5")));
-    f.TxtHWL->SetText(SignedText(Cell("B6")));
-    f.TxtLWL->SetText(SignedText(Cell("B7")));
+    f.Txtタイトル->SetText(Title(*f.Txtタイトル, Cell("B3")));
+    f.Txt地表面高->SetText(Signed(*f.Txt地表面高, Cell("B4")));
+    f.Txt設計水深->SetText(Signed(*f.Txt設計水深, Cell("B5")));
+    f.TxtHWL->SetText(Signed(*f.TxtHWL, Cell("B6")));
+    f.TxtLWL->SetText(Signed(*f.TxtLWL, Cell("B7")));
     Progress(30);
-    f.TxtRWL->SetText(SignedText(Cell("B8")));
-    f.Txt設計震度->SetText(PatternText(Cell("B9"), "#0.00"));
-    f.Txt水の単位体積重量->SetText(PatternText(Cell("B10"), "#0.00"));
-    f.Txt主荷重常->SetText(PatternText(Cell("B12"), "#0.0"));
+    f.TxtRWL->SetText(Signed(*f.TxtRWL, Cell("B8")));
+    f.Txt設計震度->SetText(TwoDecimals(*f.Txt設計震度, Cell("B9")));
+    f.Txt水の単位体積重量->SetText(TwoDecimals(*f.Txt水の単位体積重量, Cell("B10")));
+    f.Txt主荷重常->SetText(OneDecimal(*f.Txt主荷重常, Cell("B12")));
     Progress(35);
-    f.Txt主荷重地->SetText(PatternText(Cell("B13"), "#0.0"));
-    f.Txt受荷重常->SetText(PatternText(Cell("B15"), "#0.0"));
-    f.Txt受荷重地->SetText(PatternText(Cell("B16"), "#0.0"));
-    f.Txt壁面摩擦角->SetText(PatternText(Cell("B17"), "#0.0"));
+    f.Txt主荷重地->SetText(OneDecimal(*f.Txt主荷重地, Cell("B13")));
+    f.Txt受荷重常->SetText(OneDecimal(*f.Txt受荷重常, Cell("B15")));
+    f.Txt受荷重地->SetText(OneDecimal(*f.Txt受荷重地, Cell("B16")));
+    f.Txt壁面摩擦角->SetText(OneDecimal(*f.Txt壁面摩擦角, Cell("B17")));
     Progress(40);
-    f.Txt鉛直角->SetText(PatternText(Cell("B18"), "#0.0"));
-    f.Txt主水平角->SetText(PatternText(Cell("B19"), "#0.0"));
-    f.Txt受水平角->SetText(PatternText(Cell("B20"), "#0.0"));
+    f.Txt鉛直角->SetText(OneDecimal(*f.Txt鉛直角, Cell("B18")));
+    f.Txt主水平角->SetText(OneDecimal(*f.Txt主水平角, Cell("B19")));
+    f.Txt受水平角->SetText(OneDecimal(*f.Txt受水平角, Cell("B20")));
     // Switching an option on runs its reaction (the hydrodynamic boxes
     // follow the standard); switching the other off runs nothing.
-    if (PlainText(Cell("B22")) == QStringLiteral("港湾")) {
+    // Only the two standards the options offer: any other text is no input
+    // of this window and is refused rather than read as the fishing port.
+    const office::CellValue standard = Cell("B22");
+    const QString standardText = standard.isText() ? PlainText(standard) : QString();
+    if (standardText == QStringLiteral("港湾")) {
         f.Opn港湾基準->SetValue(true);
         f.Opn漁港基準->SetValue(false);
-    } else {
+    } else if (standardText == QStringLiteral("漁港")) {
         f.Opn港湾基準->SetValue(false);
         f.Opn漁港基準->SetValue(true);
+    } else {
+        throw office::WorkbookError("the saved design standard is neither of the two");
     }
     Choose(*f.Cmb動水圧計算ピッチ, PatternText(Cell("B25"), "#0.00"), "hydrodynamic pitch");
-    f.Txt動水圧計算水位->SetText(SignedText(Cell("B26")));
+    f.Txt動水圧計算水位->SetText(Signed(*f.Txt動水圧計算水位, Cell("B26")));
     Progress(45);
 
     // Choosing the count shows rows 1 to n and hides the others.
@@ -146,16 +199,16 @@ void ReadEarthPressureConditions()
     const int n = static_cast<int>(std::nearbyint(NumberOf(Cell("B29"))));
     for (int i = 0; i < n; ++i) {
         const std::string row = std::to_string(32 + i);
-        f.Txt下側標高[i].SetText(SignedText(Cell("C" + row)));
+        f.Txt下側標高[i].SetText(Signed(f.Txt下側標高[i], Cell("C" + row)));
         // The soil type goes first: choosing sand writes default unit
         // weights, which the saved ones then replace.
         Choose(f.Cmb土質[i], PlainText(Cell("D" + row)), "soil type");
-        f.TxtGanmat[i].SetText(PatternText(Cell("E" + row), "#0.0"));
-        f.TxtGanmad[i].SetText(PatternText(Cell("F" + row), "#0.0"));
-        f.TxtFai[i].SetText(PatternText(Cell("G" + row), "#0.0"));
-        f.Txt粘着力[i].SetText(PatternText(Cell("H" + row), "#0.0"));
-        f.TxtZ標高[i].SetText(SignedText(Cell("I" + row)));
-        f.Txt増加割合[i].SetText(PatternText(Cell("J" + row), "#0.00"));
+        f.TxtGanmat[i].SetText(OneDecimal(f.TxtGanmat[i], Cell("E" + row)));
+        f.TxtGanmad[i].SetText(OneDecimal(f.TxtGanmad[i], Cell("F" + row)));
+        f.TxtFai[i].SetText(OneDecimal(f.TxtFai[i], Cell("G" + row)));
+        f.Txt粘着力[i].SetText(OneDecimal(f.Txt粘着力[i], Cell("H" + row)));
+        f.TxtZ標高[i].SetText(Signed(f.TxtZ標高[i], Cell("I" + row)));
+        f.Txt増加割合[i].SetText(TwoDecimals(f.Txt増加割合[i], Cell("J" + row)));
     }
     Progress(75);
     for (int j = n; j < Frm土圧計算::kLayerRows; ++j)

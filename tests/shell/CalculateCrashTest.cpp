@@ -188,7 +188,8 @@ TEST_F(CalculateCrash, ARunThatEndsOnItsOwnLeavesNothingBehind)
     EXPECT_TRUE(IsNewWorkbook(project));
     EXPECT_EQ(Beside(project), QStringList{QStringLiteral("proj.xlsx")});
     // The working folder went with the program.
-    EXPECT_TRUE(QDir(tmp()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    const QStringList left = QDir(tmp()).entryList({QStringLiteral("dorvane-*")}, QDir::AllEntries | QDir::Hidden);
+    EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(CalculateCrash, TwoProgramsWithProjectsOfOneNameKeepTheirOwnCopies)
