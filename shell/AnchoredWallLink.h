@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "sheet_pile_design/core/AnchoredWallRecords.h"
+
 namespace anchored_wall {
 
 // Reads the anchored-wall block of the sheet "Condition" of the workbook that
@@ -20,6 +22,11 @@ inline std::function<void()> Hide;
 // closing. Closing the earth-pressure window of an anchored-wall project
 // calls it, so the two windows close as one project.
 inline std::function<void()> Unload;
+
+// Copies the texts of the anchored-wall window into `texts`, loading the
+// window first if needed (the run's snapshot is made from them). While it is
+// empty, an anchored-wall project cannot be calculated.
+inline std::function<void(sheet_pile_design::AnchoredWallFormTexts& texts)> ReadFormInputs;
 
 inline bool Available()
 {

@@ -3,9 +3,14 @@
 #include "earth_pressure/CadLink.h"
 #include "earth_pressure/CalculationDriver.h"
 #include "earth_pressure/InputCheck.h"
+#include "earth_pressure/core/EarthPressureInput.h"
+#include "earth_pressure/core/EarthPressureRows.h"
 #include "office/CellAddress.h"
 #include "office/ExcelApplication.h"
 #include "office/WorkingCopies.h"
+#include "sheet_pile_design/AnchoredWallRun.h"
+#include "sheet_pile_design/Frm結果確認.h"
+#include "shell/AnchoredWallLink.h"
 #include "shell/DialogService.h"
 #include "shell/GeneralProcedures.h"
 #include "shell/MDIFrmMain.h"
@@ -35,12 +40,17 @@ constexpr int kStyleYesNo = 4;
 // The anchored sheet-pile design continues an anchored-wall run in the
 // workbook that the earth-pressure run left open, on the same progress bar,
 // and saves it; when it finds no embedment length it shows message 10 itself
-// and sets ExcelStage to 3 before failing. Once it is part of the program,
-// this is the one place that calls it (RunAnchoredSheetPileCalculation) and
-// then shows the result list window.
+// and sets ExcelStage to 3 before failing.
 void ContinueWithAnchoredSheetPileDesign()
 {
-    throw CalcError("the anchored sheet-pile design is not available in this version");
+    if (!anchored_wall::ReadFormInputs)
+        throw CalcError("the anchored-wall window is not available in this version");
+    sheet_pile_design::AnchoredWallFormTexts window;
+    anchored_wall::ReadFormInputs(window);
+    sheet_pile_design::RunAnchoredSheetPileCalculation(sheet_pile_design::AnchoredWall, window,
+                                                       earth_pressure::EarthPressureRows,
+                                                       earth_pressure::EarthPressureVars, CurrentFilePath,
+                                                       sheet_pile_design::MainWindowRunDisplay());
 }
 
 // After a failed run: the backup copy goes back when something touched the
@@ -135,6 +145,8 @@ void RunCalculateCommand()
         PreviewOpenCount = 0;
         if (kind == 0)
             ShowProgramMessage(kMsgDone, kStyleInformation);
+        else if (kind == 1)
+            ShowAnchoredWallResults(sheet_pile_design::AnchoredWall.Summary, &main);
         pointer.Restore();
     } catch (...) {
         pointer.Restore();

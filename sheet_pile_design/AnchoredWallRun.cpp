@@ -1,0 +1,129 @@
+#include "sheet_pile_design/AnchoredWallRun.h"
+
+#include "office/AccessLayer.h"
+#include "sheet_pile_design/SheetEditsWriter.h"
+#include "sheet_pile_design/core/AnchorageDesign.h"
+#include "sheet_pile_design/core/EmbedmentByMomentBalance.h"
+#include "sheet_pile_design/core/SummarySheet.h"
+#include "sheet_pile_design/core/TieReactionAndMaxMoment.h"
+#include "sheet_pile_design/core/TieRodDesign.h"
+#include "sheet_pile_design/core/WaleCheck.h"
+#include "shell/MDIFrmMain.h"
+#include "shell/MessageCatalogue.h"
+#include "shell/core/ProjectState.h"
+
+#include <QProgressBar>
+
+namespace sheet_pile_design {
+
+namespace {
+
+constexpr int kMsgNoEmbedment = 10;
+constexpr int kStyleExclamationOk = 0;
+
+// What one design step sees of the run.
+struct StepContext {
+    AnchoredWallRecords& records;
+    const AnchoredWallFormTexts& window;  // the anchorage step reads a few controls directly
+    const EarthPressureBasis& basis;
+    const RunDisplay& display;
+};
+
+struct Step {
+    int progress;  // set on the bar before the step
+    const char* name;
+    void (*run)(StepContext&);  // nullptr: the step is not part of this version yet
+};
+
+void Embedment(StepContext& ctx)
+{
+    std::vector<SheetEdits> edits;
+    try {
+        edits = CalcEmbedmentByMomentBalance(ctx.records, ctx.basis);
+    } catch (const NoEmbedmentBalance&) {
+        if (ctx.display.noEmbedmentLength)
+            ctx.display.noEmbedmentLength();
+        ExcelStage = 3;
+        throw;
+    }
+    for (const SheetEdits& sheet : edits)
+        ApplySheetEdits(sheet);
+}
+
+void TieReaction(StepContext& ctx) { ApplySheetEdits(CalcTieReactionAndMaxMoment(ctx.records, ctx.basis)); }
+
+void TieRod(StepContext& ctx) { ApplySheetEdits(DesignTieRod(ctx.records)); }
+
+void Wale(StepContext& ctx) { ApplySheetEdits(CheckWaleBending(ctx.records)); }
+
+void Anchorage(StepContext& ctx)
+{
+    ApplySheetEdits(DesignAnchorageWork(ctx.records, ctx.window, {ctx.basis.Rows, ctx.basis.SeabedLevel}));
+}
+
+void Summary(StepContext& ctx) { ApplySheetEdits(WriteAnchoredWallSummarySheet(ctx.records.Summary)); }
+
+// The design steps in their order: each needs what the ones before it left
+// in the records (the tie reactions need OmegaKh, the later steps the tie
+// reactions and tie forces; the saved input halves what the tie-rod and
+// wale steps doubled). A step still missing leaves its sheet as the
+// template has it.
+const Step kSteps[] = {
+    {110, "CalcEmbedmentByMomentBalance", &Embedment},   // モーメント, 根入長
+    {130, "CalcTieReactionAndMaxMoment", &TieReaction},  // 支点反力及び曲げモーメント
+    {150, "DesignTieRod", &TieRod},                      // タイ材
+    {160, "CheckWaleBending", &Wale},                    // 腹起し
+    {170, "DesignAnchorageWork", &Anchorage},            // 控え工
+    {180, "SaveAnchoredWallConditions", nullptr},        // Condition
+    {190, "WriteAnchoredWallSummarySheet", &Summary},    // 総括
+};
+
+void Progress(const RunDisplay& display, int value)
+{
+    if (display.progress)
+        display.progress(value);
+}
+
+void Status(const RunDisplay& display, const char* text)
+{
+    if (display.status)
+        display.status(text);
+}
+
+}  // namespace
+
+RunDisplay MainWindowRunDisplay()
+{
+    RunDisplay d;
+    d.status = [](const std::string& text) { MainWindow().SetStatusText(QString::fromStdString(text)); };
+    d.progress = [](int value) { MainWindow().ProgressBar1->setValue(value); };
+    d.noEmbedmentLength = [] { ShowProgramMessage(kMsgNoEmbedment, kStyleExclamationOk); };
+    return d;
+}
+
+void RunAnchoredSheetPileCalculation(AnchoredWallRecords& records, const AnchoredWallFormTexts& window,
+                                     const earth_pressure::EarthPressureTable& rows,
+                                     const earth_pressure::EarthPressureVariables& earthPressure,
+                                     const std::string& projectPath, const RunDisplay& display)
+{
+    Status(display, anchored_run_status::Calculating);
+    Progress(display, 105);
+    ReadAnchoredWallInputTexts(window, records.Inputs);
+
+    const EarthPressureBasis basis{rows, earthPressure.SeabedLevel, earthPressure.DesignStandard == "港湾"};
+    StepContext ctx{records, window, basis, display};
+    for (const Step& step : kSteps) {
+        Progress(display, step.progress);
+        if (step.run)
+            step.run(ctx);
+    }
+
+    // The saved project opens on its conditions sheet.
+    office::ActiveBook().activate("計算条件と計算式");
+    Progress(display, 190);
+    Status(display, anchored_run_status::Saving);
+    SaveWorkbookAs(projectPath);
+    Progress(display, 200);
+}
+
+}  // namespace sheet_pile_design

@@ -1,0 +1,54 @@
+#pragma once
+// The anchored-wall run of a Calculate: after the earth-pressure run has
+// filled the row table and left the result workbook open in ExcelApp, it
+// copies the anchored-wall window into the snapshot, runs the design steps
+// in their fixed order (each writes its sheet through the sheet writer),
+// selects "計算条件と計算式" and saves the workbook as the project workbook.
+//
+// The run handles no error itself: every failure is thrown to Calculate.
+// The one failure it reports itself is a moment balance without solution:
+// message 10 through the display, ExcelStage 3, then the NoEmbedmentBalance
+// error, so that Calculate shows no second message.
+
+#include <functional>
+#include <string>
+
+#include "earth_pressure/core/EarthPressureInput.h"
+#include "earth_pressure/core/EarthPressureRows.h"
+#include "sheet_pile_design/core/AnchoredWallRecords.h"
+
+namespace sheet_pile_design {
+
+// What the run shows while it works: the text of the first status panel,
+// the value of the progress bar (on a maximum of 200, which the
+// earth-pressure run has set), and message 10 (style 0).
+struct RunDisplay {
+    std::function<void(const std::string&)> status;
+    std::function<void(int)> progress;
+    std::function<void()> noEmbedmentLength;
+};
+
+// The display of the main window (status bar, progress bar, message catalogue).
+RunDisplay MainWindowRunDisplay();
+
+// The program's records of the last run; the summary sheet and the result
+// list window read them.
+inline AnchoredWallRecords AnchoredWall;
+
+// Status texts of the run.
+namespace anchored_run_status {
+inline constexpr const char* Calculating = "矢板計算中:";
+inline constexpr const char* Saving = "保存中:";
+}  // namespace anchored_run_status
+
+// Precondition: ExcelApp holds the open result workbook of the earth-pressure
+// run, `rows` and `earthPressure` are that run's table and input. `window`
+// holds the texts of the anchored-wall window as ReadAnchoredWallFormInputs
+// copied them. Saves under `projectPath` with SaveWorkbookAs, which closes
+// the workbook and releases ExcelApp.
+void RunAnchoredSheetPileCalculation(AnchoredWallRecords& records, const AnchoredWallFormTexts& window,
+                                     const earth_pressure::EarthPressureTable& rows,
+                                     const earth_pressure::EarthPressureVariables& earthPressure,
+                                     const std::string& projectPath, const RunDisplay& display);
+
+}  // namespace sheet_pile_design

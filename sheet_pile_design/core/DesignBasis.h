@@ -1,0 +1,27 @@
+#pragma once
+// What the anchored-wall steps take from the earth-pressure run: its row
+// table and the two values of its input they read. No Qt.
+
+#include "earth_pressure/core/EarthPressureRows.h"
+#include "numeric/NumberRules.h"
+
+namespace sheet_pile_design {
+
+struct EarthPressureBasis {
+    const earth_pressure::EarthPressureTable& Rows;
+    double SeabedLevel = 0;     // m (elevation)
+    bool PortStandard = true;   // design standard "港湾" (else "漁港")
+};
+
+// The moment balance cannot be reached in the soil below the seabed: the
+// run tells the user why (message 10) and ends without a second message.
+class NoEmbedmentBalance : public CalcError {
+public:
+    using CalcError::CalcError;
+};
+
+// Levels closer than half a millimetre are one level: the earth-pressure
+// rows carry levels computed by subtraction.
+inline bool SameLevel(double a, double b) { return a - b <= 0.0005 && b - a <= 0.0005; }
+
+}  // namespace sheet_pile_design

@@ -1,0 +1,43 @@
+#pragma once
+// Layout of the sheet "モーメント": the moment tables of the embedment step,
+// one block per case (ordinary, seismic) and side (active, passive). Shared by
+// the design step that fills and trims the sheet and by the template
+// generator that draws it. No Qt.
+//
+// A table entry takes two sheet rows: the top-pressure triangle on the first,
+// the bottom-pressure triangle on the second. Pages are 42 rows long (1-42,
+// 43-84, 85-126, 127-168, 169-210); every row below the title has the same
+// height, because the trimming moves cells up by parts of rows.
+
+namespace sheet_pile_design::moment_sheet {
+
+inline constexpr const char* kSheet = "モーメント";
+
+// Columns of a table entry (the field starts there).
+inline constexpr const char* kActiveRowNo = "A";  // passive side: number of the active row at the same depth
+inline constexpr const char* kPressure = "F";     // total pressure p, kN/m2
+inline constexpr const char* kThickness = "L";    // h, m
+inline constexpr const char* kForce = "R";        // P = p·h/2, kN/m
+inline constexpr const char* kDistance = "W";     // W: tie level to the row's bottom or top, m
+inline constexpr const char* kFactor = "AB";      // the factor text of h ("-2/3", "1/3", ...)
+inline constexpr const char* kArmThickness = "AF";// h again, m
+inline constexpr const char* kArm = "AK";         // arm y about the tie level, m
+inline constexpr const char* kMoment = "AO";      // M = P·y, kN·m/m
+inline constexpr const char* kSumMoment = "AW";   // ΣM, second row only
+inline constexpr const char* kLastValue = "BE";   // Fs·ΣM (active) or the balance (passive), second row only
+inline constexpr const char* kRightEdge = "BK";   // last column of the tables
+inline constexpr const char* kClearTo = "BR";     // tidy ranges end here (nothing lies in BL:BR)
+inline constexpr const char* kCloseUpTo = "BL";
+
+inline constexpr int kRowsPerPage = 42;
+
+// First sheet row of the block of (case, side); GetMomentSheetBlockRow gives the same.
+inline constexpr int kFirstRow[2][2] = {{7, 49}, {90, 175}};
+// Rows a block may hold (entries), and the last sheet row of its room.
+inline constexpr int kRoom[2][2] = {{18, 18}, {36, 18}};
+inline constexpr int kBlockEnd[2][2] = {{42, 84}, {167, 210}};
+// The seismic active block goes on from row 130 after the pair on 122-123.
+inline constexpr int kSeismicJumpFrom = 124;
+inline constexpr int kSeismicJumpTo = 130;
+
+}  // namespace sheet_pile_design::moment_sheet

@@ -1,0 +1,289 @@
+#include "sheet_pile_design/core/TieReactionAndMaxMoment.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "numeric/NumberRules.h"
+#include "sheet_pile_design/core/EquationSolvers.h"
+#include "sheet_pile_design/core/MomentArms.h"
+#include "sheet_pile_design/core/ReactionSheetLayout.h"
+
+namespace sheet_pile_design {
+
+namespace {
+
+namespace rs = reaction_sheet;
+
+std::string At(const char* column, int row) { return column + std::to_string(row); }
+double R(double v, int decimals) { return RoundHalfUp(v, decimals); }
+
+template <std::size_t N>
+void SetAll(SheetEdits& s, const rs::ZeroShearCells (&cells)[N], int offset, double v)
+{
+    for (const rs::ZeroShearCells& cell : cells)
+        s.Set(At(cell.column, cell.row + offset), v);
+}
+
+// One table entry: a row of the wall above the seabed.
+struct Entry {
+    int row;   // index of the earth-pressure row
+    double force, moment, thickness;
+};
+
+void DeleteRows(SheetEdits& s, int first, const char* column, int last, char direction)
+{
+    if (first > last)
+        return;
+    s.DeleteRange("A" + std::to_string(first) + ":" + column + std::to_string(last), direction);
+}
+
+void Repeat(int times, const std::function<void()>& op)
+{
+    for (int i = 0; i < times; ++i)
+        op();
+}
+
+// Closes a table up to its last entry and moves the reaction block up to
+// it; the rows inserted or deleted further down keep the later blocks on
+// their pages.
+void TidyTables(SheetEdits& s, int e0, int e1)
+{
+    auto border = [&](int row) { s.SetTopBorderMedium(At("A", row) + ":" + At(rs::kBorderTo, row)); };
+    auto insertAt = [&](int row) { s.InsertRowsAt(std::to_string(row) + ":" + std::to_string(row)); };
+    auto deleteRow = [&](int row) { s.DeleteRange(std::to_string(row) + ":" + std::to_string(row), 'U'); };
+
+    if (e1 > 115) {
+        Repeat(131 - e1, [&] { insertAt(142); });
+        DeleteRows(s, e1, rs::kClearTo, 130, 'U');
+        border(114);
+    } else if (e1 > 104) {
+        DeleteRows(s, e1 + 1, rs::kClearTo, 114, 'L');
+        border(e1);
+        Repeat(12, [&] { insertAt(142); });
+        DeleteRows(s, 119, rs::kClearTo, 130, 'U');
+    } else if (e1 > 90) {
+        Repeat(e1 - 93, [&] { deleteRow(142); });
+        DeleteRows(s, e1, rs::kClearTo, 130, 'U');
+    } else {
+        Repeat(93 - e1, [&] { insertAt(152); });
+        DeleteRows(s, e1, rs::kClearTo, 130, 'U');
+    }
+
+    if (e0 > 39) {
+        Repeat(47 - e0, [&] { insertAt(57); });
+        DeleteRows(s, e0, rs::kClearTo, 46, 'U');
+        border(39);
+    } else if (e0 > 28) {
+        DeleteRows(s, e0 + 1, rs::kClearTo, 38, 'L');
+        border(e0);
+        Repeat(4, [&] { insertAt(57); });
+        DeleteRows(s, 43, rs::kClearTo, 46, 'U');
+    } else {
+        Repeat(e0 - 9, [&] { deleteRow(57); });
+        DeleteRows(s, e0, rs::kClearTo, 46, 'U');
+    }
+}
+
+}  // namespace
+
+AllowableStress FrontPileAllowableStress(const std::string& grade)
+{
+    if (grade == "SY295")
+        return {180, 290};
+    if (grade == "SY390")
+        return {235, 353};
+    if (grade == "SKY400")
+        return {140, 210};
+    if (grade == "SKY490")
+        return {185, 278};
+    return {0, 0};
+}
+
+SheetEdits CalcTieReactionAndMaxMoment(AnchoredWallRecords& records, const EarthPressureBasis& basis)
+{
+    const AnchoredWallInputs& in = records.Inputs;
+    AnchoredWallResults& res = records.Results;
+    ResultSummary& summary = records.Summary;
+    const double tie = in.TieRodLevel;
+    SheetEdits s{rs::kSheet, {}};
+
+    const double span = tie - basis.SeabedLevel;
+    s.Set(rs::kSpan, span);
+
+    // 2. Load tables of the wall above the seabed.
+    std::vector<Entry> entries[2];
+    int next[2] = {};
+    for (int c = 0; c < 2; ++c) {
+        res.SumForceByCase[c] = 0;
+        res.SumMomentByCase[c] = 0;
+        int r = GetReactionSheetBlockRow(c);
+        for (int k = 0; k <= basis.Rows.RowCount(c, 0); ++k) {
+            const earth_pressure::EarthPressureRow& row = basis.Rows.Row(c, 0, k);
+            if (row.BottomLevel < basis.SeabedLevel && !SameLevel(row.BottomLevel, basis.SeabedLevel))
+                continue;
+            if (static_cast<int>(entries[c].size()) == rs::kRoom[c])
+                throw CalcError("more rows above the seabed than the load table holds");
+            const double h = row.Thickness;
+            const RowArms arms = ArmsAboutTie(tie, row);
+            MomentRow& m = res.MomentWork[c][0][static_cast<std::size_t>(k)];
+            m.P1 = R(row.TotalTop * 0.5 * h, 2);
+            m.Y1 = arms.top.arm;
+            m.M1 = R(m.Y1 * m.P1, 2);
+            m.P2 = R(row.TotalBottom * 0.5 * h, 2);
+            m.Y2 = arms.bottom.arm;
+            m.M2 = R(m.Y2 * m.P2, 2);
+            const struct {
+                int sheetRow;
+                double p, force, arm, moment;
+                const TriangleArm& t;
+            } lines[2] = {{r, row.TotalTop, m.P1, m.Y1, m.M1, arms.top},
+                          {r + 1, row.TotalBottom, m.P2, m.Y2, m.M2, arms.bottom}};
+            for (const auto& line : lines) {
+                s.Set(At(rs::kPressure, line.sheetRow), line.p);
+                s.Set(At(rs::kThickness, line.sheetRow), h);
+                s.Set(At(rs::kForce, line.sheetRow), line.force);
+                s.Set(At(rs::kDistance, line.sheetRow), line.t.distance);
+                s.Set(At(rs::kFactor, line.sheetRow), line.t.factor);
+                s.Set(At(rs::kArmThickness, line.sheetRow), h);
+                s.Set(At(rs::kArm, line.sheetRow), line.arm);
+                s.Set(At(rs::kMoment, line.sheetRow), line.moment);
+                res.SumForceByCase[c] += line.force;
+                res.SumMomentByCase[c] += line.moment;
+            }
+            entries[c].push_back({k, m.P1 + m.P2, m.M1 + m.M2, h});
+            r += 2;
+            if (r == rs::kJumpFrom[c])
+                r = rs::kJumpTo[c];
+        }
+        next[c] = r;
+    }
+
+    // 3. Reactions of the beam on the tie and the seabed.
+    double seabedReaction[2] = {};
+    for (int c = 0; c < 2; ++c) {
+        const rs::ReactionCells& cell = rs::kReaction[c];
+        const double sumP = res.SumForceByCase[c], sumM = res.SumMomentByCase[c];
+        const double rb = R(checked::Div(sumM, span), 2);
+        const double ap = sumP - rb;
+        seabedReaction[c] = rb;
+        (c == 0 ? res.TieReactionNormal : res.TieReactionSeismic) = ap;
+        for (const char* a : cell.sumForce)
+            s.Set(a, sumP);
+        for (const char* a : cell.sumMoment)
+            s.Set(a, sumM);
+        s.Set(cell.span, span);
+        for (const char* a : cell.seabedReaction)
+            s.Set(a, rb);
+        s.Set(cell.tieReaction, ap);
+    }
+
+    // 4, 5. Point of zero shear, scanning up from the seabed, and the maximum moment there.
+    for (int c = 0; c < 2; ++c) {
+        const double rb = seabedReaction[c];
+        double sumP = 0, sumM = 0, sumH = 0;
+        int found = -1;
+        for (int j = static_cast<int>(entries[c].size()) - 1; j >= 0; --j) {
+            const Entry& e = entries[c][static_cast<std::size_t>(j)];
+            if (e.thickness > 0 && rb - sumP >= 0 && rb - (sumP + e.force) <= 0) {
+                found = j;
+                break;
+            }
+            sumP += e.force;
+            sumM += e.moment;
+            sumH += e.thickness;
+        }
+        if (found < 0)
+            throw CalcError("no point of zero shear between the tie and the seabed");
+        const Entry& e = entries[c][static_cast<std::size_t>(found)];
+        const earth_pressure::EarthPressureRow& row = basis.Rows.Row(c, 0, e.row);
+        const double pt = row.TotalTop, pb = row.TotalBottom, h = row.Thickness;
+        const double a = R(checked::Div(checked::Div(pb - pt, 2), h), 2);
+        const double cc = R(rb - sumP, 2);
+        const double x = SolveQuadraticInRange(a, -pb, cc, h);
+        const double y0 = sumH + x;
+        const double mmax =
+            R((span - y0) * sumP + (y0 * rb - sumM) - x * x * (0.5 * pb) + a * (1.0 / 3.0) * x * x * x, 2);
+        (c == 0 ? res.MaxMomentNormal : res.MaxMomentSeismic) = mmax;
+
+        const int o = c * rs::kZeroShearSeismicOffset;
+        SetAll(s, rs::kZsRowNo, o, found + 1);
+        SetAll(s, rs::kZsRB, o, rb);
+        SetAll(s, rs::kZsSumWithRow, o, sumP + e.force);
+        SetAll(s, rs::kZsSumBelow, o, sumP);
+        SetAll(s, rs::kZsShearWithRow, o, rb - (sumP + e.force));
+        SetAll(s, rs::kZsShearBelow, o, rb - sumP);
+        SetAll(s, rs::kZsMomentBelow, o, sumM);
+        SetAll(s, rs::kZsHeightBelow, o, sumH);
+        SetAll(s, rs::kZsPressureTop, o, pt);
+        SetAll(s, rs::kZsPressureBottom, o, pb);
+        SetAll(s, rs::kZsThickness, o, h);
+        SetAll(s, rs::kZsA, o, a);
+        SetAll(s, rs::kZsC, o, cc);
+        SetAll(s, rs::kZsX, o, x);
+        SetAll(s, rs::kZsY0, o, y0);
+        SetAll(s, rs::kZsSpan, o, span);
+        SetAll(s, rs::kZsMmax, o, mmax);
+    }
+
+    // 6. Port standard: the flexibility of the wall lowers or raises the
+    // free-earth moment and tie reaction.
+    if (basis.PortStandard) {
+        if (!(res.OmegaKh > 0))
+            throw CalcError("the flexibility number of the wall is not positive");
+        const double x = checked::Pow(res.OmegaKh, -0.2);
+        const struct {
+            double c1, c0;
+            double* value;
+        } factors[4] = {{3.8625, 0.2255, &res.MaxMomentNormal},
+                        {4.5647, 0.1329, &res.MaxMomentSeismic},
+                        {1.8259, 0.6232, &res.TieReactionNormal},
+                        {2.3174, 0.5514, &res.TieReactionSeismic}};
+        for (int i = 0; i < 4; ++i) {
+            const rs::FactorCells& cell = rs::kFactorCells[i];
+            const double f = R(factors[i].c1 * x + factors[i].c0, 4);
+            const double before = *factors[i].value;
+            *factors[i].value = R(before * f, 2);
+            s.Set(cell.omegaKh, res.OmegaKh);
+            for (const char* a : cell.factor)
+                s.Set(a, f);
+            s.Set(cell.before, before);
+            s.Set(cell.after, *factors[i].value);
+        }
+    }
+
+    // 7. Bending stress of the front wall.
+    const AllowableStress allow = FrontPileAllowableStress(in.FrontPileGrade);
+    const double z = in.FrontPileModulusCorroded;
+    s.Set(rs::kPileText, std::string(FrontPileKindText(in.FrontKind)) + in.FrontPileType);
+    s.Set(rs::kPileGrade, in.FrontPileGrade);
+    s.Set(rs::kAllowNormal, allow.normal);
+    s.Set(rs::kAllowSeismic, allow.seismic);
+    s.Set(rs::kCorrosion, FormatNumber(in.FrontPileCorrosion, "#0.00"));
+    s.Set(rs::kModulus, z);
+    s.Set(rs::kJoint, in.FrontKind == FrontPileKind::SteelPipeSheetPile ? in.FrontPileJoint : std::string("-"));
+    for (int c = 0; c < 2; ++c) {
+        const rs::StressCells& cell = rs::kStress[c];
+        const double mmax = c == 0 ? res.MaxMomentNormal : res.MaxMomentSeismic;
+        const double sa = c == 0 ? allow.normal : allow.seismic;
+        const double sigma = R(checked::Div(mmax, z) * 1000, 1);
+        s.Set(cell.moment, mmax);
+        s.Set(cell.modulus, z);
+        s.Set(cell.stress, sigma);
+        s.Set(cell.allow, sa);
+        const bool over = sigma > sa;
+        s.Set(cell.sign, over ? ">" : "≦");
+        s.Set(cell.verdict, over ? "N.G" : "O.K");
+        (c == 0 ? summary.ResFrontAllowNormal : summary.ResFrontAllowSeismic) = sa;
+        (c == 0 ? summary.ResFrontStressNormal : summary.ResFrontStressSeismic) = sigma;
+    }
+
+    // 8, 9. Layout: the factor block only under the port standard, then the tables closed up.
+    if (!basis.PortStandard)
+        s.DeleteRange(rs::kFactorBlock, 'U');
+    TidyTables(s, next[0], next[1]);
+    s.Select("A1");
+    return s;
+}
+
+}  // namespace sheet_pile_design

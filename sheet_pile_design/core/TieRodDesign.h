@@ -1,0 +1,32 @@
+#pragma once
+// The tie rod: tension per rod, required and chosen diameter, stress checks
+// of the corroded rod. Reads the tie reactions; doubles TieRodCorrosion in
+// place (one face to the loss of diameter); writes the tie forces and the
+// tie fields of the summary.
+//
+// No Qt, no workbook.
+
+#include "sheet_pile_design/core/AnchoredWallRecords.h"
+#include "sheet_pile_design/core/SheetEdits.h"
+
+namespace sheet_pile_design {
+
+struct TieRodAllowables {
+    double normal = 0;   // N/mm2
+    double seismic = 0;
+};
+
+// Allowable tensile stress of a grade (exact text); any other text gives 0/0.
+TieRodAllowables TieRodAllowableStress(const std::string& grade);
+// The lower allowables of "SS400" and "SS490" for rods thicker than 40 mm;
+// other grades keep theirs.
+TieRodAllowables TieRodReducedAllowableStress(const std::string& grade, TieRodAllowables unreduced);
+
+// Runs the tie-rod step on the records and returns the cells of "タイ材".
+// The ordinary stress check is the strict one of JudgeCheck (SummarySheet.h),
+// as the summary sheet and the result window judge it.
+// Throws CalcError on a zero allowable stress (a grade outside the table) or
+// a zero effective area.
+SheetEdits DesignTieRod(AnchoredWallRecords& records);
+
+}  // namespace sheet_pile_design

@@ -1,0 +1,240 @@
+// Calculate of an anchored-wall project, headless, from the click to the
+// saved project workbook: sample set B with the anchored-wall window's
+// defaults, read back by our reader and by openpyxl; and the soil that
+// gives no embedment length, which must cost the user nothing.
+
+#include "earth_pressure/Frm土圧計算.h"
+#include "earth_pressure/core/EarthPressureInput.h"
+#include "office/CellAddress.h"
+#include "office/ExcelApplication.h"
+#include "office/SheetPainter.h"
+#include "office/Workbook.h"
+#include "office/Xlsx.h"
+#include "sheet_pile_design/AnchoredWallRun.h"
+#include "sheet_pile_design/Frm結果確認.h"
+#include "sheet_pile_design_core/AnchoredSample.h"
+#include "shell/AnchoredWallLink.h"
+#include "shell/DialogService.h"
+#include "shell/MDIFrmMain.h"
+#include "shell/MainCommands.h"
+#include "shell/controls/FocusChecks.h"
+#include "shell/core/ProjectState.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QProgressBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString kNoEmbedment = QStringLiteral("現在の条件では根入れ長は求められませんので計算は終了されます。") +
+                             QChar(13) + QStringLiteral("土質条件を見直して下さい。");
+
+void Settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+double Number(const office::Sheet& s, const char* a1)
+{
+    const office::CellRef r = office::ParseCellRef(a1);
+    return s.value(r.row, r.col).number();
+}
+
+std::string Text(const office::Sheet& s, const char* a1)
+{
+    const office::CellRef r = office::ParseCellRef(a1);
+    return s.value(r.row, r.col).toText();
+}
+
+class AnchoredWallCalculateTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        controls::FocusChecks::Reset();
+        controls::Unload<Frm土圧計算>();
+        Settle();
+        ASSERT_TRUE(dir.isValid());
+        AppFolder = DORVANE_BINARY_DIR;
+        ExcelApp.reset();
+        ExcelStage = 0;
+        PreviewOpenCount = 0;
+        InputWindowOpen = false;
+        dialogs = std::make_unique<ScriptedDialogs>();
+        main = &MainWindow();
+        main->show();
+        CalcKind = 1;
+        NewProjectFlag = true;
+        FileOnDisk = false;
+        CurrentFileTitle = QStringLiteral("quay-%1.xlsx").arg(QFileInfo(dir.path()).fileName()).toStdString();
+        CurrentFilePath = (dir.path() + QLatin1Char('/')).toStdString() + CurrentFileTitle;
+        main->ApplyUiState(UiEvent::NewProjectKind1);
+        OpenNewProjectInputWindow(1);
+        Settle();
+        window = &controls::Form<Frm土圧計算>();
+        // The anchored-wall window as a new project fills it.
+        earth_pressure::TieRodLevelReader = [] { return 2.5; };
+        anchored_wall::ReadFormInputs = [](sheet_pile_design::AnchoredWallFormTexts& t) {
+            t = anchored_sample::DefaultWindowTexts();
+        };
+    }
+
+    void TearDown() override
+    {
+        CloseAnchoredWallResults();
+        earth_pressure::TieRodLevelReader = nullptr;
+        anchored_wall::ReadFormInputs = nullptr;
+        controls::Unload<Frm土圧計算>();
+        Settle();
+        dialogs.reset();
+    }
+
+    QStringList Messages() const
+    {
+        QStringList texts;
+        for (const auto& call : dialogs->messages())
+            texts << call.text;
+        return texts;
+    }
+
+    QByteArray ProjectBytes() const
+    {
+        QFile f(QString::fromStdString(CurrentFilePath));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    MDIFrmMain* main = nullptr;
+    Frm土圧計算* window = nullptr;
+};
+
+TEST_F(AnchoredWallCalculateTest, SampleSetBWithTheWindowDefaultsIsDesignedAndSaved)
+{
+    QStringList statuses;
+    QList<int> values;
+    QObject listening;
+    QObject::connect(main->ProgressBar1, &QProgressBar::valueChanged, &listening, [&](int v) {
+        values << v;
+        statuses << main->StatusText();
+    });
+
+    main->MnuCalculate_Click();
+
+    ASSERT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
+    EXPECT_FALSE(ExcelApp);
+    const QList<int> tail = values.mid(values.indexOf(105));
+    EXPECT_EQ(tail, (QList<int>{105, 110, 130, 150, 160, 170, 180, 190, 200}));
+    EXPECT_TRUE(statuses.contains(QStringLiteral("矢板計算中:")));
+    EXPECT_TRUE(statuses.contains(QStringLiteral("保存中:")));
+
+    const auto book = office::LoadWorkbook(CurrentFilePath);
+    EXPECT_EQ(book->activeSheet().name(), "計算条件と計算式");
+
+    // Embedment: nothing on this sheet moves for a sheet-pile wall that passes.
+    const office::Sheet& embed = book->sheet("根入長");
+    EXPECT_NEAR(Number(embed, "V35"), 5.74, 0.005);
+    EXPECT_NEAR(Number(embed, "V72"), 11.08, 0.005);
+    EXPECT_NEAR(Number(embed, "J75"), 21.58, 0.005);
+    EXPECT_EQ(Text(embed, "N76"), "地震時");
+    EXPECT_EQ(Number(embed, "Y76"), 22.0);
+    EXPECT_EQ(Text(embed, "P104"), "≧");
+    EXPECT_EQ(Text(embed, "N107"), "(全長L=22.00m)");
+    EXPECT_EQ(embed.findShape("Object 9"), nullptr);
+    EXPECT_EQ(embed.findShape("Object 10"), nullptr);
+    EXPECT_TRUE(embed.value(118, 1).isEmpty());  // the joint block is gone
+
+    // Reactions: both tables are short, so each closes up by a page and the
+    // blocks below move up two pages (76 rows).
+    const office::Sheet& reaction = book->sheet("支点反力及び曲げモーメント");
+    // Ap before the port-standard factor, at the end of the ordinary reaction block (T55).
+    EXPECT_EQ(Number(reaction, "T28"), Number(reaction, "M186"));
+    EXPECT_EQ(Number(reaction, "T75"), Number(reaction, "M190"));
+    EXPECT_EQ(Number(reaction, "S167"), 558.5);   // Mmax ordinary after the factor (S243)
+    EXPECT_EQ(Number(reaction, "S171"), 1015.6);  // seismic (S247)
+    EXPECT_EQ(Number(reaction, "S186"), 178.13);  // tie reaction ordinary (S262)
+    EXPECT_EQ(Number(reaction, "S190"), 292.91);  // seismic (S266)
+    EXPECT_EQ(Text(reaction, "AF215"), "O.K");
+    EXPECT_EQ(Text(reaction, "AF220"), "O.K");
+
+    // The summary shows what the two steps found; the result list window is up.
+    const office::Sheet& summary = book->sheet("総括");
+    EXPECT_FALSE(summary.usedRange() == std::nullopt);
+    EXPECT_EQ(sheet_pile_design::AnchoredWall.Summary.ResPileLengthText, "22.00");
+    // The later steps ran on the tie reactions handed to them.
+    EXPECT_GT(sheet_pile_design::AnchoredWall.Summary.ResTieDiameter, 0.0);
+    EXPECT_FALSE(sheet_pile_design::AnchoredWall.Summary.ResAnchorLengthText.empty());
+    EXPECT_FALSE(main->isEnabled());
+
+    // The moment sheet keeps the ordinary active table at its place.
+    const office::Sheet& moment = book->sheet("モーメント");
+    EXPECT_EQ(Text(moment, "AB7"), "-2/3");
+    EXPECT_EQ(Number(moment, "W7"), 0.0);
+
+    // Every page of the three sheets prints. Set DORVANE_PAGES_DIR to keep
+    // them as pictures for a look.
+    const QString keep = qEnvironmentVariable("DORVANE_PAGES_DIR");
+    if (!keep.isEmpty())
+        QFile::copy(QString::fromStdString(CurrentFilePath), keep + QStringLiteral("/sample-b-anchored.xlsx"));
+    int sheetIndex = 0;
+    for (const char* name : {"モーメント", "根入長", "支点反力及び曲げモーメント"}) {
+        ++sheetIndex;
+        const office::SheetPainter painter(book->sheet(name));
+        EXPECT_GT(painter.pageCount(), 1) << name;
+        for (int page = 0; !keep.isEmpty() && page < painter.pageCount(); ++page)
+            painter.renderPage(page, 110.0).save(
+                QStringLiteral("%1/anchored-%2-%3.png").arg(keep).arg(sheetIndex).arg(page + 1, 2, 10, QLatin1Char('0')));
+    }
+
+    if (!QFile::exists(QStringLiteral("/usr/bin/python3")))
+        GTEST_SKIP() << "no /usr/bin/python3";
+    QProcess py;
+    py.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral(R"(
+import sys, openpyxl
+wb = openpyxl.load_workbook(sys.argv[1])
+e = wb["根入長"]
+r = wb["支点反力及び曲げモーメント"]
+print(round(e["V35"].value, 2), round(e["V72"].value, 2), e["Y76"].value, e["N76"].value, r["S167"].value, r["S171"].value, r["S186"].value, r["S190"].value)
+)"),
+                                                   QString::fromStdString(CurrentFilePath)});
+    ASSERT_TRUE(py.waitForFinished(60000));
+    const QString out = QString::fromUtf8(py.readAllStandardOutput()).trimmed();
+    const QString err = QString::fromUtf8(py.readAllStandardError());
+    if (err.contains(QStringLiteral("No module named 'openpyxl'")))
+        GTEST_SKIP() << "openpyxl is not installed";
+    EXPECT_EQ(py.exitCode(), 0) << err.toStdString();
+    EXPECT_EQ(out, QStringLiteral("5.74 11.08 22 地震時 558.5 1015.6 178.13 292.91")) << out.toStdString();
+}
+
+TEST_F(AnchoredWallCalculateTest, NoEmbedmentLengthShowsMessage10AloneAndKeepsTheOldWorkbook)
+{
+    QByteArray old("the user's old anchored-wall workbook");
+    {
+        QFile f(QString::fromStdString(CurrentFilePath));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    NewProjectFlag = false;
+    FileOnDisk = false;  // saved under a new name: no question, but a backup
+    window->Txt設計水深->SetText(QStringLiteral("-20.00"));  // a thin layer below the seabed
+    Settle();
+
+    main->MnuCalculate_Click();
+
+    EXPECT_EQ(Messages(), QStringList{kNoEmbedment});
+    EXPECT_EQ(dialogs->messages().front().flags, 48);  // exclamation, OK
+    EXPECT_EQ(ProjectBytes(), old);
+    EXPECT_EQ(ExcelStage, 0);
+    EXPECT_FALSE(ExcelApp);
+    EXPECT_TRUE(main->StatusText().isEmpty());
+}
+
+}  // namespace

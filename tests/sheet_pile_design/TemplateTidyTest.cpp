@@ -1,0 +1,104 @@
+// The steps' edits applied to the template for tables of every length the
+// sheets hold: every tidy-up branch runs on the real sheets without a merge
+// in its way, and the result is a workbook that saves.
+
+#include "office/ExcelApplication.h"
+#include "office/Workbook.h"
+#include "office/Xlsx.h"
+#include "sheet_pile_design/SheetEditsWriter.h"
+#include "sheet_pile_design/core/EmbedmentByMomentBalance.h"
+#include "sheet_pile_design/core/TieReactionAndMaxMoment.h"
+#include "sheet_pile_design_core/AnchoredSample.h"
+#include "shell/core/ProjectState.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace sheet_pile_design;
+
+constexpr double kSeabed = -7.0;
+
+// `above` rows from +0.5 down to the seabed at −7 (the tie rod at 0), then
+// `below` rows over the 14 m under it on both sides, in case c of the table.
+void FillCase(earth_pressure::EarthPressureTable& t, int c, int above, int below)
+{
+    const double h = (0.5 - kSeabed) / above;
+    int k = 0;
+    for (int i = 0; i < above; ++i, ++k) {
+        auto& r = t.Row(c, 0, k);
+        r.TopLevel = 0.5 - h * i;
+        r.BottomLevel = i + 1 == above ? kSeabed : r.TopLevel - h;
+        r.Thickness = RoundHalfUp(r.TopLevel - r.BottomLevel, 2);
+        r.TotalTop = 5 + 10 * (0.5 - r.TopLevel);
+        r.TotalBottom = 5 + 10 * (0.5 - r.BottomLevel);
+    }
+    const double hb = 14.0 / below;
+    for (int i = 0; i < below; ++i, ++k) {
+        for (int side = 0; side < 2; ++side) {
+            auto& r = t.Row(c, side, side == 0 ? k : i);
+            const double z0 = hb * i, z1 = hb * (i + 1);
+            r.TopLevel = kSeabed - z0;
+            r.BottomLevel = kSeabed - z1;
+            r.Thickness = RoundHalfUp(hb, 2);
+            r.TotalTop = side == 0 ? 80 + 5 * z0 : 200 * z0;
+            r.TotalBottom = side == 0 ? 80 + 5 * z1 : 200 * z1;
+        }
+    }
+    t.Row(c, 0, 0).RowCount = static_cast<std::int16_t>(k - 1);
+    t.Row(c, 1, 0).RowCount = static_cast<std::int16_t>(below - 1);
+}
+
+struct Scenario {
+    int above[2], below[2];
+    bool port;
+    bool pipe;
+    double subgrade;
+};
+
+class TemplateTidyTest : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(TemplateTidyTest, TheEditsApplyToTheTemplate)
+{
+    const Scenario& sc = GetParam();
+    earth_pressure::EarthPressureTable table;
+    for (int c = 0; c < 2; ++c)
+        FillCase(table, c, sc.above[c], sc.below[c]);
+    AnchoredWallRecords rec;
+    ReadAnchoredWallInputTexts(anchored_sample::DefaultWindowTexts(), rec.Inputs);
+    rec.Inputs.TieRodLevel = 0;
+    rec.Inputs.FrontSubgradeModulus = sc.subgrade;
+    if (sc.pipe) {
+        rec.Inputs.FrontKind = FrontPileKind::SteelPipeSheetPile;
+        rec.Inputs.JointInertia = 2500;
+    }
+    const EarthPressureBasis basis{table, kSeabed, sc.port};
+
+    ExcelApp = std::make_shared<office::ExcelApplication>();
+    ExcelApp->Open(DORVANE_BINARY_DIR "/Template/Razav.dat");
+    for (const SheetEdits& e : CalcEmbedmentByMomentBalance(rec, basis))
+        EXPECT_NO_THROW(ApplySheetEdits(e)) << e.sheet;
+    const SheetEdits reaction = CalcTieReactionAndMaxMoment(rec, basis);
+    EXPECT_NO_THROW(ApplySheetEdits(reaction));
+    const office::Workbook& book = ExcelApp->ActiveWorkbook();
+    const bool joint = sc.port && sc.pipe;
+    EXPECT_EQ(book.sheet("根入長").findShape("Object 9") != nullptr, joint);
+    QTemporaryDir dir;
+    EXPECT_NO_THROW(office::SaveWorkbook(book, (dir.path() + QStringLiteral("/t.xlsx")).toStdString()));
+    ExcelApp.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TableLengths, TemplateTidyTest,
+    ::testing::Values(Scenario{{1, 1}, {1, 1}, true, false, 27},     // shortest tables
+                      Scenario{{13, 18}, {1, 1}, true, false, 27},   // ordinary first page full, seismic on page 4
+                      Scenario{{14, 21}, {2, 2}, true, true, 27},    // continuation pages used; pipe joint
+                      Scenario{{15, 21}, {3, 10}, true, false, 27},  // the ordinary tables full, the seismic ones at 31 rows
+                      Scenario{{10, 12}, {1, 1}, false, false, 27},  // fishing port; tables end near a page end
+                      Scenario{{6, 8}, {6, 8}, true, true, 0.5}));   // failed flexibility check with the joint
+
+}  // namespace

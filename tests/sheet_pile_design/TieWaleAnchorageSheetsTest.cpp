@@ -1,0 +1,258 @@
+// The tie-rod, wale and anchorage steps written into the real template:
+// every written cell is a field of the template, and the anchorage sheet
+// keeps only the chosen method's layout after its tidy-up.
+
+#include <gtest/gtest.h>
+
+#include "numeric/NumberRules.h"
+#include "office/AccessLayer.h"
+#include "office/CellAddress.h"
+#include "office/ExcelApplication.h"
+#include "office/Settings.h"
+#include "office/SheetPainter.h"
+#include "shell/core/ProjectState.h"
+#include "sheet_pile_design/SheetEditsWriter.h"
+#include "sheet_pile_design/core/AnchorageDesign.h"
+#include "sheet_pile_design/core/TieRodDesign.h"
+#include "sheet_pile_design/core/TieWaleAnchorageLayout.h"
+#include "sheet_pile_design/core/WaleCheck.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+using namespace sheet_pile_design;
+namespace anc = layout::anchorage;
+
+namespace {
+
+struct Layer {
+    double top, bottom, activeAngle, passiveAngle;
+};
+
+earth_pressure::EarthPressureTable Ground(const std::vector<Layer>& layers)
+{
+    earth_pressure::EarthPressureTable t;
+    for (int c = 0; c < 2; ++c) {
+        for (std::size_t k = 0; k < layers.size(); ++k) {
+            earth_pressure::EarthPressureRow& row = t.Row(c, 0, static_cast<int>(k));
+            row.TopLevel = layers[k].top;
+            row.BottomLevel = layers[k].bottom;
+            row.Thickness = RoundHalfUp(layers[k].top - layers[k].bottom, 2);
+            row.ActiveFailureAngle = layers[k].activeAngle;
+            row.PassiveFailureAngle = layers[k].passiveAngle;
+        }
+        t.Row(c, 0, 0).RowCount = static_cast<std::int16_t>(layers.size() - 1);
+    }
+    return t;
+}
+
+// Three layers between the tie level +1.0 and the seabed -10.0.
+const std::vector<Layer> kLayers = {
+    {3.0, 1.0, 50, 30}, {1.0, -2.0, 55, 30}, {-2.0, -10.0, 50, 25}, {-10.0, -15.0, 45, 35}};
+
+AnchoredWallRecords Records(AnchorMethod method)
+{
+    AnchoredWallRecords r;
+    AnchoredWallInputs& in = r.Inputs;
+    in.TieRodGrade = "SS400";
+    in.TieRodCorrosion = 1.0;
+    in.TiePileWidth = 0.4;
+    in.TiePileInterval = 5;
+    in.TieRodSpacing = 2.0;
+    in.WaleSection = "[250×90×9×13";
+    in.WaleModulus = 334;
+    in.Method = method;
+    in.AnchorTypeText = "H型鋼";
+    in.AnchorSection = "428×407×20×35";
+    in.AnchorGrade = "SKK400";
+    in.AnchorCorrosion = 1;
+    in.AnchorYoungModulus = 200;
+    in.AnchorInertiaCorroded = 110000;
+    in.AnchorModulusCorroded = 5190;
+    in.LateralResistanceK = method == AnchorMethod::Chang ? 20000 : 2100;
+    in.AnchorTopLevel = 2.0;
+    in.TieRodLevel = 1.0;
+    in.AnchorAllowDispNormal = 5.0;
+    in.AnchorAllowDispSeismic = 5.0;
+    r.Results.TieReactionNormal = 100;
+    r.Results.TieReactionSeismic = 150;
+    return r;
+}
+
+class TemplateSheets : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        office::settings::SetFilePath(dir.filePath(QStringLiteral("missing.ini")));
+        ExcelApp = std::make_shared<office::ExcelApplication>();
+        book = &ExcelApp->Open(DORVANE_BINARY_DIR "/Template/Razav.dat");
+        window.Cmb控え使用杭 = "428×407×20×35";
+    }
+    void TearDown() override
+    {
+        ExcelApp.reset();
+        CurrentSheetName.clear();
+        office::settings::SetFilePath(QString());
+    }
+
+    // Runs the three steps and applies their edits; returns the edits.
+    std::vector<SheetEdits> Run(AnchorMethod method, const std::vector<Layer>& layers = kLayers)
+    {
+        AnchoredWallRecords r = Records(method);
+        const auto ground = Ground(layers);
+        std::vector<SheetEdits> all;
+        all.push_back(DesignTieRod(r));
+        all.push_back(CheckWaleBending(r));
+        all.push_back(DesignAnchorageWork(r, window, {ground, layers[2].bottom}));
+        for (const SheetEdits& e : all) {
+            CheckWritesLandOnFields(e);
+            ApplySheetEdits(e);
+        }
+        KeepPages(method == AnchorMethod::Chang ? "chang" : "phri");
+        return all;
+    }
+
+    // A written cell must be a field of its own: unmerged or the first
+    // cell of its merge (a write into the middle of a merge never shows).
+    void CheckWritesLandOnFields(const SheetEdits& e)
+    {
+        const office::Sheet& s = book->sheet(e.sheet);
+        for (const SheetOp& op : e.ops) {
+            if (op.kind != SheetOp::Kind::SetCell)
+                continue;
+            const office::CellRef c = office::ParseCellRef(op.a);
+            const office::CellRange* m = s.mergeAt(c.row, c.col);
+            EXPECT_TRUE(!m || (m->top == c.row && m->left == c.col)) << e.sheet << " " << op.a;
+        }
+    }
+
+    // DORVANE_PAGES_DIR keeps the three sheets' pages as pictures for a look.
+    void KeepPages(const char* tag)
+    {
+        const QString keep = qEnvironmentVariable("DORVANE_PAGES_DIR");
+        for (const char* name : {"タイ材", "腹起し", "控え工"}) {
+            const office::SheetPainter painter(book->sheet(name));
+            ASSERT_GT(painter.pageCount(), 0) << name;
+            if (keep.isEmpty())
+                continue;
+            for (int p = 0; p < painter.pageCount(); ++p)
+                painter.renderPage(p, 110.0).save(QStringLiteral("%1/%2-%3-%4.png")
+                                                      .arg(keep, QString::fromLatin1(tag), QString::fromUtf8(name))
+                                                      .arg(p + 1));
+        }
+    }
+
+    std::string Text(const char* sheet, const std::string& cell) const
+    {
+        return book->sheet(sheet).value(office::ParseCellRef(cell).row, office::ParseCellRef(cell).col).text();
+    }
+    double Number(const char* sheet, const std::string& cell) const
+    {
+        const office::CellValue& v =
+            book->sheet(sheet).value(office::ParseCellRef(cell).row, office::ParseCellRef(cell).col);
+        EXPECT_TRUE(v.isNumber()) << cell;
+        return v.number();
+    }
+    bool HasShape(const char* name) const { return book->sheet(anc::kSheet).findShape(name) != nullptr; }
+    // Nothing at all (no value, no format) in the range.
+    bool Blank(const char* sheet, const char* range) const
+    {
+        const office::CellRange r = office::ParseRange(range);
+        const office::Sheet& s = book->sheet(sheet);
+        for (int row = r.top; row <= r.bottom; ++row)
+            for (int col = r.left; col <= r.right; ++col)
+                if (!s.cell(row, col).blank())
+                    return false;
+        return true;
+    }
+
+    QTemporaryDir dir;
+    office::Workbook* book = nullptr;
+    AnchoredWallFormTexts window;
+};
+
+}  // namespace
+
+TEST_F(TemplateSheets, TheColumnsThatMoveWhenChangsTableClosesUpAreEmpty)
+{
+    EXPECT_TRUE(Blank(anc::kSheet, "AU118:AW192"));
+    EXPECT_TRUE(Blank(anc::kSheet, "BS118:CU192"));
+    EXPECT_TRUE(Blank(anc::kSheet, "X98:AT127"));
+    EXPECT_TRUE(Blank(anc::kSheet, "AU39:CU39"));
+    for (const char* name : {"Object 1", "Object 3", "Object 4", "Object 5"})
+        EXPECT_TRUE(HasShape(name)) << name;
+}
+
+TEST_F(TemplateSheets, PhriKeepsItsBlockAndClosesUpItsPositionTable)
+{
+    Run(AnchorMethod::PhriC);
+    EXPECT_EQ(Number("タイ材", "S33"), 57.0);
+    EXPECT_EQ(Text("タイ材", "T47"), "O.K");
+    EXPECT_EQ(Number("腹起し", "N29"), 668.0);
+
+    EXPECT_TRUE(HasShape("Object 1"));
+    for (const char* name : {"Object 3", "Object 4", "Object 5"})
+        EXPECT_FALSE(HasShape(name)) << name;
+    EXPECT_EQ(Text(anc::kSheet, "A40"), "【港研式】");
+    EXPECT_EQ(Number(anc::kSheet, "W62"), 380.8);  // seismic, T = 300 kN
+    EXPECT_EQ(Number(anc::kSheet, "V16"), 5.342423);
+    // Chang's block and its caption of k are gone; the PHRI caption stays.
+    EXPECT_TRUE(Blank(anc::kSheet, "AU39:CU192"));
+    EXPECT_TRUE(Text(anc::kSheet, "C15").starts_with("横抵抗定数"));
+    EXPECT_TRUE(Blank(anc::kSheet, "AJ15:AZ15"));
+    // Three table rows (98-100); the sum and the position close up under them.
+    EXPECT_EQ(Number(anc::kSheet, "W100"), 5.07);
+    EXPECT_EQ(Text(anc::kSheet, "C101"), "合計");
+    EXPECT_DOUBLE_EQ(Number(anc::kSheet, "W101"), 13.89);
+    EXPECT_EQ(Number(anc::kSheet, "R105"), 14.0);
+    EXPECT_EQ(book->sheet(anc::kSheet).selection, office::ParseRange("A1"));
+}
+
+TEST_F(TemplateSheets, PhriTableOverItsPageKeepsTheContinuedCaption)
+{
+    // Wall rows of 0.2 m: part A 98-109, part B 110-120 and 124-125.
+    std::vector<Layer> layers;
+    double top = 1.0;
+    for (int k = 0; k < 12; ++k, top = RoundHalfUp(top - 0.2, 2))
+        layers.push_back({top, RoundHalfUp(top - 0.2, 2), 45, 30});
+    layers.push_back({top, top - 20, 40, 30});
+    AnchoredWallRecords r = Records(AnchorMethod::PhriC);
+    r.Results.TieForceNormal = r.Results.TieForceSeismic = 300;
+    const auto ground = Ground(layers);
+    const SheetEdits e = DesignAnchorageWork(r, window, {ground, top});
+    CheckWritesLandOnFields(e);
+    ApplySheetEdits(e);
+    EXPECT_EQ(Text(anc::kSheet, "C121"), "（控え工の設置位置　続き）");
+    EXPECT_TRUE(book->sheet(anc::kSheet).value(125, 23).isNumber());
+    EXPECT_EQ(Text(anc::kSheet, "C126"), "合計");
+}
+
+TEST_F(TemplateSheets, ChangMovesItsBlockToColumnAAndKeepsItsPages)
+{
+    Run(AnchorMethod::Chang);
+    EXPECT_FALSE(HasShape("Object 1"));
+    for (const char* name : {"Object 3", "Object 4", "Object 5"}) {
+        ASSERT_TRUE(HasShape(name)) << name;
+        EXPECT_LE(book->sheet(anc::kSheet).findShape(name)->anchor.from.col, 46) << name;
+    }
+    // The header: Chang's caption of k, no logarithm rows, a closing line.
+    EXPECT_TRUE(Text(anc::kSheet, "C15").starts_with("横方向地盤反力係数"));
+    EXPECT_TRUE(book->sheet(anc::kSheet).value(16, 22).isEmpty());
+    EXPECT_EQ(book->sheet(anc::kSheet).format(16, 3).top.style, office::LineStyle::Medium);
+    // Chang's block from column A: AU -> A, BC -> I, BN -> T, BR -> X.
+    EXPECT_EQ(Text(anc::kSheet, "A40"), "【チャンの方式】");
+    EXPECT_EQ(Number(anc::kSheet, "T51"), Number(anc::kSheet, "I65"));
+    EXPECT_TRUE(Blank(anc::kSheet, "AU40:CU192"));
+    // Ordinary table: four rows from 103, its sum right under it; the
+    // seismic part keeps its page from row 121.
+    EXPECT_EQ(Text(anc::kSheet, "D107"), "合計");
+    EXPECT_EQ(Text(anc::kSheet, "D122"), "地震時");
+    EXPECT_TRUE(book->sheet(anc::kSheet).value(128, 24).isNumber());
+    EXPECT_EQ(Text(anc::kSheet, "D130"), "合計");
+    EXPECT_EQ(Text(anc::kSheet, "M133"), "地震時");
+    EXPECT_EQ(Number(anc::kSheet, "R134"), 15.0);
+}
