@@ -4,6 +4,7 @@
 // result list window is closed between rounds, outside the timing.
 
 #include "earth_pressure/Frm土圧計算.h"
+#include "earth_pressure/RunRecords.h"
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "sheet_pile_design/Frm結果確認.h"
 #include "shell/AnchoredWallLink.h"

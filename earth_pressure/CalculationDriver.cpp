@@ -5,9 +5,11 @@
 #include "earth_pressure/ConditionsSheet.h"
 #include "earth_pressure/InputSnapshot.h"
 #include "earth_pressure/ResultSheets.h"
+#include "earth_pressure/RunRecords.h"
+#include "earth_pressure/core/ReportSheets.h"
 #include "earth_pressure/SoilSectionFigure.h"
-#include "earth_pressure/core/EarthPressureRows.h"
 #include "office/AccessLayer.h"
+#include "numeric/NumberRules.h"
 #include "office/ExcelApplication.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/core/ProjectState.h"
@@ -33,6 +35,28 @@ void DeleteSheetSilently(const char* sheet)
 }
 
 }  // namespace
+
+namespace earth_pressure {
+
+double CurrentTieRodLevel()
+{
+    if (!TieRodLevelReader) {
+        throw CalcError("タイ材取付点T.R.Lを読めません");
+    }
+    return checked::Finite(TieRodLevelReader(), "tie-rod level");
+}
+
+void BuildEarthPressureSublayerTable()
+{
+    BuildEarthPressureSublayerTable(EarthPressureVars, CalcKind, CurrentTieRodLevel, EarthPressureRows);
+}
+
+void ComputeEarthPressureLayers()
+{
+    ComputeEarthPressureLayers(EarthPressureVars, EarthPressureRows);
+}
+
+}  // namespace earth_pressure
 
 void RunEarthPressureCalculation()
 {
@@ -70,11 +94,11 @@ void RunEarthPressureCalculation()
     DrawSoilSectionFigure();
     UnpinMainWindow();
     TrimEarthPressureReportByStandard();
-    DeleteSheetSilently("INTRO");
+    DeleteSheetSilently(earth_pressure::kIntroSheet);
 
     if (earthPressureProject) {
         // The saved project opens on its conditions sheet.
-        office::ActiveBook().activate("計算条件と計算式");
+        office::ActiveBook().activate(earth_pressure::kConditionsSheet);
         main.SetStatusText(QString::fromUtf8(run_status::Saving));
         bar.setValue(95);
         SaveWorkbookAs(CurrentFilePath);

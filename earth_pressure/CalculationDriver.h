@@ -15,6 +15,14 @@
 // anchored sheet-pile design to go on.
 void RunEarthPressureCalculation();
 
+namespace earth_pressure {
+// The calculation steps of a run on the program's records (RunRecords.h):
+// the sub-layer table for the open project's kind, with the tie-rod level
+// through TieRodLevelReader, and the computation.
+void BuildEarthPressureSublayerTable();
+void ComputeEarthPressureLayers();
+}  // namespace earth_pressure
+
 // Status texts of the run in the first panel of the status bar.
 namespace run_status {
 inline constexpr const char* Calculating = "計算中:";

@@ -1,6 +1,8 @@
 #include "earth_pressure/ConditionBlock.h"
 
-#include "earth_pressure/core/EarthPressureInput.h"
+#include "earth_pressure/RunRecords.h"
+#include "earth_pressure/core/InputFields.h"
+#include "earth_pressure/core/ReportSheets.h"
 #include "office/AccessLayer.h"
 #include "numeric/NumberRules.h"
 #include "shell/core/ProjectState.h"
@@ -11,49 +13,39 @@ void WriteEarthPressureConditionSheet()
 {
     const earth_pressure::EarthPressureVariables& v = earth_pressure::EarthPressureVars;
 
-    CurrentSheetName = "Condition";
+    CurrentSheetName = earth_pressure::kConditionSheet;
     ShowAndActivateSheet(CurrentSheetName);
     // The one sheet a user may look at as a table of raw values.
     SetActiveSheetGridLines(true);
-    UnprotectSheet("Condition");
+    UnprotectSheet(earth_pressure::kConditionSheet);
 
-    SetCellValue("B2", static_cast<int>(CalcKind));
-    SetCellValue("B3", v.CalcTitle);
-    SetCellValue("B4", v.GroundLevel);
-    SetCellValue("B5", v.SeabedLevel);
-    SetCellValue("B6", v.HighWaterLevel);
-    SetCellValue("B7", v.LowWaterLevel);
-    SetCellValue("B8", v.ResidualWaterLevel);
-    SetCellValue("B9", v.SeismicCoeff);
-    SetCellValue("B10", v.WaterUnitWeight);
-    SetCellValue("B12", v.ActiveSurchargeNormal);
-    SetCellValue("B13", v.ActiveSurchargeSeismic);
-    SetCellValue("B15", v.PassiveSurchargeNormal);
-    SetCellValue("B16", v.PassiveSurchargeSeismic);
-    SetCellValue("B17", v.WallFrictionAngle);
-    SetCellValue("B18", v.WallInclination);
-    SetCellValue("B19", v.ActiveSurfaceAngle);
-    SetCellValue("B20", v.PassiveSurfaceAngle);
-    SetCellValue("B22", v.DesignStandard);
-    SetCellValue("B25", v.HydroPitch);
-    SetCellValue("B26", v.HydroWaterLevel);
-    SetCellValue("B29", static_cast<int>(v.LayerCount));
+    SetCellValue(earth_pressure::kConditionKindCell, static_cast<int>(CalcKind));
+    for (const earth_pressure::InputField& f : earth_pressure::GeneralInputFields()) {
+        switch (f.kind) {
+        case earth_pressure::ValueKind::Number: SetCellValue(f.conditionCell, v.*f.number); break;
+        case earth_pressure::ValueKind::Title: SetCellValue(f.conditionCell, v.CalcTitle); break;
+        case earth_pressure::ValueKind::Standard:
+            SetCellValue(f.conditionCell, earth_pressure::DesignStandardText(v.Standard));
+            break;
+        case earth_pressure::ValueKind::LayerCount:
+            SetCellValue(f.conditionCell, static_cast<int>(v.LayerCount));
+            break;
+        }
+    }
 
     for (int i = 0; i < v.LayerCount; ++i) {
         const earth_pressure::SoilLayer& layer =
             v.SoilLayers[checked::Index(i, v.SoilLayers.size())];
-        const std::string row = std::to_string(32 + i);
-        SetCellValue("C" + row, layer.BottomLevel);
-        SetCellValue("D" + row, layer.SoilType);
-        SetCellValue("E" + row, layer.UnitWeightWet);
-        SetCellValue("F" + row, layer.UnitWeightSubmerged);
-        SetCellValue("G" + row, layer.FrictionAngle);
-        SetCellValue("H" + row, layer.Cohesion);
-        SetCellValue("I" + row, layer.CohesionRefLevel);
-        SetCellValue("J" + row, layer.CohesionIncreaseRate);
+        for (const earth_pressure::LayerField& f : earth_pressure::LayerInputFields()) {
+            const std::string cell = earth_pressure::ConditionLayerCell(f, i);
+            if (f.kind == earth_pressure::LayerValueKind::Soil)
+                SetCellValue(cell, earth_pressure::SoilTypeText(layer.Soil));
+            else
+                SetCellValue(cell, layer.*f.number);
+        }
     }
 
     SelectRange(CurrentSheetName, "A1");
-    ProtectSheet("Condition");
-    HideSheet("Condition");
+    ProtectSheet(earth_pressure::kConditionSheet);
+    HideSheet(earth_pressure::kConditionSheet);
 }

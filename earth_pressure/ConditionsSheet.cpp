@@ -1,6 +1,8 @@
 #include "earth_pressure/ConditionsSheet.h"
 
-#include "earth_pressure/core/EarthPressureInput.h"
+#include "earth_pressure/RunRecords.h"
+#include "earth_pressure/core/ConditionsSheetLayout.h"
+#include "earth_pressure/core/ReportSheets.h"
 #include "office/AccessLayer.h"
 #include "numeric/NumberRules.h"
 #include "shell/core/ProjectState.h"
@@ -9,7 +11,24 @@
 
 namespace {
 
+namespace layout = earth_pressure::conditions_sheet;
+
 std::string Level(double value) { return FormatSigned(value, "00"); }
+
+std::string Cell(const char* column, int row) { return std::string(column) + std::to_string(row); }
+
+void SetInput(int row, const std::string& text) { SetCellValue(Cell(layout::kValueColumn, row), text); }
+
+std::string Rows(int first, int last)
+{
+    return Cell("A", first) + ":" + Cell(layout::kBlockEdge, last);
+}
+
+void DeleteShapes(int first, int last)
+{
+    for (int i = first; i <= last; ++i)
+        DeleteShape("Object " + std::to_string(i));
+}
 
 }  // namespace
 
@@ -17,84 +36,86 @@ void WriteEarthPressureConditionsSheet()
 {
     const earth_pressure::EarthPressureVariables& v = earth_pressure::EarthPressureVars;
 
-    CurrentSheetName = "計算条件と計算式";
+    CurrentSheetName = earth_pressure::kConditionsSheet;
     ShowAndActivateSheet(CurrentSheetName);
     SetActiveSheetGridLines(false);
 
-    SetCellValue("V8", v.CalcTitle);
-    SetCellValue("V10", Level(v.GroundLevel));
-    SetCellValue("V11", Level(v.SeabedLevel));
-    SetCellValue("V12", Level(v.HighWaterLevel));
-    SetCellValue("V13", Level(v.LowWaterLevel));
-    SetCellValue("V14", Level(v.ResidualWaterLevel));
-    SetCellValue("V15", FormatNumber(v.SeismicCoeff, "0.00"));
-    SetCellValue("V16", FormatNumber(v.WaterUnitWeight, "#0.0"));
-    SetCellValue("V17", FormatNumber(v.ActiveSurchargeNormal, "#0.0"));
-    SetCellValue("V18", FormatNumber(v.ActiveSurchargeSeismic, "#0.0"));
-    SetCellValue("V19", FormatNumber(v.PassiveSurchargeNormal, "#0.0"));
-    SetCellValue("V20", FormatNumber(v.PassiveSurchargeSeismic, "#0.0"));
-    SetCellValue("V21", FormatNumber(v.WallFrictionAngle, "#0.0"));
-    SetCellValue("V22", FormatNumber(v.WallInclination, "#0.0"));
-    SetCellValue("V23", FormatNumber(v.ActiveSurfaceAngle, "#0.0"));
-    SetCellValue("V24", FormatNumber(v.PassiveSurfaceAngle, "#0.0"));
-    SetCellValue("V9", v.DesignStandard);
-    if (v.DesignStandard == "港湾") {
-        SetCellValue("V25", FormatNumber(v.HydroPitch, "#0.00"));
-        SetCellValue("V26", Level(v.HydroWaterLevel));
+    SetInput(layout::kTitleRow, v.CalcTitle);
+    SetInput(layout::kGroundRow, Level(v.GroundLevel));
+    SetInput(layout::kSeabedRow, Level(v.SeabedLevel));
+    SetInput(layout::kHwlRow, Level(v.HighWaterLevel));
+    SetInput(layout::kLwlRow, Level(v.LowWaterLevel));
+    SetInput(layout::kRwlRow, Level(v.ResidualWaterLevel));
+    SetInput(layout::kSeismicCoeffRow, FormatNumber(v.SeismicCoeff, "0.00"));
+    SetInput(layout::kWaterUnitWeightRow, FormatNumber(v.WaterUnitWeight, "#0.0"));
+    SetInput(layout::kActiveSurchargeNormalRow, FormatNumber(v.ActiveSurchargeNormal, "#0.0"));
+    SetInput(layout::kActiveSurchargeSeismicRow, FormatNumber(v.ActiveSurchargeSeismic, "#0.0"));
+    SetInput(layout::kPassiveSurchargeNormalRow, FormatNumber(v.PassiveSurchargeNormal, "#0.0"));
+    SetInput(layout::kPassiveSurchargeSeismicRow, FormatNumber(v.PassiveSurchargeSeismic, "#0.0"));
+    SetInput(layout::kWallFrictionRow, FormatNumber(v.WallFrictionAngle, "#0.0"));
+    SetInput(layout::kWallInclinationRow, FormatNumber(v.WallInclination, "#0.0"));
+    SetInput(layout::kActiveSurfaceAngleRow, FormatNumber(v.ActiveSurfaceAngle, "#0.0"));
+    SetInput(layout::kPassiveSurfaceAngleRow, FormatNumber(v.PassiveSurfaceAngle, "#0.0"));
+    SetInput(layout::kStandardRow, earth_pressure::DesignStandardText(v.Standard));
+    if (v.Standard == earth_pressure::DesignStandard::Port) {
+        SetInput(layout::kHydroPitchRow, FormatNumber(v.HydroPitch, "#0.00"));
+        SetInput(layout::kHydroLevelRow, Level(v.HydroWaterLevel));
     } else {
-        SetCellValue("V25", "-");
-        SetCellValue("V26", "-");
+        SetInput(layout::kHydroPitchRow, "-");
+        SetInput(layout::kHydroLevelRow, "-");
     }
 
     const int n = v.LayerCount;
     for (int d = 0; d < n; ++d) {
         const earth_pressure::SoilLayer& layer =
             v.SoilLayers[checked::Index(d, v.SoilLayers.size())];
-        const std::string row = std::to_string(44 + d);
-        SetCellValue("C" + row, d + 1);
-        SetCellValue("H" + row, Level(layer.BottomLevel));
-        SetCellValue("N" + row, layer.SoilType);
-        SetCellValue("S" + row, FormatNumber(layer.UnitWeightWet, "#0.0"));
-        SetCellValue("X" + row, FormatNumber(layer.UnitWeightSubmerged, "#0.0"));
-        if (layer.SoilType == "砂質土") {
-            SetCellValue("AC" + row, FormatNumber(layer.FrictionAngle, "#0.0"));
-            SetCellValue("AH" + row, "-");
-            SetCellValue("AM" + row, "-");
-            SetCellValue("AT" + row, "-");
-        } else {
-            SetCellValue("AC" + row, "-");
-            SetCellValue("AH" + row, FormatNumber(layer.Cohesion, "#0.0"));
-            SetCellValue("AM" + row, Level(layer.CohesionRefLevel));
-            SetCellValue("AT" + row, FormatNumber(layer.CohesionIncreaseRate, "#0.00"));
-        }
+        const int row = layout::kFirstLayerRow + d;
+        SetCellValue(Cell(layout::kNumberColumn.first, row), d + 1);
+        SetCellValue(Cell(layout::kBottomColumn.first, row), Level(layer.BottomLevel));
+        SetCellValue(Cell(layout::kSoilColumn.first, row), earth_pressure::SoilTypeText(layer.Soil));
+        SetCellValue(Cell(layout::kWetWeightColumn.first, row), FormatNumber(layer.UnitWeightWet, "#0.0"));
+        SetCellValue(Cell(layout::kSubmergedWeightColumn.first, row), FormatNumber(layer.UnitWeightSubmerged, "#0.0"));
+        const bool sand = layer.Soil == earth_pressure::SoilType::Sand;
+        SetCellValue(Cell(layout::kFrictionColumn.first, row), sand ? FormatNumber(layer.FrictionAngle, "#0.0") : "-");
+        SetCellValue(Cell(layout::kCohesionColumn.first, row), sand ? "-" : FormatNumber(layer.Cohesion, "#0.0"));
+        SetCellValue(Cell(layout::kCohesionLevelColumn.first, row), sand ? "-" : Level(layer.CohesionRefLevel));
+        SetCellValue(Cell(layout::kCohesionRateColumn.first, row),
+                     sand ? "-" : FormatNumber(layer.CohesionIncreaseRate, "#0.00"));
     }
-    if (n < 8) {
-        const std::string first = std::to_string(44 + n);
-        DeleteRange("C" + first + ":AT51", "L");
-        SetTopBorderMedium("C" + first + ":AX" + first);
+    if (n < layout::kLayerRows) {
+        const int first = layout::kFirstLayerRow + n;
+        DeleteRange(Cell(layout::kNumberColumn.first, first) + ":" +
+                        Cell(layout::kCohesionRateColumn.last, layout::kLastLayerRow),
+                    "L");
+        SetTopBorderMedium(Cell(layout::kNumberColumn.first, first) + ":" + Cell(layout::kLayerTableEdge, first));
     }
 }
 
 void TrimEarthPressureReportByStandard()
 {
-    const auto deleteShapes = [](int first, int last) {
-        for (int i = first; i <= last; ++i)
-            DeleteShape("Object " + std::to_string(i));
-    };
-    if (earth_pressure::EarthPressureVars.DesignStandard == "港湾") {
-        deleteShapes(46, 51);
+    using layout::kFishingOrdinary;
+    using layout::kFishingSeismic;
+    using layout::kPortOrdinary;
+    using layout::kPortSeismic;
+    using layout::kPortSeismicText;
+    if (earth_pressure::EarthPressureVars.Standard == earth_pressure::DesignStandard::Port) {
+        DeleteShapes(kFishingSeismic.firstShape, kFishingSeismic.lastShape);
         // Moving left empties the rows without pulling the rows below up.
-        DeleteRange("A319:AY374", "L");
-        deleteShapes(9, 14);
-        DeleteRange("A139:AY184", "U");
-        for (int i = 0; i < 6; ++i)
-            InsertRowsAt("136:136");
+        DeleteRange(Rows(kFishingSeismic.firstRow, kFishingSeismic.lastRow), "L");
+        DeleteShapes(kFishingOrdinary.firstShape, kFishingOrdinary.lastShape);
+        DeleteRange(Rows(kFishingOrdinary.firstRow, layout::kEmptyRow), "U");
+        const std::string heading = std::to_string(layout::kPortSeismicHeadingRow);
+        for (int i = 0; i < layout::kPortSeismicHeadingRowsInserted; ++i)
+            InsertRowsAt(heading + ":" + heading);
     } else {
-        deleteShapes(34, 45);
-        DeleteRange("A199:AY318", "U");
-        deleteShapes(1, 8);
-        DeleteRange("A80:AY138", "U");
-        DeleteRange("A125:AY139", "U");
+        DeleteShapes(kPortSeismicText.firstShape, kPortSeismic.lastShape);
+        DeleteRange(Rows(kPortSeismic.firstRow, kPortSeismic.lastRow), "U");
+        DeleteShapes(kPortOrdinary.firstShape, kPortOrdinary.lastShape);
+        DeleteRange(Rows(kPortOrdinary.firstRow, kPortOrdinary.lastRow), "U");
+        // The empty row and the port standard's seismic text, moved up by
+        // the ordinary block just deleted.
+        const int moved = kPortOrdinary.rows();
+        DeleteRange(Rows(layout::kEmptyRow - moved, kPortSeismicText.lastRow - moved), "U");
     }
     SelectRange(CurrentSheetName, "A1");
 }

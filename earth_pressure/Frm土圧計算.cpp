@@ -4,6 +4,7 @@
 #include "earth_pressure/NumericBox.h"
 #include "earth_pressure/PressureSketch.h"
 #include "earth_pressure/SoilConditionDrawing.h"
+#include "earth_pressure/core/InputFields.h"
 #include "shell/AnchoredWallLink.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/core/ProjectState.h"
@@ -12,6 +13,9 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QVBoxLayout>
+
+#include <stdexcept>
+#include <string>
 
 using controls::ComboBox;
 using controls::CommandButton;
@@ -24,60 +28,21 @@ namespace nb = numeric_box;
 
 namespace {
 
-const QString kSand = QStringLiteral("砂質土");
-const QString kClay = QStringLiteral("粘性土");
+QString SoilText(earth_pressure::SoilType soil)
+{
+    return QString::fromStdString(earth_pressure::SoilTypeText(soil));
+}
 
-// One box of the basic conditions and the hydrodynamic frame: how it filters
-// while typing, how it is formatted and checked when left, and the label its
-// message names.
-struct BoxRule {
-    TextBox* Frm土圧計算::*box;
-    const QString* allowed;  // null: free text
-    short format;
-    short check;
-    const char* label;
-};
-
-const BoxRule kBoxRules[] = {
-    {&Frm土圧計算::Txtタイトル, nullptr, 3, 3, ""},
-    {&Frm土圧計算::Txt地表面高, &nb::kSigned, 0, 0, "地表面高"},
-    {&Frm土圧計算::Txt設計水深, &nb::kSigned, 0, 0, "設計水深"},
-    {&Frm土圧計算::TxtHWL, &nb::kSigned, 0, 0, "H.W.L"},
-    {&Frm土圧計算::TxtLWL, &nb::kSigned, 0, 0, "L.W.L"},
-    {&Frm土圧計算::TxtRWL, &nb::kSigned, 0, 0, "R.W.L"},
-    {&Frm土圧計算::Txt設計震度, &nb::kUnsigned, 1, 1, "設計震度"},
-    {&Frm土圧計算::Txt水の単位体積重量, &nb::kUnsigned, 2, 1, "水の単位体積重量"},
-    {&Frm土圧計算::Txt主荷重常, &nb::kUnsigned, 2, 0, "主働側常時上載荷重"},
-    {&Frm土圧計算::Txt主荷重地, &nb::kUnsigned, 2, 0, "主働側地震時上載荷重"},
-    {&Frm土圧計算::Txt受荷重常, &nb::kUnsigned, 2, 0, "受働側常時上載荷重"},
-    {&Frm土圧計算::Txt受荷重地, &nb::kUnsigned, 2, 0, "受働側地震時上載荷重"},
-    {&Frm土圧計算::Txt壁面摩擦角, &nb::kUnsigned, 2, 1, "壁面摩擦角"},
-    {&Frm土圧計算::Txt鉛直角, &nb::kUnsigned, 2, 0, "鉛直角"},
-    {&Frm土圧計算::Txt主水平角, &nb::kUnsigned, 2, 0, "主働側地表面が水平と成す角度"},
-    {&Frm土圧計算::Txt受水平角, &nb::kUnsigned, 2, 0, "受働側地表面が水平と成す角度"},
-    {&Frm土圧計算::Txt動水圧計算水位, &nb::kSigned, 0, 1, "動水圧計算水位"},
-};
-
-// The row fields: filtered and formatted, checked only before a run.
-struct RowRule {
-    controls::ControlArray<TextBox> Frm土圧計算::*array;
-    const QString* allowed;
-    short format;
-    int maxLength;
-    const char* firstRowText;
-    const char* name;
-    int column;
-};
-
-const RowRule kRowRules[] = {
-    {&Frm土圧計算::Txt下側標高, &nb::kSigned, 0, 6, "-8.10", "Txt下側標高", 1},
-    {&Frm土圧計算::TxtGanmat, &nb::kUnsigned, 2, 4, "18.0", "TxtGanmat", 3},
-    {&Frm土圧計算::TxtGanmad, &nb::kUnsigned, 2, 4, "10.0", "TxtGanmad", 4},
-    {&Frm土圧計算::TxtFai, &nb::kUnsigned, 2, 4, "40.0", "TxtFai", 5},
-    {&Frm土圧計算::Txt粘着力, &nb::kUnsigned, 2, 8, "0.0", "Txt粘着力", 6},
-    {&Frm土圧計算::TxtZ標高, &nb::kSigned, 0, 6, "0.00", "TxtZ標高", 7},
-    {&Frm土圧計算::Txt増加割合, &nb::kUnsigned, 2, 6, "0.00", "Txt増加割合", 8},
-};
+const QString& AllowedWhileTyping(earth_pressure::Typing typing)
+{
+    static const QString none;
+    switch (typing) {
+    case earth_pressure::Typing::Signed: return nb::kSigned;
+    case earth_pressure::Typing::Unsigned: return nb::kUnsigned;
+    case earth_pressure::Typing::Free: break;
+    }
+    return none;
+}
 
 TextBox* NewBox(QWidget* parent, const char* name, int maxLength, const QString& text, int width = 64)
 {
@@ -262,23 +227,25 @@ void Frm土圧計算::BuildSoilLayers()
 
         auto* soil = new ComboBox(p);
         soil->setObjectName(QStringLiteral("Cmb土質_%1").arg(i));
-        soil->AddItem(kSand);
-        soil->AddItem(kClay);
+        soil->AddItem(SoilText(earth_pressure::SoilType::Sand));
+        soil->AddItem(SoilText(earth_pressure::SoilType::Clay));
         soil->setFixedWidth(90);
 
         Cmb土質.Add(soil);
         g->addWidget(soil, r, 2, Qt::AlignHCenter);
 
-        for (const RowRule& rule : kRowRules) {
+        for (const earth_pressure::LayerField& field : earth_pressure::LayerInputFields()) {
+            if (field.type != earth_pressure::ControlType::TextBox)
+                continue;
             auto* box = new TextBox(p);
-            box->setObjectName(QStringLiteral("%1_%2").arg(QString::fromUtf8(rule.name)).arg(i));
-            box->SetMaxLength(rule.maxLength);
-            box->setFixedWidth(rule.maxLength > 6 ? 80 : 64);
+            box->setObjectName(QString::fromStdString(earth_pressure::LayerControlName(field, i)));
+            box->SetMaxLength(field.maxLength);
+            box->setFixedWidth(field.maxLength > 6 ? 80 : 64);
             box->setAlignment(Qt::AlignRight);
             if (i == 0)
-                box->SetText(QString::fromUtf8(rule.firstRowText));
-            (this->*rule.array).Add(box);
-            g->addWidget(box, r, rule.column, Qt::AlignHCenter);
+                box->SetText(QString::fromUtf8(field.firstRowText));
+            RowBoxes(field.control).Add(box);
+            g->addWidget(box, r, field.gridColumn, Qt::AlignHCenter);
         }
     }
     v->addLayout(g);
@@ -312,26 +279,29 @@ void Frm土圧計算::BuildSoilLayers()
 
 void Frm土圧計算::BindNumericBoxes()
 {
-    for (const BoxRule& rule : kBoxRules) {
-        TextBox* box = this->*rule.box;
-        const QString label = QString::fromUtf8(rule.label);
-        if (rule.allowed) {
-            const QString allowed = *rule.allowed;
+    for (const earth_pressure::InputField& field : earth_pressure::GeneralInputFields()) {
+        if (field.type != earth_pressure::ControlType::TextBox)
+            continue;
+        TextBox* box = &FieldBox(field.control);
+        const QString label = QString::fromUtf8(field.boxLabel);
+        if (field.typing != earth_pressure::Typing::Free) {
+            const QString allowed = AllowedWhileTyping(field.typing);
             box->onChange = [box, allowed] { FilterNumericTextChange(*box, allowed); };
         }
-        const short format = rule.format;
-        const short check = rule.check;
+        const short format = field.boxFormat;
+        const short check = field.boxCheck;
         box->onLostFocus = [box, format, check, label] {
             FormatAndCheckEarthPressureBox(*box, format, check, label);
         };
     }
     TxtRWL->onChange = [this] { TxtRWL_Change(); };
 
-    for (const RowRule& rule : kRowRules) {
-        controls::ControlArray<TextBox>& array = this->*rule.array;
-        const QString allowed = *rule.allowed;
-        const short format = rule.format;
-        for (TextBox* box : array) {
+    for (const earth_pressure::LayerField& field : earth_pressure::LayerInputFields()) {
+        if (field.type != earth_pressure::ControlType::TextBox)
+            continue;
+        const QString allowed = AllowedWhileTyping(field.typing);
+        const short format = field.boxFormat;
+        for (TextBox* box : RowBoxes(field.control)) {
             box->onChange = [box, allowed] { FilterNumericTextChange(*box, allowed); };
             box->onLostFocus = [box, format] { FormatAndCheckEarthPressureBox(*box, format, 2, QString()); };
         }
@@ -349,6 +319,58 @@ void Frm土圧計算::BindNumericBoxes()
     Opn港湾基準->onClick = [this] { Opn港湾基準_Click(); };
     Opn漁港基準->onClick = [this] { Opn漁港基準_Click(); };
     Cmd確認図->onClick = [this] { Cmd確認図_Click(); };
+}
+
+// ---------------------------------------------------------------- fields by name
+
+controls::ControlArray<TextBox>& Frm土圧計算::RowBoxes(std::string_view control)
+{
+    // The layer columns are members under the names the rest of the program
+    // uses; the field table names them.
+    static const std::pair<std::string_view, controls::ControlArray<TextBox> Frm土圧計算::*> kArrays[] = {
+        {"Txt下側標高", &Frm土圧計算::Txt下側標高}, {"TxtGanmat", &Frm土圧計算::TxtGanmat},
+        {"TxtGanmad", &Frm土圧計算::TxtGanmad},     {"TxtFai", &Frm土圧計算::TxtFai},
+        {"Txt粘着力", &Frm土圧計算::Txt粘着力},     {"TxtZ標高", &Frm土圧計算::TxtZ標高},
+        {"Txt増加割合", &Frm土圧計算::Txt増加割合},
+    };
+    for (const auto& [name, array] : kArrays)
+        if (name == control)
+            return this->*array;
+    throw std::logic_error("no layer column " + std::string(control));
+}
+
+QWidget& Frm土圧計算::FieldWidget(std::string_view control) const
+{
+    auto* w = findChild<QWidget*>(QString::fromUtf8(control.data(), qsizetype(control.size())));
+    if (!w)
+        throw std::logic_error("no control " + std::string(control));
+    return *w;
+}
+
+TextBox& Frm土圧計算::FieldBox(std::string_view control) const
+{
+    auto* box = qobject_cast<TextBox*>(&FieldWidget(control));
+    if (!box)
+        throw std::logic_error("not a text box: " + std::string(control));
+    return *box;
+}
+
+ComboBox& Frm土圧計算::FieldList(std::string_view control) const
+{
+    auto* list = qobject_cast<ComboBox*>(&FieldWidget(control));
+    if (!list)
+        throw std::logic_error("not a list: " + std::string(control));
+    return *list;
+}
+
+QString Frm土圧計算::FieldText(std::string_view control) const
+{
+    QWidget& w = FieldWidget(control);
+    if (auto* box = qobject_cast<TextBox*>(&w))
+        return box->Text();
+    if (auto* list = qobject_cast<ComboBox*>(&w))
+        return list->Text();
+    throw std::logic_error("no text in " + std::string(control));
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -390,7 +412,8 @@ void Frm土圧計算::Form_QueryUnload(bool& cancel)
 
 void Frm土圧計算::ApplySoilType(int row, bool writeUnitWeights)
 {
-    const bool sand = Cmb土質[row].Text() == kSand;
+    const bool sand =
+        earth_pressure::SoilTypeOfText(Cmb土質[row].Text().toStdString()) == earth_pressure::SoilType::Sand;
     TxtFai[row].SetEnabled(sand);
     TxtFai[row].SetBackColor(sand ? colour::WindowBackground : colour::ButtonFace);
     for (TextBox* box : {&Txt粘着力[row], &TxtZ標高[row], &Txt増加割合[row]}) {

@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 class PressureSketch;
 
@@ -97,6 +98,17 @@ public:
 
     // Shows or hides the nine controls of a row, row button first.
     void SetRowVisible(int row, bool visible);
+
+    // The control of an input field by its name in the field table
+    // (earth_pressure/core/InputFields.h): "TxtHWL", or "TxtFai_3" for row 4
+    // of a layer column. Throws std::logic_error for a name the window lacks.
+    QWidget& FieldWidget(std::string_view control) const;
+    controls::TextBox& FieldBox(std::string_view control) const;
+    controls::ComboBox& FieldList(std::string_view control) const;
+    // The text of a text box or list.
+    QString FieldText(std::string_view control) const;
+    // A layer column of text boxes by the name of its field: "TxtFai".
+    controls::ControlArray<controls::TextBox>& RowBoxes(std::string_view control);
 
 private:
     void BuildBasicConditions();

@@ -2,7 +2,8 @@
 
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/NumericBox.h"
-#include "earth_pressure/Validation.h"
+#include "earth_pressure/InputSnapshot.h"
+#include "earth_pressure/core/InputFields.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/MessageCatalogue.h"
 #include "shell/core/ProjectState.h"
@@ -75,60 +76,13 @@ void FormatAndCheck(TextBox& box, short formatCode, short checkCode, const QStri
     box.SetFocus();
 }
 
-ep_validation::InputTexts ReadTexts(const Frm土圧計算& f)
+// Whether each row's φ box can take the focus (a clay row's cannot).
+std::array<bool, earth_pressure::kMaxLayers> PhiEnabled(const Frm土圧計算& f)
 {
-    ep_validation::InputTexts in;
-    in.ground = f.Txt地表面高->Text();
-    in.seabed = f.Txt設計水深->Text();
-    in.hwl = f.TxtHWL->Text();
-    in.lwl = f.TxtLWL->Text();
-    in.rwl = f.TxtRWL->Text();
-    in.hydroLevel = f.Txt動水圧計算水位->Text();
-    in.portStandard = f.Opn港湾基準->Value();
-    in.wallFriction = f.Txt壁面摩擦角->Text();
-    in.wallInclination = f.Txt鉛直角->Text();
-    in.activeAngle = f.Txt主水平角->Text();
-    in.passiveAngle = f.Txt受水平角->Text();
-    in.layerCount = f.Cmb土層層数->Text();
-    for (int i = 0; i < Frm土圧計算::kLayerRows; ++i) {
-        ep_validation::LayerTexts& l = in.layers[std::size_t(i)];
-        l.bottom = f.Txt下側標高[i].Text();
-        l.soil = f.Cmb土質[i].Text();
-        l.gammaT = f.TxtGanmat[i].Text();
-        l.gammaD = f.TxtGanmad[i].Text();
-        l.phi = f.TxtFai[i].Text();
-        l.phiEnabled = f.TxtFai[i].Enabled();
-        l.cohesion = f.Txt粘着力[i].Text();
-        l.z0 = f.TxtZ標高[i].Text();
-        l.rate = f.Txt増加割合[i].Text();
-    }
-    return in;
-}
-
-void FocusOn(Frm土圧計算& f, const ep_validation::Fault& fault)
-{
-    using F = ep_validation::Field;
-    const int i = fault.layer;
-    switch (fault.field) {
-    case F::Ground: f.Txt地表面高->SetFocus(); break;
-    case F::Hwl: f.TxtHWL->SetFocus(); break;
-    case F::Rwl: f.TxtRWL->SetFocus(); break;
-    case F::Lwl: f.TxtLWL->SetFocus(); break;
-    case F::HydroLevel: f.Txt動水圧計算水位->SetFocus(); break;
-    case F::WallFriction: f.Txt壁面摩擦角->SetFocus(); break;
-    case F::WallInclination: f.Txt鉛直角->SetFocus(); break;
-    case F::ActiveAngle: f.Txt主水平角->SetFocus(); break;
-    case F::PassiveAngle: f.Txt受水平角->SetFocus(); break;
-    case F::LayerBottom: f.Txt下側標高[i].SetFocus(); break;
-    case F::LayerSoil: f.Cmb土質[i].SetFocus(); break;
-    case F::LayerGammaT: f.TxtGanmat[i].SetFocus(); break;
-    case F::LayerGammaD: f.TxtGanmad[i].SetFocus(); break;
-    case F::LayerPhi: f.TxtFai[i].SetFocus(); break;
-    case F::LayerCohesion: f.Txt粘着力[i].SetFocus(); break;
-    case F::LayerZ0: f.TxtZ標高[i].SetFocus(); break;
-    case F::LayerRate: f.Txt増加割合[i].SetFocus(); break;
-    case F::TieRodLevel: break;
-    }
+    std::array<bool, earth_pressure::kMaxLayers> enabled{};
+    for (int i = 0; i < Frm土圧計算::kLayerRows && i < earth_pressure::kMaxLayers; ++i)
+        enabled[std::size_t(i)] = f.TxtFai[i].Enabled();
+    return enabled;
 }
 
 // Checks of the earth-pressure window; on a fault, the message, the window
@@ -136,13 +90,13 @@ void FocusOn(Frm土圧計算& f, const ep_validation::Fault& fault)
 bool CheckEarthPressureWindow(bool swapWindows)
 {
     Frm土圧計算& f = controls::Form<Frm土圧計算>();
-    const auto fault = ep_validation::FirstInputFault(ReadTexts(f));
+    const auto fault = earth_pressure::FirstInputFault(EarthPressureWindowTexts(), PhiEnabled(f));
     if (!fault)
         return true;
-    Refuse(fault->label);
+    Refuse(QString::fromStdString(fault->label));
     if (swapWindows)
         BringEarthPressureWindowToFront();
-    FocusOn(f, *fault);
+    f.FieldWidget(fault->control).setFocus(Qt::OtherFocusReason);
     return false;
 }
 
@@ -173,10 +127,10 @@ bool ValidateEarthPressureInputForSheetPile()
         return true;
     TextBox* trl = anchored_wall_link::tieRodLevelBox();
     const Frm土圧計算& f = controls::Form<Frm土圧計算>();
-    const auto fault = ep_validation::TieRodLevelFault(trl->Text(), f.TxtLWL->Text());
+    const auto fault = earth_pressure::TieRodLevelFault(trl->Text().toStdString(), f.TxtLWL->Text().toStdString());
     if (!fault)
         return true;
-    Refuse(fault->label);
+    Refuse(QString::fromStdString(fault->label));
     BringAnchoredWallWindowToFront();
     trl->SetFocus();
     return false;

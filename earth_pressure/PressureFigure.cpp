@@ -1,8 +1,7 @@
 #include "earth_pressure/PressureFigure.h"
 
 #include "earth_pressure/CadLink.h"
-#include "earth_pressure/core/EarthPressureInput.h"
-#include "earth_pressure/core/EarthPressureRows.h"
+#include "earth_pressure/RunRecords.h"
 #include "office/cad/CadCommands.h"
 #include "numeric/NumberRules.h"
 
@@ -80,7 +79,7 @@ void SendEarthPressureDiagramCommands(std::int16_t c)
     const double p = sp * pp;
     const double rwl = v.ResidualWaterLevel;
     const double lwl = v.LowWaterLevel;
-    const bool hydroForm = c != 0 && v.DesignStandard != "漁港";
+    const bool hydroForm = c != 0 && v.Standard != earth_pressure::DesignStandard::FishingPort;
 
     SendCadCentredText(c == 0 ? "常時" : "地震時", 8500.0 - p, 13000.0, 2);
     SendCadLine(0, y(ground), 0, -y(ground));

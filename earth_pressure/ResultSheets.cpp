@@ -2,8 +2,9 @@
 
 #include "earth_pressure/CadLink.h"
 #include "earth_pressure/PressureFigure.h"
-#include "earth_pressure/core/EarthPressureInput.h"
-#include "earth_pressure/core/EarthPressureRows.h"
+#include "earth_pressure/RunRecords.h"
+#include "earth_pressure/core/ReportSheets.h"
+#include "earth_pressure/core/ResultSheetsLayout.h"
 #include "office/AccessLayer.h"
 #include "office/CellAddress.h"
 #include "office/ExcelApplication.h"
@@ -11,6 +12,7 @@
 
 #include <QProgressBar>
 
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -20,10 +22,14 @@ using earth_pressure::EarthPressureRow;
 using earth_pressure::EarthPressureRows;
 using earth_pressure::EarthPressureVars;
 
-constexpr const char* kNormalSheet = "土圧計算(常時)";
-constexpr const char* kSeismicSheet = "土圧計算(地震時)";
+namespace layout = earth_pressure::result_sheets;
+namespace normal = earth_pressure::result_sheets::normal;
+namespace seismic = earth_pressure::result_sheets::seismic;
+using earth_pressure::kNormalSheet;
+using earth_pressure::kSeismicSheet;
 
 std::string Cell(const char* column, int row) { return std::string(column) + std::to_string(row); }
+std::string Cell(const layout::Span& field, int row) { return Cell(field.first, row); }
 
 std::string& CellRef(int c, int s) { return ResultCellRefs[static_cast<std::size_t>(c + 2 * s)]; }
 
@@ -78,7 +84,7 @@ std::string FirstCharacter(const std::string& text)
     return text.substr(0, std::min(n, text.size()));
 }
 
-bool IsSand(const EarthPressureRow& row) { return row.SoilType == "砂質土"; }
+bool IsSand(const EarthPressureRow& row) { return row.Soil == earth_pressure::SoilType::Sand; }
 
 office::CellValue SandOnly(const EarthPressureRow& row, double v)
 {
@@ -98,73 +104,85 @@ office::CellValue CoefficientOrDash(double k)
 // Columns C to AH, the same on both sheets.
 void WriteCommonColumns(const EarthPressureRow& row, int e)
 {
-    SetCellValue(Cell("C", e), row.TopLevel);
-    SetCellValue(Cell("C", e + 1), row.BottomLevel);
-    SetCellValue(Cell("G", e), row.Thickness);
-    SetCellValue(Cell("K", e), FirstCharacter(row.SoilType));
-    SetCellValue(Cell("N", e), row.UnitWeight);
-    SetCellValue(Cell("R", e), SandOnly(row, row.FrictionAngle));
-    SetCellValue(Cell("V", e), SandOnly(row, row.WallAngle));
-    SetCellValue(Cell("Z", e), ClayOnly(row, row.CohesionTop));
-    SetCellValue(Cell("Z", e + 1), ClayOnly(row, row.CohesionBottom));
-    SetCellValue(Cell("AD", e), row.GammaH);
-    SetCellValue(Cell("AH", e), row.StressTop);
-    SetCellValue(Cell("AH", e + 1), row.StressBottom);
+    SetCellValue(Cell(layout::kLevel, e), row.TopLevel);
+    SetCellValue(Cell(layout::kLevel, e + 1), row.BottomLevel);
+    SetCellValue(Cell(layout::kThickness, e), row.Thickness);
+    SetCellValue(Cell(layout::kSoil, e), FirstCharacter(earth_pressure::SoilTypeText(row.Soil)));
+    SetCellValue(Cell(layout::kUnitWeight, e), row.UnitWeight);
+    SetCellValue(Cell(layout::kFriction, e), SandOnly(row, row.FrictionAngle));
+    SetCellValue(Cell(layout::kWallFriction, e), SandOnly(row, row.WallAngle));
+    SetCellValue(Cell(layout::kCohesion, e), ClayOnly(row, row.CohesionTop));
+    SetCellValue(Cell(layout::kCohesion, e + 1), ClayOnly(row, row.CohesionBottom));
+    SetCellValue(Cell(layout::kGammaH, e), row.GammaH);
+    SetCellValue(Cell(layout::kStress, e), row.StressTop);
+    SetCellValue(Cell(layout::kStress, e + 1), row.StressBottom);
 }
 
 void WriteNormalRecord(const EarthPressureRow& row, int s, int e, bool fishingPort)
 {
     WriteCommonColumns(row, e);
-    SetCellValue(Cell("AM", e), CoefficientOrDash(row.PressureCoeff));
+    SetCellValue(Cell(normal::kCoefficient, e), CoefficientOrDash(row.PressureCoeff));
     if (s == 0) {
-        SetCellValue(Cell("AR", e), ClayOnly(row, row.ClayPressureTop));
-        SetCellValue(Cell("AR", e + 1), ClayOnly(row, row.ClayPressureBottom));
-        SetCellValue(Cell("AV", e), fishingPort ? ClayOnly(row, row.ClayFloorTop) : office::CellValue("-"));
-        SetCellValue(Cell("AV", e + 1), fishingPort ? ClayOnly(row, row.ClayFloorBottom) : office::CellValue("-"));
-        SetCellValue(Cell("AZ", e), row.PressureTop);
-        SetCellValue(Cell("AZ", e + 1), row.PressureBottom);
-        SetCellValue(Cell("BE", e), row.ResidualWaterTop);
-        SetCellValue(Cell("BE", e + 1), row.ResidualWaterBottom);
-        SetCellValue(Cell("BJ", e), row.TotalTop);
-        SetCellValue(Cell("BJ", e + 1), row.TotalBottom);
+        SetCellValue(Cell(normal::kClayPressure, e), ClayOnly(row, row.ClayPressureTop));
+        SetCellValue(Cell(normal::kClayPressure, e + 1), ClayOnly(row, row.ClayPressureBottom));
+        SetCellValue(Cell(normal::kClayFloor, e), fishingPort ? ClayOnly(row, row.ClayFloorTop) : office::CellValue("-"));
+        SetCellValue(Cell(normal::kClayFloor, e + 1), fishingPort ? ClayOnly(row, row.ClayFloorBottom) : office::CellValue("-"));
+        SetCellValue(Cell(normal::kPressure, e), row.PressureTop);
+        SetCellValue(Cell(normal::kPressure, e + 1), row.PressureBottom);
+        SetCellValue(Cell(normal::kResidualWater, e), row.ResidualWaterTop);
+        SetCellValue(Cell(normal::kResidualWater, e + 1), row.ResidualWaterBottom);
+        SetCellValue(Cell(normal::kTotal, e), row.TotalTop);
+        SetCellValue(Cell(normal::kTotal, e + 1), row.TotalBottom);
     } else {
-        SetCellValue(Cell("AR", e), row.PressureTop);
-        SetCellValue(Cell("AR", e + 1), row.PressureBottom);
+        SetCellValue(Cell(normal::kPassivePressure, e), row.PressureTop);
+        SetCellValue(Cell(normal::kPassivePressure, e + 1), row.PressureBottom);
     }
 }
 
 void WriteSeismicRecord(const EarthPressureRow& row, int s, int e, bool fishingPort)
 {
     WriteCommonColumns(row, e);
-    SetCellValue(Cell("AM", e), row.SeismicCoeff);
-    SetCellValue(Cell("AM", e + 1), row.SeismicCoeff);
-    SetCellValue(Cell("AQ", e), CoefficientOrDash(row.PressureCoeff));
+    SetCellValue(Cell(seismic::kSeismicCoeff, e), row.SeismicCoeff);
+    SetCellValue(Cell(seismic::kSeismicCoeff, e + 1), row.SeismicCoeff);
+    SetCellValue(Cell(seismic::kCoefficient, e), CoefficientOrDash(row.PressureCoeff));
     if (s == 0) {
-        const bool port = EarthPressureVars.DesignStandard == "港湾";
-        SetCellValue(Cell("AV", e), ClayOnly(row, row.ClayPressureTop));
-        SetCellValue(Cell("AV", e + 1), ClayOnly(row, row.ClayPressureBottom));
-        SetCellValue(Cell("AZ", e), fishingPort ? ClayOnly(row, row.ClayFloorTop) : office::CellValue("-"));
-        SetCellValue(Cell("AZ", e + 1), fishingPort ? ClayOnly(row, row.ClayFloorBottom) : office::CellValue("-"));
-        SetCellValue(Cell("BD", e), row.PressureTop);
-        SetCellValue(Cell("BD", e + 1), row.PressureBottom);
-        SetCellValue(Cell("BI", e), row.ResidualWaterTop);
-        SetCellValue(Cell("BI", e + 1), row.ResidualWaterBottom);
+        const bool port = EarthPressureVars.Standard == earth_pressure::DesignStandard::Port;
+        SetCellValue(Cell(seismic::kClayPressure, e), ClayOnly(row, row.ClayPressureTop));
+        SetCellValue(Cell(seismic::kClayPressure, e + 1), ClayOnly(row, row.ClayPressureBottom));
+        SetCellValue(Cell(seismic::kClayFloor, e), fishingPort ? ClayOnly(row, row.ClayFloorTop) : office::CellValue("-"));
+        SetCellValue(Cell(seismic::kClayFloor, e + 1), fishingPort ? ClayOnly(row, row.ClayFloorBottom) : office::CellValue("-"));
+        SetCellValue(Cell(seismic::kPressure, e), row.PressureTop);
+        SetCellValue(Cell(seismic::kPressure, e + 1), row.PressureBottom);
+        SetCellValue(Cell(seismic::kResidualWater, e), row.ResidualWaterTop);
+        SetCellValue(Cell(seismic::kResidualWater, e + 1), row.ResidualWaterBottom);
         if (port) {
-            SetCellValue(Cell("BN", e), row.HydroTop);
-            SetCellValue(Cell("BN", e + 1), row.HydroBottom);
+            SetCellValue(Cell(seismic::kHydro, e), row.HydroTop);
+            SetCellValue(Cell(seismic::kHydro, e + 1), row.HydroBottom);
         }
-        const char* total = port ? "BW" : "BR";
+        const layout::Span& total = port ? seismic::kTotal : seismic::kTotalWithoutHydro;
         SetCellValue(Cell(total, e), row.TotalTop);
         SetCellValue(Cell(total, e + 1), row.TotalBottom);
     } else {
-        SetCellValue(Cell("AV", e), row.PressureTop);
-        SetCellValue(Cell("AV", e + 1), row.PressureBottom);
+        SetCellValue(Cell(seismic::kPassivePressure, e), row.PressureTop);
+        SetCellValue(Cell(seismic::kPassivePressure, e + 1), row.PressureBottom);
     }
+}
+
+// The seismic active table runs on over three page parts.
+int NextRecordRow(int c, int s, int e)
+{
+    if (c == 1 && s == 0) {
+        const auto& parts = seismic::kActiveParts;
+        for (std::size_t k = 0; k + 1 < std::size(parts); ++k)
+            if (e == parts[k].lastRecordRow())
+                return parts[k + 1].firstRow;
+    }
+    return e + 2;
 }
 
 void WriteTable(int c, int s)
 {
-    const bool fishingPort = EarthPressureVars.DesignStandard == "漁港";
+    const bool fishingPort = EarthPressureVars.Standard == earth_pressure::DesignStandard::FishingPort;
     int e = std::stoi(SelectResultRowText(static_cast<std::int16_t>(c), static_cast<std::int16_t>(s)));
     const int n = EarthPressureRows.RowCount(c, s);
     for (int r = 0; r <= n; ++r) {
@@ -174,14 +192,8 @@ void WriteTable(int c, int s)
         else
             WriteSeismicRecord(row, s, e, fishingPort);
         if (s == 0 && row.TopLevel == EarthPressureVars.SeabedLevel)
-            SetTopBorderDouble(Cell("A", e) + (c == 0 ? ":BJ" : ":BW") + std::to_string(e + 1));
-        // The seismic active table runs on over three page parts.
-        if (c == 1 && s == 0 && e == 25)
-            e = 32;
-        else if (c == 1 && s == 0 && e == 52)
-            e = 59;
-        else
-            e += 2;
+            SetTopBorderDouble(Cell("A", e) + ":" + Cell(c == 0 ? normal::kTotal : seismic::kTotal, e + 1));
+        e = NextRecordRow(c, s, e);
     }
     CellRef(c, s) = Cell("A", e);
 }
@@ -206,24 +218,32 @@ void LayOutNormalSheet()
     const int e00 = EndRow(0, 0);
     const int e01 = EndRow(0, 1);
     if (!EarthPressureRows.ClayPresent[0]) {
-        DeleteRange("AR4:AY36", "L");
-        DeleteRange("Z4:AC36", "L");
-        DeleteRange("Z47:AC69", "L");
-        SetTopBorderMedium(CellRef(0, 0) + ":BB" + std::to_string(e00));
-        SetTopBorderMedium(CellRef(0, 1) + ":AR" + std::to_string(e01));
+        DeleteRange(normal::kActiveClayColumns, "L");
+        DeleteRange(normal::kActiveCohesionColumn, "L");
+        DeleteRange(normal::kPassiveCohesionColumn, "L");
+        SetTopBorderMedium(CellRef(0, 0) + ":" + Cell(normal::kActiveRuleEndWithoutClay, e00));
+        SetTopBorderMedium(CellRef(0, 1) + ":" + Cell(normal::kPassiveRuleEndWithoutClay, e01));
     } else {
-        SetTopBorderMedium(CellRef(0, 0) + ":BN" + std::to_string(e00));
-        SetTopBorderMedium(CellRef(0, 1) + ":AV" + std::to_string(e01));
+        SetTopBorderMedium(CellRef(0, 0) + ":" + Cell(normal::kActiveRuleEnd, e00));
+        SetTopBorderMedium(CellRef(0, 1) + ":" + Cell(normal::kPassiveRuleEnd, e01));
     }
 
     // The passive table moves up under the active one when both fit on the
     // first page.
-    const bool moved = e00 + e01 - 44 < 44;
+    const int page = normal::kPagePartRows;
+    const bool moved = e00 + e01 - page < page;
     if (moved) {
-        MoveBlock("A45:AX" + std::to_string(e01), e00 + 1);
-        DeleteRange("A45:BN88", "U");
+        MoveBlock(Cell("A", page + 1) + ":" + Cell(normal::kPassiveBlockLastColumn, e01), e00 + 1);
+        DeleteRange(normal::kPassivePage, "U");
     }
-    SetPagePartBreaks(kNormalSheet, 44, moved ? 1 : 2);
+    SetPagePartBreaks(kNormalSheet, page, moved ? 1 : 2);
+}
+
+// Rows of page part k (0-based) of the seismic sheet, across all its columns.
+std::string SeismicPagePart(int k)
+{
+    const int rows = seismic::kPagePartRows;
+    return Cell("A", k * rows + 1) + ":" + Cell(seismic::kEdgeColumn, (k + 1) * rows);
 }
 
 void LayOutSeismicSheet()
@@ -235,46 +255,41 @@ void LayOutSeismicSheet()
         const std::string unused = CellRef(1, s) + ":" + SelectResultAnchorCell(1, s);
         DeleteUnlessReversed(unused, "L");
         ClearBordersUnlessReversed(unused);
-        SetTopBorderMedium(CellRef(1, s) + (s == 0 ? ":CA" + std::to_string(e10) : ":AZ" + std::to_string(e11)));
+        SetTopBorderMedium(CellRef(1, s) + ":" +
+                           (s == 0 ? Cell(seismic::kActiveRuleEnd, e10) : Cell(seismic::kPassiveRuleEnd, e11)));
     }
 
-    if (EarthPressureVars.DesignStandard == "港湾") {
-        DeleteRange("BR3:BV81", "L");
+    if (EarthPressureVars.Standard == earth_pressure::DesignStandard::Port) {
+        DeleteRange(seismic::kTotalWithoutHydroColumns, "L");
     } else {
-        DeleteRange("BW3:CA81", "L");
-        DeleteRange("BN3:BQ81", "L");
+        DeleteRange(seismic::kTotalColumns, "L");
+        DeleteRange(seismic::kHydroColumns, "L");
     }
     if (!EarthPressureRows.ClayPresent[1]) {
-        DeleteRange("AV3:BC81", "L");
-        DeleteRange("Z3:AC106", "L");
+        DeleteRange(seismic::kActiveClayColumns, "L");
+        DeleteRange(seismic::kCohesionColumn, "L");
     }
 
-    // Page parts of the active table that stayed empty.
-    if (e10 <= 59)
-        DeleteRange("A55:CE81", "U");
-    if (e10 <= 32)
-        DeleteRange("A28:CE54", "U");
+    // Page parts of the active table that stayed empty, the last first.
+    const auto& parts = seismic::kActiveParts;
+    const int partCount = static_cast<int>(std::size(parts));
+    int activeParts = partCount;
+    while (activeParts > 1 && e10 <= parts[activeParts - 1].firstRow) {
+        --activeParts;
+        DeleteRange(SeismicPagePart(activeParts), "U");
+    }
 
     // The passive table moves up into the page part where the active one
-    // ended, when it fits there.
-    bool moved = false;
-    if (e10 <= 32) {
-        if ((moved = e10 + e11 < 108)) {
-            MoveBlock("A29:CE" + std::to_string(e11 - 54), e10 + 1);
-            DeleteRange("A28:CE54", "U");
-        }
-    } else if (e10 <= 59) {
-        if ((moved = e10 + e11 < 135)) {
-            MoveBlock("A56:CE" + std::to_string(e11 - 27), e10 + 1);
-            DeleteRange("A55:CE81", "U");
-        }
-    } else if ((moved = e10 + e11 < 162)) {
-        MoveBlock("A83:CE" + std::to_string(e11), e10 + 1);
-        DeleteRange("A82:CE108", "U");
+    // ended, when it fits there; the page it leaves goes.
+    const int rows = seismic::kPagePartRows;
+    const int removed = (partCount - activeParts) * rows;
+    const bool moved = e10 + e11 < (2 * partCount - (partCount - activeParts)) * rows;
+    if (moved) {
+        MoveBlock(Cell("A", seismic::kPassiveCaptionRow - removed) + ":" + Cell(seismic::kEdgeColumn, e11 - removed),
+                  e10 + 1);
+        DeleteRange(SeismicPagePart(activeParts), "U");
     }
-
-    const int activeParts = e10 <= 32 ? 1 : e10 <= 59 ? 2 : 3;
-    SetPagePartBreaks(kSeismicSheet, 27, activeParts + (moved ? 0 : 1));
+    SetPagePartBreaks(kSeismicSheet, rows, activeParts + (moved ? 0 : 1));
 
     SelectRange(kNormalSheet, "A1");
     SelectRange(kSeismicSheet, "A1");
@@ -285,15 +300,18 @@ void LayOutSeismicSheet()
 std::string SelectResultRowText(std::int16_t c, std::int16_t s)
 {
     if (c == 0)
-        return s == 0 ? "8" : "51";
-    return s == 0 ? "7" : "88";
+        return std::to_string(s == 0 ? normal::kActive.firstRow : normal::kPassive.firstRow);
+    return std::to_string(s == 0 ? seismic::kActiveParts[0].firstRow : seismic::kPassive.firstRow);
 }
 
 std::string SelectResultAnchorCell(std::int16_t c, std::int16_t s)
 {
     if (c == 0)
-        return s == 0 ? "BJ35" : " AR68";
-    return s == 0 ? "BW80" : "AV105";
+        // The ordinary passive anchor keeps the leading blank it has always had.
+        return s == 0 ? Cell(normal::kTotal, normal::kActive.lastRow())
+                      : " " + Cell(normal::kPassivePressure, normal::kPassive.lastRow());
+    return s == 0 ? Cell(seismic::kTotal, std::end(seismic::kActiveParts)[-1].lastRow())
+                  : Cell(seismic::kPassivePressure, seismic::kPassive.lastRow());
 }
 
 void FillEarthPressureTemplate(QProgressBar& progress)

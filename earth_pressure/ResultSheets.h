@@ -6,8 +6,9 @@
 // rows, clay and hydrodynamic columns removed, the passive table moved up
 // under the active one when it fits.
 //
-// The template places every table at fixed rows and columns; the writer and
-// the layout share those addresses through the lookups below.
+// The template places every table at the rows and columns of
+// earth_pressure/core/ResultSheetsLayout.h; the writer and the layout find
+// them there.
 
 #include <array>
 #include <cstdint>

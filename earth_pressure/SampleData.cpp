@@ -1,6 +1,7 @@
 #include "earth_pressure/SampleData.h"
 
 #include "earth_pressure/Frm土圧計算.h"
+#include "earth_pressure/core/InputFields.h"
 #include "earth_pressure/core/SampleInput.h"
 #include "shell/core/ProjectState.h"
 
@@ -16,27 +17,16 @@ QString T(const std::string& s)
 
 void WriteGeneral(Frm土圧計算& f, const EarthPressureFormTexts& t)
 {
-    f.Txtタイトル->SetText(T(t.Txtタイトル));
-    f.Txt地表面高->SetText(T(t.Txt地表面高));
-    f.Txt設計水深->SetText(T(t.Txt設計水深));
-    f.TxtHWL->SetText(T(t.TxtHWL));
-    f.TxtLWL->SetText(T(t.TxtLWL));
-    f.TxtRWL->SetText(T(t.TxtRWL));
-    f.Txt設計震度->SetText(T(t.Txt設計震度));
-    f.Txt水の単位体積重量->SetText(T(t.Txt水の単位体積重量));
-    f.Txt主荷重常->SetText(T(t.Txt主荷重常));
-    f.Txt主荷重地->SetText(T(t.Txt主荷重地));
-    f.Txt受荷重常->SetText(T(t.Txt受荷重常));
-    f.Txt受荷重地->SetText(T(t.Txt受荷重地));
-    f.Txt壁面摩擦角->SetText(T(t.Txt壁面摩擦角));
-    f.Txt鉛直角->SetText(T(t.Txt鉛直角));
-    f.Txt主水平角->SetText(T(t.Txt主水平角));
-    f.Txt受水平角->SetText(T(t.Txt受水平角));
-    f.Opn漁港基準->SetValue(!t.Opn港湾基準);
-    f.Opn港湾基準->SetValue(t.Opn港湾基準);
-    f.Cmb動水圧計算ピッチ->SetText(T(t.Cmb動水圧計算ピッチ));
-    f.Txt動水圧計算水位->SetText(T(t.Txt動水圧計算水位));
-    f.Cmb土層層数->SetText(T(t.Cmb土層層数));
+    for (const earth_pressure::InputField& field : earth_pressure::GeneralInputFields()) {
+        switch (field.type) {
+        case earth_pressure::ControlType::TextBox: f.FieldBox(field.control).SetText(T(t.*field.text)); break;
+        case earth_pressure::ControlType::List: f.FieldList(field.control).SetText(T(t.*field.text)); break;
+        case earth_pressure::ControlType::Option:
+            f.Opn漁港基準->SetValue(!t.Opn港湾基準);
+            f.Opn港湾基準->SetValue(t.Opn港湾基準);
+            break;
+        }
+    }
 }
 
 // Sand rows get φ, clay rows c, Z0 and the rate; the boxes the other soil

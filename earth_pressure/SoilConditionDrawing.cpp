@@ -2,6 +2,7 @@
 
 #include "earth_pressure/Frm土質データ確認図.h"
 #include "earth_pressure/InputSnapshot.h"
+#include "earth_pressure/RunRecords.h"
 #include "earth_pressure/core/EarthPressureCoefficients.h"
 #include "earth_pressure/core/SoilLayerLabel.h"
 #include "office/DrawingCanvas.h"

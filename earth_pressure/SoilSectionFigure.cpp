@@ -3,7 +3,7 @@
 #include "earth_pressure/CadLink.h"
 #include "earth_pressure/InputSnapshot.h"
 #include "earth_pressure/core/EarthPressureCoefficients.h"
-#include "earth_pressure/core/EarthPressureInput.h"
+#include "earth_pressure/RunRecords.h"
 #include "earth_pressure/core/SoilLayerLabel.h"
 #include "office/cad/CadCommands.h"
 #include "numeric/NumberRules.h"

@@ -1,5 +1,6 @@
 #include "sheet_pile_design/AnchoredWallRun.h"
 
+#include "earth_pressure/core/DomainValues.h"
 #include "office/AccessLayer.h"
 #include "sheet_pile_design/SheetEditsWriter.h"
 #include "sheet_pile_design/core/AnchorageDesign.h"
@@ -110,7 +111,7 @@ void RunAnchoredSheetPileCalculation(AnchoredWallRecords& records, const Anchore
     Progress(display, 105);
     ReadAnchoredWallInputTexts(window, records.Inputs);
 
-    const EarthPressureBasis basis{rows, earthPressure.SeabedLevel, earthPressure.DesignStandard == "港湾"};
+    const EarthPressureBasis basis{rows, earthPressure.SeabedLevel, earthPressure.Standard == earth_pressure::DesignStandard::Port};
     StepContext ctx{records, window, basis, display};
     for (const Step& step : kSteps) {
         Progress(display, step.progress);

@@ -5,6 +5,7 @@
 #include "earth_pressure/InputCheck.h"
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "earth_pressure/core/EarthPressureRows.h"
+#include "earth_pressure/RunRecords.h"
 #include "office/CellAddress.h"
 #include "office/ExcelApplication.h"
 #include "office/WorkingCopies.h"

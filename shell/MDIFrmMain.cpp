@@ -1,5 +1,6 @@
 #include "shell/MDIFrmMain.h"
 
+#include "earth_pressure/core/ReportSheets.h"
 #include "shell/ToolbarPictures.h"
 #include "shell/controls/FocusChecks.h"
 #include "shell/core/ProjectState.h"
@@ -20,10 +21,14 @@
 
 const QStringList& PreviewSheetNames()
 {
-    static const QStringList names = {
-        QStringLiteral("計算条件と計算式"), QStringLiteral("土圧計算(常時)"), QStringLiteral("土圧計算(地震時)"),
-        QStringLiteral("モーメント"), QStringLiteral("根入長"), QStringLiteral("支点反力及び曲げモーメント"),
-        QStringLiteral("タイ材"), QStringLiteral("腹起し"), QStringLiteral("控え工"), QStringLiteral("総括")};
+    static const QStringList names = [] {
+        QStringList list;
+        for (const char* sheet : earth_pressure::kReportSheets)
+            list << QString::fromUtf8(sheet);
+        list << QStringLiteral("モーメント") << QStringLiteral("根入長") << QStringLiteral("支点反力及び曲げモーメント")
+             << QStringLiteral("タイ材") << QStringLiteral("腹起し") << QStringLiteral("控え工") << QStringLiteral("総括");
+        return list;
+    }();
     return names;
 }
 

@@ -38,7 +38,7 @@ double CalcCoulombCoefficient(double phi, double delta, double beta, double psi,
 }
 
 double CalcSeismicEarthPressureCoefficient(double kDash, double phi, double delta, double beta,
-                                           double psi, std::int16_t side, std::string_view)
+                                           double psi, std::int16_t side, DesignStandard)
 {
     const double theta = std::atan(kDash);
     double k;
@@ -63,9 +63,9 @@ double CalcSeismicEarthPressureCoefficient(double kDash, double phi, double delt
 }
 
 double CalcApparentSeismicCoefficient(double k, double q, double sumSat, double sumSub, double h,
-                                      double gammaSat, std::int16_t, std::string_view standard)
+                                      double gammaSat, std::int16_t, DesignStandard standard)
 {
-    if (standard == "港湾") {
+    if (standard == DesignStandard::Port) {
         const double num = 2 * (q + sumSat) + h * gammaSat;
         const double den = 2 * (q + sumSub) + h * (gammaSat - 10);
         return RoundHalfUp(checked::Div(k * num, den), 2);

@@ -8,7 +8,7 @@
 // negative, zero divisor), so a bad input never turns into NaN downstream.
 
 #include <cstdint>
-#include <string_view>
+#include "earth_pressure/core/DomainValues.h"
 
 namespace earth_pressure {
 
@@ -17,7 +17,7 @@ inline constexpr double kPi = 3.1415926;
 inline double Radians(double degrees) { return degrees * kPi / 180; }
 inline double Degrees(double radians) { return radians * 180 / kPi; }
 
-// side: 0 active, anything else passive. standard: "港湾" or "漁港".
+// side: 0 active, anything else passive.
 
 // Coulomb coefficient of the ordinary case, cos psi * cos delta included; not rounded.
 double CalcCoulombCoefficient(double phi, double delta, double beta, double psi, std::int16_t side);
@@ -25,14 +25,14 @@ double CalcCoulombCoefficient(double phi, double delta, double beta, double psi,
 // Seismic (Mononobe-Okabe) coefficient, theta = atan(k'); rounded to 4.
 double CalcSeismicEarthPressureCoefficient(double kDash, double phi, double delta, double beta,
                                            double psi, std::int16_t side,
-                                           std::string_view standard);
+                                           DesignStandard standard);
 
-// Apparent seismic coefficient below the water table; rounded to 2 under "港湾",
-// to 4 otherwise. The 10 in it is the unit weight of water of the design
-// guide, not the input one.
+// Apparent seismic coefficient below the water table; rounded to 2 under the
+// port standard, to 4 under the fishing-port standard. The 10 in it is the
+// unit weight of water of the design guide, not the input one.
 double CalcApparentSeismicCoefficient(double k, double q, double sumSat, double sumSub, double h,
                                       double gammaSat, std::int16_t side,
-                                      std::string_view standard);
+                                      DesignStandard standard);
 
 // Failure-plane angle zeta of cohesive soil in radians; 1 rad when the root has no value.
 double CalcCohesiveFailureAngle(double w, double sumGammaH, double c, double kDash);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "earth_pressure/core/EarthPressureCoefficients.h"
+#include "earth_pressure/core/InputFields.h"
 #include "numeric/NumberRules.h"
 
 namespace earth_pressure {
@@ -23,26 +24,16 @@ std::int16_t LayerCountOfText(const std::string& text)
 
 void ReadEarthPressureInputTexts(const EarthPressureFormTexts& t, EarthPressureVariables& v)
 {
-    v.CalcTitle = t.Txtタイトル;
-    v.GroundLevel = ValueOfText(t.Txt地表面高);
-    v.SeabedLevel = ValueOfText(t.Txt設計水深);
-    v.HighWaterLevel = ValueOfText(t.TxtHWL);
-    v.LowWaterLevel = ValueOfText(t.TxtLWL);
-    v.ResidualWaterLevel = ValueOfText(t.TxtRWL);
-    v.SeismicCoeff = ValueOfText(t.Txt設計震度);
-    v.WaterUnitWeight = ValueOfText(t.Txt水の単位体積重量);
-    v.ActiveSurchargeNormal = ValueOfText(t.Txt主荷重常);
-    v.ActiveSurchargeSeismic = ValueOfText(t.Txt主荷重地);
-    v.PassiveSurchargeNormal = ValueOfText(t.Txt受荷重常);
-    v.PassiveSurchargeSeismic = ValueOfText(t.Txt受荷重地);
-    v.WallFrictionAngle = ValueOfText(t.Txt壁面摩擦角);
-    v.WallInclination = ValueOfText(t.Txt鉛直角);
-    v.ActiveSurfaceAngle = ValueOfText(t.Txt主水平角);
-    v.PassiveSurfaceAngle = ValueOfText(t.Txt受水平角);
-    v.DesignStandard = t.Opn港湾基準 ? "港湾" : "漁港";
-    v.HydroPitch = ValueOfText(t.Cmb動水圧計算ピッチ);
-    v.HydroWaterLevel = ValueOfText(t.Txt動水圧計算水位);
-    v.LayerCount = LayerCountOfText(t.Cmb土層層数);
+    for (const InputField& f : GeneralInputFields()) {
+        switch (f.kind) {
+        case ValueKind::Number: v.*f.number = ValueOfText(t.*f.text); break;
+        case ValueKind::Title: v.CalcTitle = t.*f.text; break;
+        case ValueKind::Standard:
+            v.Standard = t.Opn港湾基準 ? DesignStandard::Port : DesignStandard::FishingPort;
+            break;
+        case ValueKind::LayerCount: v.LayerCount = LayerCountOfText(t.*f.text); break;
+        }
+    }
 
     // Apparent seismic coefficient of the active side, layer by layer from the
     // top. The load on the residual water level is the surcharge (once: it is
@@ -57,14 +48,12 @@ void ReadEarthPressureInputTexts(const EarthPressureFormTexts& t, EarthPressureV
     for (int i = 0; i < v.LayerCount; ++i) {
         SoilLayer& layer = v.SoilLayers[checked::Index(i, kMaxLayers)];
         const EarthPressureLayerTexts& lt = t.Layers[static_cast<std::size_t>(i)];
-        layer.BottomLevel = ValueOfText(lt.Txt下側標高);
-        layer.SoilType = lt.Cmb土質;
-        layer.UnitWeightWet = ValueOfText(lt.TxtGanmat);
-        layer.UnitWeightSubmerged = ValueOfText(lt.TxtGanmad);
-        layer.FrictionAngle = ValueOfText(lt.TxtFai);
-        layer.Cohesion = ValueOfText(lt.Txt粘着力);
-        layer.CohesionRefLevel = ValueOfText(lt.TxtZ標高);
-        layer.CohesionIncreaseRate = ValueOfText(lt.Txt増加割合);
+        for (const LayerField& f : LayerInputFields()) {
+            if (f.kind == LayerValueKind::Soil)
+                layer.Soil = SoilTypeOfText(lt.*f.text);
+            else
+                layer.*f.number = ValueOfText(lt.*f.text);
+        }
 
         const double top = i == 0 ? v.GroundLevel : v.SoilLayers[static_cast<std::size_t>(i - 1)].BottomLevel;
         if (phase == Phase::AboveWater) {
@@ -86,18 +75,10 @@ void ReadEarthPressureInputTexts(const EarthPressureFormTexts& t, EarthPressureV
             h = top - layer.BottomLevel;
         }
         layer.ApparentSeismicCoeff = CalcApparentSeismicCoefficient(
-            v.SeismicCoeff, overburden, sumSat, sumSub, h, gammaSat, 0, v.DesignStandard);
+            v.SeismicCoeff, overburden, sumSat, sumSub, h, gammaSat, 0, v.Standard);
         sumSat = sumSat + h * gammaSat;
         sumSub = sumSub + (gammaSat - 10) * h;
     }
-}
-
-double CurrentTieRodLevel()
-{
-    if (!TieRodLevelReader) {
-        throw CalcError("タイ材取付点T.R.Lを読めません");
-    }
-    return checked::Finite(TieRodLevelReader(), "tie-rod level");
 }
 
 }  // namespace earth_pressure

@@ -13,6 +13,8 @@
 #include <functional>
 #include <string>
 
+#include "earth_pressure/core/DomainValues.h"
+
 namespace earth_pressure {
 
 inline constexpr int kMaxLayers = 8;
@@ -20,7 +22,7 @@ inline constexpr int kMaxLayers = 8;
 // One soil layer; index 0 is the top layer, which starts at GroundLevel.
 struct SoilLayer {
     double BottomLevel = 0;           // m, elevation of the lower boundary
-    std::string SoilType;             // "砂質土" or "粘性土"
+    SoilType Soil = SoilType::None;
     double UnitWeightWet = 0;         // gamma_t, kN/m3
     double UnitWeightSubmerged = 0;   // gamma', kN/m3
     double FrictionAngle = 0;         // phi, degrees
@@ -53,7 +55,7 @@ struct EarthPressureVariables {
     double WallInclination = 0;    // psi, degrees from the vertical
     double ActiveSurfaceAngle = 0;   // beta, active side
     double PassiveSurfaceAngle = 0;  // beta, passive side
-    std::string DesignStandard;      // "港湾" or "漁港"
+    DesignStandard Standard = DesignStandard::Port;
     double HydroPitch = 0;
     double HydroWaterLevel = 0;
     std::int16_t LayerCount = 0;
@@ -103,18 +105,8 @@ struct EarthPressureFormTexts {
 // beyond the 16-bit range, and where the coefficient formula has no value.
 void ReadEarthPressureInputTexts(const EarthPressureFormTexts& texts, EarthPressureVariables& vars);
 
-// The program's one set of calculation variables, written by every snapshot.
-inline EarthPressureVariables EarthPressureVars;
-
-// The tie-rod level of an anchored-wall project lives in the anchored-wall
-// window and is read at the moment it is needed. The window layer installs the
-// reader (the numeric value of its tie-rod level box); nothing else may know
-// where the value comes from.
+// The tie-rod level of an anchored-wall project, read each time the
+// sub-layer table compares with it.
 using TieRodLevelSource = std::function<double()>;
-inline TieRodLevelSource TieRodLevelReader;
-
-// The current tie-rod level through TieRodLevelReader; CalcError when no
-// reader is installed.
-double CurrentTieRodLevel();
 
 }  // namespace earth_pressure

@@ -5,14 +5,9 @@
 
 #include "earth_pressure/core/EarthPressureCoefficients.h"
 #include "numeric/NumberRules.h"
-#include "shell/core/ProjectState.h"
 
 namespace earth_pressure {
 namespace {
-
-const char* const kSand = "砂質土";
-const char* const kClay = "粘性土";
-const char* const kPortStandard = "港湾";
 
 using CutList = std::array<double, 8>;
 
@@ -27,7 +22,7 @@ const SoilLayer& LayerAt(const EarthPressureVariables& v, int index)
 
 void CopyLayerFields(const EarthPressureVariables& v, const SoilLayer& layer, EarthPressureRow& row)
 {
-    row.SoilType = layer.SoilType;
+    row.Soil = layer.Soil;
     row.FrictionAngle = layer.FrictionAngle;
     row.CohesionTop = layer.Cohesion;
     row.CohesionRefLevel = layer.CohesionRefLevel;
@@ -39,7 +34,7 @@ void CopyLayerFields(const EarthPressureVariables& v, const SoilLayer& layer, Ea
 // The soil fields a split or a move carries from one row to another.
 void CopySoilFields(const EarthPressureRow& from, EarthPressureRow& to)
 {
-    to.SoilType = from.SoilType;
+    to.Soil = from.Soil;
     to.UnitWeight = from.UnitWeight;
     to.FrictionAngle = from.FrictionAngle;
     to.WallAngle = from.WallAngle;
@@ -86,7 +81,7 @@ WalkStep WriteWalkRow(const EarthPressureVariables& v, EarthPressureTable& t, in
 void CopyPassiveRow(const EarthPressureRow& active, EarthPressureRow& passive)
 {
     passive.BottomLevel = active.BottomLevel;
-    passive.SoilType = active.SoilType;
+    passive.Soil = active.Soil;
     passive.UnitWeight = active.UnitWeight;
     passive.FrictionAngle = active.FrictionAngle;
     passive.CohesionTop = active.CohesionTop;
@@ -245,7 +240,7 @@ int SplitAtHydroPitch(const EarthPressureVariables& v, EarthPressureTable& t, in
 void BuildSeismic(const EarthPressureVariables& v, int calcKind,
                   const TieRodLevelSource& tieRodLevel, EarthPressureTable& t)
 {
-    if (v.DesignStandard != kPortStandard) {
+    if (v.Standard != DesignStandard::Port) {
         const int count = t.RowCount(0, 0);
         for (int r = 0; r <= count; ++r) {
             const EarthPressureRow& from = t.Row(0, 0, r);
@@ -354,7 +349,7 @@ void ComputeSide(const EarthPressureVariables& v, EarthPressureTable& t, int c, 
 {
     const bool seismic = c == 1;
     const bool active = s == 0;
-    const bool port = v.DesignStandard == kPortStandard;
+    const bool port = v.Standard == DesignStandard::Port;
     const double psi = v.WallInclination;
     const double w = seismic ? (active ? v.ActiveSurchargeSeismic : v.PassiveSurchargeSeismic)
                              : (active ? v.ActiveSurchargeNormal : v.PassiveSurchargeNormal);
@@ -368,8 +363,8 @@ void ComputeSide(const EarthPressureVariables& v, EarthPressureTable& t, int c, 
     const int count = t.RowCount(c, s);
     for (int r = 0; r <= count; ++r) {
         EarthPressureRow& row = t.Row(c, s, r);
-        const bool sand = row.SoilType == kSand;
-        const bool clay = row.SoilType == kClay;
+        const bool sand = row.Soil == SoilType::Sand;
+        const bool clay = row.Soil == SoilType::Clay;
 
         row.Thickness = RoundHalfUp(row.TopLevel - row.BottomLevel, 2);
         if (row.Thickness < 0) {
@@ -407,7 +402,7 @@ void ComputeSide(const EarthPressureVariables& v, EarthPressureTable& t, int c, 
                         row.SeismicCoeff = CalcApparentSeismicCoefficient(
                             RoundHalfUp(k, 2), 0, sumSat, sumSub, row.Thickness,
                             row.SaturatedUnitWeight, static_cast<std::int16_t>(s),
-                            v.DesignStandard);
+                            v.Standard);
                     } else {
                         row.SeismicCoeff = 2 * k;
                     }
@@ -419,7 +414,7 @@ void ComputeSide(const EarthPressureVariables& v, EarthPressureTable& t, int c, 
                 kr = RoundHalfUp(row.SeismicCoeff, 2);
                 row.PressureCoeff = CalcSeismicEarthPressureCoefficient(
                     kr, row.FrictionAngle, row.WallAngle, beta, psi,
-                    static_cast<std::int16_t>(s), v.DesignStandard);
+                    static_cast<std::int16_t>(s), v.Standard);
             }
         }
 
@@ -438,7 +433,7 @@ void ComputeSide(const EarthPressureVariables& v, EarthPressureTable& t, int c, 
                             row.SeismicCoeff = CalcApparentSeismicCoefficient(
                                 RoundHalfUp(k, 2), 0, sumSat, sumSub, row.Thickness,
                                 row.SaturatedUnitWeight, static_cast<std::int16_t>(s),
-                                v.DesignStandard);
+                                v.Standard);
                         }
                         sumSat = sumSat + row.SaturatedUnitWeight * row.Thickness;
                         sumSub = sumSub + (row.SaturatedUnitWeight - 10) * row.Thickness;
@@ -473,7 +468,7 @@ void ComputeSide(const EarthPressureVariables& v, EarthPressureTable& t, int c, 
                 row.PressureBottom = std::max(row.ClayPressureBottom, row.ClayFloorBottom);
                 row.PressureTop = std::max(row.ClayPressureTop, row.ClayFloorTop);
             } else {
-                const bool fishing = v.DesignStandard == "漁港";
+                const bool fishing = v.Standard == DesignStandard::FishingPort;
                 row.ClayPressureTop = RoundHalfUp(row.StressTop - 2 * row.CohesionTop, 1);
                 row.ClayFloorTop = fishing ? RoundHalfUp(0.5 * row.StressTop, 1) : 0.0;
                 row.PressureTop = std::max(row.ClayPressureTop, row.ClayFloorTop);
@@ -576,7 +571,7 @@ bool IsCohesiveAtReferenceDepth(const EarthPressureVariables& v)
             a > layer.BottomLevel &&
             (i == 0 || a < v.SoilLayers[static_cast<std::size_t>(i - 1)].BottomLevel);
         if (inside) {
-            return layer.SoilType == kClay;
+            return layer.Soil == SoilType::Clay;
         }
     }
     return false;
@@ -599,13 +594,5 @@ void ComputeEarthPressureLayers(const EarthPressureVariables& vars, EarthPressur
         }
     }
 }
-
-void BuildEarthPressureSublayerTable()
-{
-    BuildEarthPressureSublayerTable(EarthPressureVars, CalcKind, CurrentTieRodLevel,
-                                    EarthPressureRows);
-}
-
-void ComputeEarthPressureLayers() { ComputeEarthPressureLayers(EarthPressureVars, EarthPressureRows); }
 
 }  // namespace earth_pressure

@@ -23,7 +23,7 @@ struct EarthPressureRow {
     double TopLevel = 0;
     double BottomLevel = 0;
     double Thickness = 0;       // rounded to 2
-    std::string SoilType;       // "砂質土" or "粘性土"
+    SoilType Soil = SoilType::None;
     double UnitWeight = 0;      // gamma_t above the residual water level, gamma' below
     double FrictionAngle = 0;
     double WallAngle = 0;       // +delta active, -delta passive
@@ -72,9 +72,6 @@ private:
     std::array<std::array<std::array<EarthPressureRow, kMaxRows>, 2>, 2> rows_{};
 };
 
-// The program's one table, rebuilt by every Calculate.
-inline EarthPressureTable EarthPressureRows;
-
 // Cuts the soil column into rows for all four (case, side) pairs.
 // calcKind 1 also cuts at the tie-rod level, read through tieRodLevel each
 // time it is compared. Throws CalcError when a side would need a 32nd row or a
@@ -96,11 +93,5 @@ bool IsCohesiveAtReferenceDepth(const EarthPressureVariables& vars);
 // tail shifts up and the last entry stays duplicated. Returns the count.
 int RemoveMatchingElevations(const EarthPressureVariables& vars, std::array<double, 8>& list,
                              int lastIndex);
-
-// The steps of a run on the program's variables and table: the sub-layer
-// table for the open project's kind (tie-rod level through TieRodLevelReader)
-// and the computation.
-void BuildEarthPressureSublayerTable();
-void ComputeEarthPressureLayers();
 
 }  // namespace earth_pressure

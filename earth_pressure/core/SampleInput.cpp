@@ -4,15 +4,19 @@ namespace earth_pressure {
 
 namespace {
 
-EarthPressureLayerTexts Layer(const char* bottom, const char* soil, const char* gt, const char* gs,
+constexpr SoilType kSand = SoilType::Sand;
+constexpr SoilType kClay = SoilType::Clay;
+
+// A row as the window shows it: the soil type as the entry of its list.
+EarthPressureLayerTexts Layer(const char* bottom, SoilType soil, const char* gt, const char* gs,
                               const char* phi, const char* c)
 {
-    return {bottom, soil, gt, gs, phi, c, "0.00", "0.00"};
+    return {bottom, SoilTypeText(soil), gt, gs, phi, c, "0.00", "0.00"};
 }
 
 EarthPressureLayerTexts UnusedLayer()
 {
-    return Layer("±0.00", "砂質土", "18.0", "10.0", "40.0", "0.0");
+    return Layer("±0.00", kSand, "18.0", "10.0", "40.0", "0.0");
 }
 
 // The texts both samples share.
@@ -49,11 +53,11 @@ EarthPressureFormTexts SampleInputTexts(int kind)
         t.Txt壁面摩擦角 = "15.0";
         t.Txt動水圧計算水位 = "+1.00";
         t.Cmb土層層数 = "5";
-        t.Layers[0] = Layer("-8.10", "砂質土", "18.0", "10.0", "40.0", "0.0");
-        t.Layers[1] = Layer("-11.00", "砂質土", "18.0", "10.0", "34.0", "0.0");
-        t.Layers[2] = Layer("-17.50", "砂質土", "18.0", "10.0", "38.0", "0.0");
-        t.Layers[3] = Layer("-24.50", "粘性土", "18.0", "6.3", "30.0", "60.0");
-        t.Layers[4] = Layer("-32.00", "粘性土", "18.0", "7.7", "30.0", "150.0");
+        t.Layers[0] = Layer("-8.10", kSand, "18.0", "10.0", "40.0", "0.0");
+        t.Layers[1] = Layer("-11.00", kSand, "18.0", "10.0", "34.0", "0.0");
+        t.Layers[2] = Layer("-17.50", kSand, "18.0", "10.0", "38.0", "0.0");
+        t.Layers[3] = Layer("-24.50", kClay, "18.0", "6.3", "30.0", "60.0");
+        t.Layers[4] = Layer("-32.00", kClay, "18.0", "7.7", "30.0", "150.0");
     } else {
         t.Txt地表面高 = "+3.50";
         t.Txt設計水深 = "-7.50";
@@ -65,7 +69,7 @@ EarthPressureFormTexts SampleInputTexts(int kind)
         t.Txt壁面摩擦角 = "15";
         t.Txt動水圧計算水位 = "+1.50";
         t.Cmb土層層数 = "1";
-        t.Layers[0] = Layer("-22.50", "砂質土", "18.0", "10.0", "30.0", "0.0");
+        t.Layers[0] = Layer("-22.50", kSand, "18.0", "10.0", "30.0", "0.0");
     }
     return t;
 }

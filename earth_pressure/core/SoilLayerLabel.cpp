@@ -7,8 +7,8 @@ namespace earth_pressure {
 std::string SoilLayerLabel(const EarthPressureVariables& vars, int i)
 {
     const SoilLayer& layer = vars.SoilLayers.at(checked::Index(i, kMaxLayers));
-    std::string label = layer.SoilType;
-    if (layer.SoilType == "粘性土") {
+    std::string label = SoilTypeText(layer.Soil);
+    if (layer.Soil == SoilType::Clay) {
         label += "c=" + ShortestNumberText(layer.Cohesion);
         if (layer.CohesionRefLevel == 0)
             label += "kN/m2";

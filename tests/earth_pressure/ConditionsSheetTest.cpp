@@ -10,7 +10,8 @@
 #include "earth_pressure/InputSnapshot.h"
 #include "earth_pressure/SampleData.h"
 #include "earth_pressure/SoilSectionFigure.h"
-#include "earth_pressure/core/EarthPressureInput.h"
+#include "earth_pressure/RunRecords.h"
+#include "earth_pressure/core/ReportSheets.h"
 #include "office/AccessLayer.h"
 #include "office/ExcelApplication.h"
 #include "office/Settings.h"
@@ -43,7 +44,7 @@ namespace {
 using earth_pressure::EarthPressureVars;
 
 const std::string kTemplate = std::string(DORVANE_BINARY_DIR) + "/Template/Razav.dat";
-const std::string kConditions = "計算条件と計算式";
+const std::string kConditions = earth_pressure::kConditionsSheet;
 
 std::string Text(const office::Sheet& s, std::string_view a1)
 {
@@ -77,12 +78,12 @@ protected:
     office::Sheet& conditions() { return book->sheet(kConditions); }
 
     // Writes the sheet, trims it for `standard` and returns it.
-    office::Sheet& trimmedFor(const std::string& standard)
+    office::Sheet& trimmedFor(earth_pressure::DesignStandard standard)
     {
-        EarthPressureVars.DesignStandard = standard;
+        EarthPressureVars.Standard = standard;
         WriteEarthPressureConditionsSheet();
         DrawSoilSectionFigure();
-        EarthPressureVars.DesignStandard = standard;  // the figure took a fresh snapshot
+        EarthPressureVars.Standard = standard;  // the figure took a fresh snapshot
         TrimEarthPressureReportByStandard();
         return conditions();
     }
@@ -223,7 +224,7 @@ TEST_F(ConditionsSheetTest, EightLayersFillTheTableAndFishingPortShowsNoHydrodyn
     EarthPressureVars.LayerCount = 8;
     for (int i = 5; i < 8; ++i)
         EarthPressureVars.SoilLayers[i] = EarthPressureVars.SoilLayers[4];
-    EarthPressureVars.DesignStandard = "漁港";
+    EarthPressureVars.Standard = earth_pressure::DesignStandard::FishingPort;
     WriteEarthPressureConditionsSheet();
     const office::Sheet& s = conditions();
     EXPECT_EQ(Text(s, "C51"), "8");
@@ -263,7 +264,8 @@ TEST_F(ConditionsSheetTest, AnyLayerCountLeavesATableClosedUnderItsLastLayer)
 TEST_F(ConditionsSheetTest, EachStandardKeepsOnlyItsFormulaBlocks)
 {
     struct Case {
-        std::string standard;
+        earth_pressure::DesignStandard standard;
+        std::string name;
         std::vector<int> kept, gone;
         int lastRow;
     };
@@ -276,9 +278,10 @@ TEST_F(ConditionsSheetTest, EachStandardKeepsOnlyItsFormulaBlocks)
     std::vector<int> portKept = range(1, 8), fishingKept = range(9, 14);
     for (int i : range(34, 45)) portKept.push_back(i);
     for (int i : range(46, 51)) fishingKept.push_back(i);
-    const Case cases[] = {{"港湾", portKept, fishingKept, 278}, {"漁港", fishingKept, portKept, 180}};
+    const Case cases[] = {{earth_pressure::DesignStandard::Port, "港湾", portKept, fishingKept, 278},
+                          {earth_pressure::DesignStandard::FishingPort, "漁港", fishingKept, portKept, 180}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.standard);
+        SCOPED_TRACE(c.name);
         ExcelApp = std::make_shared<office::ExcelApplication>();
         book = &ExcelApp->Open(kTemplate);
         office::Sheet& s = trimmedFor(c.standard);
@@ -291,7 +294,7 @@ TEST_F(ConditionsSheetTest, EachStandardKeepsOnlyItsFormulaBlocks)
         EXPECT_NE(s.findShape("オブジェクト 33"), nullptr);
         EXPECT_EQ(s.activeCell, (office::CellRef{1, 1}));
         EXPECT_LE(s.usedRange()->bottom, c.lastRow + 2);
-        EXPECT_EQ(Text(s, "B80"), "4. 土圧の算定式（" + c.standard + "基準）");
+        EXPECT_EQ(Text(s, "B80"), "4. 土圧の算定式（" + c.name + "基準）");
 
         // Every picture prints whole on one page.
         const office::SheetPainter painter(s);
@@ -308,7 +311,7 @@ TEST_F(ConditionsSheetTest, EachStandardKeepsOnlyItsFormulaBlocks)
         }
         // Pages to look at.
         const QString out = QStringLiteral(DORVANE_BINARY_DIR "/conditions-%1-page%2.png");
-        const QString tag = c.standard == "港湾" ? "port" : "fishing";
+        const QString tag = c.standard == earth_pressure::DesignStandard::Port ? "port" : "fishing";
         for (int p = 0; p < painter.pageCount(); ++p)
             painter.renderPage(p, 110).save(out.arg(tag).arg(p + 1));
         office::SaveWorkbook(*book, std::string(DORVANE_BINARY_DIR "/conditions-") + tag.toStdString() + ".xlsx");

@@ -4,6 +4,7 @@
 #include "WindowFixture.h"
 
 #include "earth_pressure/InputSnapshot.h"
+#include "earth_pressure/RunRecords.h"
 #include "earth_pressure/SampleData.h"
 
 using earth_pressure::EarthPressureVars;
@@ -19,10 +20,10 @@ TEST_F(EarthPressureWindowTest, SnapshotTakesTheSampleAsShown)
     EXPECT_DOUBLE_EQ(v.SeabedLevel, -12.6);
     EXPECT_DOUBLE_EQ(v.ResidualWaterLevel, 1.0);
     EXPECT_DOUBLE_EQ(v.SeismicCoeff, 0.19);
-    EXPECT_EQ(v.DesignStandard, "港湾");
+    EXPECT_EQ(v.Standard, earth_pressure::DesignStandard::Port);
     EXPECT_DOUBLE_EQ(v.HydroPitch, 1.0);
     EXPECT_EQ(v.LayerCount, 5);
-    EXPECT_EQ(v.SoilLayers[3].SoilType, "粘性土");
+    EXPECT_EQ(v.SoilLayers[3].Soil, earth_pressure::SoilType::Clay);
     EXPECT_DOUBLE_EQ(v.SoilLayers[3].Cohesion, 60.0);
     EXPECT_DOUBLE_EQ(v.SoilLayers[4].BottomLevel, -32.0);
     EXPECT_GT(v.SoilLayers[0].ApparentSeismicCoeff, 0.0);
@@ -35,8 +36,8 @@ TEST_F(EarthPressureWindowTest, SnapshotSeesAnEditOnlyWhenTakenAgain)
     ReadEarthPressureInputForm();
     f->Opn漁港基準->SetValue(true);
     f->Txt設計震度->SetText(QStringLiteral("0.25"));
-    EXPECT_EQ(EarthPressureVars.DesignStandard, "港湾");
+    EXPECT_EQ(EarthPressureVars.Standard, earth_pressure::DesignStandard::Port);
     ReadEarthPressureInputForm();
-    EXPECT_EQ(EarthPressureVars.DesignStandard, "漁港");
+    EXPECT_EQ(EarthPressureVars.Standard, earth_pressure::DesignStandard::FishingPort);
     EXPECT_DOUBLE_EQ(EarthPressureVars.SeismicCoeff, 0.25);
 }

@@ -7,8 +7,8 @@
 #include "earth_pressure/ResultSheets.h"
 
 #include "earth_pressure/CadLink.h"
-#include "earth_pressure/core/EarthPressureInput.h"
-#include "earth_pressure/core/EarthPressureRows.h"
+#include "earth_pressure/RunRecords.h"
+#include "earth_pressure/core/ReportSheets.h"
 #include "earth_pressure/core/SampleInput.h"
 #include "office/AccessLayer.h"
 #include "office/ExcelApplication.h"
@@ -46,8 +46,8 @@ using earth_pressure::EarthPressureFormTexts;
 using earth_pressure::EarthPressureRows;
 using earth_pressure::EarthPressureVars;
 
-const char* kNormal = "土圧計算(常時)";
-const char* kSeismic = "土圧計算(地震時)";
+const char* kNormal = earth_pressure::kNormalSheet;
+const char* kSeismic = earth_pressure::kSeismicSheet;
 
 // Three sand layers over two clay layers, port standard.
 EarthPressureFormTexts SampleA()
@@ -319,14 +319,14 @@ void FakeRows(int normalActive, int normalPassive, int seismicActive, int seismi
                 auto& row = EarthPressureRows.Row(c, s, r);
                 row.TopLevel = -(1000 * c + 100 * s + r);
                 row.BottomLevel = row.TopLevel - 0.5;
-                row.SoilType = "砂質土";
+                row.Soil = earth_pressure::SoilType::Sand;
                 row.PressureCoeff = 0.25;
                 row.PressureTop = row.PressureBottom = 10;
                 row.TotalTop = row.TotalBottom = 10;
             }
         }
     EarthPressureRows.ClayPresent = {true, true};
-    EarthPressureVars.DesignStandard = "港湾";
+    EarthPressureVars.Standard = earth_pressure::DesignStandard::Port;
     EarthPressureVars.SeabedLevel = 1;
 }
 
@@ -374,7 +374,7 @@ TEST_F(ResultSheetsTest, TheTotalsEndInTheirColumnForEachStandardWithAndWithoutC
 {
     office::cad::SetCadProgramAvailable(false);
     struct Case {
-        const char* standard;
+        earth_pressure::DesignStandard standard;
         bool clay;
         const char* normalTotal;
         const char* normalPassive;
@@ -382,16 +382,16 @@ TEST_F(ResultSheetsTest, TheTotalsEndInTheirColumnForEachStandardWithAndWithoutC
         const char* seismicPassive;
     };
     const Case cases[] = {
-        {"港湾", true, "BJ", "AR", "BR", "AV"},
-        {"港湾", false, "AX", "AN", "BF", "AR"},
-        {"漁港", true, "BJ", "AR", "BN", "AV"},
-        {"漁港", false, "AX", "AN", "BB", "AR"},
+        {earth_pressure::DesignStandard::Port, true, "BJ", "AR", "BR", "AV"},
+        {earth_pressure::DesignStandard::Port, false, "AX", "AN", "BF", "AR"},
+        {earth_pressure::DesignStandard::FishingPort, true, "BJ", "AR", "BN", "AV"},
+        {earth_pressure::DesignStandard::FishingPort, false, "AX", "AN", "BB", "AR"},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(std::string(k.standard) + (k.clay ? " clay" : ""));
+        SCOPED_TRACE(earth_pressure::DesignStandardText(k.standard) + (k.clay ? " clay" : ""));
         ExcelApp = std::make_shared<office::ExcelApplication>();
         FakeRows(3, 2, 12, 3);
-        EarthPressureVars.DesignStandard = k.standard;
+        EarthPressureVars.Standard = k.standard;
         EarthPressureRows.ClayPresent = {k.clay, k.clay};
         EarthPressureRows.Row(0, 0, 2).TotalBottom = 77;
         EarthPressureRows.Row(1, 0, 11).TotalBottom = 88;
@@ -403,7 +403,7 @@ TEST_F(ResultSheetsTest, TheTotalsEndInTheirColumnForEachStandardWithAndWithoutC
         EXPECT_EQ(At(q, (std::string(k.seismicTotal) + "35").c_str()), office::CellValue(88.0));
         EXPECT_EQ(At(q, (std::string(k.seismicPassive) + "42").c_str()), office::CellValue(10.0));
         EXPECT_EQ(At(q, (std::string(k.seismicTotal) + "3").c_str()), office::CellValue("合計"));
-        EXPECT_EQ(HasText(q, "動水圧"), std::string(k.standard) == "港湾");
+        EXPECT_EQ(HasText(q, "動水圧"), k.standard == earth_pressure::DesignStandard::Port);
         EXPECT_EQ(HasText(n, "粘性土"), k.clay);
     }
 }

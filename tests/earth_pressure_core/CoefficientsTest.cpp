@@ -44,31 +44,31 @@ TEST(Coefficients, CoulombAgainstEdgeCasesAndPublishedValues)
 
 TEST(Coefficients, SeismicCoefficientIsRoundedToFourEvenWithoutQuake)
 {
-    EXPECT_DOUBLE_EQ(CalcSeismicEarthPressureCoefficient(0, 30, 0, 0, 0, 0, "港湾"), 0.3333);
-    EXPECT_DOUBLE_EQ(CalcSeismicEarthPressureCoefficient(0, 30, 0, 0, 0, 1, "漁港"), 3.0);
+    EXPECT_DOUBLE_EQ(CalcSeismicEarthPressureCoefficient(0, 30, 0, 0, 0, 0, DesignStandard::Port), 0.3333);
+    EXPECT_DOUBLE_EQ(CalcSeismicEarthPressureCoefficient(0, 30, 0, 0, 0, 1, DesignStandard::FishingPort), 3.0);
     // Worked out by hand from the Mononobe-Okabe form.
-    EXPECT_DOUBLE_EQ(CalcSeismicEarthPressureCoefficient(0.28, 40, 15, 0, 0, 0, "港湾"), 0.3657);
-    EXPECT_DOUBLE_EQ(CalcSeismicEarthPressureCoefficient(0.38, 38, -15, 0, 0, 1, "港湾"), 5.484);
+    EXPECT_DOUBLE_EQ(CalcSeismicEarthPressureCoefficient(0.28, 40, 15, 0, 0, 0, DesignStandard::Port), 0.3657);
+    EXPECT_DOUBLE_EQ(CalcSeismicEarthPressureCoefficient(0.38, 38, -15, 0, 0, 1, DesignStandard::Port), 5.484);
     // The standard does not change the result.
-    EXPECT_EQ(CalcSeismicEarthPressureCoefficient(0.2, 30, 15, 0, 0, 0, "港湾"),
-              CalcSeismicEarthPressureCoefficient(0.2, 30, 15, 0, 0, 0, "漁港"));
+    EXPECT_EQ(CalcSeismicEarthPressureCoefficient(0.2, 30, 15, 0, 0, 0, DesignStandard::Port),
+              CalcSeismicEarthPressureCoefficient(0.2, 30, 15, 0, 0, 0, DesignStandard::FishingPort));
 }
 
 TEST(Coefficients, ApparentSeismicCoefficientByStandard)
 {
     // Fishing ports: k * gsat / (gsat - 10), four decimals; the 10 is fixed.
-    EXPECT_DOUBLE_EQ(CalcApparentSeismicCoefficient(0.15, 99, 99, 99, 3, 20, 0, "漁港"), 0.3);
-    EXPECT_DOUBLE_EQ(CalcApparentSeismicCoefficient(0.19, 0, 0, 0, 1, 20.1, 0, "漁港"), 0.3781);
+    EXPECT_DOUBLE_EQ(CalcApparentSeismicCoefficient(0.15, 99, 99, 99, 3, 20, 0, DesignStandard::FishingPort), 0.3);
+    EXPECT_DOUBLE_EQ(CalcApparentSeismicCoefficient(0.19, 0, 0, 0, 1, 20.1, 0, DesignStandard::FishingPort), 0.3781);
     // Ports with nothing above: the same ratio, two decimals.
-    EXPECT_DOUBLE_EQ(CalcApparentSeismicCoefficient(0.19, 0, 0, 0, 5, 20.1, 0, "港湾"), 0.38);
+    EXPECT_DOUBLE_EQ(CalcApparentSeismicCoefficient(0.19, 0, 0, 0, 5, 20.1, 0, DesignStandard::Port), 0.38);
     // Ports: k (2(q + SA) + h gsat) / (2(q + SB) + h (gsat - 10)).
-    EXPECT_DOUBLE_EQ(CalcApparentSeismicCoefficient(0.19, 51, 0, 0, 9.1, 20.1, 0, "港湾"), 0.28);
-    EXPECT_DOUBLE_EQ(CalcApparentSeismicCoefficient(0.19, 51, 182.91, 91.91, 2.9, 20.1, 0, "港湾"), 0.32);
-    EXPECT_EQ(CalcApparentSeismicCoefficient(0.19, 51, 182.91, 91.91, 2.9, 20.1, 1, "港湾"),
-              CalcApparentSeismicCoefficient(0.19, 51, 182.91, 91.91, 2.9, 20.1, 0, "港湾"));
+    EXPECT_DOUBLE_EQ(CalcApparentSeismicCoefficient(0.19, 51, 0, 0, 9.1, 20.1, 0, DesignStandard::Port), 0.28);
+    EXPECT_DOUBLE_EQ(CalcApparentSeismicCoefficient(0.19, 51, 182.91, 91.91, 2.9, 20.1, 0, DesignStandard::Port), 0.32);
+    EXPECT_EQ(CalcApparentSeismicCoefficient(0.19, 51, 182.91, 91.91, 2.9, 20.1, 1, DesignStandard::Port),
+              CalcApparentSeismicCoefficient(0.19, 51, 182.91, 91.91, 2.9, 20.1, 0, DesignStandard::Port));
     // A saturated unit weight of exactly 10 has no value.
-    EXPECT_THROW(CalcApparentSeismicCoefficient(0.2, 0, 0, 0, 1, 10, 0, "漁港"), CalcError);
-    EXPECT_THROW(CalcApparentSeismicCoefficient(0.2, 0, 0, 0, 1, 10, 0, "港湾"), CalcError);
+    EXPECT_THROW(CalcApparentSeismicCoefficient(0.2, 0, 0, 0, 1, 10, 0, DesignStandard::FishingPort), CalcError);
+    EXPECT_THROW(CalcApparentSeismicCoefficient(0.2, 0, 0, 0, 1, 10, 0, DesignStandard::Port), CalcError);
 }
 
 TEST(Coefficients, CohesiveFailureAngleFallsBackToOneRadian)
@@ -140,7 +140,7 @@ TEST(Coefficients, FormulasWithoutValueRaiseCalcError)
     // Friction angle below the surface angle: sin(phi - beta) < 0 under the root.
     EXPECT_THROW(CalcCoulombCoefficient(20, 10, 25, 0, 0), CalcError);
     EXPECT_THROW(CalcActiveFailureAngle(10, 20, 25, 0), CalcError);
-    EXPECT_THROW(CalcSeismicEarthPressureCoefficient(0.3, 15, 10, 0, 0, 0, "港湾"), CalcError);
+    EXPECT_THROW(CalcSeismicEarthPressureCoefficient(0.3, 15, 10, 0, 0, 0, DesignStandard::Port), CalcError);
     EXPECT_THROW(CalcSeismicActiveFailureAngle(10, 15, 0, 0, 20), CalcError);
     // A zero divisor: sin(phi + beta) = 0.
     EXPECT_THROW(CalcPassiveFailureAngle(0, 0, 0, 0), CalcError);

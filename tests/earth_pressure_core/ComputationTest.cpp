@@ -10,7 +10,6 @@
 #include "SampleData.h"
 #include "earth_pressure/core/EarthPressureCoefficients.h"
 #include "numeric/NumberRules.h"
-#include "shell/core/ProjectState.h"
 
 namespace {
 using namespace earth_pressure;
@@ -128,7 +127,7 @@ TEST(Computation, SampleSetBRowsWorkedByHand)
 
 // A small column for the rules below: ground +2, RWL +1, LWL 0, seabed -5,
 // clay layers ending at -5, -12 and -30.
-EarthPressureVariables Column(const char* standard)
+EarthPressureVariables Column(DesignStandard standard)
 {
     EarthPressureVariables v;
     v.GroundLevel = 2;
@@ -140,11 +139,11 @@ EarthPressureVariables Column(const char* standard)
     v.SeismicCoeff = 0.2;
     v.WaterUnitWeight = 10;
     v.WallFrictionAngle = 15;
-    v.DesignStandard = standard;
+    v.Standard = standard;
     v.LayerCount = 3;
-    v.SoilLayers[0] = {-5, "粘性土", 18, 8, 0, 40, 0, 0, 0.3};
-    v.SoilLayers[1] = {-12, "粘性土", 18, 6, 0, 50, 0, 0, 0.3};
-    v.SoilLayers[2] = {-30, "粘性土", 18, 8, 0, 50, 0, 0, 0.3};
+    v.SoilLayers[0] = {-5, SoilType::Clay, 18, 8, 0, 40, 0, 0, 0.3};
+    v.SoilLayers[1] = {-12, SoilType::Clay, 18, 6, 0, 50, 0, 0, 0.3};
+    v.SoilLayers[2] = {-30, SoilType::Clay, 18, 8, 0, 50, 0, 0, 0.3};
     return v;
 }
 
@@ -159,11 +158,11 @@ EarthPressureTable Computed(const EarthPressureVariables& v)
 TEST(Computation, OrdinaryClayFloorDependsOnTheStandard)
 {
     // Row 0: sigma 0 to 18, c 40: sigma - 2c is negative.
-    const auto port = Computed(Column("港湾"));
+    const auto port = Computed(Column(DesignStandard::Port));
     EXPECT_DOUBLE_EQ(port.Row(0, 0, 0).ClayPressureBottom, -62);
     EXPECT_EQ(port.Row(0, 0, 0).ClayFloorBottom, 0);
     EXPECT_EQ(port.Row(0, 0, 0).PressureBottom, 0);
-    const auto fishing = Computed(Column("漁港"));
+    const auto fishing = Computed(Column(DesignStandard::FishingPort));
     EXPECT_DOUBLE_EQ(fishing.Row(0, 0, 0).ClayFloorBottom, 9);
     EXPECT_DOUBLE_EQ(fishing.Row(0, 0, 0).PressureBottom, 9);
     // A clay row never carries a coefficient, whatever was there before.
@@ -172,7 +171,7 @@ TEST(Computation, OrdinaryClayFloorDependsOnTheStandard)
 
 TEST(Computation, ClayRowsWriteNoStaleCoefficient)
 {
-    auto v = Column("港湾");
+    auto v = Column(DesignStandard::Port);
     EarthPressureTable t;
     t.Row(0, 0, 0).PressureCoeff = 0.5;
     t.Row(1, 1, 0).PressureCoeff = 0.5;
@@ -186,14 +185,14 @@ TEST(Computation, DeepClaySeismicCoefficientByStandard)
 {
     // Rows below seabed - 10 = -15: the active clay loses k' under both
     // standards, the passive clay only under the port standard.
-    for (const char* standard : {"港湾", "漁港"}) {
-        SCOPED_TRACE(standard);
+    for (const DesignStandard standard : {DesignStandard::Port, DesignStandard::FishingPort}) {
+        SCOPED_TRACE(DesignStandardText(standard));
         const auto t = Computed(Column(standard));
         const int last = t.RowCount(1, 0);
         EXPECT_EQ(t.Row(1, 0, last).SeismicCoeff, 0);
         const int passiveLast = t.RowCount(1, 1);
         const double passiveK = t.Row(1, 1, passiveLast).SeismicCoeff;
-        if (std::string(standard) == "港湾") {
+        if (standard == DesignStandard::Port) {
             EXPECT_EQ(passiveK, 0);
         } else {
             EXPECT_GT(passiveK, 0);
@@ -204,17 +203,17 @@ TEST(Computation, DeepClaySeismicCoefficientByStandard)
         EXPECT_EQ(t.Row(1, 1, 0).SaturatedUnitWeight, 0);
     }
     // Fishing port: k gsat / (gsat - 10) even below seabed - 10.
-    const auto f = Computed(Column("漁港"));
+    const auto f = Computed(Column(DesignStandard::FishingPort));
     EXPECT_DOUBLE_EQ(f.Row(1, 1, 1).SeismicCoeff, 0.45);
     // Port: the clay row at the seabed (gamma' 6) is not in the sums; with it
     // the row below would get 0.51.
-    const auto p = Computed(Column("港湾"));
+    const auto p = Computed(Column(DesignStandard::Port));
     EXPECT_DOUBLE_EQ(p.Row(1, 1, 1).SeismicCoeff, 0.45);
 }
 
 TEST(Computation, CohesionLawWithAReferenceLevelAtZero)
 {
-    auto v = Column("港湾");
+    auto v = Column(DesignStandard::Port);
     v.SoilLayers[1].CohesionIncreaseRate = 2;  // Z0 = 0 is then an elevation
     const auto t = Computed(v);
     const EarthPressureRow& row = t.Row(0, 1, 0);  // -5 to -12
@@ -225,8 +224,8 @@ TEST(Computation, CohesionLawWithAReferenceLevelAtZero)
 
 TEST(Computation, WaterPressuresAtTheirLevels)
 {
-    auto v = Column("港湾");
-    v.SoilLayers[0].SoilType = "砂質土";
+    auto v = Column(DesignStandard::Port);
+    v.SoilLayers[0].Soil = SoilType::Sand;
     v.SoilLayers[0].FrictionAngle = 30;
     const auto t = Computed(v);
     // Row 0 ends at RWL: no residual water. Below LWL it stays (1 - 0) * 10.
@@ -246,7 +245,7 @@ TEST(Computation, WaterPressuresAtTheirLevels)
 TEST(Computation, GroundAtOrBelowTheWaterLevel)
 {
     // Ground at the water level: a row of thickness 0 ends there first.
-    auto v = Column("港湾");
+    auto v = Column(DesignStandard::Port);
     v.GroundLevel = 1;
     v.LowWaterLevel = 1;
     auto t = Computed(v);
@@ -255,7 +254,7 @@ TEST(Computation, GroundAtOrBelowTheWaterLevel)
     EXPECT_EQ(t.Row(1, 0, 1).HydroBottom, 0);
     // Ground below the residual water level (kept out by the input checks):
     // the first row would end above its top.
-    v = Column("港湾");
+    v = Column(DesignStandard::Port);
     v.GroundLevel = 0.5;
     EXPECT_THROW(Computed(v), CalcError);
 }
@@ -263,42 +262,25 @@ TEST(Computation, GroundAtOrBelowTheWaterLevel)
 TEST(Computation, NumericFaultsStopTheRun)
 {
     // A value that is not a number never becomes a pressure of 0.
-    auto v = Column("港湾");
+    auto v = Column(DesignStandard::Port);
     v.ActiveSurchargeNormal = std::numeric_limits<double>::quiet_NaN();
     EXPECT_THROW(Computed(v), CalcError);
     // Cohesion 0 in seismic active clay: division by zero.
-    v = Column("港湾");
+    v = Column(DesignStandard::Port);
     v.SoilLayers[0].Cohesion = 0;
     EXPECT_THROW(Computed(v), CalcError);
     // A row whose bottom lies above its top.
-    v = Column("港湾");
+    v = Column(DesignStandard::Port);
     EarthPressureTable t;
     BuildEarthPressureSublayerTable(v, 0, nullptr, t);
     t.Row(0, 0, 1).BottomLevel = 5;
     EXPECT_THROW(ComputeEarthPressureLayers(v, t), CalcError);
     // Surface angle above the friction angle: no root.
-    v = Column("港湾");
-    v.SoilLayers[0].SoilType = "砂質土";
+    v = Column(DesignStandard::Port);
+    v.SoilLayers[0].Soil = SoilType::Sand;
     v.SoilLayers[0].FrictionAngle = 20;
     v.ActiveSurfaceAngle = 25;
     EXPECT_THROW(Computed(v), CalcError);
-}
-
-TEST(Computation, ProgramWideStepsUseTheSharedTableAndTheTieRodReader)
-{
-    const TieRodLevelSource savedReader = TieRodLevelReader;
-    const auto savedKind = CalcKind;
-    ReadEarthPressureInputTexts(ep_test::SampleSetB(), EarthPressureVars);
-    CalcKind = 1;
-    TieRodLevelReader = nullptr;
-    EXPECT_THROW(BuildEarthPressureSublayerTable(), CalcError);
-    TieRodLevelReader = [] { return 2.5; };
-    BuildEarthPressureSublayerTable();
-    ComputeEarthPressureLayers();
-    EXPECT_EQ(EarthPressureRows.RowCount(0, 0), 4);
-    EXPECT_DOUBLE_EQ(EarthPressureRows.Row(1, 1, 0).PressureBottom, 458.7);
-    CalcKind = savedKind;
-    TieRodLevelReader = savedReader;
 }
 
 }  // namespace

@@ -47,11 +47,11 @@ TEST(InputSnapshot, SampleSetAReadsEveryBox)
     EXPECT_EQ(v.ActiveSurchargeNormal, 30.0);
     EXPECT_EQ(v.ActiveSurchargeSeismic, 15.0);
     EXPECT_EQ(v.WallFrictionAngle, 15.0);
-    EXPECT_EQ(v.DesignStandard, "港湾");
+    EXPECT_EQ(v.Standard, DesignStandard::Port);
     EXPECT_EQ(v.HydroPitch, 1.0);
     EXPECT_EQ(v.HydroWaterLevel, 1.0);
     ASSERT_EQ(v.LayerCount, 5);
-    EXPECT_EQ(v.SoilLayers[3].SoilType, "粘性土");
+    EXPECT_EQ(v.SoilLayers[3].Soil, SoilType::Clay);
     EXPECT_EQ(v.SoilLayers[3].UnitWeightSubmerged, 6.3);
     EXPECT_EQ(v.SoilLayers[4].Cohesion, 150.0);
     // Load on the RWL: 15 + (3 - 1) * 18 = 51; worked out by hand downward.
@@ -68,7 +68,7 @@ TEST(InputSnapshot, EmptyBoxesReadAsZero)
     ReadEarthPressureInputTexts(EarthPressureFormTexts{}, v);
     EXPECT_EQ(v.GroundLevel, 0.0);
     EXPECT_EQ(v.CalcTitle, "");
-    EXPECT_EQ(v.DesignStandard, "漁港");
+    EXPECT_EQ(v.Standard, DesignStandard::FishingPort);
     EXPECT_EQ(v.LayerCount, 0);
 }
 
@@ -138,19 +138,6 @@ TEST(InputSnapshot, LayerCountTextsOutOfRange)
     t.Cmb土層層数 = "";
     ReadEarthPressureInputTexts(t, v);
     EXPECT_EQ(v.LayerCount, 0);
-}
-
-TEST(InputSnapshot, TieRodLevelComesOnlyFromTheInstalledReader)
-{
-    const TieRodLevelSource saved = TieRodLevelReader;
-    TieRodLevelReader = nullptr;
-    EXPECT_THROW(CurrentTieRodLevel(), CalcError);
-    double level = 2.5;
-    TieRodLevelReader = [&level] { return level; };
-    EXPECT_EQ(CurrentTieRodLevel(), 2.5);
-    level = 3.0;  // read at the moment of use
-    EXPECT_EQ(CurrentTieRodLevel(), 3.0);
-    TieRodLevelReader = saved;
 }
 
 }  // namespace

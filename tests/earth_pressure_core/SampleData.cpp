@@ -42,7 +42,7 @@ std::string DumpTable(const EarthPressureTable& table)
             for (int r = 0; r <= count; ++r) {
                 const EarthPressureRow& row = table.Row(c, s, r);
                 out << r << " " << n(row.TopLevel) << " " << n(row.BottomLevel) << " "
-                    << n(row.Thickness) << " " << row.SoilType << " " << n(row.UnitWeight) << " "
+                    << n(row.Thickness) << " " << SoilTypeText(row.Soil) << " " << n(row.UnitWeight) << " "
                     << n(row.FrictionAngle) << " " << n(row.WallAngle) << " "
                     << n(row.CohesionTop) << " " << n(row.CohesionBottom) << " " << n(row.GammaH)
                     << " " << n(row.StressTop) << " " << n(row.StressBottom) << " "
@@ -55,7 +55,7 @@ std::string DumpTable(const EarthPressureTable& table)
                     out << " " << n(row.ActiveFailureAngle) << " " << n(row.PassiveFailureAngle);
                 }
                 out << "\n";
-                if (row.SoilType == "粘性土" && s == 0) {
+                if (row.Soil == SoilType::Clay && s == 0) {
                     out << "  clay " << n(row.ClayPressureTop) << " " << n(row.ClayFloorTop) << " "
                         << n(row.ClayPressureBottom) << " " << n(row.ClayFloorBottom);
                     if (c == 1) {

@@ -14,11 +14,11 @@ using namespace earth_pressure;
 
 struct L {
     double bottom;
-    const char* soil = "砂質土";
+    SoilType soil = SoilType::Sand;
 };
 
 EarthPressureVariables Column(double ground, double rwl, double lwl, double seabed,
-                              std::vector<L> layers, const char* standard = "港湾")
+                              std::vector<L> layers, DesignStandard standard = DesignStandard::Port)
 {
     EarthPressureVariables v;
     v.GroundLevel = ground;
@@ -28,12 +28,12 @@ EarthPressureVariables Column(double ground, double rwl, double lwl, double seab
     v.SeabedLevel = seabed;
     v.HydroPitch = 1.0;
     v.WallFrictionAngle = 15;
-    v.DesignStandard = standard;
+    v.Standard = standard;
     v.LayerCount = static_cast<std::int16_t>(layers.size());
     for (std::size_t i = 0; i < layers.size(); ++i) {
         SoilLayer& s = v.SoilLayers[i];
         s.BottomLevel = layers[i].bottom;
-        s.SoilType = layers[i].soil;
+        s.Soil = layers[i].soil;
         s.UnitWeightWet = 18;
         s.UnitWeightSubmerged = 10;
         s.FrictionAngle = 30 + static_cast<double>(i);
@@ -65,7 +65,7 @@ EarthPressureTable Build(const EarthPressureVariables& v, int kind = 0,
 
 TEST(SublayerTable, OrdinaryRowsAreCutAtWaterLevelsAndSeabed)
 {
-    const auto v = Column(3, 1, 0, -12.6, {{-8.1}, {-11}, {-17.5}, {-24.5, "粘性土"}, {-32, "粘性土"}});
+    const auto v = Column(3, 1, 0, -12.6, {{-8.1}, {-11}, {-17.5}, {-24.5, SoilType::Clay}, {-32, SoilType::Clay}});
     const auto t = Build(v);
     EXPECT_EQ(LevelsOf(t, 0, 0), (Levels{{3, 1}, {1, 0}, {0, -8.1}, {-8.1, -11}, {-11, -12.6},
                                          {-12.6, -17.5}, {-17.5, -24.5}, {-24.5, -32}}));
@@ -90,7 +90,7 @@ TEST(SublayerTable, LevelOnALayerBottomGivesNoExtraRow)
 
 TEST(SublayerTable, EqualWaterLevelsGiveARowOfZeroThickness)
 {
-    const auto t = Build(Column(3, 0.5, 0.5, -5, {{-10}}, "漁港"));
+    const auto t = Build(Column(3, 0.5, 0.5, -5, {{-10}}, DesignStandard::FishingPort));
     EXPECT_EQ(LevelsOf(t, 0, 0), (Levels{{3, 0.5}, {0.5, 0.5}, {0.5, -5}, {-5, -10}}));
     // Under the fishing-port standard the seismic rows are the ordinary ones.
     EXPECT_EQ(LevelsOf(t, 1, 0), LevelsOf(t, 0, 0));
@@ -128,7 +128,7 @@ TEST(SublayerTable, TieRodLevelCutsBothCasesAndIsReadWhenUsed)
 
 TEST(SublayerTable, ClayTenMetresBelowTheSeabedIsCut)
 {
-    auto v = Column(3, 1, 0, -12.6, {{-8.1}, {-11}, {-17.5}, {-24.5, "粘性土"}, {-32, "粘性土"}});
+    auto v = Column(3, 1, 0, -12.6, {{-8.1}, {-11}, {-17.5}, {-24.5, SoilType::Clay}, {-32, SoilType::Clay}});
     EXPECT_TRUE(IsCohesiveAtReferenceDepth(v));
     const auto t = Build(v);
     const auto seismicPassive = LevelsOf(t, 1, 1);
@@ -136,7 +136,7 @@ TEST(SublayerTable, ClayTenMetresBelowTheSeabedIsCut)
     // On a layer bottom the point is in no layer; in sand it is no reason to cut.
     v.SeabedLevel = -7.5;
     EXPECT_FALSE(IsCohesiveAtReferenceDepth(v));
-    v.SoilLayers[3].SoilType = "砂質土";
+    v.SoilLayers[3].Soil = SoilType::Sand;
     v.SeabedLevel = -12.6;
     EXPECT_FALSE(IsCohesiveAtReferenceDepth(v));
 }

@@ -4,6 +4,7 @@
 // gives no embedment length, which must cost the user nothing.
 
 #include "earth_pressure/Frm土圧計算.h"
+#include "earth_pressure/RunRecords.h"
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "office/CellAddress.h"
 #include "office/ExcelApplication.h"

@@ -6,7 +6,8 @@
 #include "earth_pressure/CadLink.h"
 #include "earth_pressure/CalculationDriver.h"
 #include "earth_pressure/Frm土圧計算.h"
-#include "earth_pressure/core/EarthPressureRows.h"
+#include "earth_pressure/RunRecords.h"
+#include "earth_pressure/core/ReportSheets.h"
 #include "office/ExcelApplication.h"
 #include "office/SheetPainter.h"
 #include "office/Workbook.h"
@@ -45,9 +46,9 @@ const QString kOverwrite = QStringLiteral("現在のファイルに新しい計�
 const QString kFileInUse = QStringLiteral("上書きしようとするファイルはすでに開かれています。");
 const QString kNoCadObject = QStringLiteral("CADオブジェクトは開けません。");
 
-const char* const kConditions = "計算条件と計算式";
-const char* const kNormal = "土圧計算(常時)";
-const char* const kSeismic = "土圧計算(地震時)";
+const char* const kConditions = earth_pressure::kConditionsSheet;
+const char* const kNormal = earth_pressure::kNormalSheet;
+const char* const kSeismic = earth_pressure::kSeismicSheet;
 
 void Settle()
 {

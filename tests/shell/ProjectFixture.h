@@ -4,6 +4,7 @@
 // into a temporary folder.
 
 #include "earth_pressure/Frm土圧計算.h"
+#include "earth_pressure/core/ReportSheets.h"
 #include "office/ExcelApplication.h"
 #include "office/Settings.h"
 #include "office/Workbook.h"
@@ -59,7 +60,7 @@ inline std::vector<LayerRow> SampleLayers()
 }
 
 // The sheets a project workbook of the earth-pressure kind holds.
-inline const char* const kResultSheets[] = {"計算条件と計算式", "土圧計算(常時)", "土圧計算(地震時)"};
+inline const auto& kResultSheets = earth_pressure::kReportSheets;
 
 // Writes a project workbook: the result sheets (each with its name in A1)
 // and "Condition", hidden and protected as a calculation leaves it.

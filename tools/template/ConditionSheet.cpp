@@ -1,11 +1,14 @@
 // "Condition": the saved input of a project, hidden and protected. Column A
 // names each value; the run writes the raw values into column B (and the
-// soil layers into C to J of rows 32 to 39). Rows from 44 on belong to the
-// anchored-wall input.
+// soil layers into C to J of rows 32 to 39), at the cells of the field table
+// of the earth-pressure window. Rows from 44 on belong to the anchored-wall
+// input.
 
 #include "Sheets.h"
 #include "TemplateKit.h"
 
+#include "earth_pressure/core/InputFields.h"
+#include "earth_pressure/core/ReportSheets.h"
 #include "office/Settings.h"
 
 #include <string>
@@ -14,54 +17,34 @@ namespace tmpl {
 
 void AddConditionSheet(office::Workbook& book)
 {
-    Sheet& s = NewSheet(book, "Condition");
+    Sheet& s = NewSheet(book, earth_pressure::kConditionSheet);
     Columns(s, "A", "A", 34.0);
     Columns(s, "B", "B", 16.0);
     Columns(s, "C", "J", 11.0);
     Text(s, "A1", "Condition（保存された入力値）", 11, true);
 
-    struct Caption {
-        int row;
-        const char* text;
-    };
-    const Caption captions[] = {
-        {2, "計算の種類 (0 土圧, 1 控え式矢板)"},
-        {3, "タイトル"},
-        {4, "地表面高 (m)"},
-        {5, "設計水深 (m)"},
-        {6, "H.W.L. (m)"},
-        {7, "L.W.L. (m)"},
-        {8, "R.W.L. (m)"},
-        {9, "設計震度"},
-        {10, "水の単位体積重量 (kN/m3)"},
-        {12, "上載荷重 主働側 常時 (kN/m2)"},
-        {13, "上載荷重 主働側 地震時 (kN/m2)"},
-        {15, "上載荷重 受働側 常時 (kN/m2)"},
-        {16, "上載荷重 受働側 地震時 (kN/m2)"},
-        {17, "壁面摩擦角 δ (度)"},
-        {18, "壁面の鉛直角 ψ (度)"},
-        {19, "地表面の傾斜角 主働側 β (度)"},
-        {20, "地表面の傾斜角 受働側 β (度)"},
-        {22, "設計基準"},
-        {25, "動水圧計算ピッチ (m)"},
-        {26, "動水圧計算水位 (m)"},
-        {29, "土層の層数"},
-        {31, "土層"},
-    };
-    for (const Caption& c : captions)
-        Text(s, "A" + std::to_string(c.row), c.text);
-    const char* layerColumns[] = {"下端標高 (m)", "土質", "γt (kN/m3)", "γ' (kN/m3)",
-                                  "φ (度)", "c (kN/m2)", "Z0 (m)", "増加割合"};
-    for (int i = 0; i < 8; ++i) {
-        const std::string col(1, static_cast<char>('C' + i));
-        Text(s, col + "31", layerColumns[i]);
-        Text(s, "A" + std::to_string(32 + i), "第" + std::to_string(i + 1) + "層");
-    }
+    // Column A names each value where the run stores it.
+    Text(s, "A" + std::string(earth_pressure::kConditionKindCell).substr(1), earth_pressure::kConditionKindCaption);
+    for (const earth_pressure::InputField& f : earth_pressure::GeneralInputFields())
+        Text(s, "A" + std::string(f.conditionCell).substr(1), f.conditionCaption);
+    const std::string captionRow = std::to_string(earth_pressure::kConditionLayerCaptionRow);
+    Text(s, "A" + captionRow, earth_pressure::kConditionLayerCaption);
+    for (const earth_pressure::LayerField& f : earth_pressure::LayerInputFields())
+        Text(s, f.conditionColumn + captionRow, f.conditionCaption);
+    for (int i = 0; i < earth_pressure::kMaxLayers; ++i)
+        Text(s, "A" + std::to_string(earth_pressure::kConditionFirstLayerRow + i), "第" + std::to_string(i + 1) + "層");
     // Raw values: every digit of a stored number stays visible.
-    NumberFormat(s, "B2:B29", "General");
-    NumberFormat(s, "C32:J39", "General");
-    NumberFormat(s, "B2", "0");
-    NumberFormat(s, "B29", "0");
+    const auto general = earth_pressure::GeneralInputFields();
+    const auto layers = earth_pressure::LayerInputFields();
+    NumberFormat(s, std::string(earth_pressure::kConditionKindCell) + ":" + general.back().conditionCell, "General");
+    NumberFormat(s, earth_pressure::ConditionLayerCell(layers.front(), 0) + ":" +
+                        earth_pressure::ConditionLayerCell(layers.back(), earth_pressure::kMaxLayers - 1),
+                 "General");
+    // Whole numbers: the kind and the layer count.
+    NumberFormat(s, earth_pressure::kConditionKindCell, "0");
+    for (const earth_pressure::InputField& f : general)
+        if (f.kind == earth_pressure::ValueKind::LayerCount)
+            NumberFormat(s, f.conditionCell, "0");
     s.visibility = office::Visibility::Hidden;
     // Built with the default password, so the template does not depend on
     // the settings of the machine that builds it. The password is no secret,

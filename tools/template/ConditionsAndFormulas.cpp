@@ -1,26 +1,23 @@
 // "計算条件と計算式": the input, the soil-layer table, the soil-section
 // figure and the formula blocks of both design standards.
 //
-// The run writes the input into column V and the layers into rows 44 to 51,
+// The run writes the input into column V and the layers into their table,
 // deletes the rows of absent layers by moving cells left (so the layer rows
 // carry one-row merges only and nothing right of AT but narrow empty columns),
-// and deletes the formula blocks of the other standard by whole block rows:
-//   rows  80-138  port standard, ordinary case            Object 1  - 8
-//   rows 139-183  fishing-port standard, ordinary case    Object 9  - 14
-//   row  184      empty (deleted under both standards)
-//   rows 185-198  port standard, seismic case             Object 34
-//   rows 199-318  port standard, seismic case             Object 35 - 45
-//   rows 319-374  fishing-port standard, seismic case     Object 46 - 51
-// Rows 1-79 stay under both (Object 15 - 33: symbols and notes there). No
+// and deletes the formula blocks of the other standard by whole block rows.
+// Rows, columns, blocks and their shapes are those of
+// earth_pressure/core/ConditionsSheetLayout.h, which the run trims by. No
 // merge crosses a block edge. Page breaks stay at their row numbers when
-// blocks are deleted and move down with the six rows inserted at row 136
-// under the port standard; the pictures are placed so that no page break of
-// either trimmed sheet runs through one.
+// blocks are deleted and move down with the rows inserted above the port
+// standard's seismic heading; the pictures are placed so that no page break
+// of either trimmed sheet runs through one.
 
 #include "FormulaPicture.h"
 #include "Sheets.h"
 #include "TemplateKit.h"
 
+#include "earth_pressure/core/ConditionsSheetLayout.h"
+#include "earth_pressure/core/ReportSheets.h"
 #include "office/cad/ShapeDrawingHost.h"
 
 #include <cmath>
@@ -32,6 +29,7 @@ namespace tmpl {
 
 namespace {
 
+namespace layout = earth_pressure::conditions_sheet;
 using office::HAlign;
 using office::LineStyle;
 using office::BorderIndex;
@@ -79,25 +77,25 @@ void InputSection(Sheet& s, int& object)
 {
     Bold(s, "B5", "1. 設計条件", 12);
     const InputRow rows[] = {
-        {8, "タイトル", nullptr, ""},
-        {9, "設計基準", nullptr, ""},
-        {10, "地表面高", nullptr, "m"},
-        {11, "設計水深", nullptr, "m"},
-        {12, "H.W.L.", nullptr, "m"},
-        {13, "L.W.L.", nullptr, "m"},
-        {14, "R.W.L.（残留水位）", nullptr, "m"},
-        {15, "設計震度", "k", ""},
-        {16, "水の単位体積重量", "γ_w", "kN/m³"},
-        {17, "上載荷重　主働側　常時", "q", "kN/m²"},
-        {18, "上載荷重　主働側　地震時", "q'", "kN/m²"},
-        {19, "上載荷重　受働側　常時", "q", "kN/m²"},
-        {20, "上載荷重　受働側　地震時", "q'", "kN/m²"},
-        {21, "壁面摩擦角", "δ", "度"},
-        {22, "壁面の鉛直角", "ψ", "度"},
-        {23, "地表面の傾斜角　主働側", "β", "度"},
-        {24, "地表面の傾斜角　受働側", "β", "度"},
-        {25, "動水圧計算ピッチ", "Δh", "m"},
-        {26, "動水圧計算水位", nullptr, "m"},
+        {layout::kTitleRow, "タイトル", nullptr, ""},
+        {layout::kStandardRow, "設計基準", nullptr, ""},
+        {layout::kGroundRow, "地表面高", nullptr, "m"},
+        {layout::kSeabedRow, "設計水深", nullptr, "m"},
+        {layout::kHwlRow, "H.W.L.", nullptr, "m"},
+        {layout::kLwlRow, "L.W.L.", nullptr, "m"},
+        {layout::kRwlRow, "R.W.L.（残留水位）", nullptr, "m"},
+        {layout::kSeismicCoeffRow, "設計震度", "k", ""},
+        {layout::kWaterUnitWeightRow, "水の単位体積重量", "γ_w", "kN/m³"},
+        {layout::kActiveSurchargeNormalRow, "上載荷重　主働側　常時", "q", "kN/m²"},
+        {layout::kActiveSurchargeSeismicRow, "上載荷重　主働側　地震時", "q'", "kN/m²"},
+        {layout::kPassiveSurchargeNormalRow, "上載荷重　受働側　常時", "q", "kN/m²"},
+        {layout::kPassiveSurchargeSeismicRow, "上載荷重　受働側　地震時", "q'", "kN/m²"},
+        {layout::kWallFrictionRow, "壁面摩擦角", "δ", "度"},
+        {layout::kWallInclinationRow, "壁面の鉛直角", "ψ", "度"},
+        {layout::kActiveSurfaceAngleRow, "地表面の傾斜角　主働側", "β", "度"},
+        {layout::kPassiveSurfaceAngleRow, "地表面の傾斜角　受働側", "β", "度"},
+        {layout::kHydroPitchRow, "動水圧計算ピッチ", "Δh", "m"},
+        {layout::kHydroLevelRow, "動水圧計算水位", nullptr, "m"},
     };
     for (const InputRow& r : rows) {
         Text(s, A1("B", r.row), r.caption);
@@ -109,16 +107,17 @@ void InputSection(Sheet& s, int& object)
             AddPicture(s, "Object " + std::to_string(object++), A1("Q", r.row), pic, 0,
                        std::max(0.0, (13.5 - pic.sizePt.height()) / 2));
         }
-        if (r.row == 8) {
-            s.merge(office::ParseRange("V8:AY8"));
-            Align(s, "V8:AY8", HAlign::Left);
-        } else {
-            const std::string value = A1("V", r.row) + ":" + A1("AB", r.row);
+        if (r.row == layout::kTitleRow) {
+            const std::string value = A1(layout::kValueColumn, r.row) + ":" + A1("AY", r.row);
             s.merge(office::ParseRange(value));
-            Align(s, value, r.row == 9 ? HAlign::Center : HAlign::Right);
+            Align(s, value, HAlign::Left);
+        } else {
+            const std::string value = A1(layout::kValueColumn, r.row) + ":" + A1("AB", r.row);
+            s.merge(office::ParseRange(value));
+            Align(s, value, r.row == layout::kStandardRow ? HAlign::Center : HAlign::Right);
             Text(s, A1("AD", r.row), r.unit);
         }
-        NumberFormat(s, A1("V", r.row), "@");
+        NumberFormat(s, A1(layout::kValueColumn, r.row), "@");
         Line(s, A1("B", r.row) + ":" + A1("AY", r.row), BorderIndex::EdgeBottom, LineStyle::Hair);
     }
     Line(s, "B8:AY8", BorderIndex::EdgeTop, LineStyle::Thin);
@@ -126,8 +125,7 @@ void InputSection(Sheet& s, int& object)
 }
 
 struct LayerColumn {
-    const char* first;
-    const char* last;
+    layout::LayerColumn at;
     const char* caption;
     const char* symbol;
     const char* unit;
@@ -137,25 +135,27 @@ void LayerTable(Sheet& s, int& object)
 {
     Bold(s, "B40", "2. 土層条件", 12);
     const LayerColumn cols[] = {
-        {"C", "G", "層", nullptr, "No."},
-        {"H", "M", "下端標高", nullptr, "(m)"},
-        {"N", "R", "土質", nullptr, ""},
-        {"S", "W", "湿潤重量", "γ_t", "(kN/m³)"},
-        {"X", "AB", "水中重量", "γ'", "(kN/m³)"},
-        {"AC", "AG", "内部摩擦角", "φ", "(度)"},
-        {"AH", "AL", "粘着力", "c", "(kN/m²)"},
-        {"AM", "AS", "c の基準標高", "Z_0", "(m)"},
-        {"AT", "AT", "増加割合", "k_c", "(kN/m²/m)"},
+        {layout::kNumberColumn, "層", nullptr, "No."},
+        {layout::kBottomColumn, "下端標高", nullptr, "(m)"},
+        {layout::kSoilColumn, "土質", nullptr, ""},
+        {layout::kWetWeightColumn, "湿潤重量", "γ_t", "(kN/m³)"},
+        {layout::kSubmergedWeightColumn, "水中重量", "γ'", "(kN/m³)"},
+        {layout::kFrictionColumn, "内部摩擦角", "φ", "(度)"},
+        {layout::kCohesionColumn, "粘着力", "c", "(kN/m²)"},
+        {layout::kCohesionLevelColumn, "c の基準標高", "Z_0", "(m)"},
+        {layout::kCohesionRateColumn, "増加割合", "k_c", "(kN/m²/m)"},
     };
+    const int captionRow = layout::kLayerCaptionRow;
+    const int unitRow = layout::kLayerUnitRow;
     for (const LayerColumn& c : cols) {
-        const std::string top = std::string(c.first) + "42:" + c.last + "42";
-        const std::string sub = std::string(c.first) + "43:" + c.last + "43";
-        if (std::string(c.first) != c.last) {
+        const std::string top = A1(c.at.first, captionRow) + ":" + A1(c.at.last, captionRow);
+        const std::string sub = A1(c.at.first, unitRow) + ":" + A1(c.at.last, unitRow);
+        if (std::string(c.at.first) != c.at.last) {
             s.merge(office::ParseRange(top));
             s.merge(office::ParseRange(sub));
         }
-        s.setValue(std::string(c.first) + "42", office::CellValue(c.caption));
-        s.setValue(std::string(c.first) + "43", office::CellValue(c.unit));
+        s.setValue(A1(c.at.first, captionRow), office::CellValue(c.caption));
+        s.setValue(A1(c.at.first, unitRow), office::CellValue(c.unit));
         s.updateFormat(top, [](office::CellFormat& f) {
             f.horizontal = HAlign::Center;
             f.vertical = office::VAlign::Center;
@@ -170,14 +170,13 @@ void LayerTable(Sheet& s, int& object)
             const FormulaPicture pic = RenderFormula({c.symbol}, 10.5, 0.04);
             if (pic.sizePt.height() > 15)
                 throw std::runtime_error(std::string("symbol taller than its row: ") + c.symbol);
-            AddPicture(s, "Object " + std::to_string(object++), std::string(c.first) + "43", pic, 2.0,
+            AddPicture(s, "Object " + std::to_string(object++), A1(c.at.first, unitRow), pic, 2.0,
                        std::max(0.0, (15.0 - pic.sizePt.height()) / 2));
         }
         // One-row merges only: absent layers are deleted row by row.
-        for (int r = 44; r <= 51; ++r) {
-            const std::string cell = std::string(c.first) + std::to_string(r);
-            const std::string range = cell + ":" + c.last + std::to_string(r);
-            if (std::string(c.first) != c.last)
+        for (int r = layout::kFirstLayerRow; r <= layout::kLastLayerRow; ++r) {
+            const std::string range = A1(c.at.first, r) + ":" + A1(c.at.last, r);
+            if (std::string(c.at.first) != c.at.last)
                 s.merge(office::ParseRange(range));
             s.updateFormat(range, [](office::CellFormat& f) {
                 f.horizontal = HAlign::Center;
@@ -185,10 +184,13 @@ void LayerTable(Sheet& s, int& object)
             });
         }
     }
-    NumberFormat(s, "C44:C51", "0");
-    Grid(s, "C42:AT51");
-    Line(s, "C43:AT43", BorderIndex::EdgeBottom, LineStyle::Double);
-    s.setOutline(office::ParseRange("C42:AT51"), office::Border{LineStyle::Medium, office::kAutomatic});
+    const char* left = layout::kNumberColumn.first;
+    const char* right = layout::kCohesionRateColumn.last;
+    const std::string table = A1(left, captionRow) + ":" + A1(right, layout::kLastLayerRow);
+    NumberFormat(s, A1(left, layout::kFirstLayerRow) + ":" + A1(layout::kNumberColumn.first, layout::kLastLayerRow), "0");
+    Grid(s, table);
+    Line(s, A1(left, unitRow) + ":" + A1(right, unitRow), BorderIndex::EdgeBottom, LineStyle::Double);
+    s.setOutline(office::ParseRange(table), office::Border{LineStyle::Medium, office::kAutomatic});
 
     // How a clay layer's cohesion grows with depth.
     const FormulaPicture note = RenderFormula(
@@ -221,7 +223,13 @@ void SoilSection(Sheet& s, int& object)
 // Fills one block of rows top-down.
 class Block {
 public:
-    Block(Sheet& s, int first, int last) : s_(s), row_(first), last_(last) {}
+    // The rows of `block` up to `last` (its last row by default); its
+    // formulas must be the block's shapes.
+    Block(Sheet& s, const layout::FormulaBlock& block, int last = 0)
+        : s_(s), row_(block.firstRow), last_(last ? last : block.lastRow), block_(block)
+    {
+    }
+    Block(Sheet& s, int first, int last) : s_(s), row_(first), last_(last), block_{first, last, 0, -1} {}
 
     void heading(std::string_view text)
     {
@@ -247,6 +255,8 @@ public:
     void gap(int rows = 1) { row_ += rows; need(0); }
     void formula(int object, const std::vector<std::string>& lines)
     {
+        if (object < block_.firstShape || object > block_.lastShape)
+            throw std::runtime_error("Object " + std::to_string(object) + " lies outside its formula block");
         const FormulaPicture pic = RenderFormula(lines, size_);
         const int caption = pending_.empty() ? 0 : 1;
         const int rows = caption + static_cast<int>(std::ceil((pic.sizePt.height() + 2.0) / kBlockRowHeight));
@@ -273,6 +283,7 @@ private:
     Sheet& s_;
     int row_;
     int last_;
+    layout::FormulaBlock block_;
     double size_ = 13.0;
     std::string pending_;
 };
@@ -331,7 +342,7 @@ std::vector<std::string> WithLegend(std::vector<std::string> lines, const std::v
 
 void PortOrdinary(Sheet& s)
 {
-    Block b(s, 80, 138);
+    Block b(s, layout::kPortOrdinary);
     b.heading("4. 土圧の算定式（港湾基準）");
     b.subheading("(1) 常時の土圧");
     b.note("a) 砂質土の主働土圧（クーロン式）");
@@ -352,14 +363,14 @@ void PortOrdinary(Sheet& s)
                   "\\text{ここに、}\\quad γ_w\\text{：水の単位体積重量 (kN/m³)}\\quad "
                   "h_{RWL}, h_{LWL}\\text{：残留水位・前面水位 (m)}"});
     // Rows 136-138 open the seismic part of this standard; its page follows.
-    Block tail(s, 136, 138);
+    Block tail(s, layout::kPortSeismicHeadingRow, layout::kPortOrdinary.lastRow);
     tail.gap(1);
     tail.subheading("(2) 地震時の土圧");
 }
 
 void FishingOrdinary(Sheet& s)
 {
-    Block b(s, 139, 183);
+    Block b(s, layout::kFishingOrdinary);
     b.setSize(11.5);
     b.heading("4. 土圧の算定式（漁港基準）");
     b.subheading("(1) 常時の土圧");
@@ -377,7 +388,7 @@ void FishingOrdinary(Sheet& s)
 
 void PortSeismicText(Sheet& s)
 {
-    Block b(s, 185, 198);
+    Block b(s, layout::kPortSeismicText);
     b.line("地震時の土圧は物部・岡部の式により算定する。地震合成角 θ は設計震度から求め、");
     b.line("残留水位以下では見掛けの震度 k' を用いる。見掛けの震度は上の層から順に、");
     b.line("残留水位より上の土の重量と上載荷重、残留水位以下の飽和重量から求める。");
@@ -392,7 +403,7 @@ void PortSeismicText(Sheet& s)
 
 void PortSeismic(Sheet& s)
 {
-    Block b(s, 199, 318);
+    Block b(s, layout::kPortSeismic);
     b.note("a) 見掛けの震度");
     b.formula(35, {"k' = \\frac{2 (Σγ_i h_i + Σγ_j h_j + w) + γ h}"
                    "{2 \\left\\{ Σγ_i h_i + Σ(γ_j - 10) h_j + w \\right\\} + (γ - 10) h} k",
@@ -426,7 +437,7 @@ void FishingSeismic(Sheet& s)
 {
     // The block's rows run to 374; its content ends at the fishing-port
     // sheet's page break after row 350, so that sheet has two formula pages.
-    Block b(s, 319, 350);
+    Block b(s, layout::kFishingSeismic, 350);
     b.setSize(11);
     b.subheading("(2) 地震時の土圧");
     b.formula(46, {"θ = \\tan^{-1} k \\quad \\text{（残留水位より上）} \\qquad "
@@ -448,7 +459,7 @@ void FishingSeismic(Sheet& s)
 
 void AddConditionsAndFormulasSheet(office::Workbook& book)
 {
-    Sheet& s = NewSheet(book, "計算条件と計算式");
+    Sheet& s = NewSheet(book, earth_pressure::kConditionsSheet);
     Columns(s, "A", "AY", 1.88);
     // The cohesion rate needs a wide column; the columns after it stay
     // almost closed, because the run moves them left into absent layer rows.
@@ -464,7 +475,7 @@ void AddConditionsAndFormulasSheet(office::Workbook& book)
     Rows(s, 27, 39, 1);
     s.setRowHeight(40, 16);
     s.setRowHeight(41, 6);
-    Rows(s, 42, 51, 15);
+    Rows(s, layout::kLayerCaptionRow, layout::kLastLayerRow, 15);
     s.setRowHeight(52, 20);
     s.setRowHeight(53, 6);
     s.setRowHeight(54, 16);
@@ -474,11 +485,11 @@ void AddConditionsAndFormulasSheet(office::Workbook& book)
     Rows(s, 80, 380, kBlockRowHeight);
 
     Title(s, "A2:AY3", "計算条件と計算式");
-    int object = 15;
+    int object = layout::kFirstCommonShape;
     InputSection(s, object);
     LayerTable(s, object);
     SoilSection(s, object);
-    if (object != 34)
+    if (object != layout::kLastCommonShape + 1)
         throw std::runtime_error("the common part must hold Object 15 to Object 33");
 
     PortOrdinary(s);

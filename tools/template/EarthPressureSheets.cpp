@@ -20,6 +20,8 @@
 #include "Sheets.h"
 #include "TemplateKit.h"
 
+#include "earth_pressure/core/ReportSheets.h"
+#include "earth_pressure/core/ResultSheetsLayout.h"
 #include "office/CellAddress.h"
 #include "office/cad/ShapeDrawingHost.h"
 
@@ -30,6 +32,9 @@ namespace tmpl {
 
 namespace {
 
+namespace layout = earth_pressure::result_sheets;
+namespace normal = earth_pressure::result_sheets::normal;
+namespace seismic = earth_pressure::result_sheets::seismic;
 using office::BorderIndex;
 using office::CellFormat;
 using office::CellRange;
@@ -58,8 +63,7 @@ enum class Take {
 };
 
 struct Field {
-    const char* first;   // first column
-    const char* last;    // last column (the first one for an anchor)
+    layout::Span at;     // first and last column (the same for an anchor)
     const char* caption;
     const char* unit;
     const char* format;  // nullptr: text
@@ -116,7 +120,7 @@ void KeepRightEdges(Sheet& s, int first, int last, const std::vector<Field>& fie
 {
     s.setBorder(Range("A", first, "B", last), BorderIndex::EdgeRight, kThin);
     for (const Field& f : fields)
-        s.setBorder(Range(f.first, first, f.last, last), BorderIndex::EdgeRight, kThin);
+        s.setBorder(Range(f.at.first, first, f.at.last, last), BorderIndex::EdgeRight, kThin);
 }
 
 // Caption rows first..last-1 and the unit row `last` of a table.
@@ -133,12 +137,12 @@ void Header(Sheet& s, int first, int last, const std::vector<Field>& fields, con
     for (const Field& f : fields) {
         bool grouped = false;
         for (const Group& g : groups)
-            if (ColumnNumber(f.first) >= ColumnNumber(g.first) && ColumnNumber(f.last) <= ColumnNumber(g.last))
+            if (ColumnNumber(f.at.first) >= ColumnNumber(g.first) && ColumnNumber(f.at.last) <= ColumnNumber(g.last))
                 grouped = true;
         const bool anchor = f.take == Take::Anchor;
-        MergeCaption(s, Range(f.first, grouped ? first + 1 : first, f.last, last - 1), f.caption, anchor);
-        MergeCaption(s, Range(f.first, last, f.last, last), f.unit, anchor);
-        Format(s, Range(f.first, last, f.last, last), kUnitFont, HAlign::Center);
+        MergeCaption(s, Range(f.at.first, grouped ? first + 1 : first, f.at.last, last - 1), f.caption, anchor);
+        MergeCaption(s, Range(f.at.first, last, f.at.last, last), f.unit, anchor);
+        Format(s, Range(f.at.first, last, f.at.last, last), kUnitFont, HAlign::Center);
     }
     for (const Group& g : groups)
         MergeCaption(s, Range(g.first, first, g.last, first), g.caption);
@@ -157,9 +161,9 @@ void Body(Sheet& s, int records, RowOf rowOf, const std::vector<Field>& fields)
         MergeCaption(s, Range("A", e + 1, "B", e + 1), "下");
         s.setBorder(Range("A", e, "B", e), BorderIndex::EdgeBottom, kHair);
         for (const Field& f : fields) {
-            const std::string top = Range(f.first, e, f.last, e);
-            const std::string bottom = Range(f.first, e + 1, f.last, e + 1);
-            const std::string both = Range(f.first, e, f.last, e + 1);
+            const std::string top = Range(f.at.first, e, f.at.last, e);
+            const std::string bottom = Range(f.at.first, e + 1, f.at.last, e + 1);
+            const std::string both = Range(f.at.first, e, f.at.last, e + 1);
             if (f.take == Take::TopOnly) {
                 s.merge(both);
             } else if (f.take == Take::Both) {
@@ -179,6 +183,11 @@ void Body(Sheet& s, int records, RowOf rowOf, const std::vector<Field>& fields)
         }
         KeepRightEdges(s, e, e + 1, fields);
     }
+}
+
+void TableBody(Sheet& s, const layout::TablePart& part, const std::vector<Field>& fields)
+{
+    Body(s, part.records, [&part](int k) { return part.firstRow + 2 * k; }, fields);
 }
 
 // The title row also marks the right edge of the widest table, so every
@@ -216,21 +225,21 @@ void Landscape(Sheet& s)
 std::vector<Field> CommonFields()
 {
     return {
-        {"C", "F", "標高", "m", kLevel, Take::Both},
-        {"G", "J", "層厚", "m", kTwo, Take::TopOnly},
-        {"K", "M", "土質", "", nullptr, Take::TopOnly},
-        {"N", "Q", "単位体積\n重量 γ", "kN/m³", kOne, Take::TopOnly},
-        {"R", "U", "内部摩擦角\nφ", "°", kOne, Take::TopOnly},
-        {"V", "Y", "壁面摩擦角\nδ", "°", kOne, Take::TopOnly},
-        {"Z", "AC", "粘着力 c", "kN/m²", kOne, Take::Both},
-        {"AD", "AG", "γ・h", "kN/m²", kTwo, Take::TopOnly},
-        {"AH", "AL", "鉛直応力\nσv", "kN/m²", kTwo, Take::Both},
+        {layout::kLevel, "標高", "m", kLevel, Take::Both},
+        {layout::kThickness, "層厚", "m", kTwo, Take::TopOnly},
+        {layout::kSoil, "土質", "", nullptr, Take::TopOnly},
+        {layout::kUnitWeight, "単位体積\n重量 γ", "kN/m³", kOne, Take::TopOnly},
+        {layout::kFriction, "内部摩擦角\nφ", "°", kOne, Take::TopOnly},
+        {layout::kWallFriction, "壁面摩擦角\nδ", "°", kOne, Take::TopOnly},
+        {layout::kCohesion, "粘着力 c", "kN/m²", kOne, Take::Both},
+        {layout::kGammaH, "γ・h", "kN/m²", kTwo, Take::TopOnly},
+        {layout::kStress, "鉛直応力\nσv", "kN/m²", kTwo, Take::Both},
     };
 }
 
 void NormalSheet(office::Workbook& book)
 {
-    Sheet& s = NewSheet(book, "土圧計算(常時)");
+    Sheet& s = NewSheet(book, earth_pressure::kNormalSheet);
     Landscape(s);
     Columns(s, "A", "BN", kNarrow);
     Columns(s, "C", "Y", kFixed);
@@ -240,36 +249,37 @@ void NormalSheet(office::Workbook& book)
         Columns(s, c, c, kWide);
     s.defaultRowHeight = 11.25;
     Rows(s, 2, 132, 11.25);
-    SheetTitle(s, "土圧計算（常時）", "土圧強度の単位：kN/m²", "BN");
+    SheetTitle(s, "土圧計算（常時）", "土圧強度の単位：kN/m²", normal::kLastColumn);
 
     std::vector<Field> active = CommonFields();
-    active.push_back({"AM", "AQ", "土圧係数\nK", "", kThree, Take::TopOnly});
-    active.push_back({"AR", "AU", "σv−2c", "kN/m²", kOne, Take::Both});
-    active.push_back({"AV", "AY", "下限値", "kN/m²", kOne, Take::Both});
-    active.push_back({"AZ", "BD", "主働土圧\np", "kN/m²", kOne, Take::Both});
-    active.push_back({"BE", "BI", "残留水圧\npw", "kN/m²", kOne, Take::Both});
-    active.push_back({"BJ", "BJ", "合計", "kN/m²", kOne, Take::Anchor});
-    Caption(s, 3, "■ 主働土圧");
-    Header(s, 4, 7, active, {{"AR", "AY", "粘性土"}});
-    Body(s, 14, [](int k) { return 8 + 2 * k; }, active);
+    active.push_back({normal::kCoefficient, "土圧係数\nK", "", kThree, Take::TopOnly});
+    active.push_back({normal::kClayPressure, "σv−2c", "kN/m²", kOne, Take::Both});
+    active.push_back({normal::kClayFloor, "下限値", "kN/m²", kOne, Take::Both});
+    active.push_back({normal::kPressure, "主働土圧\np", "kN/m²", kOne, Take::Both});
+    active.push_back({normal::kResidualWater, "残留水圧\npw", "kN/m²", kOne, Take::Both});
+    active.push_back({normal::kTotal, "合計", "kN/m²", kOne, Take::Anchor});
+    Caption(s, normal::kActiveCaptionRow, "■ 主働土圧");
+    Header(s, normal::kActive.headerFirst, normal::kActive.headerLast, active,
+           {{normal::kClayPressure.first, normal::kClayFloor.last, "粘性土"}});
+    TableBody(s, normal::kActive, active);
 
     std::vector<Field> passive = CommonFields();
-    passive.push_back({"AM", "AQ", "土圧係数\nK", "", kThree, Take::TopOnly});
-    passive.push_back({"AR", "AR", "受働\n土圧 p", "kN/m²", kOne, Take::Anchor});
-    Caption(s, 46, "■ 受働土圧");
-    Header(s, 47, 50, passive, {});
-    Body(s, 9, [](int k) { return 51 + 2 * k; }, passive);
+    passive.push_back({normal::kCoefficient, "土圧係数\nK", "", kThree, Take::TopOnly});
+    passive.push_back({normal::kPassivePressure, "受働\n土圧 p", "kN/m²", kOne, Take::Anchor});
+    Caption(s, normal::kPassiveCaptionRow, "■ 受働土圧");
+    Header(s, normal::kPassive.headerFirst, normal::kPassive.headerLast, passive, {});
+    TableBody(s, normal::kPassive, passive);
 
-    Figure(s, "C89", 590.0, 465.0);
-    PageBreakAfter(s, 44);
-    PageBreakAfter(s, 88);
+    Figure(s, normal::kFigureCell, 590.0, 465.0);
+    PageBreakAfter(s, normal::kPagePartRows);
+    PageBreakAfter(s, 2 * normal::kPagePartRows);
 }
 
 // ------------------------------------------------------------ 地震時
 
 void SeismicSheet(office::Workbook& book)
 {
-    Sheet& s = NewSheet(book, "土圧計算(地震時)");
+    Sheet& s = NewSheet(book, earth_pressure::kSeismicSheet);
     Landscape(s);
     Columns(s, "A", "CE", kNarrow);
     Columns(s, "C", "Y", kFixed);
@@ -279,40 +289,38 @@ void SeismicSheet(office::Workbook& book)
         Columns(s, c, c, kWide);
     s.defaultRowHeight = 15.0;
     Rows(s, 2, 150, 15.0);
-    SheetTitle(s, "土圧計算（地震時）", "土圧強度の単位：kN/m²", "CA");
+    SheetTitle(s, "土圧計算（地震時）", "土圧強度の単位：kN/m²", seismic::kLastColumn);
 
     std::vector<Field> active = CommonFields();
-    active.push_back({"AM", "AP", "震度 k'", "", kTwo, Take::Both});
-    active.push_back({"AQ", "AU", "土圧係数\nK", "", kThree, Take::TopOnly});
-    active.push_back({"AV", "AY", "粘性土の土圧", "kN/m²", kOne, Take::Both});
-    active.push_back({"AZ", "BC", "下限値", "kN/m²", kOne, Take::Both});
-    active.push_back({"BD", "BH", "主働土圧\np", "kN/m²", kOne, Take::Both});
-    active.push_back({"BI", "BM", "残留水圧\npw", "kN/m²", kOne, Take::Both});
-    active.push_back({"BN", "BQ", "動水圧\npd", "kN/m²", kOne, Take::Both});
-    active.push_back({"BR", "BV", "合計", "kN/m²", kOne, Take::Both});
-    active.push_back({"BW", "BW", "合計", "kN/m²", kOne, Take::Anchor});
-    const std::vector<Group> groups = {{"AV", "BC", "粘性土"}};
+    active.push_back({seismic::kSeismicCoeff, "震度 k'", "", kTwo, Take::Both});
+    active.push_back({seismic::kCoefficient, "土圧係数\nK", "", kThree, Take::TopOnly});
+    active.push_back({seismic::kClayPressure, "粘性土の土圧", "kN/m²", kOne, Take::Both});
+    active.push_back({seismic::kClayFloor, "下限値", "kN/m²", kOne, Take::Both});
+    active.push_back({seismic::kPressure, "主働土圧\np", "kN/m²", kOne, Take::Both});
+    active.push_back({seismic::kResidualWater, "残留水圧\npw", "kN/m²", kOne, Take::Both});
+    active.push_back({seismic::kHydro, "動水圧\npd", "kN/m²", kOne, Take::Both});
+    active.push_back({seismic::kTotalWithoutHydro, "合計", "kN/m²", kOne, Take::Both});
+    active.push_back({seismic::kTotal, "合計", "kN/m²", kOne, Take::Anchor});
+    const std::vector<Group> groups = {{seismic::kClayPressure.first, seismic::kClayFloor.last, "粘性土"}};
 
-    // Three page parts of the active table: rows 7-26, 32-53, 59-80.
-    Caption(s, 2, "■ 主働土圧");
-    Header(s, 3, 6, active, groups);
-    Body(s, 10, [](int k) { return 7 + 2 * k; }, active);
-    Header(s, 29, 31, active, groups);
-    Body(s, 11, [](int k) { return 32 + 2 * k; }, active);
-    Header(s, 56, 58, active, groups);
-    Body(s, 11, [](int k) { return 59 + 2 * k; }, active);
+    // The active table over its page parts, each under its own captions.
+    Caption(s, seismic::kActiveCaptionRow, "■ 主働土圧");
+    for (const layout::TablePart& part : seismic::kActiveParts) {
+        Header(s, part.headerFirst, part.headerLast, active, groups);
+        TableBody(s, part, active);
+    }
 
     std::vector<Field> passive = CommonFields();
-    passive.push_back({"AM", "AP", "震度 k'", "", kTwo, Take::Both});
-    passive.push_back({"AQ", "AU", "土圧係数\nK", "", kThree, Take::TopOnly});
-    passive.push_back({"AV", "AV", "受働\n土圧 p", "kN/m²", kOne, Take::Anchor});
-    Caption(s, 83, "■ 受働土圧");
-    Header(s, 84, 87, passive, {});
-    Body(s, 9, [](int k) { return 88 + 2 * k; }, passive);
+    passive.push_back({seismic::kSeismicCoeff, "震度 k'", "", kTwo, Take::Both});
+    passive.push_back({seismic::kCoefficient, "土圧係数\nK", "", kThree, Take::TopOnly});
+    passive.push_back({seismic::kPassivePressure, "受働\n土圧 p", "kN/m²", kOne, Take::Anchor});
+    Caption(s, seismic::kPassiveCaptionRow, "■ 受働土圧");
+    Header(s, seismic::kPassive.headerFirst, seismic::kPassive.headerLast, passive, {});
+    TableBody(s, seismic::kPassive, passive);
 
-    Figure(s, "C110", 590.0, 465.0);
-    for (int row : {27, 54, 81, 108})
-        PageBreakAfter(s, row);
+    Figure(s, seismic::kFigureCell, 590.0, 465.0);
+    for (int part = 1; part <= 4; ++part)
+        PageBreakAfter(s, part * seismic::kPagePartRows);
 }
 
 }  // namespace

@@ -5,11 +5,12 @@
 #include "Sheets.h"
 #include "TemplateKit.h"
 
+#include "earth_pressure/core/ReportSheets.h"
 namespace tmpl {
 
 void AddIntroSheet(office::Workbook& book)
 {
-    Sheet& s = NewSheet(book, "INTRO");
+    Sheet& s = NewSheet(book, earth_pressure::kIntroSheet);
     Columns(s, "A", "A", 2.0);
     Columns(s, "B", "J", 9.0);
     Rows(s, 1, 30, 18.0);
@@ -20,11 +21,11 @@ void AddIntroSheet(office::Workbook& book)
 
     Text(s, "B10", "収められている計算書", 11.0, true);
     const char* sheets[][2] = {
-        {"計算条件と計算式", "入力条件、土層一覧、土層断面図、土圧の計算式"},
-        {"土圧計算(常時)", "常時の主働・受働土圧の計算表と土圧分布図"},
-        {"土圧計算(地震時)", "地震時の主働・受働土圧（残留水圧・動水圧を含む）の計算表と土圧分布図"},
+        {earth_pressure::kConditionsSheet, "入力条件、土層一覧、土層断面図、土圧の計算式"},
+        {earth_pressure::kNormalSheet, "常時の主働・受働土圧の計算表と土圧分布図"},
+        {earth_pressure::kSeismicSheet, "地震時の主働・受働土圧（残留水圧・動水圧を含む）の計算表と土圧分布図"},
         {"モーメント ～ 総括", "控え式矢板(直杭)の設計計算書"},
-        {"Condition", "入力値の保存用（非表示・保護）"},
+        {earth_pressure::kConditionSheet, "入力値の保存用（非表示・保護）"},
     };
     int row = 11;
     for (const auto& line : sheets) {

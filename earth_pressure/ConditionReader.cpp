@@ -1,0 +1,223 @@
+#include "earth_pressure/ConditionReader.h"
+
+#include "earth_pressure/Frm土圧計算.h"
+#include "earth_pressure/NumericBox.h"
+#include "earth_pressure/core/DomainValues.h"
+#include "earth_pressure/core/InputFields.h"
+#include "earth_pressure/core/ReportSheets.h"
+#include "numeric/NumberRules.h"
+#include "office/AccessLayer.h"
+#include "office/ExcelApplication.h"
+#include "shell/MDIFrmMain.h"
+#include "shell/core/ProjectState.h"
+
+#include <QProgressBar>
+
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+namespace project_reader {
+
+QString PlainText(const office::CellValue& value)
+{
+    return QString::fromStdString(value.toText());
+}
+
+double NumberOf(const office::CellValue& value)
+{
+    if (value.isNumber())
+        return value.number();
+    if (value.isEmpty())
+        return 0.0;
+    bool ok = false;
+    const double v = QString::fromStdString(value.text()).trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        throw office::WorkbookError("the cell holds the text \"" + value.text() + "\" where a number belongs");
+    return v;
+}
+
+QString SignedText(const office::CellValue& value)
+{
+    return QString::fromStdString(FormatSigned(NumberOf(value), "00"));
+}
+
+QString PatternText(const office::CellValue& value, const char* pattern)
+{
+    return QString::fromStdString(FormatNumber(NumberOf(value), pattern));
+}
+
+}  // namespace project_reader
+
+namespace {
+
+using namespace project_reader;
+using earth_pressure::ShownAs;
+
+using earth_pressure::kConditionSheet;
+
+void Progress(int value)
+{
+    MainWindow().ProgressBar1->setValue(value);
+}
+
+office::CellValue Cell(const std::string& address)
+{
+    return GetCellValue(address);
+}
+
+// The text a saved value shows in its control.
+QString Shown(const office::CellValue& value, ShownAs shown)
+{
+    switch (shown) {
+    case ShownAs::Level: return SignedText(value);
+    case ShownAs::OneDecimal: return PatternText(value, "#0.0");
+    case ShownAs::TwoDecimals: return PatternText(value, "#0.00");
+    case ShownAs::Text: break;
+    }
+    return PlainText(value);
+}
+
+// The text a box is given for a saved value: only what a user could have
+// typed into it (its characters, its length, a finite number); anything else
+// means the file does not hold input this window took, and the reading stops.
+QString BoxText(const controls::TextBox& box, const office::CellValue& value, ShownAs shown,
+                earth_pressure::Typing typing, const char* control)
+{
+    QString allowed;
+    switch (typing) {
+    case earth_pressure::Typing::Signed: allowed = numeric_box::kSigned; break;
+    case earth_pressure::Typing::Unsigned: allowed = numeric_box::kUnsigned; break;
+    case earth_pressure::Typing::Free: break;
+    }
+    std::optional<QString> text;
+    if (shown == ShownAs::Text && typing == earth_pressure::Typing::Free) {
+        // A title: the text as it stands.
+        const QString plain = PlainText(value);
+        if (numeric_box::SavedTextFits(plain, allowed, box.MaxLength()))
+            text = plain;
+    } else {
+        short format = -1;  // the shortest form of the number
+        switch (shown) {
+        case ShownAs::Level: format = numeric_box::kFormatSigned; break;
+        case ShownAs::OneDecimal: format = numeric_box::kFormat1Dec; break;
+        case ShownAs::TwoDecimals: format = numeric_box::kFormat2Dec; break;
+        case ShownAs::Text: break;
+        }
+        text = numeric_box::SavedBoxText(NumberOf(value), allowed, box.MaxLength(), format);
+    }
+    if (!text)
+        throw office::WorkbookError(std::string("the saved value of ") + control +
+                                    " could not have been typed into its box");
+    return *text;
+}
+
+// A list takes only one of its entries: a saved text that is none of them
+// means the workbook is not one this program wrote, and the reading stops
+// rather than leave the window showing something else than the file holds.
+void Choose(controls::ComboBox& list, const QString& text, const char* what)
+{
+    if (!list.SetText(text))
+        throw office::WorkbookError(std::string("the saved ") + what + " \"" + text.toStdString() +
+                                    "\" is not an entry of its list");
+}
+
+// The bar moves on after these cells, as the reading goes down the sheet.
+int ProgressAfter(std::string_view cell)
+{
+    static const std::pair<std::string_view, int> kSteps[] = {{"B7", 30}, {"B12", 35}, {"B17", 40}, {"B26", 45}};
+    for (const auto& [at, value] : kSteps)
+        if (at == cell)
+            return value;
+    return 0;
+}
+
+void ReadGeneralField(Frm土圧計算& f, const earth_pressure::InputField& field)
+{
+    const office::CellValue value = Cell(field.conditionCell);
+    switch (field.type) {
+    case earth_pressure::ControlType::TextBox: {
+        controls::TextBox& box = f.FieldBox(field.control);
+        box.SetText(BoxText(box, value, field.shown, field.typing, field.control));
+        break;
+    }
+    case earth_pressure::ControlType::List:
+        Choose(f.FieldList(field.control), Shown(value, field.shown), field.control);
+        break;
+    case earth_pressure::ControlType::Option: {
+        // Switching an option on runs its reaction (the hydrodynamic boxes
+        // follow the standard); switching the other off runs nothing.
+        // Only the two standards the options offer: any other text (or a
+        // number) is no input of this window and is refused, not read as
+        // the fishing port.
+        using earth_pressure::DesignStandard;
+        const std::string text = value.isText() ? value.text() : std::string();
+        if (text != earth_pressure::DesignStandardText(DesignStandard::Port) &&
+            text != earth_pressure::DesignStandardText(DesignStandard::FishingPort))
+            throw office::WorkbookError("the saved design standard \"" + text + "\" is neither of the two");
+        const bool port = earth_pressure::DesignStandardOfText(text) == DesignStandard::Port;
+        if (port) {
+            f.Opn港湾基準->SetValue(true);
+            f.Opn漁港基準->SetValue(false);
+        } else {
+            f.Opn港湾基準->SetValue(false);
+            f.Opn漁港基準->SetValue(true);
+        }
+        break;
+    }
+    }
+}
+
+}  // namespace
+
+void ReadEarthPressureConditions()
+{
+    Frm土圧計算& f = controls::Form<Frm土圧計算>();
+
+    CurrentSheetName = kConditionSheet;
+    ShowAndActivateSheet(CurrentSheetName);
+    UnprotectSheet(CurrentSheetName);
+    Progress(25);
+
+    // The layer count comes last: choosing it shows rows 1 to n and hides
+    // the others.
+    const earth_pressure::InputField* count = nullptr;
+    for (const earth_pressure::InputField& field : earth_pressure::GeneralInputFields()) {
+        ReadGeneralField(f, field);
+        if (const int p = ProgressAfter(field.conditionCell))
+            Progress(p);
+        if (field.kind == earth_pressure::ValueKind::LayerCount)
+            count = &field;
+    }
+    if (!count)
+        throw std::logic_error("the field table has no layer count");
+
+    const int n = static_cast<int>(std::nearbyint(NumberOf(Cell(count->conditionCell))));
+    for (int i = 0; i < n; ++i) {
+        // The soil type comes before the unit weights in the table: choosing
+        // sand writes default unit weights, which the saved ones then replace.
+        for (const earth_pressure::LayerField& field : earth_pressure::LayerInputFields()) {
+            const std::string control = earth_pressure::LayerControlName(field, i);
+            const office::CellValue value = Cell(earth_pressure::ConditionLayerCell(field, i));
+            if (field.type == earth_pressure::ControlType::List) {
+                Choose(f.FieldList(control), Shown(value, field.shown), field.control);
+            } else {
+                controls::TextBox& box = f.FieldBox(control);
+                box.SetText(BoxText(box, value, field.shown, field.typing, field.control));
+            }
+        }
+    }
+    Progress(75);
+    for (int j = n; j < Frm土圧計算::kLayerRows; ++j)
+        f.SetRowVisible(j, false);
+    Progress(100);
+
+    if (CalcKind == 0) {
+        MainWindow().ProgressBar1->setVisible(false);
+        ProtectSheet(CurrentSheetName);
+        HideSheet(CurrentSheetName);
+        ExcelApp->CloseActiveWorkbook();
+        ExcelApp.reset();
+    }
+}

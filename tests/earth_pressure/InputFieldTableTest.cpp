@@ -1,0 +1,84 @@
+// The field table of the earth-pressure window against the window itself:
+// every field names a control of its type, every layer column has a control
+// in each row, and the snapshot copies each control into its own member.
+
+#include "WindowFixture.h"
+
+#include "earth_pressure/InputSnapshot.h"
+#include "earth_pressure/core/InputFields.h"
+
+#include <set>
+
+using namespace earth_pressure;
+
+namespace {
+
+bool HasType(QWidget& w, ControlType type)
+{
+    switch (type) {
+    case ControlType::TextBox: return qobject_cast<controls::TextBox*>(&w) != nullptr;
+    case ControlType::List: return qobject_cast<controls::ComboBox*>(&w) != nullptr;
+    case ControlType::Option: return qobject_cast<controls::OptionButton*>(&w) != nullptr;
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST_F(EarthPressureWindowTest, EveryFieldOfTheTableIsAControlOfItsTypeWithACellOfItsOwn)
+{
+    std::set<std::string> cells{kConditionKindCell};
+    for (const InputField& field : GeneralInputFields()) {
+        SCOPED_TRACE(field.control);
+        EXPECT_TRUE(HasType(f->FieldWidget(field.control), field.type));
+        EXPECT_TRUE(cells.insert(field.conditionCell).second);
+        EXPECT_EQ(field.text == nullptr, field.type == ControlType::Option);
+    }
+    for (const LayerField& field : LayerInputFields()) {
+        EXPECT_TRUE(cells.insert(ConditionLayerCell(field, 0)).second) << field.control;
+        for (int i = 0; i < Frm土圧計算::kLayerRows; ++i) {
+            SCOPED_TRACE(LayerControlName(field, i));
+            EXPECT_TRUE(HasType(f->FieldWidget(LayerControlName(field, i)), field.type));
+        }
+    }
+    EXPECT_EQ(GeneralInputFields().back().kind, ValueKind::LayerCount);  // the readers choose it last
+    EXPECT_THROW(f->FieldWidget("TxtNone"), std::logic_error);
+}
+
+TEST_F(EarthPressureWindowTest, TheSnapshotCopiesEachControlIntoItsOwnMember)
+{
+    // A text of its own in every box and list, then each member is expected
+    // to hold the text of the control the table names.
+    int n = 0;
+    for (const InputField& field : GeneralInputFields())
+        if (field.type == ControlType::TextBox)
+            f->FieldBox(field.control).SetText(QString::number(++n));
+    for (const LayerField& field : LayerInputFields())
+        if (field.type == ControlType::TextBox)
+            for (int i = 0; i < Frm土圧計算::kLayerRows; ++i)
+                f->FieldBox(LayerControlName(field, i)).SetText(QString::number(++n));
+    f->Cmb土質[6].SetText(QStringLiteral("粘性土"));
+    f->Cmb土層層数->SetText(QStringLiteral("7"));
+
+    const EarthPressureFormTexts t = EarthPressureWindowTexts();
+    // Each box's own text arrives once: two fields sharing a member would
+    // lose one of them.
+    std::set<std::string> seen;
+    for (const InputField& field : GeneralInputFields())
+        if (field.type == ControlType::TextBox) {
+            EXPECT_EQ(QString::fromStdString(t.*field.text), f->FieldText(field.control)) << field.control;
+            seen.insert(t.*field.text);
+        }
+    for (const LayerField& field : LayerInputFields())
+        if (field.type == ControlType::TextBox)
+            for (int i = 0; i < Frm土圧計算::kLayerRows; ++i) {
+                EXPECT_EQ(QString::fromStdString(t.Layers[std::size_t(i)].*field.text),
+                          f->FieldText(LayerControlName(field, i)))
+                    << LayerControlName(field, i);
+                seen.insert(t.Layers[std::size_t(i)].*field.text);
+            }
+    EXPECT_EQ(seen.size(), std::size_t(n));
+    EXPECT_EQ(t.Txt地表面高, f->Txt地表面高->Text().toStdString());
+    EXPECT_EQ(t.Layers[6].Cmb土質, "粘性土");
+    EXPECT_EQ(t.Cmb土層層数, "7");
+}
