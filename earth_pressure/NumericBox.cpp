@@ -156,8 +156,13 @@ typed_input::BoxFormat BoxFormatOf(short code)
 
 std::optional<QString> SavedBoxText(double value, const QString& allowed, int maxLength, short code)
 {
+    return SavedBoxText(value, allowed, maxLength, BoxFormatOf(code));
+}
+
+std::optional<QString> SavedBoxText(double value, const QString& allowed, int maxLength, typed_input::BoxFormat format)
+{
     const std::string chars = allowed.toStdString();
-    const auto text = typed_input::TextForSavedNumber(value, {chars, maxLength, BoxFormatOf(code)});
+    const auto text = typed_input::TextForSavedNumber(value, {chars, maxLength, format});
     if (!text)
         return std::nullopt;
     return QString::fromStdString(*text);

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "numeric/TypedInput.h"
+
 #include <optional>
 
 namespace numeric_box {
@@ -67,6 +69,8 @@ double ValueOf(const QString& text);
 // not format with keeps the number's shortest text. The reader of each input
 // window refuses the project on nothing.
 std::optional<QString> SavedBoxText(double value, const QString& allowed, int maxLength, short code);
+// The same for a reader's own conversion ("#0.000" among them).
+std::optional<QString> SavedBoxText(double value, const QString& allowed, int maxLength, typed_input::BoxFormat format);
 // True when a text read from a saved project fits a box as it stands: the
 // box's length, the box's characters (`allowed` empty: any printable one).
 bool SavedTextFits(const QString& text, const QString& allowed, int maxLength);

@@ -116,6 +116,9 @@ std::optional<std::string> TextForSavedNumber(double value, const BoxRule& rule)
     case BoxFormat::OneDecimal:
         text = FormatNumber(value, "#0.0");
         break;
+    case BoxFormat::ThreeDecimals:
+        text = FormatNumber(value, "#0.000");
+        break;
     case BoxFormat::Whole:
         text = FormatNumber(value, "#0");
         break;

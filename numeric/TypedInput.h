@@ -17,6 +17,7 @@ enum class BoxFormat {
     Signed,       // "+3.00", "-12.60", "±0.00"
     TwoDecimals,  // "#0.00"
     OneDecimal,   // "#0.0"
+    ThreeDecimals,  // "#0.000"
     Whole,        // "#0"
     Shortest,     // the number's shortest text, as the user would type it
 };

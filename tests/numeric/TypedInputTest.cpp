@@ -45,6 +45,7 @@ TEST(TypedInput, ASavedNumberPassesOnlyAsTheBoxCouldHaveHeldIt)
         {"negative angle", -30.0, {kUnsigned, 6, BoxFormat::OneDecimal}, std::nullopt},
         {"a minus that rounds away", -0.001, {kUnsigned, 6, BoxFormat::TwoDecimals}, "0.00"},
         {"angle", 15.0, {kUnsigned, 6, BoxFormat::OneDecimal}, "15.0"},
+        {"three decimals", 0.0125, {kUnsigned, 6, BoxFormat::ThreeDecimals}, "0.013"},
         {"whole number", 2.5, {kDigits, 3, BoxFormat::Whole}, "3"},
         {"whole number too long", 12345.0, {kDigits, 3, BoxFormat::Whole}, std::nullopt},
         {"zero level", 0.0, {kSigned, 1, BoxFormat::Signed}, "±0.00"},
