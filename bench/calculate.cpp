@@ -3,6 +3,8 @@
 // message answered at once by script so that only the program's own work is
 // timed (computation, template, sheets, figures, saved input, save).
 
+#include "earth_pressure/EarthPressureKind.h"
+#include "sheet_pile_design/AnchoredWallKind.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "shell/DialogService.h"
 #include "shell/MDIFrmMain.h"
@@ -60,6 +62,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dorvane"));
+    RegisterEarthPressureKind();
+    sheet_pile_design::RegisterAnchoredWallKind();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

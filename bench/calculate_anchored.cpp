@@ -6,8 +6,9 @@
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/RunRecords.h"
 #include "earth_pressure/core/EarthPressureInput.h"
+#include "earth_pressure/EarthPressureKind.h"
+#include "sheet_pile_design/AnchoredWallKind.h"
 #include "sheet_pile_design/Frm結果確認.h"
-#include "shell/AnchoredWallLink.h"
 #include "shell/DialogService.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/MainCommands.h"
@@ -21,6 +22,16 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// Until the anchored-wall window is part of the program, its defaults stand in for it.
+class DefaultWindowKind final : public sheet_pile_design::AnchoredWallKind {
+public:
+    bool ReadWindowTexts(sheet_pile_design::AnchoredWallFormTexts& texts) override
+    {
+        texts = anchored_sample::DefaultWindowTexts();
+        return true;
+    }
+};
 
 void BM_CalculateAnchoredSampleSetB(benchmark::State& state)
 {
@@ -37,11 +48,6 @@ void BM_CalculateAnchoredSampleSetB(benchmark::State& state)
     main.ApplyUiState(UiEvent::NewProjectKind1);
     OpenNewProjectInputWindow(1);
     QApplication::processEvents();
-    // Until the anchored-wall window is part of the program, its defaults stand in for it.
-    if (!anchored_wall::ReadFormInputs)
-        anchored_wall::ReadFormInputs = [](sheet_pile_design::AnchoredWallFormTexts& t) {
-            t = anchored_sample::DefaultWindowTexts();
-        };
     if (!earth_pressure::TieRodLevelReader)
         earth_pressure::TieRodLevelReader = [] { return 2.5; };
 
@@ -69,6 +75,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dorvane"));
+    RegisterEarthPressureKind();
+    RegisterProjectKind(std::make_unique<DefaultWindowKind>());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

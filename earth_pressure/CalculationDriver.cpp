@@ -1,6 +1,6 @@
 #include "earth_pressure/CalculationDriver.h"
 
-#include "earth_pressure/CadLink.h"
+#include "shell/ProjectWorkbook.h"
 #include "earth_pressure/ConditionBlock.h"
 #include "earth_pressure/ConditionsSheet.h"
 #include "earth_pressure/InputSnapshot.h"
@@ -8,13 +8,12 @@
 #include "earth_pressure/RunRecords.h"
 #include "earth_pressure/core/ReportSheets.h"
 #include "earth_pressure/SoilSectionFigure.h"
-#include "office/AccessLayer.h"
+#include "earth_pressure/core/EarthPressureRows.h"
 #include "numeric/NumberRules.h"
+#include "shell/ProjectWorkbook.h"
 #include "office/ExcelApplication.h"
-#include "shell/MDIFrmMain.h"
+#include "shell/MainWindowPort.h"
 #include "shell/core/ProjectState.h"
-
-#include <QProgressBar>
 
 
 namespace {
@@ -60,36 +59,33 @@ void ComputeEarthPressureLayers()
 
 void RunEarthPressureCalculation()
 {
-    MDIFrmMain& main = MainWindow();
-    QProgressBar& bar = *main.ProgressBar1;
+    MainWindowPort& main = MainPort();
     const bool earthPressureProject = CalcKind == 0;
 
-    SetBusyPicture(true);
+    main.SetBusyPicture(true);
     ExcelStage = 1;
     // An anchored-wall project shares one bar with the design that follows:
     // this run fills its first half.
     main.SetStatusText(QString::fromUtf8(earthPressureProject ? run_status::Calculating
                                                               : run_status::CalculatingEarthPressure));
-    bar.setMinimum(0);
-    bar.setMaximum(earthPressureProject ? 100 : 200);
-    bar.update();
-    bar.setVisible(true);
-    bar.setValue(0);
+    main.SetProgressRange(0, earthPressureProject ? 100 : 200);
+    main.SetProgressVisible(true);
+    main.SetProgress(0);
 
     ReadEarthPressureInputForm();
     earth_pressure::BuildEarthPressureSublayerTable();
-    bar.setValue(5);
+    main.SetProgress(5);
     earth_pressure::ComputeEarthPressureLayers();
 
     // From here a result workbook may be open: a failure must close it unsaved.
     ExcelStage = 2;
-    bar.setValue(10);
-    FillEarthPressureTemplate(bar);
-    bar.setValue(70);
+    main.SetProgress(10);
+    FillEarthPressureTemplate([&main] { main.SetProgress(main.ProgressValue() + 10); });
+    main.SetProgress(70);
     LayoutEarthPressureResultSheets();
-    bar.setValue(80);
+    main.SetProgress(80);
     WriteEarthPressureConditionSheet();
-    bar.setValue(85);
+    main.SetProgress(85);
     WriteEarthPressureConditionsSheet();
     DrawSoilSectionFigure();
     UnpinMainWindow();
@@ -98,12 +94,12 @@ void RunEarthPressureCalculation()
 
     if (earthPressureProject) {
         // The saved project opens on its conditions sheet.
-        office::ActiveBook().activate(earth_pressure::kConditionsSheet);
+        ActiveBook().activate(earth_pressure::kConditionsSheet);
         main.SetStatusText(QString::fromUtf8(run_status::Saving));
-        bar.setValue(95);
+        main.SetProgress(95);
         SaveWorkbookAs(CurrentFilePath);
     }
-    bar.setValue(100);
+    main.SetProgress(100);
     if (earthPressureProject)
-        bar.setVisible(false);
+        main.SetProgressVisible(false);
 }

@@ -1,9 +1,10 @@
 #include "earth_pressure/ConditionBlock.h"
 
 #include "earth_pressure/RunRecords.h"
+#include "earth_pressure/core/EarthPressureInput.h"
 #include "earth_pressure/core/InputFields.h"
 #include "earth_pressure/core/ReportSheets.h"
-#include "office/AccessLayer.h"
+#include "shell/ProjectWorkbook.h"
 #include "numeric/NumberRules.h"
 #include "shell/core/ProjectState.h"
 

@@ -6,49 +6,15 @@
 #include "earth_pressure/core/InputFields.h"
 #include "earth_pressure/core/ReportSheets.h"
 #include "numeric/NumberRules.h"
-#include "office/AccessLayer.h"
 #include "office/ExcelApplication.h"
-#include "shell/MDIFrmMain.h"
+#include "shell/MainWindowPort.h"
+#include "shell/ProjectWorkbook.h"
 #include "shell/core/ProjectState.h"
-
-#include <QProgressBar>
 
 #include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
-
-namespace project_reader {
-
-QString PlainText(const office::CellValue& value)
-{
-    return QString::fromStdString(value.toText());
-}
-
-double NumberOf(const office::CellValue& value)
-{
-    if (value.isNumber())
-        return value.number();
-    if (value.isEmpty())
-        return 0.0;
-    bool ok = false;
-    const double v = QString::fromStdString(value.text()).trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        throw office::WorkbookError("the cell holds the text \"" + value.text() + "\" where a number belongs");
-    return v;
-}
-
-QString SignedText(const office::CellValue& value)
-{
-    return QString::fromStdString(FormatSigned(NumberOf(value), "00"));
-}
-
-QString PatternText(const office::CellValue& value, const char* pattern)
-{
-    return QString::fromStdString(FormatNumber(NumberOf(value), pattern));
-}
-
-}  // namespace project_reader
 
 namespace {
 
@@ -59,7 +25,7 @@ using earth_pressure::kConditionSheet;
 
 void Progress(int value)
 {
-    MainWindow().ProgressBar1->setValue(value);
+    MainPort().SetProgress(value);
 }
 
 office::CellValue Cell(const std::string& address)
@@ -214,7 +180,7 @@ void ReadEarthPressureConditions()
     Progress(100);
 
     if (CalcKind == 0) {
-        MainWindow().ProgressBar1->setVisible(false);
+        MainPort().SetProgressVisible(false);
         ProtectSheet(CurrentSheetName);
         HideSheet(CurrentSheetName);
         ExcelApp->CloseActiveWorkbook();

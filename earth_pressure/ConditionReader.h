@@ -4,9 +4,7 @@
 // field table; the reader writes each value into its control, whose own
 // reactions then run as if the user had typed and chosen it.
 
-#include "office/Workbook.h"
-
-#include <QString>
+#include "shell/ProjectReader.h"
 
 // Fills the earth-pressure window (created when not loaded, not shown) from
 // the earth-pressure block of "Condition" in the active workbook of ExcelApp
@@ -16,16 +14,3 @@
 // value cannot go into its control: a text where a number belongs, or a text
 // that is not an entry of the control's list.
 void ReadEarthPressureConditions();
-
-// The conversions from a cell to a control's text.
-namespace project_reader {
-// The value as text: a number in its shortest form, a text unchanged, "" for empty.
-QString PlainText(const office::CellValue& value);
-// The number a cell holds: an empty cell is 0, a text that is wholly a
-// number is that number; any other text throws office::WorkbookError.
-double NumberOf(const office::CellValue& value);
-// "+3.00", "-1.25", "±0.00".
-QString SignedText(const office::CellValue& value);
-// The number formatted with "#0.0" or "#0.00".
-QString PatternText(const office::CellValue& value, const char* pattern);
-}  // namespace project_reader

@@ -2,8 +2,9 @@
 
 #include "earth_pressure/RunRecords.h"
 #include "earth_pressure/core/ConditionsSheetLayout.h"
+#include "earth_pressure/core/EarthPressureInput.h"
 #include "earth_pressure/core/ReportSheets.h"
-#include "office/AccessLayer.h"
+#include "shell/ProjectWorkbook.h"
 #include "numeric/NumberRules.h"
 #include "shell/core/ProjectState.h"
 

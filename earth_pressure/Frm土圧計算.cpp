@@ -4,9 +4,10 @@
 #include "earth_pressure/NumericBox.h"
 #include "earth_pressure/PressureSketch.h"
 #include "earth_pressure/SoilConditionDrawing.h"
+#include "earth_pressure/LayerRows.h"
 #include "earth_pressure/core/InputFields.h"
-#include "shell/AnchoredWallLink.h"
-#include "shell/MDIFrmMain.h"
+#include "shell/MainWindowPort.h"
+#include "shell/ProjectKind.h"
 #include "shell/core/ProjectState.h"
 
 #include <QGridLayout>
@@ -378,34 +379,20 @@ QString Frm土圧計算::FieldText(std::string_view control) const
 void Frm土圧計算::Form_Load()
 {
     InputWindowOpen = true;
-    MDIFrmMain& main = MainWindow();
+    MainWindowPort& main = MainPort();
     // Saving as is offered only for a project read from a file.
-    QAction* save = main.ToolbarButton(3);
-    const bool saveWas = save && save->isEnabled();
+    const bool saveWas = main.SaveAsButtonEnabled();
     main.ApplyUiState(UiEvent::EarthPressureWindowLoaded);
-    if (NewProjectFlag && save)
-        save->setEnabled(saveWas);
-    AttachToMdiArea(main.MdiArea());
+    if (NewProjectFlag)
+        main.SetSaveAsButtonEnabled(saveWas);
+    main.SetRowEditCommands(DeleteSoilLayerRow, InsertSoilLayerRow);
+    AttachToMdiArea(main.DocumentArea());
 }
 
 void Frm土圧計算::Form_QueryUnload(bool& cancel)
 {
     cancel = false;
-    InputWindowOpen = false;
-    CurrentFilePath.clear();
-    CurrentFileTitle.clear();
-    WorkingCopyPath.clear();
-    if (controls::IsLoaded<MDIFrmMain>()) {
-        MDIFrmMain& main = MainWindow();
-        main.ApplyUiState(UiEvent::InputWindowClosed, toolbar_key::EarthPressure);
-        if (QMenu* previews = main.ButtonMenu(toolbar_key::Print))
-            previews->clear();
-    }
-    PreviewOpenCount = 0;
-    // Both windows of an anchored-wall project make one project: closing
-    // this one closes the other as well.
-    if (CalcKind == 1 && anchored_wall::Unload)
-        anchored_wall::Unload();
+    ProjectWindowClosing(toolbar_key::EarthPressure);
 }
 
 // ---------------------------------------------------------------- rules
@@ -484,7 +471,7 @@ void Frm土圧計算::Cmd層数_MouseDown(int index, int button)
 {
     Cmd層数_Click(index);
     if (button == 2)
-        MainWindow().PopupEditMenu();
+        MainPort().PopupEditMenu();
 }
 
 void Frm土圧計算::Cmd層数_LostFocus(int index)

@@ -1,6 +1,6 @@
 #include "earth_pressure/Frm土質データ確認図.h"
 
-#include "shell/MDIFrmMain.h"
+#include "shell/MainWindowPort.h"
 #include "shell/MessageCatalogue.h"
 
 #include <QPainter>
@@ -51,7 +51,7 @@ Frm土質データ確認図::Frm土質データ確認図()
 
 void Frm土質データ確認図::Form_Load()
 {
-    MainWindow().setEnabled(false);
+    MainPort().SetEnabled(false);
     // Above every other window, also while hidden and shown again; place and
     // size stay as they are.
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -65,12 +65,12 @@ bool Frm土質データ確認図::TopMost() const
 void Frm土質データ確認図::Form_QueryUnload(bool& cancel)
 {
     (void)cancel;
-    MainWindow().setEnabled(true);
+    MainPort().SetEnabled(true);
 }
 
 void Frm土質データ確認図::Cmd閉じる_Click()
 {
-    MainWindow().setEnabled(true);
+    MainPort().SetEnabled(true);
     Hide();
 }
 
@@ -111,5 +111,5 @@ void Frm土質データ確認図::Cmd印刷_Click()
         printed = printer.isValid() && PrintPicture(printer);
     }
     if (!printed)
-        ShowProgramMessage(12, 0);
+        ShowProgramMessage(msg::NoPrinter, msg::Warning);
 }

@@ -4,7 +4,8 @@
 #include "earth_pressure/NumericBox.h"
 #include "earth_pressure/InputSnapshot.h"
 #include "earth_pressure/core/InputFields.h"
-#include "shell/MDIFrmMain.h"
+#include "shell/MainWindowPort.h"
+#include "shell/ProjectKind.h"
 #include "shell/MessageCatalogue.h"
 #include "shell/core/ProjectState.h"
 
@@ -24,12 +25,13 @@ namespace {
 
 void Refuse(const QString& label)
 {
-    LastAnswer = std::to_string(ShowProgramMessage(0, 0, label));
+    ShowProgramMessage(msg::InvalidValue, msg::Warning, label);
 }
 
-bool AnchoredWallLoaded()
+// The kind of a project with a window besides the earth-pressure window.
+ProjectKind* OtherWindowsKind()
 {
-    return anchored_wall_link::loaded && anchored_wall_link::loaded();
+    return CalcKind != 0 ? FindProjectKind(CalcKind) : nullptr;
 }
 
 // Only an anchored-wall project has two input windows to swap between.
@@ -40,23 +42,23 @@ bool TwoInputWindows()
 
 void BringEarthPressureWindowToFront()
 {
-    MDIFrmMain& main = MainWindow();
+    MainWindowPort& main = MainPort();
     main.SetButtonPressed(toolbar_key::EarthPressure, true);
     main.SetButtonPressed(toolbar_key::SheetPile, false);
-    if (AnchoredWallLoaded() && anchored_wall_link::window)
-        anchored_wall_link::window()->Hide();
+    if (ProjectKind* kind = OtherWindowsKind())
+        kind->HideWindow();
     controls::Form<Frm土圧計算>().ShowMaximized();
 }
 
 void BringAnchoredWallWindowToFront()
 {
-    MDIFrmMain& main = MainWindow();
+    MainWindowPort& main = MainPort();
     main.SetButtonPressed(toolbar_key::SheetPile, true);
     main.SetButtonPressed(toolbar_key::EarthPressure, false);
     if (controls::IsLoaded<Frm土圧計算>())
         controls::Form<Frm土圧計算>().Hide();
-    if (anchored_wall_link::window)
-        anchored_wall_link::window()->ShowMaximized();
+    if (ProjectKind* kind = OtherWindowsKind())
+        kind->ShowWindow();
 }
 
 void FormatAndCheck(TextBox& box, short formatCode, short checkCode, const QString& label, bool sheetPile)
@@ -119,19 +121,17 @@ bool ValidateEarthPressureInput()
 
 bool ValidateEarthPressureInputForSheetPile()
 {
-    if (!CheckEarthPressureWindow(true))
-        return false;
-    // The tie-rod level lives in the anchored-wall window; until that window
-    // is part of the program there is nothing to check it against.
-    if (!anchored_wall_link::tieRodLevelBox)
-        return true;
-    TextBox* trl = anchored_wall_link::tieRodLevelBox();
+    return CheckEarthPressureWindow(true);
+}
+
+bool CheckTieRodLevel(TextBox& tieRodLevel)
+{
     const Frm土圧計算& f = controls::Form<Frm土圧計算>();
-    const auto fault = earth_pressure::TieRodLevelFault(trl->Text().toStdString(), f.TxtLWL->Text().toStdString());
+    const auto fault = earth_pressure::TieRodLevelFault(tieRodLevel.Text().toStdString(), f.TxtLWL->Text().toStdString());
     if (!fault)
         return true;
     Refuse(QString::fromStdString(fault->label));
     BringAnchoredWallWindowToFront();
-    trl->SetFocus();
+    tieRodLevel.SetFocus();
     return false;
 }

@@ -5,10 +5,8 @@
 
 #include <QString>
 
-#include <functional>
 
 namespace controls {
-class FormWindow;
 class TextBox;
 }
 
@@ -32,16 +30,11 @@ void FormatAndCheckSheetPileBox(controls::TextBox& box, short formatCode, short 
 // Stops at the first fault: message 0 with the field's label, the answer in
 // LastAnswer, the focus on the field. True when every check passed.
 bool ValidateEarthPressureInput();
-// The same for an anchored-wall project, then the tie-rod level of the
-// anchored-wall window; the window holding a faulty field comes to the front.
+// The same for an anchored-wall project: the earth-pressure window comes to
+// the front (and the window of the project's kind goes) on a fault.
 bool ValidateEarthPressureInputForSheetPile();
-
-// What the checks need of the anchored-wall window; its module sets these.
-namespace anchored_wall_link {
-// The window, created and loaded on first use.
-inline std::function<controls::FormWindow*()> window;
-// True while the window is loaded (asking does not create it).
-inline std::function<bool()> loaded;
-// Its tie-rod level box TxtTRL, creating the window on first use.
-inline std::function<controls::TextBox*()> tieRodLevelBox;
-}  // namespace anchored_wall_link
+// The tie-rod level of the anchored-wall window against the L.W.L of the
+// earth-pressure window, checked last by the anchored-wall kind: on a fault
+// message 0, the window of the project's kind to the front, the focus in
+// `tieRodLevel`. True when it passed.
+bool CheckTieRodLevel(controls::TextBox& tieRodLevel);

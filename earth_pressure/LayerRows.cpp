@@ -9,9 +9,9 @@
 
 namespace {
 
-void Refuse(int code)
+void Refuse(msg::Code code)
 {
-    LastAnswer = std::to_string(ShowProgramMessage(code, 0, QString()));
+    ShowProgramMessage(code, msg::Warning);
 }
 
 // Copies the eight values of a row. The soil type is chosen through the list,
@@ -40,7 +40,7 @@ void InsertSoilLayerRow()
 {
     Frm土圧計算& f = controls::Form<Frm土圧計算>();
     if (f.Cmb土層層数->Text() == QStringLiteral("8")) {
-        Refuse(3);
+        Refuse(msg::TooManyLayers);
         return;
     }
     const int s = SelectedLayerRow + 1;
@@ -59,7 +59,7 @@ void DeleteSoilLayerRow()
     const int n = LayerCount(f);
     // Nothing to delete without a count of at least two layers.
     if (f.Cmb土層層数->Text() == QStringLiteral("1") || n < 2 || n > Frm土圧計算::kLayerRows) {
-        Refuse(4);
+        Refuse(msg::LayerRequired);
         return;
     }
     const int e = n - 2;

@@ -1,7 +1,9 @@
 #include "earth_pressure/PressureFigure.h"
 
-#include "earth_pressure/CadLink.h"
 #include "earth_pressure/RunRecords.h"
+#include "earth_pressure/core/EarthPressureInput.h"
+#include "earth_pressure/core/EarthPressureRows.h"
+#include "shell/ProjectWorkbook.h"
 #include "office/cad/CadCommands.h"
 #include "numeric/NumberRules.h"
 

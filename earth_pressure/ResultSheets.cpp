@@ -1,16 +1,17 @@
 #include "earth_pressure/ResultSheets.h"
 
-#include "earth_pressure/CadLink.h"
+#include "shell/ProjectWorkbook.h"
 #include "earth_pressure/PressureFigure.h"
 #include "earth_pressure/RunRecords.h"
+#include "earth_pressure/core/EarthPressureInput.h"
+#include "earth_pressure/core/EarthPressureRows.h"
 #include "earth_pressure/core/ReportSheets.h"
 #include "earth_pressure/core/ResultSheetsLayout.h"
-#include "office/AccessLayer.h"
+#include "shell/ProjectWorkbook.h"
 #include "office/CellAddress.h"
 #include "office/ExcelApplication.h"
 #include "shell/core/ProjectState.h"
 
-#include <QProgressBar>
 
 #include <iterator>
 #include <stdexcept>
@@ -203,7 +204,7 @@ void WriteTable(int c, int s)
 // of `partRows` rows each, then the figure's page.
 void SetPagePartBreaks(const char* sheet, int partRows, int parts)
 {
-    std::vector<int>& breaks = office::ActiveBook().sheet(sheet).pageSetup.rowBreaks;
+    std::vector<int>& breaks = ActiveBook().sheet(sheet).pageSetup.rowBreaks;
     breaks.clear();
     for (int k = 1; k <= parts; ++k)
         breaks.push_back(k * partRows);
@@ -314,7 +315,7 @@ std::string SelectResultAnchorCell(std::int16_t c, std::int16_t s)
                   : Cell(seismic::kPassivePressure, seismic::kPassive.lastRow());
 }
 
-void FillEarthPressureTemplate(QProgressBar& progress)
+void FillEarthPressureTemplate(const std::function<void()>& advanceProgress)
 {
     if (!ExcelApp)
         throw office::WorkbookError("no spreadsheet application");
@@ -324,10 +325,10 @@ void FillEarthPressureTemplate(QProgressBar& progress)
         CurrentSheetName = c == 0 ? kNormalSheet : kSeismicSheet;
         ShowAndActivateSheet(CurrentSheetName);
         for (int s = 0; s <= 1; ++s) {
-            progress.setValue(progress.value() + 10);
+            advanceProgress();
             WriteTable(c, s);
         }
-        progress.setValue(progress.value() + 10);
+        advanceProgress();
         PinMainWindowOnTop();
         if (c == 0)
             DrawEarthPressureFigureNormal();

@@ -11,10 +11,10 @@
 // them there.
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <string>
 
-class QProgressBar;
 
 // End of each table as written: "A" and the sheet row where the next record
 // would have started (the first row for an empty table). Element c + 2*s for
@@ -37,7 +37,7 @@ std::string SelectResultAnchorCell(std::int16_t c, std::int16_t s);
 // are visible, CurrentSheetName is "土圧計算(地震時)" with A1 selected, and
 // ResultCellRefs holds the four table ends. Any failure throws to the caller
 // (a figure that cannot be opened only reports and is skipped).
-void FillEarthPressureTemplate(QProgressBar& progress);
+void FillEarthPressureTemplate(const std::function<void()>& advanceProgress);
 
 // Lays out both sheets from ResultCellRefs, ClayPresent and the design
 // standard. Leaves the seismic sheet active with A1 selected and

@@ -1,6 +1,6 @@
 #include "earth_pressure/SoilSectionFigure.h"
 
-#include "earth_pressure/CadLink.h"
+#include "shell/ProjectWorkbook.h"
 #include "earth_pressure/InputSnapshot.h"
 #include "earth_pressure/core/EarthPressureCoefficients.h"
 #include "earth_pressure/RunRecords.h"

@@ -3,7 +3,6 @@
 #include "office/ExcelApplication.h"
 #include "office/Settings.h"
 #include "office/Xlsx.h"
-#include "shell/core/ProjectState.h"
 
 #include <cmath>
 
@@ -12,22 +11,6 @@ using office::BorderIndex;
 using office::CellRange;
 using office::LineStyle;
 using office::WorkbookError;
-
-namespace office {
-
-Workbook& ActiveBook()
-{
-    if (!ExcelApp)
-        throw WorkbookError("the spreadsheet application has not been started");
-    return ExcelApp->ActiveWorkbook();
-}
-
-Sheet& CurrentSheet()
-{
-    return ActiveBook().sheet(CurrentSheetName);
-}
-
-}  // namespace office
 
 namespace {
 
@@ -59,18 +42,32 @@ void SetBorders(office::Sheet& sheet, const CellRange& r, std::initializer_list<
 
 }  // namespace
 
-void ShowAndActivateSheet(std::string_view sheet)
+namespace office {
+
+Workbook& AccessLayer::ActiveBook()
 {
-    office::Workbook& book = office::ActiveBook();
+    if (!app_)
+        throw WorkbookError("the spreadsheet application has not been started");
+    return app_->ActiveWorkbook();
+}
+
+Sheet& AccessLayer::CurrentSheet()
+{
+    return ActiveBook().sheet(currentSheet_);
+}
+
+void AccessLayer::ShowAndActivateSheet(std::string_view sheet)
+{
+    office::Workbook& book = ActiveBook();
     office::Sheet& s = book.sheet(sheet);
     s.visibility = office::Visibility::Visible;
     book.activate(s.name());
     s.showGridLines = false;
 }
 
-void HideSheet(std::string_view sheet)
+void AccessLayer::HideSheet(std::string_view sheet)
 {
-    office::Workbook& book = office::ActiveBook();
+    office::Workbook& book = ActiveBook();
     office::Sheet& s = book.sheet(sheet);
     if (s.visibility != office::Visibility::Visible)
         return;
@@ -88,15 +85,15 @@ void HideSheet(std::string_view sheet)
         book.setActiveSheetIndex(next);
 }
 
-office::CellValue GetCellValue(std::string_view cell)
+office::CellValue AccessLayer::GetCellValue(std::string_view cell)
 {
     const office::CellRef r = office::ParseCellRef(cell);
-    return office::CurrentSheet().value(r.row, r.col);
+    return CurrentSheet().value(r.row, r.col);
 }
 
-void SetCellValue(std::string_view cell, const office::CellValue& value)
+void AccessLayer::SetCellValue(std::string_view cell, const office::CellValue& value)
 {
-    office::Sheet& s = office::CurrentSheet();
+    office::Sheet& s = CurrentSheet();
     s.requireWritable();
     if (value.isNumber() && !std::isfinite(value.number()))
         throw WorkbookError("a value that is not a finite number cannot be written to " + std::string(cell));
@@ -117,18 +114,18 @@ void SetCellValue(std::string_view cell, const office::CellValue& value)
         s.updateFormat(r, [](office::CellFormat& f) { f.horizontal = office::HAlign::Center; });
 }
 
-void SaveWorkbookAs(const std::string& path)
+void AccessLayer::SaveWorkbookAs(const std::string& path)
 {
-    office::Workbook& book = office::ActiveBook();
+    office::Workbook& book = ActiveBook();
     office::SaveWorkbook(book, path);
     book.path = path;
-    ExcelApp->CloseActiveWorkbook();
-    ExcelApp.reset();
+    app_->CloseActiveWorkbook();
+    app_.reset();
 }
 
-void DeleteRange(std::string_view range, std::string_view direction)
+void AccessLayer::DeleteRange(std::string_view range, std::string_view direction)
 {
-    office::Sheet& s = office::CurrentSheet();
+    office::Sheet& s = CurrentSheet();
     const CellRange r = SelectOn(s, range);
     if (direction == "L")
         s.deleteCells(r, true);
@@ -138,18 +135,18 @@ void DeleteRange(std::string_view range, std::string_view direction)
         throw WorkbookError("unknown delete direction \"" + std::string(direction) + "\"");
 }
 
-void InsertRowsAt(std::string_view rows)
+void AccessLayer::InsertRowsAt(std::string_view rows)
 {
-    office::Sheet& s = office::CurrentSheet();
+    office::Sheet& s = CurrentSheet();
     const CellRange r = SelectOn(s, rows);
     if (!r.wholeRows())
         throw WorkbookError("\"" + std::string(rows) + "\" is not a row reference");
     s.insertCells(r, true);
 }
 
-void ProtectSheet(std::string_view sheet)
+void AccessLayer::ProtectSheet(std::string_view sheet)
 {
-    office::Sheet& s = office::ActiveBook().sheet(sheet);
+    office::Sheet& s = ActiveBook().sheet(sheet);
     const std::string password = office::settings::SheetPassword();
     if (s.isProtected()) {
         if (!office::PasswordMatches(s.protection, password))
@@ -159,9 +156,9 @@ void ProtectSheet(std::string_view sheet)
     s.protect(password);
 }
 
-void UnprotectSheet(std::string_view sheet)
+void AccessLayer::UnprotectSheet(std::string_view sheet)
 {
-    office::Sheet& s = office::ActiveBook().sheet(sheet);
+    office::Sheet& s = ActiveBook().sheet(sheet);
     // The template is locked with the default password when it is built, so a
     // password changed in the settings must still open the template's sheets.
     const std::string configured = office::settings::SheetPassword();
@@ -173,42 +170,42 @@ void UnprotectSheet(std::string_view sheet)
     s.unprotect(configured);
 }
 
-void DeleteShape(std::string_view shape)
+void AccessLayer::DeleteShape(std::string_view shape)
 {
-    office::ActiveBook().activeSheet().deleteShape(shape);
+    ActiveBook().activeSheet().deleteShape(shape);
 }
 
-void DeleteWorksheet(std::string_view sheet)
+void AccessLayer::DeleteWorksheet(std::string_view sheet)
 {
-    office::ActiveBook().deleteSheet(sheet);
+    ActiveBook().deleteSheet(sheet);
 }
 
-void SetTopBorderMedium(std::string_view range)
+void AccessLayer::SetTopBorderMedium(std::string_view range)
 {
-    office::Sheet& s = office::CurrentSheet();
+    office::Sheet& s = CurrentSheet();
     const CellRange r = Select(s, range);
     SetBorders(s, r, {5, 6, 7}, Border{});
     s.setBorder(r, BorderIndex::EdgeTop, Border{LineStyle::Medium, office::kAutomatic});
     SetBorders(s, r, {9, 10, 11}, Border{});
 }
 
-void SetTopBorderDouble(std::string_view range)
+void AccessLayer::SetTopBorderDouble(std::string_view range)
 {
-    office::Sheet& s = office::CurrentSheet();
+    office::Sheet& s = CurrentSheet();
     const CellRange r = Select(s, range);
     s.setBorder(r, BorderIndex::EdgeTop, Border{LineStyle::Double, office::kAutomatic});
 }
 
-void ClearRangeBorders(std::string_view range)
+void AccessLayer::ClearRangeBorders(std::string_view range)
 {
-    office::Sheet& s = office::CurrentSheet();
+    office::Sheet& s = CurrentSheet();
     const CellRange r = Select(s, range);
     SetBorders(s, r, {5, 6, 7, 8, 9, 10, 11}, Border{});
 }
 
-void CutAndPasteRange(std::string_view source, std::string_view target)
+void AccessLayer::CutAndPasteRange(std::string_view source, std::string_view target)
 {
-    office::Sheet& s = office::CurrentSheet();
+    office::Sheet& s = CurrentSheet();
     const CellRange src = SelectOn(s, source);
     const CellRange dst = office::ParseRange(target);
     const bool single = dst.rowCount() == 1 && dst.columnCount() == 1;
@@ -219,20 +216,22 @@ void CutAndPasteRange(std::string_view source, std::string_view target)
     s.activeCell = dst.topLeft();
 }
 
-void InsertCellsShiftDown(std::string_view range)
+void AccessLayer::InsertCellsShiftDown(std::string_view range)
 {
-    office::Sheet& s = office::CurrentSheet();
+    office::Sheet& s = CurrentSheet();
     const CellRange r = SelectOn(s, range);
     s.insertCells(r, true);
 }
 
-void SelectRange(std::string_view sheet, std::string_view range)
+void AccessLayer::SelectRange(std::string_view sheet, std::string_view range)
 {
-    office::Sheet& s = office::ActiveBook().sheet(sheet);
+    office::Sheet& s = ActiveBook().sheet(sheet);
     SelectOn(s, range);
 }
 
-void SetActiveSheetGridLines(bool on)
+void AccessLayer::SetActiveSheetGridLines(bool on)
 {
-    office::ActiveBook().activeSheet().showGridLines = on;
+    ActiveBook().activeSheet().showGridLines = on;
 }
+
+}  // namespace office

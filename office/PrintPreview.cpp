@@ -2,7 +2,6 @@
 
 #include "office/ExcelApplication.h"
 #include "office/SheetPainter.h"
-#include "shell/core/ProjectState.h"
 
 #include <QApplication>
 #include <QPrintPreviewDialog>
@@ -24,29 +23,28 @@ void SetPreviewDialogHook(std::function<void(QPrintPreviewDialog&)> hook)
     Hook() = std::move(hook);
 }
 
-}  // namespace office
-
-void PreviewSheetAndClose(std::string_view sheetName)
+void PreviewSheetAndClose(std::shared_ptr<ExcelApplication>& app, std::string_view sheetName)
 {
     // Whatever happens, the preview copy is closed unsaved and the
     // application released: the user's file is never touched from here.
     struct Release {
+        std::shared_ptr<ExcelApplication>& app;
         ~Release()
         {
-            if (ExcelApp) {
-                ExcelApp->Visible = false;
-                while (ExcelApp->hasActiveWorkbook())
-                    ExcelApp->CloseActiveWorkbook();
+            if (app) {
+                app->Visible = false;
+                while (app->hasActiveWorkbook())
+                    app->CloseActiveWorkbook();
             }
-            ExcelApp.reset();
+            app.reset();
         }
-    } release;
+    } release{app};
 
-    if (!ExcelApp)
+    if (!app)
         throw office::WorkbookError("the spreadsheet application has not been started");
-    office::Workbook& book = ExcelApp->ActiveWorkbook();
+    office::Workbook& book = app->ActiveWorkbook();
     office::Sheet& sheet = book.sheet(sheetName);
-    ExcelApp->Visible = true;
+    app->Visible = true;
     book.activate(sheet.name());
     sheet.activeCell = {1, 1};
     sheet.selection = office::CellRange(1, 1, 1, 1);
@@ -65,7 +63,9 @@ void PreviewSheetAndClose(std::string_view sheetName)
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&painter](QPrinter* p) { painter.print(*p); });
-    if (office::Hook())
-        office::Hook()(dialog);
+    if (Hook())
+        Hook()(dialog);
     dialog.exec();
 }
+
+}  // namespace office

@@ -1,8 +1,6 @@
 #include "office/WorkingCopies.h"
 
-#include "office/ExcelApplication.h"
 #include "office/Xlsx.h"
-#include "shell/core/ProjectState.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,11 +103,6 @@ std::string WorkingCopyName(const std::string& projectTitle, int suffix)
     return WorkingCopyFolder() + "/" + stem + std::to_string(suffix) + ".xlsx";
 }
 
-std::string WorkingCopyName(int suffix)
-{
-    return WorkingCopyName(CurrentFileTitle, suffix);
-}
-
 bool CopyFileSafely(const std::string& from, const std::string& to)
 {
     try {
@@ -118,6 +111,12 @@ bool CopyFileSafely(const std::string& from, const std::string& to)
     } catch (const WorkbookError&) {
         return false;
     }
+}
+
+bool ReplaceWithFreshCopy(const std::string& from, const std::string& to)
+{
+    ::unlink(to.c_str());
+    return CopyFileSafely(from, to);
 }
 
 std::string MakeBackupCopy(const std::string& projectPath, const std::string& projectTitle)
@@ -143,38 +142,9 @@ std::string MakeBackupCopy(const std::string& projectPath, const std::string& pr
     return backup;
 }
 
-bool BackupCopyVerified()
+bool BackupCopyVerified(const std::string& projectPath, const std::string& projectTitle)
 {
-    return SameContent(WorkingCopyName(2), CurrentFilePath);
+    return SameContent(WorkingCopyName(projectTitle, 2), projectPath);
 }
 
 }  // namespace office
-
-bool OpenWorkingCopy(int suffix)
-{
-    WorkingCopyPath = office::WorkingCopyName(suffix);
-    // A copy from an earlier command must never stand in for this one.
-    QFile::remove(QString::fromStdString(WorkingCopyPath));
-    bool made = office::CopyFileSafely(CurrentFilePath, WorkingCopyPath);
-    if (suffix == 1) {
-        ExcelApp = std::make_shared<office::ExcelApplication>();
-        if (made) {
-            try {
-                ExcelApp->Open(WorkingCopyPath);
-            } catch (const office::WorkbookError&) {
-                made = false;  // the preview then reports that nothing is open
-            }
-        }
-    }
-    return made;
-}
-
-void CopyBackWorkingCopy()
-{
-    WorkingCopyPath = office::WorkingCopyFolder();
-    const std::string backup = office::WorkingCopyName(2);
-    if (!QFile::exists(QString::fromStdString(backup)))
-        throw office::WorkbookError("there is no backup copy of the project workbook");
-    if (!office::CopyFileSafely(backup, CurrentFilePath))
-        throw office::WorkbookError("cannot copy the backup copy back to " + CurrentFilePath);
-}

@@ -26,10 +26,12 @@ void KeepWorkingCopyFolder();
 // Path of a copy: folder + "/" + stem + suffix + ".xlsx". Throws
 // WorkbookError when the title has no stem.
 std::string WorkingCopyName(const std::string& projectTitle, int suffix);
-std::string WorkingCopyName(int suffix);  // of CurrentFileTitle
 // Copies a file through a temporary file beside the target; true when the
 // copy is complete and byte for byte the original.
 bool CopyFileSafely(const std::string& from, const std::string& to);
+// Deletes `to` first, so that a failed copy never leaves a stale one, then
+// copies safely; false (never a throw) when the copy was not made.
+bool ReplaceWithFreshCopy(const std::string& from, const std::string& to);
 // Makes the backup copy of a project file and verifies it byte for byte;
 // returns its path. Throws FileWriteError (WorkingCopy) naming the working
 // folder when the copy cannot be written there, WorkbookError when the
@@ -37,17 +39,5 @@ bool CopyFileSafely(const std::string& from, const std::string& to);
 std::string MakeBackupCopy(const std::string& projectPath, const std::string& projectTitle);
 // True when the backup copy of the project exists and holds the project
 // file's bytes.
-bool BackupCopyVerified();
+bool BackupCopyVerified(const std::string& projectPath, const std::string& projectTitle);
 }  // namespace office
-
-// Copies the project workbook to its working copy (the old copy is deleted
-// first, so a failed copy never leaves a stale one) and sets WorkingCopyPath.
-// Suffix 1 also creates a new ExcelApp and opens the copy in it. Copy and
-// open failures are not thrown (the preview then fails in
-// PreviewSheetAndClose); the result tells whether the copy was made and
-// verified.
-bool OpenWorkingCopy(int suffix);
-// Copies the backup copy over the project workbook (safely) and sets
-// WorkingCopyPath to the folder alone. Throws WorkbookError when there is no
-// backup copy or it cannot be copied.
-void CopyBackWorkingCopy();

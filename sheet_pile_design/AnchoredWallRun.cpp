@@ -1,7 +1,6 @@
 #include "sheet_pile_design/AnchoredWallRun.h"
 
 #include "earth_pressure/core/DomainValues.h"
-#include "office/AccessLayer.h"
 #include "sheet_pile_design/SheetEditsWriter.h"
 #include "sheet_pile_design/core/AnchorageDesign.h"
 #include "sheet_pile_design/core/EmbedmentByMomentBalance.h"
@@ -9,18 +8,14 @@
 #include "sheet_pile_design/core/TieReactionAndMaxMoment.h"
 #include "sheet_pile_design/core/TieRodDesign.h"
 #include "sheet_pile_design/core/WaleCheck.h"
-#include "shell/MDIFrmMain.h"
+#include "shell/MainWindowPort.h"
 #include "shell/MessageCatalogue.h"
+#include "shell/ProjectWorkbook.h"
 #include "shell/core/ProjectState.h"
-
-#include <QProgressBar>
 
 namespace sheet_pile_design {
 
 namespace {
-
-constexpr int kMsgNoEmbedment = 10;
-constexpr int kStyleExclamationOk = 0;
 
 // What one design step sees of the run.
 struct StepContext {
@@ -96,9 +91,9 @@ void Status(const RunDisplay& display, const char* text)
 RunDisplay MainWindowRunDisplay()
 {
     RunDisplay d;
-    d.status = [](const std::string& text) { MainWindow().SetStatusText(QString::fromStdString(text)); };
-    d.progress = [](int value) { MainWindow().ProgressBar1->setValue(value); };
-    d.noEmbedmentLength = [] { ShowProgramMessage(kMsgNoEmbedment, kStyleExclamationOk); };
+    d.status = [](const std::string& text) { MainPort().SetStatusText(QString::fromStdString(text)); };
+    d.progress = [](int value) { MainPort().SetProgress(value); };
+    d.noEmbedmentLength = [] { ShowProgramMessage(msg::NoEmbedmentLength, msg::Warning); };
     return d;
 }
 
@@ -120,7 +115,7 @@ void RunAnchoredSheetPileCalculation(AnchoredWallRecords& records, const Anchore
     }
 
     // The saved project opens on its conditions sheet.
-    office::ActiveBook().activate("計算条件と計算式");
+    ActiveBook().activate("計算条件と計算式");
     Progress(display, 190);
     Status(display, anchored_run_status::Saving);
     SaveWorkbookAs(projectPath);

@@ -1,49 +1,55 @@
 #include "sheet_pile_design/SheetEditsWriter.h"
 
 #include "office/AccessLayer.h"
-#include "shell/core/ProjectState.h"
+#include "shell/ProjectWorkbook.h"
 
 namespace sheet_pile_design {
 
-void ApplySheetEdits(const SheetEdits& edits) {
-    CurrentSheetName = edits.sheet;
-    ShowAndActivateSheet(edits.sheet);
+void ApplySheetEdits(const SheetEdits& edits, office::AccessLayer& access) {
+    access.SetCurrentSheet(edits.sheet);
+    access.ShowAndActivateSheet(edits.sheet);
     bool selected = false;
     for (const SheetOp& op : edits.ops) {
         selected = false;
         switch (op.kind) {
         case SheetOp::Kind::SetCell:
             if (const double* v = std::get_if<double>(&op.value)) {
-                SetCellValue(op.a, office::CellValue(*v));
+                access.SetCellValue(op.a, office::CellValue(*v));
             } else {
-                SetCellValue(op.a, office::CellValue(std::get<std::string>(op.value)));
+                access.SetCellValue(op.a, office::CellValue(std::get<std::string>(op.value)));
             }
             break;
         case SheetOp::Kind::DeleteRange:
-            DeleteRange(op.a, std::string(1, op.direction));
+            access.DeleteRange(op.a, std::string(1, op.direction));
             break;
         case SheetOp::Kind::InsertRowsAt:
-            InsertRowsAt(op.a);
+            access.InsertRowsAt(op.a);
             break;
         case SheetOp::Kind::InsertCellsDown:
-            InsertCellsShiftDown(op.a);
+            access.InsertCellsShiftDown(op.a);
             break;
         case SheetOp::Kind::CutPaste:
-            CutAndPasteRange(op.a, op.b);
+            access.CutAndPasteRange(op.a, op.b);
             break;
         case SheetOp::Kind::DeleteShape:
-            DeleteShape(op.a);
+            access.DeleteShape(op.a);
             break;
         case SheetOp::Kind::SetTopBorderMedium:
-            SetTopBorderMedium(op.a);
+            access.SetTopBorderMedium(op.a);
             break;
         case SheetOp::Kind::Select:
-            SelectRange(edits.sheet, op.a);
+            access.SelectRange(edits.sheet, op.a);
             selected = true;
             break;
         }
     }
-    if (!selected) SelectRange(edits.sheet, "A1");
+    if (!selected) access.SelectRange(edits.sheet, "A1");
+}
+
+void ApplySheetEdits(const SheetEdits& edits)
+{
+    office::AccessLayer access = ProjectAccess();
+    ApplySheetEdits(edits, access);
 }
 
 }  // namespace sheet_pile_design

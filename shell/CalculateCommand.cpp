@@ -1,58 +1,23 @@
 #include "shell/CalculateCommand.h"
 
-#include "earth_pressure/CadLink.h"
-#include "earth_pressure/CalculationDriver.h"
-#include "earth_pressure/InputCheck.h"
-#include "earth_pressure/core/EarthPressureInput.h"
-#include "earth_pressure/core/EarthPressureRows.h"
-#include "earth_pressure/RunRecords.h"
 #include "office/CellAddress.h"
 #include "office/ExcelApplication.h"
-#include "office/WorkingCopies.h"
-#include "sheet_pile_design/AnchoredWallRun.h"
-#include "sheet_pile_design/Frm結果確認.h"
-#include "shell/AnchoredWallLink.h"
 #include "shell/DialogService.h"
 #include "shell/GeneralProcedures.h"
 #include "shell/MDIFrmMain.h"
-#include "shell/MessageCatalogue.h"
 #include "shell/CalculateStages.h"
+#include "shell/MessageCatalogue.h"
 #include "shell/ProjectFileGuard.h"
-#include "numeric/NumberRules.h"
+#include "shell/ProjectKind.h"
+#include "shell/ProjectWorkbook.h"
 #include "shell/core/ProjectState.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QProgressBar>
 
 #include <exception>
 #include <memory>
 
 namespace {
-
-// Message codes and styles of this command.
-constexpr int kMsgOverwrite = 5;
-constexpr int kMsgDone = 6;
-constexpr int kMsgFileInUse = 11;
-constexpr int kStyleInformation = 1;
-constexpr int kStyleExclamation = 2;
-constexpr int kStyleYesNo = 4;
-
-// The anchored sheet-pile design continues an anchored-wall run in the
-// workbook that the earth-pressure run left open, on the same progress bar,
-// and saves it; when it finds no embedment length it shows message 10 itself
-// and sets ExcelStage to 3 before failing.
-void ContinueWithAnchoredSheetPileDesign()
-{
-    if (!anchored_wall::ReadFormInputs)
-        throw CalcError("the anchored-wall window is not available in this version");
-    sheet_pile_design::AnchoredWallFormTexts window;
-    anchored_wall::ReadFormInputs(window);
-    sheet_pile_design::RunAnchoredSheetPileCalculation(sheet_pile_design::AnchoredWall, window,
-                                                       earth_pressure::EarthPressureRows,
-                                                       earth_pressure::EarthPressureVars, CurrentFilePath,
-                                                       sheet_pile_design::MainWindowRunDisplay());
-}
 
 // After a failed run: the backup copy goes back when something touched the
 // project file. When that fails the user is told where the copy lies, so
@@ -84,8 +49,7 @@ void RunCalculateCommand()
     if (!CurrentFilePath.empty() && !NewProjectFlag) {
         int answer = message_answer::Yes;
         if (FileOnDisk) {
-            answer = ShowProgramMessage(kMsgOverwrite, kStyleYesNo);
-            LastAnswer = std::to_string(answer);
+            answer = ShowProgramMessage(msg::ConfirmOverwrite, msg::YesNoQuestion);
         }
         if (answer == message_answer::No)
             return;
@@ -101,7 +65,7 @@ void RunCalculateCommand()
         break;
     case ProjectFileGuard::Outcome::FileInUse:
         PreviewOpenCount = 0;
-        ShowProgramMessage(kMsgFileInUse, kStyleExclamation);
+        ShowProgramMessage(msg::FileAlreadyOpen, msg::Exclamation);
         return;
     case ProjectFileGuard::Outcome::WriteRefused:
         PreviewOpenCount = 0;
@@ -112,15 +76,14 @@ void RunCalculateCommand()
     calculate_stage::Reached(calculate_stage::FolderProbed);
 
     BusyPointer pointer;
-    const int kind = CalcKind;
+    ProjectKind* const kind = FindProjectKind(CalcKind);
     bool workbookAppCreated = false;
     try {
-        if (kind == 0 || kind == 1) {
+        if (kind) {
             LastAnswer = "0";
             // The checks' own result decides, not the answer to their message
             // box: a dialog that answers 0 must not let faulty input run.
-            const bool valid = kind == 0 ? ValidateEarthPressureInput() : ValidateEarthPressureInputForSheetPile();
-            if (!valid) {
+            if (!kind->Validate()) {
                 pointer.Restore();
                 RestoreProjectFile(guard);
                 return;
@@ -129,25 +92,21 @@ void RunCalculateCommand()
 
             ExcelApp = std::make_shared<office::ExcelApplication>();
             workbookAppCreated = true;
-            RunEarthPressureCalculation();
-            if (kind == 1)
-                ContinueWithAnchoredSheetPileDesign();
+            kind->Run();
             calculate_stage::Reached(calculate_stage::Saved);
 
             main.SetStatusText(QString());
             SetBusyPicture(false);
-            main.ApplyUiState(kind == 0 ? UiEvent::CalculatedKind0 : UiEvent::CalculatedKind1);
+            main.ApplyUiState(kind->CalculatedEvent());
         }
-        // Saved, or (kind 2, the cantilever sheet pile, has no calculation)
-        // nothing replaced: the backup copy has done its work.
+        // Saved, or (a kind without calculation, 2, the cantilever sheet
+        // pile) nothing replaced: the backup copy has done its work.
         guard.Discard();
         calculate_stage::Reached(calculate_stage::Finished);
 
         PreviewOpenCount = 0;
-        if (kind == 0)
-            ShowProgramMessage(kMsgDone, kStyleInformation);
-        else if (kind == 1)
-            ShowAnchoredWallResults(sheet_pile_design::AnchoredWall.Summary, &main);
+        if (kind)
+            kind->ShowRunEnd();
         pointer.Restore();
     } catch (...) {
         pointer.Restore();
@@ -167,7 +126,7 @@ void RunCalculateCommand()
                 ExcelApp->CloseActiveWorkbook();
             ExcelApp.reset();
         }
-        if (kind == 0 || kind == 1) {
+        if (kind) {
             SetBusyPicture(false);
             main.ProgressBar1->setVisible(false);
             main.SetStatusText(QString());

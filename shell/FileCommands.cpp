@@ -4,15 +4,14 @@
 
 #include "shell/FileCommands.h"
 
-#include "earth_pressure/Frm土圧計算.h"
 #include "office/ExcelApplication.h"
 #include "office/FileSafety.h"
 #include "office/WorkingCopies.h"
-#include "shell/AnchoredWallLink.h"
 #include "shell/DialogService.h"
 #include "shell/GeneralProcedures.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/MessageCatalogue.h"
+#include "shell/ProjectKind.h"
 #include "shell/ProjectReader.h"
 #include "shell/core/ProjectState.h"
 
@@ -48,11 +47,6 @@ QString& FileDialogFileName()
 }
 
 namespace {
-
-void Message(int code, int style)
-{
-    LastAnswer = std::to_string(ShowProgramMessage(code, style));
-}
 
 FileDialogRequest DialogRequest(const QString& title, const QString& initialName, int flags)
 {
@@ -90,21 +84,13 @@ std::int16_t SavedKind(const office::CellValue& value)
 
 void OpenErrorPath()
 {
-    const std::string chosen = CurrentFilePath;
     // Closing the input windows returns the main window to the state
     // without a project.
-    controls::Unload<Frm土圧計算>();
-    if (anchored_wall::Unload)
-        anchored_wall::Unload();
-    if (CurrentFilePath == chosen) {
-        // No input window had been loaded to do it on closing.
-        CurrentFilePath.clear();
-        CurrentFileTitle.clear();
-    }
+    CloseProject();
     MDIFrmMain& main = MainWindow();
     main.SetStatusText(QString());
     SetBusyPicture(false);
-    Message(2, 0);
+    ShowProgramMessage(msg::CannotOpenFile, msg::Warning);
     if (ExcelApp)
         while (ExcelApp->hasActiveWorkbook())
             ExcelApp->CloseActiveWorkbook();
@@ -116,7 +102,7 @@ void OpenErrorPath()
 void MDIFrmMain::MnuNew_Click()
 {
     if (InputWindowOpen) {
-        Message(7, 1);
+        ShowProgramMessage(msg::CloseWindowFirst, msg::Information);
         return;
     }
     NewProjectFlag = true;
@@ -135,7 +121,7 @@ void MDIFrmMain::MnuNew_Click()
 void MDIFrmMain::MnuOpen_Click()
 {
     if (InputWindowOpen) {
-        Message(7, 1);
+        ShowProgramMessage(msg::CloseWindowFirst, msg::Information);
         return;
     }
     NewProjectFlag = false;
@@ -168,22 +154,14 @@ void MDIFrmMain::MnuOpen_Click()
         const std::int16_t kind = SavedKind(OpenDataWorkbook(CurrentFilePath));
         CalcKind = kind;
         FileOnDisk = true;
-        if (kind == 0) {
-            ReadEarthPressureConditions();
-            SetStatusText(QString());
-            SetBusyPicture(false);
-            ApplyUiState(UiEvent::OpenedKind0);
-            controls::Form<Frm土圧計算>().ShowMaximized();
-        } else {
-            if (!anchored_wall::Available())
-                throw office::WorkbookError("anchored-wall projects cannot be opened by this build");
-            ReadEarthPressureConditions();
-            anchored_wall::ReadConditions();
-            SetStatusText(QString());
-            SetBusyPicture(false);
-            ApplyUiState(UiEvent::OpenedKind1);
-            anchored_wall::ShowMaximized();
-        }
+        ProjectKind* const projectKind = FindProjectKind(kind);
+        if (!projectKind)
+            throw office::WorkbookError("projects of this kind cannot be opened by this build");
+        projectKind->ReadSavedInput();
+        SetStatusText(QString());
+        SetBusyPicture(false);
+        ApplyUiState(projectKind->OpenedEvent());
+        projectKind->ShowWindow();
     } catch (const std::exception&) {
         OpenErrorPath();
     }
@@ -191,7 +169,7 @@ void MDIFrmMain::MnuOpen_Click()
 
 void MDIFrmMain::MnuSave_Click()
 {
-    Message(8, 1);
+    ShowProgramMessage(msg::CalculateToSave, msg::Information);
 }
 
 void MDIFrmMain::MnuSaveAs_Click()
@@ -210,7 +188,7 @@ void MDIFrmMain::MnuSaveAs_Click()
     // already at the chosen name is replaced only by a complete copy; a
     // project never calculated has nothing to copy yet.
     if (!FileExists(oldPath) || !office::CopyFileSafely(oldPath, chosen.toStdString())) {
-        Message(2, 0);
+        ShowProgramMessage(msg::CannotOpenFile, msg::Warning);
         return;
     }
     CurrentFilePath = chosen.toStdString();

@@ -59,7 +59,7 @@ QUrl SupportMailUrl()
 void MDIFrmMain::ZelmorWeb_Click()
 {
     if (!help::Open(help::WebPageUrl()))
-        LastAnswer = std::to_string(ShowProgramMessage(13, 0));
+        ShowProgramMessage(msg::CannotOpenUrl, msg::Warning);
 }
 
 void MDIFrmMain::MnuSupportQ_Click()
@@ -67,5 +67,5 @@ void MDIFrmMain::MnuSupportQ_Click()
     // A mail program that cannot be reached is reported as a URL that cannot
     // be opened: the mail is a mailto address.
     if (!help::Open(help::SupportMailUrl()))
-        LastAnswer = std::to_string(ShowProgramMessage(13, 0));
+        ShowProgramMessage(msg::CannotOpenUrl, msg::Warning);
 }

@@ -3,11 +3,13 @@
 // document area that holds the input windows. One for the whole run, reached
 // through MainWindow() (created and loaded on first use).
 
+#include "shell/MainWindowPort.h"
 #include "shell/controls/Controls.h"
 #include "shell/controls/Form.h"
 
 #include <QMainWindow>
 
+#include <functional>
 #include <vector>
 
 class QMdiArea;
@@ -16,37 +18,6 @@ class QProgressBar;
 class QToolBar;
 class QToolButton;
 class QLabel;
-
-// The events after which menu items and toolbar buttons change state. All
-// the switching lives in MDIFrmMain::ApplyUiState, one row per event.
-enum class UiEvent {
-    MainWindowLoaded,
-    NewProjectKind0,            // new-project dialog: earth pressure chosen
-    NewProjectKind1,            // new-project dialog: anchored sheet pile chosen
-    EarthPressureWindowLoaded,
-    AnchoredWallWindowLoaded,   // the caller also hides the earth-pressure window
-    OpenedKind0,
-    OpenedKind1,
-    CalculatedKind0,
-    CalculatedKind1,
-    SavedAs,
-    InputWindowClosed,          // pass the toolbar key of the closing window ("土圧" or "矢板")
-};
-
-// Toolbar keys of the nine buttons (button 7, a separator, has none).
-namespace toolbar_key {
-inline const QString New = QStringLiteral("新規作成");
-inline const QString Open = QStringLiteral("開く");
-inline const QString Save = QStringLiteral("保存");
-inline const QString Calculate = QStringLiteral("計算");
-inline const QString Print = QStringLiteral("印刷");
-inline const QString Help = QStringLiteral("ヘルプ");
-inline const QString EarthPressure = QStringLiteral("土圧");
-inline const QString SheetPile = QStringLiteral("矢板");
-}  // namespace toolbar_key
-
-// The ten result sheets in preview order (item index = position + 1).
-const QStringList& PreviewSheetNames();
 
 class MDIFrmMain : public QMainWindow {
     Q_OBJECT
@@ -105,6 +76,9 @@ public:
     QAction* MenuSonyu = nullptr;   // "挿入"
     // Pops 編集 up at the mouse pointer and returns when it closes.
     void PopupEditMenu();
+    // What 削除 and 挿入 do: the commands of the window whose rows they edit.
+    std::function<void()> RowDeleteCommand;
+    std::function<void()> RowInsertCommand;
 
     // ---- toolbar
     QToolBar* Toolbar1 = nullptr;

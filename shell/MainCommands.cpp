@@ -3,14 +3,11 @@
 
 #include "shell/MainCommands.h"
 
-#include "earth_pressure/Frm土圧計算.h"
-#include "earth_pressure/LayerRows.h"
-#include "earth_pressure/SampleData.h"
 #include "shell/AboutBox.h"
-#include "shell/AnchoredWallLink.h"
 #include "shell/CalculateCommand.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/NewProjectDialog.h"
+#include "shell/ProjectKind.h"
 #include "shell/core/ProjectState.h"
 
 void MDIFrmMain::ShowNewCalculationDialog()
@@ -24,19 +21,20 @@ void MDIFrmMain::ShowNewCalculationDialog()
 
 void OpenNewProjectInputWindow(int kind)
 {
-    (void)kind;  // the sample data reads CalcKind, set by the dialog
-    FillSampleInputData();
-    controls::Form<Frm土圧計算>().ShowMaximized();
+    // A kind without a window of its own (2, the cantilever sheet pile)
+    // starts in the earth-pressure window.
+    ProjectKind* projectKind = FindProjectKind(kind);
+    if (!projectKind)
+        projectKind = FindProjectKind(0);
+    if (projectKind)
+        projectKind->StartNewProject();
 }
 
 void MDIFrmMain::MnuClose_Click()
 {
-    // As the input window's close box: the window's own closing undoes the
-    // project, and the earth-pressure window of an anchored-wall project
-    // takes the anchored-wall window with it.
-    controls::Unload<Frm土圧計算>();
-    if (anchored_wall::Unload)
-        anchored_wall::Unload();
+    // As the input window's close box: the windows' own closing undoes the
+    // project, and every window of the project goes.
+    CloseProject();
 }
 
 // New, Open, Save, Save As: FileCommands.cpp. Toolbar and preview menus:
@@ -53,10 +51,12 @@ void MDIFrmMain::MnuVersion_Click()
 
 void MDIFrmMain::MenuSakujo_Click()
 {
-    DeleteSoilLayerRow();
+    if (RowDeleteCommand)
+        RowDeleteCommand();
 }
 
 void MDIFrmMain::MenuSonyu_Click()
 {
-    InsertSoilLayerRow();
+    if (RowInsertCommand)
+        RowInsertCommand();
 }

@@ -1,14 +1,48 @@
 #include "shell/ProjectReader.h"
 
-#include "earth_pressure/ConditionReader.h"
 #include "earth_pressure/core/InputFields.h"
 #include "earth_pressure/core/ReportSheets.h"
-#include "office/AccessLayer.h"
+#include "numeric/NumberRules.h"
 #include "office/ExcelApplication.h"
 #include "shell/MDIFrmMain.h"
+#include "shell/ProjectWorkbook.h"
 #include "shell/core/ProjectState.h"
 
 #include <QProgressBar>
+
+#include <cmath>
+
+namespace project_reader {
+
+QString PlainText(const office::CellValue& value)
+{
+    return QString::fromStdString(value.toText());
+}
+
+double NumberOf(const office::CellValue& value)
+{
+    if (value.isNumber())
+        return value.number();
+    if (value.isEmpty())
+        return 0.0;
+    bool ok = false;
+    const double v = QString::fromStdString(value.text()).trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        throw office::WorkbookError("the cell holds the text \"" + value.text() + "\" where a number belongs");
+    return v;
+}
+
+QString SignedText(const office::CellValue& value)
+{
+    return QString::fromStdString(FormatSigned(NumberOf(value), "00"));
+}
+
+QString PatternText(const office::CellValue& value, const char* pattern)
+{
+    return QString::fromStdString(FormatNumber(NumberOf(value), pattern));
+}
+
+}  // namespace project_reader
 
 namespace {
 

@@ -1,11 +1,10 @@
 #pragma once
-// Reading a saved project workbook back into the input windows. The
-// workbook's hidden sheet "Condition" holds the input; the reader writes it
-// into the controls of the earth-pressure window, whose own reactions then
-// run as if the user had typed and chosen the values. Nothing is written to
-// the workbook: it is opened, read and closed unsaved.
+// Reading a saved project workbook back into the input windows: the shell
+// opens the workbook and reads the kind; each project kind then reads its
+// block of the hidden sheet "Condition" into its window(s) with these
+// conversions. Nothing is written to the workbook: it is opened, read and
+// closed unsaved.
 
-#include "earth_pressure/ConditionReader.h"
 #include "office/Workbook.h"
 
 #include <QString>
@@ -17,3 +16,16 @@
 // calculation kind) unchanged. Throws office::WorkbookError when the file
 // cannot be read as a project workbook.
 office::CellValue OpenDataWorkbook(const std::string& path);
+
+// The conversions from a cell to a control's text.
+namespace project_reader {
+// The value as text: a number in its shortest form, a text unchanged, "" for empty.
+QString PlainText(const office::CellValue& value);
+// The number a cell holds: an empty cell is 0, a text that is wholly a
+// number is that number; any other text throws office::WorkbookError.
+double NumberOf(const office::CellValue& value);
+// "+3.00", "-1.25", "±0.00".
+QString SignedText(const office::CellValue& value);
+// The number formatted with "#0.0" or "#0.00".
+QString PatternText(const office::CellValue& value, const char* pattern);
+}  // namespace project_reader

@@ -2,14 +2,12 @@
 // preview works on a copy of the project workbook in the temp folder,
 // opened afresh, so that printing never touches the user's file.
 
-#include "earth_pressure/Frm土圧計算.h"
 #include "office/ExcelApplication.h"
-#include "office/PrintPreview.h"
-#include "office/WorkingCopies.h"
-#include "shell/AnchoredWallLink.h"
 #include "shell/GeneralProcedures.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/MessageCatalogue.h"
+#include "shell/ProjectKind.h"
+#include "shell/ProjectWorkbook.h"
 #include "shell/core/ProjectState.h"
 
 #include <exception>
@@ -27,7 +25,7 @@ void PreviewFailed()
 {
     PreviewOpenCount = 0;
     ExcelApp.reset();
-    LastAnswer = std::to_string(ShowProgramMessage(9, 0));
+    ShowProgramMessage(msg::PreviewUnavailable, msg::Warning);
 }
 
 void OpenPreviewCopy()
@@ -41,7 +39,8 @@ void OpenPreviewCopy()
 
 void PreviewSheet(int itemIndex)
 {
-    const QStringList& sheets = PreviewSheetNames();
+    const ProjectKind* kind = FindProjectKind(CalcKind);
+    const QStringList sheets = kind ? kind->PreviewSheets() : PreviewSheetNames();
     if (itemIndex < 1 || itemIndex > sheets.size())
         return;
     PreviewSheetAndClose(sheets[itemIndex - 1].toStdString());
@@ -97,15 +96,22 @@ void MDIFrmMain::Toolbar1_ButtonClick(const QString& key)
         MnuSaveAs_Click();  // the toolbar's 保存 is Save As
     } else if (key == toolbar_key::Calculate) {
         MnuCalculate_Click();
-    } else if (key == toolbar_key::EarthPressure) {
-        controls::Form<Frm土圧計算>().ShowMaximized();
-        if (CalcKind == 1 && anchored_wall::Hide)
-            anchored_wall::Hide();
-    } else if (key == toolbar_key::SheetPile) {
-        if (controls::IsLoaded<Frm土圧計算>())
-            controls::Form<Frm土圧計算>().Hide();
-        if (CalcKind == 1 && anchored_wall::ShowMaximized)
-            anchored_wall::ShowMaximized();
+    } else if (key == toolbar_key::EarthPressure || key == toolbar_key::SheetPile) {
+        // The two windows of a project other than earth pressure: the one
+        // of the pressed button comes up, the other goes.
+        ProjectKind* earthPressure = FindProjectKind(0);
+        ProjectKind* own = CalcKind != 0 ? FindProjectKind(CalcKind) : nullptr;
+        if (key == toolbar_key::EarthPressure) {
+            if (earthPressure)
+                earthPressure->ShowWindow();
+            if (own)
+                own->HideWindow();
+        } else {
+            if (earthPressure)
+                earthPressure->HideWindow();
+            if (own)
+                own->ShowWindow();
+        }
     }
     // 印刷 and ヘルプ have no command of their own: a click drops their
     // lists down, and the chosen item acts.

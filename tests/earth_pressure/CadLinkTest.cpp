@@ -2,7 +2,7 @@
 // and quit; the two refusals and their messages; the drawing kept in the
 // saved file.
 
-#include "earth_pressure/CadLink.h"
+#include "shell/ProjectWorkbook.h"
 
 #include "office/ExcelApplication.h"
 #include "office/SheetPainter.h"

@@ -3,7 +3,9 @@
 // formula blocks by design standard and the soil-section figure, all on the
 // generated template.
 
-#include "earth_pressure/CadLink.h"
+#include "support/ProjectReset.h"
+#include "support/Openpyxl.h"
+#include "shell/ProjectWorkbook.h"
 #include "earth_pressure/ConditionBlock.h"
 #include "earth_pressure/ConditionsSheet.h"
 #include "earth_pressure/Frm土圧計算.h"
@@ -11,8 +13,9 @@
 #include "earth_pressure/SampleData.h"
 #include "earth_pressure/SoilSectionFigure.h"
 #include "earth_pressure/RunRecords.h"
+#include "earth_pressure/core/EarthPressureInput.h"
 #include "earth_pressure/core/ReportSheets.h"
-#include "office/AccessLayer.h"
+#include "shell/ProjectWorkbook.h"
 #include "office/ExcelApplication.h"
 #include "office/Settings.h"
 #include "office/SheetPainter.h"
@@ -60,7 +63,7 @@ protected:
     {
         office::settings::SetFilePath(QDir::temp().filePath("dorvane-conditions-test.ini"));
         office::cad::SetCadProgramAvailable(true);
-        CalcKind = 0;
+        ResetProjectState();
         NewProjectFlag = true;
         FillSampleInputData();
         ReadEarthPressureInputForm();
@@ -145,12 +148,9 @@ TEST_F(ConditionsSheetTest, ConditionKeepsTheRawInputHiddenAndProtected)
         "ws=wb['Condition']\n"
         "print(ws.sheet_state, ws.protection.sheet, ws['B2'].value, ws['B5'].value, ws['D35'].value,"
         " ws['H36'].value, ws['B29'].value)\n");
-    QProcess py;
-    py.start("/usr/bin/python3", {"-c", script, QString::fromStdString(path)});
-    ASSERT_TRUE(py.waitForFinished(60000));
-    EXPECT_EQ(QString::fromUtf8(py.readAllStandardOutput()).trimmed(),
-              QStringLiteral("hidden True 0 -12.6 粘性土 150 5"))
-        << py.readAllStandardError().toStdString();
+    const OpenpyxlRun py = RunOpenpyxl(script, QString::fromStdString(path));
+    ASSERT_TRUE(py.ran);
+    EXPECT_EQ(py.out, QStringLiteral("hidden True 0 -12.6 粘性土 150 5")) << py.err.toStdString();
 }
 
 TEST_F(ConditionsSheetTest, ConditionStoresKindOneAndOnlyTheLayersInUse)

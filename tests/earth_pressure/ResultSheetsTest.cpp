@@ -3,14 +3,17 @@
 // lines, the clay and hydrodynamic columns by standard, the figures in the
 // embedded drawings, and the printed pages.
 
+#include "support/Openpyxl.h"
 #include "earth_pressure/PressureFigure.h"
 #include "earth_pressure/ResultSheets.h"
 
-#include "earth_pressure/CadLink.h"
 #include "earth_pressure/RunRecords.h"
+#include "earth_pressure/core/EarthPressureInput.h"
+#include "earth_pressure/core/EarthPressureRows.h"
 #include "earth_pressure/core/ReportSheets.h"
+#include "shell/ProjectWorkbook.h"
 #include "earth_pressure/core/SampleInput.h"
-#include "office/AccessLayer.h"
+#include "shell/ProjectWorkbook.h"
 #include "office/ExcelApplication.h"
 #include "office/SheetPainter.h"
 #include "office/Workbook.h"
@@ -91,7 +94,7 @@ protected:
         QProgressBar bar;
         bar.setMaximum(100);
         bar.setValue(10);
-        FillEarthPressureTemplate(bar);
+        FillEarthPressureTemplate([&bar] { bar.setValue(bar.value() + 10); });
         EXPECT_EQ(bar.value(), 70);
         EXPECT_TRUE(MainWindowPinned());
         EXPECT_EQ(CurrentSheetName, kSeismic);
@@ -256,19 +259,16 @@ TEST_F(ResultSheetsTest, SampleAUnderThePortStandardFillsAndLaysOutBothCases)
     // Another reader of the file format sees the same cells and formats.
     const QString path = QStringLiteral(DORVANE_BINARY_DIR "/test_output/sampleA.xlsx");
     office::SaveWorkbook(ExcelApp->ActiveWorkbook(), path.toStdString());
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"), QStringLiteral(
-                      "import openpyxl,sys\n"
-                      "wb=openpyxl.load_workbook(sys.argv[1])\n"
-                      "n=wb['土圧計算(常時)'];q=wb['土圧計算(地震時)']\n"
-                      "print(n['C8'].value, n['C8'].number_format, n['A26'].value, q['BR7'].number_format,"
-                      " n.row_breaks.brk[0].id, len(q.merged_cells.ranges) > 100)"),
-                  path});
-    ASSERT_TRUE(python.waitForFinished(60000));
-    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed().toStdString(),
-              "3 +0.00;-0.00;\"±\"0.00 ■ 受働土圧 0.0 44 True");
+    const OpenpyxlRun python = RunOpenpyxl(QStringLiteral(
+                                               "import openpyxl,sys\n"
+                                               "wb=openpyxl.load_workbook(sys.argv[1])\n"
+                                               "n=wb['土圧計算(常時)'];q=wb['土圧計算(地震時)']\n"
+                                               "print(n['C8'].value, n['C8'].number_format, n['A26'].value, q['BR7'].number_format,"
+                                               " n.row_breaks.brk[0].id, len(q.merged_cells.ranges) > 100)"),
+                                           path);
+    ASSERT_TRUE(python.ran);
+    EXPECT_EQ(python.exitCode, 0) << python.err.toStdString();
+    EXPECT_EQ(python.out.toStdString(), "3 +0.00;-0.00;\"±\"0.00 ■ 受働土圧 0.0 44 True");
 }
 
 TEST_F(ResultSheetsTest, SampleBUnderTheFishingPortStandardLosesClayAndHydrodynamicColumns)
@@ -440,8 +440,9 @@ TEST_F(ResultSheetsTest, TheLookupsGiveTheTemplateAddresses)
 TEST_F(ResultSheetsTest, AMissingTemplateEndsTheFill)
 {
     AppFolder = "/nonexistent";
-    QProgressBar bar;
-    EXPECT_ANY_THROW(FillEarthPressureTemplate(bar));
+    int steps = 0;
+    EXPECT_ANY_THROW(FillEarthPressureTemplate([&steps] { ++steps; }));
+    EXPECT_EQ(steps, 0);
 }
 
 TEST(PressureFigureTest, LargestPressuresAndScalesWithoutValue)

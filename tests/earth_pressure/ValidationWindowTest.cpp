@@ -1,3 +1,5 @@
+#include "earth_pressure/EarthPressureKind.h"
+#include "support/ScopedProjectKind.h"
 #include "WindowFixture.h"
 
 #include "earth_pressure/InputCheck.h"
@@ -67,19 +69,33 @@ TEST_F(EarthPressureWindowTest, SheetPileValidationBringsTheEarthPressureWindowB
     EXPECT_EQ(QApplication::focusWidget(), f->Txt鉛直角);
 }
 
-TEST_F(EarthPressureWindowTest, TieRodLevelCheckComesLastThroughTheAnchoredWallLink)
+// A stand-in for the anchored-wall kind: its window and tie-rod level box,
+// checked as the anchored-wall kind checks them.
+class StandInAnchoredWallKind final : public EarthPressureKind {
+public:
+    StandInAnchoredWallKind(FormWindow* window, TextBox* trl) : window_(window), trl_(trl) {}
+    int Number() const override { return 1; }
+    QString WindowKey() const override { return toolbar_key::SheetPile; }
+    void ShowWindow() override { window_->ShowMaximized(); }
+    void HideWindow() override { window_->Hide(); }
+    void UnloadWindow() override {}
+    bool Validate() override { return ValidateEarthPressureInputForSheetPile() && CheckTieRodLevel(*trl_); }
+
+private:
+    FormWindow* window_;
+    TextBox* trl_;
+};
+
+TEST_F(EarthPressureWindowTest, TieRodLevelCheckComesLastInTheAnchoredWallKind)
 {
     SampleA();
     CalcKind = 1;
-    // A stand-in for the anchored-wall window and its tie-rod level box.
     auto* other = new FormWindow;
     auto* trl = new TextBox(other);
     trl->SetText("±0.00");
-    anchored_wall_link::window = [other] { return other; };
-    anchored_wall_link::loaded = [] { return true; };
-    anchored_wall_link::tieRodLevelBox = [trl] { return trl; };
+    ScopedProjectKind<StandInAnchoredWallKind> anchored(other, trl);
 
-    EXPECT_FALSE(ValidateEarthPressureInputForSheetPile());
+    EXPECT_FALSE(anchored->Validate());
     EXPECT_EQ(dialogs->last().text, QStringLiteral("タイ材取付点T.R.Lの値は不正です。"));
     EXPECT_FALSE(f->Shown());
     EXPECT_TRUE(other->Shown());
@@ -87,7 +103,7 @@ TEST_F(EarthPressureWindowTest, TieRodLevelCheckComesLastThroughTheAnchoredWallL
 
     // An earth-pressure fault is reported first and hides the other window.
     f->TxtLWL->SetText("+1.20");
-    EXPECT_FALSE(ValidateEarthPressureInputForSheetPile());
+    EXPECT_FALSE(anchored->Validate());
     EXPECT_EQ(dialogs->last().text, QStringLiteral("RWLの値は不正です。"));
     EXPECT_FALSE(other->Shown());
     EXPECT_TRUE(f->Shown());
@@ -95,11 +111,8 @@ TEST_F(EarthPressureWindowTest, TieRodLevelCheckComesLastThroughTheAnchoredWallL
     f->TxtLWL->SetText("±0.00");
     trl->SetText("+0.50");
     dialogs->clear();
-    EXPECT_TRUE(ValidateEarthPressureInputForSheetPile());
+    EXPECT_TRUE(anchored->Validate());
     EXPECT_TRUE(dialogs->messages().empty());
 
-    anchored_wall_link::window = nullptr;
-    anchored_wall_link::loaded = nullptr;
-    anchored_wall_link::tieRodLevelBox = nullptr;
     delete other;
 }

@@ -2,6 +2,7 @@
 // A fresh earth-pressure window in the main window for each test, with
 // scripted message boxes and the project state of a new project.
 
+#include "support/ProjectReset.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "shell/DialogService.h"
 #include "shell/MDIFrmMain.h"
@@ -24,11 +25,8 @@ protected:
         controls::FocusChecks::Reset();
         controls::Unload<Frm土圧計算>();
         Settle();
-        CalcKind = 0;
+        ResetProjectState();
         NewProjectFlag = true;
-        InputWindowOpen = false;
-        LastAnswer = "0";
-        SelectedLayerRow = 0;
         dialogs = std::make_unique<ScriptedDialogs>();
         MDIFrmMain& main = MainWindow();
         main.show();

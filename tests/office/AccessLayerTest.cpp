@@ -25,52 +25,52 @@ using AccessLayer = WorkbookFixture;
 
 TEST_F(AccessLayer, SetCellValueKeepsTextVerbatimAndCentresOnlyTheDash)
 {
-    SetCellValue("V25", "-");
-    EXPECT_EQ(GetCellValue("V25"), CellValue("-"));
+    access.SetCellValue("V25", "-");
+    EXPECT_EQ(access.GetCellValue("V25"), CellValue("-"));
     EXPECT_EQ(sheet->format(25, 22).horizontal, HAlign::Center);
 
     for (const char* text : {"--", " -", "+3.00", "1/2", "=x", "-2/3", "0", "2026/1/1", "1E5"}) {
-        SetCellValue("B2", text);
-        const CellValue v = GetCellValue("B2");
+        access.SetCellValue("B2", text);
+        const CellValue v = access.GetCellValue("B2");
         EXPECT_TRUE(v.isText()) << text;
         EXPECT_EQ(v.text(), text);
         EXPECT_EQ(sheet->format(2, 2).horizontal, HAlign::General) << text;
     }
 
-    SetCellValue("B3", "'-2/3");  // the apostrophe only says "text"
-    EXPECT_EQ(GetCellValue("B3"), CellValue("-2/3"));
-    SetCellValue("B3", "");
-    EXPECT_TRUE(GetCellValue("B3").isEmpty());
+    access.SetCellValue("B3", "'-2/3");  // the apostrophe only says "text"
+    EXPECT_EQ(access.GetCellValue("B3"), CellValue("-2/3"));
+    access.SetCellValue("B3", "");
+    EXPECT_TRUE(access.GetCellValue("B3").isEmpty());
 
-    SetCellValue("C3", 0);
-    EXPECT_TRUE(GetCellValue("C3").isNumber());
-    EXPECT_EQ(GetCellValue("C3").number(), 0.0);
+    access.SetCellValue("C3", 0);
+    EXPECT_TRUE(access.GetCellValue("C3").isNumber());
+    EXPECT_EQ(access.GetCellValue("C3").number(), 0.0);
     EXPECT_EQ(sheet->format(3, 3).horizontal, HAlign::General);
     EXPECT_EQ(sheet->format(3, 3).numberFormat, "General");
 
     // A value keeps the alignment the template gave the cell.
     sheet->updateFormat("D4", [](office::CellFormat& f) { f.horizontal = HAlign::Right; });
-    SetCellValue("D4", 1.5);
+    access.SetCellValue("D4", 1.5);
     EXPECT_EQ(sheet->format(4, 4).horizontal, HAlign::Right);
-    EXPECT_TRUE(GetCellValue("Z99").isEmpty());
+    EXPECT_TRUE(access.GetCellValue("Z99").isEmpty());
 
-    EXPECT_THROW(SetCellValue("E5", std::numeric_limits<double>::quiet_NaN()), WorkbookError);
-    EXPECT_THROW(SetCellValue("E5", std::numeric_limits<double>::infinity()), WorkbookError);
+    EXPECT_THROW(access.SetCellValue("E5", std::numeric_limits<double>::quiet_NaN()), WorkbookError);
+    EXPECT_THROW(access.SetCellValue("E5", std::numeric_limits<double>::infinity()), WorkbookError);
 }
 
 TEST_F(AccessLayer, OperationsFailWithoutApplicationWorkbookOrSheet)
 {
-    CurrentSheetName = "nope";
-    EXPECT_THROW(SetCellValue("A1", 1), WorkbookError);
-    EXPECT_THROW(GetCellValue("A1"), WorkbookError);
-    CurrentSheetName = "Sheet1";
-    EXPECT_THROW(SetCellValue("A0", 1), WorkbookError);
-    EXPECT_THROW(DeleteShape("Object 1"), WorkbookError);
-    EXPECT_THROW(DeleteRange("A1:B2", "X"), WorkbookError);
-    ExcelApp->CloseActiveWorkbook();
-    EXPECT_THROW(GetCellValue("A1"), WorkbookError);
-    ExcelApp.reset();
-    EXPECT_THROW(ShowAndActivateSheet("Sheet1"), WorkbookError);
+    currentSheet = "nope";
+    EXPECT_THROW(access.SetCellValue("A1", 1), WorkbookError);
+    EXPECT_THROW(access.GetCellValue("A1"), WorkbookError);
+    currentSheet = "Sheet1";
+    EXPECT_THROW(access.SetCellValue("A0", 1), WorkbookError);
+    EXPECT_THROW(access.DeleteShape("Object 1"), WorkbookError);
+    EXPECT_THROW(access.DeleteRange("A1:B2", "X"), WorkbookError);
+    app->CloseActiveWorkbook();
+    EXPECT_THROW(access.GetCellValue("A1"), WorkbookError);
+    app.reset();
+    EXPECT_THROW(access.ShowAndActivateSheet("Sheet1"), WorkbookError);
 }
 
 TEST_F(AccessLayer, ClearRangeBordersKeepsInsideHorizontalLines)
@@ -80,7 +80,7 @@ TEST_F(AccessLayer, ClearRangeBordersKeepsInsideHorizontalLines)
     sheet->setBorder("B2:D5", office::BorderIndex::InsideVertical, kThin);
     sheet->setBorder("B2:D5", office::BorderIndex::DiagonalDown, kThin);
 
-    ClearRangeBorders("B2:D5");
+    access.ClearRangeBorders("B2:D5");
     for (int r = 2; r <= 5; ++r)
         for (int c = 2; c <= 4; ++c) {
             const auto& f = sheet->format(r, c);
@@ -105,7 +105,7 @@ TEST_F(AccessLayer, SetTopBorderMediumLeavesOnlyTheTopEdgeAndInsideHorizontals)
     // A bottom line on the row above shares the edge and gives way.
     sheet->setBorder("A9:C9", office::BorderIndex::EdgeBottom, kThin);
 
-    SetTopBorderMedium("A10:C12");
+    access.SetTopBorderMedium("A10:C12");
     for (int c = 1; c <= 3; ++c) {
         EXPECT_EQ(sheet->format(10, c).top.style, LineStyle::Medium);
         EXPECT_FALSE(sheet->format(9, c).bottom.present());
@@ -120,7 +120,7 @@ TEST_F(AccessLayer, SetTopBorderMediumLeavesOnlyTheTopEdgeAndInsideHorizontals)
     }
     EXPECT_EQ(sheet->selection, office::ParseRange("A10:C12"));
 
-    SetTopBorderDouble("A10:C10");
+    access.SetTopBorderDouble("A10:C10");
     EXPECT_EQ(sheet->format(10, 2).top.style, LineStyle::Double);
     EXPECT_EQ(EdgeBetweenRows(*sheet, 10, 2), LineStyle::Thin);  // other borders untouched
 }
@@ -128,11 +128,11 @@ TEST_F(AccessLayer, SetTopBorderMediumLeavesOnlyTheTopEdgeAndInsideHorizontals)
 TEST_F(AccessLayer, DeleteRangeUpMovesValuesFormatsBordersMergesAndShapes)
 {
     sheet->setColumnWidth(2, 20);
-    SetCellValue("B10", "below");
+    access.SetCellValue("B10", "below");
     sheet->updateFormat("B10", [](office::CellFormat& f) { f.numberFormat = "0.00"; f.font.bold = true; });
     sheet->setBorder("B10", office::BorderIndex::EdgeLeft, kMedium);
     sheet->merge("C10:D11");
-    SetCellValue("E10", "outside");  // column E is not in the deleted range
+    access.SetCellValue("E10", "outside");  // column E is not in the deleted range
     office::Shape shape;
     shape.name = "Object 9";
     shape.anchor.from = At("C12");
@@ -141,14 +141,14 @@ TEST_F(AccessLayer, DeleteRangeUpMovesValuesFormatsBordersMergesAndShapes)
     shape.anchor.from = At("F12");
     sheet->addShape(shape);
 
-    DeleteRange("B4:D6", "U");
-    EXPECT_EQ(GetCellValue("B7").text(), "below");
-    EXPECT_TRUE(GetCellValue("B10").isEmpty());
+    access.DeleteRange("B4:D6", "U");
+    EXPECT_EQ(access.GetCellValue("B7").text(), "below");
+    EXPECT_TRUE(access.GetCellValue("B10").isEmpty());
     EXPECT_EQ(sheet->format(7, 2).numberFormat, "0.00");
     EXPECT_TRUE(sheet->format(7, 2).font.bold);
     EXPECT_EQ(sheet->format(7, 2).left.style, LineStyle::Medium);
     EXPECT_FALSE(sheet->format(10, 2).left.present());
-    EXPECT_EQ(GetCellValue("E10").text(), "outside");
+    EXPECT_EQ(access.GetCellValue("E10").text(), "outside");
     ASSERT_EQ(sheet->merges().size(), 1u);
     EXPECT_EQ(sheet->merges()[0], office::ParseRange("C7:D8"));
     EXPECT_EQ(sheet->shape("Object 9").anchor.from, At("C9"));
@@ -159,9 +159,9 @@ TEST_F(AccessLayer, DeleteRangeUpMovesValuesFormatsBordersMergesAndShapes)
 
     // The print area follows a deletion that spans its width, and only then.
     sheet->pageSetup.printArea = office::ParseRange("A1:AY374");
-    DeleteRange("A139:AY184", "U");
+    access.DeleteRange("A139:AY184", "U");
     EXPECT_EQ(*sheet->pageSetup.printArea, office::ParseRange("A1:AY328"));
-    DeleteRange("A1:B5", "U");
+    access.DeleteRange("A1:B5", "U");
     EXPECT_EQ(*sheet->pageSetup.printArea, office::ParseRange("A1:AY328"));
 }
 
@@ -169,18 +169,18 @@ TEST_F(AccessLayer, DeleteRangeLeftMovesCellsButNeverColumnWidths)
 {
     sheet->setColumnWidth(1, 3);
     sheet->setColumnWidth(5, 30);
-    SetCellValue("E2", 5.0);
-    SetCellValue("E9", "other row");
+    access.SetCellValue("E2", 5.0);
+    access.SetCellValue("E9", "other row");
     sheet->merge("F2:G3");
     office::Shape shape;
     shape.name = "pic";
     shape.anchor.from = At("H2");
     sheet->addShape(shape);
 
-    DeleteRange("B2:C3", "L");
-    EXPECT_EQ(GetCellValue("C2").number(), 5.0);
-    EXPECT_TRUE(GetCellValue("E2").isEmpty());
-    EXPECT_EQ(GetCellValue("E9").text(), "other row");
+    access.DeleteRange("B2:C3", "L");
+    EXPECT_EQ(access.GetCellValue("C2").number(), 5.0);
+    EXPECT_TRUE(access.GetCellValue("E2").isEmpty());
+    EXPECT_EQ(access.GetCellValue("E9").text(), "other row");
     EXPECT_EQ(sheet->merges()[0], office::ParseRange("D2:E3"));
     EXPECT_EQ(sheet->shape("pic").anchor.from, At("F2"));
     EXPECT_EQ(sheet->columnWidth(1), 3);
@@ -189,7 +189,7 @@ TEST_F(AccessLayer, DeleteRangeLeftMovesCellsButNeverColumnWidths)
     // Whole rows: heights and page breaks go with them.
     sheet->setRowHeight(20, 30);
     sheet->pageSetup.rowBreaks = {15, 25};
-    DeleteRange("10:12", "U");
+    access.DeleteRange("10:12", "U");
     EXPECT_EQ(sheet->rowHeight(17), 30);
     EXPECT_EQ(sheet->pageSetup.rowBreaks, (std::vector<int>{12, 22}));
 }
@@ -207,21 +207,21 @@ TEST_F(AccessLayer, ADeleteThatWouldSplitAMergeIsRefusedAndChangesNothing)
         {"B5:D5", "C2:C3", "U"},  // below the range, wider than its columns
     };
     for (const Case& c : cases) {
-        ExcelApp->CloseActiveWorkbook();
-        book = &ExcelApp->Add();
+        app->CloseActiveWorkbook();
+        book = &app->Add();
         sheet = &book->sheet(0);
         sheet->merge(c.merge);
-        SetCellValue("F9", "stays");
-        SetCellValue("C9", "stays too");
-        EXPECT_THROW(DeleteRange(c.range, c.direction), WorkbookError) << c.merge << " " << c.range;
+        access.SetCellValue("F9", "stays");
+        access.SetCellValue("C9", "stays too");
+        EXPECT_THROW(access.DeleteRange(c.range, c.direction), WorkbookError) << c.merge << " " << c.range;
         ASSERT_EQ(sheet->merges().size(), 1u);
         EXPECT_EQ(sheet->merges()[0], office::ParseRange(c.merge));
-        EXPECT_EQ(GetCellValue("F9").text(), "stays");
-        EXPECT_EQ(GetCellValue("C9").text(), "stays too");
+        EXPECT_EQ(access.GetCellValue("F9").text(), "stays");
+        EXPECT_EQ(access.GetCellValue("C9").text(), "stays too");
     }
     // A merge wholly inside the deleted range simply goes.
     sheet->merge("H2:I3");
-    DeleteRange("H1:J4", "U");
+    access.DeleteRange("H1:J4", "U");
     EXPECT_EQ(sheet->merges().size(), 1u);
 }
 
@@ -229,8 +229,8 @@ TEST_F(AccessLayer, InsertRowsAtMovesRowsShapesAndBreaksAndCopiesTheRowAbove)
 {
     sheet->updateFormat("A135:C135", [](office::CellFormat& f) { f.numberFormat = "0.0"; f.fill = 0xFFFFFF00; });
     sheet->setRowHeight(135, 22);
-    SetCellValue("A135", 1.0);
-    SetCellValue("B136", "moves");
+    access.SetCellValue("A135", 1.0);
+    access.SetCellValue("B136", "moves");
     sheet->merge("A140:C141");
     sheet->pageSetup.rowBreaks = {100, 150};
     sheet->pageSetup.printArea = office::ParseRange("A1:AY374");
@@ -240,9 +240,9 @@ TEST_F(AccessLayer, InsertRowsAtMovesRowsShapesAndBreaksAndCopiesTheRowAbove)
     sheet->addShape(shape);
 
     for (int i = 0; i < 6; ++i)
-        InsertRowsAt("136:136");
-    EXPECT_EQ(GetCellValue("B142").text(), "moves");
-    EXPECT_TRUE(GetCellValue("B136").isEmpty());
+        access.InsertRowsAt("136:136");
+    EXPECT_EQ(access.GetCellValue("B142").text(), "moves");
+    EXPECT_TRUE(access.GetCellValue("B136").isEmpty());
     for (int r = 136; r <= 141; ++r) {
         EXPECT_EQ(sheet->format(r, 2).numberFormat, "0.0") << r;
         EXPECT_EQ(sheet->format(r, 3).fill, 0xFFFFFF00u) << r;
@@ -253,58 +253,58 @@ TEST_F(AccessLayer, InsertRowsAtMovesRowsShapesAndBreaksAndCopiesTheRowAbove)
     EXPECT_EQ(sheet->shape("Object 15").anchor.from, At("D143"));
     EXPECT_EQ(sheet->pageSetup.rowBreaks, (std::vector<int>{100, 156}));
     EXPECT_EQ(*sheet->pageSetup.printArea, office::ParseRange("A1:AY380"));
-    EXPECT_THROW(InsertRowsAt("A136"), WorkbookError);
+    EXPECT_THROW(access.InsertRowsAt("A136"), WorkbookError);
 }
 
 TEST_F(AccessLayer, CutPasteAndInsertCellsShiftDown)
 {
-    SetCellValue("AK15", "header");
+    access.SetCellValue("AK15", "header");
     sheet->updateFormat("AK15", [](office::CellFormat& f) { f.font.bold = true; });
     sheet->merge("AL15:AM15");
-    SetCellValue("AL15", "merged");
+    access.SetCellValue("AL15", "merged");
     office::Shape shape;
     shape.name = "Object 2";
     shape.anchor.from = At("AN15");
     sheet->addShape(shape);
-    SetCellValue("C15", "overwritten");
+    access.SetCellValue("C15", "overwritten");
 
-    CutAndPasteRange("AK15:AX15", "C15:P15");
-    EXPECT_EQ(GetCellValue("C15").text(), "header");
+    access.CutAndPasteRange("AK15:AX15", "C15:P15");
+    EXPECT_EQ(access.GetCellValue("C15").text(), "header");
     EXPECT_TRUE(sheet->format(15, 3).font.bold);
     EXPECT_FALSE(sheet->format(15, 37).font.bold);
-    EXPECT_TRUE(GetCellValue("AK15").isEmpty());
-    EXPECT_EQ(GetCellValue("D15").text(), "merged");
+    EXPECT_TRUE(access.GetCellValue("AK15").isEmpty());
+    EXPECT_EQ(access.GetCellValue("D15").text(), "merged");
     EXPECT_EQ(sheet->merges()[0], office::ParseRange("D15:E15"));
     EXPECT_EQ(sheet->shape("Object 2").anchor.from, At("F15"));
-    EXPECT_THROW(CutAndPasteRange("C15:D15", "A1:C1"), WorkbookError);
+    EXPECT_THROW(access.CutAndPasteRange("C15:D15", "A1:C1"), WorkbookError);
 
     // Source and target may overlap: a block moved up over its own rows.
-    SetCellValue("A31", "first");
-    SetCellValue("A33", "third");
+    access.SetCellValue("A31", "first");
+    access.SetCellValue("A33", "third");
     sheet->merge("B32:C33");
-    CutAndPasteRange("A31:C33", "A30");
-    EXPECT_EQ(GetCellValue("A30").text(), "first");
-    EXPECT_EQ(GetCellValue("A32").text(), "third");
-    EXPECT_TRUE(GetCellValue("A33").isEmpty());
+    access.CutAndPasteRange("A31:C33", "A30");
+    EXPECT_EQ(access.GetCellValue("A30").text(), "first");
+    EXPECT_EQ(access.GetCellValue("A32").text(), "third");
+    EXPECT_TRUE(access.GetCellValue("A33").isEmpty());
     EXPECT_NE(std::find(sheet->merges().begin(), sheet->merges().end(), office::ParseRange("B31:C32")),
               sheet->merges().end());
 
-    SetCellValue("AU121", "a");
-    SetCellValue("CU122", "b");
-    SetCellValue("CV121", "outside");
+    access.SetCellValue("AU121", "a");
+    access.SetCellValue("CU122", "b");
+    access.SetCellValue("CV121", "outside");
     sheet->merge("AV125:AW126");
     for (int j = 0; j < 3; ++j)
-        InsertCellsShiftDown("AU121:CU121");
+        access.InsertCellsShiftDown("AU121:CU121");
     EXPECT_NE(std::find(sheet->merges().begin(), sheet->merges().end(), office::ParseRange("AV128:AW129")),
               sheet->merges().end());
     sheet->merge("AT140:AV140");  // reaches out of the moving columns
-    EXPECT_THROW(InsertCellsShiftDown("AU121:CU121"), WorkbookError);
-    EXPECT_EQ(GetCellValue("AU124").text(), "a");
-    EXPECT_EQ(GetCellValue("CU125").text(), "b");
-    EXPECT_EQ(GetCellValue("CV121").text(), "outside");
-    EXPECT_TRUE(GetCellValue("AU121").isEmpty());
+    EXPECT_THROW(access.InsertCellsShiftDown("AU121:CU121"), WorkbookError);
+    EXPECT_EQ(access.GetCellValue("AU124").text(), "a");
+    EXPECT_EQ(access.GetCellValue("CU125").text(), "b");
+    EXPECT_EQ(access.GetCellValue("CV121").text(), "outside");
+    EXPECT_TRUE(access.GetCellValue("AU121").isEmpty());
 
-    SelectRange("Sheet1", "B2:C3");
+    access.SelectRange("Sheet1", "B2:C3");
     EXPECT_EQ(sheet->activeCell, At("B2"));
     EXPECT_EQ(sheet->selection, office::ParseRange("B2:C3"));
 }
@@ -314,17 +314,17 @@ TEST_F(AccessLayer, ProtectionBlocksWritesAndNeedsTheRightPassword)
     QTemporaryDir d;
     const QString ini = d.filePath(QStringLiteral("Dorvane.ini"));
     office::settings::SetFilePath(ini);
-    ProtectSheet("Sheet1");
+    access.ProtectSheet("Sheet1");
     EXPECT_TRUE(sheet->isProtected());
     EXPECT_EQ(sheet->protection.algorithm, "SHA-512");
     EXPECT_EQ(sheet->protection.spinCount, 100000);
     EXPECT_EQ(sheet->protection.hashBase64.find("BrackenFieldwork27"), std::string::npos);
     for (auto write : std::initializer_list<std::function<void()>>{
-             [] { SetCellValue("A1", 1); }, [] { DeleteRange("A1", "U"); }, [] { InsertRowsAt("3:3"); },
-             [] { ClearRangeBorders("A1:B2"); }, [] { SetTopBorderMedium("A1:B2"); }, [] { InsertCellsShiftDown("A1"); },
-             [] { CutAndPasteRange("A1", "B1"); }})
+             [this] { access.SetCellValue("A1", 1); }, [this] { access.DeleteRange("A1", "U"); }, [this] { access.InsertRowsAt("3:3"); },
+             [this] { access.ClearRangeBorders("A1:B2"); }, [this] { access.SetTopBorderMedium("A1:B2"); }, [this] { access.InsertCellsShiftDown("A1"); },
+             [this] { access.CutAndPasteRange("A1", "B1"); }})
         EXPECT_THROW(write(), WorkbookError);
-    EXPECT_TRUE(GetCellValue("A1").isEmpty());  // reading is allowed
+    EXPECT_TRUE(access.GetCellValue("A1").isEmpty());  // reading is allowed
 
     // A sheet locked with the default password (as the template's are)
     // still opens after the password in the settings was changed ...
@@ -334,49 +334,49 @@ TEST_F(AccessLayer, ProtectionBlocksWritesAndNeedsTheRightPassword)
     };
     setPassword(QStringLiteral("other"));
     EXPECT_EQ(office::settings::SheetPassword(), "other");
-    UnprotectSheet("Sheet1");
+    access.UnprotectSheet("Sheet1");
     EXPECT_FALSE(sheet->isProtected());
 
     // ... but a sheet locked with another password needs that one.
-    ProtectSheet("Sheet1");
+    access.ProtectSheet("Sheet1");
     setPassword(QStringLiteral("third"));
-    EXPECT_THROW(UnprotectSheet("Sheet1"), WorkbookError);
+    EXPECT_THROW(access.UnprotectSheet("Sheet1"), WorkbookError);
     EXPECT_TRUE(sheet->isProtected());
     setPassword(QStringLiteral("other"));
-    UnprotectSheet("Sheet1");
+    access.UnprotectSheet("Sheet1");
     EXPECT_FALSE(sheet->isProtected());
     QFile::remove(ini);
-    SetCellValue("A1", 1);
-    UnprotectSheet("Sheet1");  // unprotecting an open sheet is harmless
+    access.SetCellValue("A1", 1);
+    access.UnprotectSheet("Sheet1");  // unprotecting an open sheet is harmless
 }
 
 TEST_F(AccessLayer, SheetsShowHideDeleteAndShapes)
 {
     book->addSheet("Condition");
     book->addSheet("総括");
-    HideSheet("Condition");
+    access.HideSheet("Condition");
     EXPECT_EQ(book->sheet("Condition").visibility, office::Visibility::Hidden);
     EXPECT_THROW(book->activate("Condition"), WorkbookError);
-    ShowAndActivateSheet("Condition");
+    access.ShowAndActivateSheet("Condition");
     EXPECT_EQ(book->sheet("Condition").visibility, office::Visibility::Visible);
     EXPECT_EQ(&book->activeSheet(), &book->sheet("Condition"));
     EXPECT_FALSE(book->sheet("Condition").showGridLines);
-    HideSheet("Condition");
+    access.HideSheet("Condition");
     EXPECT_NE(&book->activeSheet(), &book->sheet("Condition"));  // another sheet takes over
 
-    ShowAndActivateSheet("総括");
+    access.ShowAndActivateSheet("総括");
     office::Shape shape;
     shape.name = "Object 46";
     book->sheet("総括").addShape(shape);
-    DeleteShape("Object 46");
+    access.DeleteShape("Object 46");
     EXPECT_TRUE(book->sheet("総括").shapes().empty());
-    EXPECT_THROW(DeleteShape("Object 46"), WorkbookError);
+    EXPECT_THROW(access.DeleteShape("Object 46"), WorkbookError);
 
-    ExcelApp->DisplayAlerts = false;
-    DeleteWorksheet("Sheet1");
+    app->DisplayAlerts = false;
+    access.DeleteWorksheet("Sheet1");
     EXPECT_EQ(book->findSheet("Sheet1"), nullptr);
-    EXPECT_THROW(DeleteWorksheet("Sheet1"), WorkbookError);
-    EXPECT_THROW(HideSheet("総括"), WorkbookError);  // the last visible sheet
+    EXPECT_THROW(access.DeleteWorksheet("Sheet1"), WorkbookError);
+    EXPECT_THROW(access.HideSheet("総括"), WorkbookError);  // the last visible sheet
 }
 
 TEST(SheetProtection, TheHashIsTheSpreadsheetProgramsIteratedSha512)

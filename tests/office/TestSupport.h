@@ -1,11 +1,11 @@
 #pragma once
 // Shared fixture: a fresh application with one open workbook, the current
-// sheet set, and the settings pointed at a file that does not exist.
+// sheet set, the access layer over both, and the settings pointed at a file
+// that does not exist.
 
 #include "office/AccessLayer.h"
 #include "office/ExcelApplication.h"
 #include "office/Settings.h"
-#include "shell/core/ProjectState.h"
 
 #include <QFile>
 #include <QSettings>
@@ -21,20 +21,23 @@ protected:
     void SetUp() override
     {
         office::settings::SetFilePath(dir.filePath(QStringLiteral("missing.ini")));
-        ExcelApp = std::make_shared<office::ExcelApplication>();
-        book = &ExcelApp->Add();
+        app = std::make_shared<office::ExcelApplication>();
+        book = &app->Add();
         sheet = &book->sheet(0);
-        CurrentSheetName = "Sheet1";
+        currentSheet = "Sheet1";
     }
     void TearDown() override
     {
-        ExcelApp.reset();
-        CurrentSheetName.clear();
+        app.reset();
+        currentSheet.clear();
         office::settings::SetFilePath(QString());
     }
     std::string path(const char* name) const { return dir.filePath(QString::fromUtf8(name)).toStdString(); }
 
     QTemporaryDir dir;
+    std::shared_ptr<office::ExcelApplication> app;
+    std::string currentSheet;
+    office::AccessLayer access{app, currentSheet};
     office::Workbook* book = nullptr;
     office::Sheet* sheet = nullptr;
 };

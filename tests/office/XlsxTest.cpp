@@ -1,3 +1,4 @@
+#include "support/Openpyxl.h"
 #include "TestSupport.h"
 
 #include "office/Xlsx.h"
@@ -236,8 +237,6 @@ TEST(Xlsx, TheTemplateReadsBackWithEverySheet)
 
 TEST(Xlsx, OpenpyxlReadsOurFile)
 {
-    if (!QFile::exists(QStringLiteral("/usr/bin/python3")))
-        GTEST_SKIP() << "no /usr/bin/python3";
     QTemporaryDir dir;
     const std::string path = dir.filePath(QStringLiteral("book.xlsx")).toStdString();
     office::SaveWorkbook(*RichWorkbook(), path);
@@ -268,15 +267,10 @@ assert wb.active.title == '総括'
 assert wb['総括']['XFD1048576'].value == 'corner'
 print('ok')
 )PY";
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"),
-            {QStringLiteral("-c"), QString::fromUtf8(script), QString::fromStdString(path)});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    const QString out = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
-    if (out.contains(QStringLiteral("No module named 'openpyxl'")))
-        GTEST_SKIP() << "openpyxl is not installed";
-    EXPECT_EQ(p.exitCode(), 0) << out.toStdString();
-    EXPECT_TRUE(out.contains(QStringLiteral("ok"))) << out.toStdString();
+    const OpenpyxlRun p = RunOpenpyxl(QString::fromUtf8(script), QString::fromStdString(path));
+    ASSERT_TRUE(p.ran);
+    EXPECT_EQ(p.exitCode, 0) << (p.out + p.err).toStdString();
+    EXPECT_TRUE(p.out.contains(QStringLiteral("ok"))) << (p.out + p.err).toStdString();
 }
 
 TEST(Xlsx, DamagedForeignAndHostileFilesAreRefused)
@@ -375,19 +369,19 @@ TEST_F(WorkbookFixture, SaveWorkbookAsSavesClosesAndReleasesTheApplication)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("an older project file");
     }
-    SetCellValue("A1", "new");
-    SaveWorkbookAs(target);
-    EXPECT_EQ(ExcelApp, nullptr);
+    access.SetCellValue("A1", "new");
+    access.SaveWorkbookAs(target);
+    EXPECT_EQ(app, nullptr);
     auto back = office::LoadWorkbook(target);
     EXPECT_EQ(back->sheet(0).value(1, 1), CellValue("new"));
 
     // A save that fails keeps the application and its workbook for the
     // command's error path.
-    ExcelApp = std::make_shared<office::ExcelApplication>();
-    ExcelApp->Add();
-    EXPECT_THROW(SaveWorkbookAs(path("missing/dir/x.xlsx")), WorkbookError);
-    ASSERT_NE(ExcelApp, nullptr);
-    EXPECT_TRUE(ExcelApp->hasActiveWorkbook());
+    app = std::make_shared<office::ExcelApplication>();
+    app->Add();
+    EXPECT_THROW(access.SaveWorkbookAs(path("missing/dir/x.xlsx")), WorkbookError);
+    ASSERT_NE(app, nullptr);
+    EXPECT_TRUE(app->hasActiveWorkbook());
 }
 
 TEST(Xlsx, ReadsWorksheetsWrittenByOtherProgramsAndRefusesMalformedOnes)

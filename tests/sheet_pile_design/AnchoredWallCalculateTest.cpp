@@ -11,10 +11,11 @@
 #include "office/SheetPainter.h"
 #include "office/Workbook.h"
 #include "office/Xlsx.h"
+#include "sheet_pile_design/AnchoredWallKind.h"
 #include "sheet_pile_design/AnchoredWallRun.h"
+#include "support/ScopedProjectKind.h"
 #include "sheet_pile_design/Frm結果確認.h"
 #include "sheet_pile_design_core/AnchoredSample.h"
-#include "shell/AnchoredWallLink.h"
 #include "shell/DialogService.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/MainCommands.h"
@@ -34,6 +35,17 @@
 #include <memory>
 
 namespace {
+
+// The anchored-wall window as a new project fills it, until the window is
+// part of the program.
+class DefaultWindowKind final : public sheet_pile_design::AnchoredWallKind {
+public:
+    bool ReadWindowTexts(sheet_pile_design::AnchoredWallFormTexts& texts) override
+    {
+        texts = anchored_sample::DefaultWindowTexts();
+        return true;
+    }
+};
 
 const QString kNoEmbedment = QStringLiteral("現在の条件では根入れ長は求められませんので計算は終了されます。") +
                              QChar(13) + QStringLiteral("土質条件を見直して下さい。");
@@ -83,16 +95,14 @@ protected:
         window = &controls::Form<Frm土圧計算>();
         // The anchored-wall window as a new project fills it.
         earth_pressure::TieRodLevelReader = [] { return 2.5; };
-        anchored_wall::ReadFormInputs = [](sheet_pile_design::AnchoredWallFormTexts& t) {
-            t = anchored_sample::DefaultWindowTexts();
-        };
+        anchoredWall = std::make_unique<ScopedProjectKind<DefaultWindowKind>>();
     }
 
     void TearDown() override
     {
         CloseAnchoredWallResults();
         earth_pressure::TieRodLevelReader = nullptr;
-        anchored_wall::ReadFormInputs = nullptr;
+        anchoredWall.reset();
         controls::Unload<Frm土圧計算>();
         Settle();
         dialogs.reset();
@@ -116,6 +126,7 @@ protected:
     std::unique_ptr<ScriptedDialogs> dialogs;
     MDIFrmMain* main = nullptr;
     Frm土圧計算* window = nullptr;
+    std::unique_ptr<ScopedProjectKind<DefaultWindowKind>> anchoredWall;
 };
 
 TEST_F(AnchoredWallCalculateTest, SampleSetBWithTheWindowDefaultsIsDesignedAndSaved)

@@ -1,6 +1,7 @@
 // The summary sheet filled in the template workbook, and the preview of all
 // ten result sheets of an anchored-wall project.
 
+#include "support/ProjectReset.h"
 #include "office/ExcelApplication.h"
 #include "office/PrintPreview.h"
 #include "office/Settings.h"
@@ -11,6 +12,7 @@
 #include "sheet_pile_design/core/SummarySheetLayout.h"
 #include "shell/DialogService.h"
 #include "shell/MDIFrmMain.h"
+#include "shell/ProjectWorkbook.h"
 #include "shell/core/ProjectState.h"
 
 #include <QApplication>
@@ -90,9 +92,7 @@ protected:
         qputenv("TMPDIR", dir.path().toLocal8Bit());
         controls::Unload<MDIFrmMain>();
         Settle();
-        CalcKind = 0;
-        PreviewOpenCount = 0;
-        ExcelApp.reset();
+        ResetProjectState();
         dialogs = std::make_unique<ScriptedDialogs>();
     }
     void TearDown() override
@@ -100,12 +100,7 @@ protected:
         office::SetPreviewDialogHook(nullptr);
         controls::Unload<MDIFrmMain>();
         Settle();
-        ExcelApp.reset();
-        CurrentFilePath.clear();
-        CurrentFileTitle.clear();
-        WorkingCopyPath.clear();
-        CalcKind = 0;
-        PreviewOpenCount = 0;
+        ResetProjectState();
         dialogs.reset();
         office::settings::SetFilePath(QString());
         if (oldTmp.isEmpty())
@@ -120,7 +115,8 @@ protected:
         const std::string path = dir.filePath(QStringLiteral("wall.xlsx")).toStdString();
         ExcelApp = std::make_shared<office::ExcelApplication>();
         ExcelApp->Open(kTemplate);
-        ApplySheetEdits(WriteAnchoredWallSummarySheet(Summary()));
+        office::AccessLayer access = ProjectAccess();
+        ApplySheetEdits(WriteAnchoredWallSummarySheet(Summary()), access);
         office::SaveWorkbook(ExcelApp->ActiveWorkbook(), path);
         ExcelApp.reset();
         return path;

@@ -3,7 +3,9 @@
 // by openpyxl), the progress shown on the way, and the failures that must
 // never cost the user their old workbook.
 
-#include "earth_pressure/CadLink.h"
+#include "support/ProjectReset.h"
+#include "support/Openpyxl.h"
+#include "shell/ProjectWorkbook.h"
 #include "earth_pressure/CalculationDriver.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/RunRecords.h"
@@ -95,12 +97,7 @@ protected:
         controls::Unload<Frm土圧計算>();
         Settle();
         ASSERT_TRUE(dir.isValid());
-        AppFolder = DORVANE_BINARY_DIR;
-        ExcelApp.reset();
-        ExcelStage = 0;
-        PreviewOpenCount = 0;
-        FileOnDisk = false;
-        InputWindowOpen = false;
+        ResetProjectState();
         UnpinMainWindow();
         dialogs = std::make_unique<ScriptedDialogs>();
         main = &MainWindow();
@@ -321,10 +318,7 @@ TEST_F(CalculateCommandTest, SampleSetABuildsTheWholeWorkbook)
     EXPECT_EQ(seismic.format(seismicRow, 1).top.style, LineStyle::Double);
 
     // The file is one that a spreadsheet tool reads too.
-    if (!QFile::exists(QStringLiteral("/usr/bin/python3")))
-        GTEST_SKIP() << "no /usr/bin/python3";
-    QProcess py;
-    py.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral(R"(
+    const OpenpyxlRun py = RunOpenpyxl(QStringLiteral(R"(
 import sys, openpyxl
 wb = openpyxl.load_workbook(sys.argv[1])
 c = wb["Condition"]
@@ -332,13 +326,11 @@ s = wb["計算条件と計算式"]
 print(wb.sheetnames[0], c.sheet_state, c.protection.sheet, c["B2"].value, c["B4"].value,
       s["V10"].value, s["V13"].value, s["N47"].value, wb.active.title, "INTRO" in wb.sheetnames)
 )"),
-                                                   ProjectPath()});
-    ASSERT_TRUE(py.waitForFinished(60000));
-    const QString out = QString::fromUtf8(py.readAllStandardOutput()).trimmed();
-    const QString err = QString::fromUtf8(py.readAllStandardError());
-    if (err.contains(QStringLiteral("No module named 'openpyxl'")))
-        GTEST_SKIP() << "openpyxl is not installed";
-    EXPECT_EQ(py.exitCode(), 0) << err.toStdString();
+                                       ProjectPath());
+    ASSERT_TRUE(py.ran);
+    const QString& out = py.out;
+    const QString& err = py.err;
+    EXPECT_EQ(py.exitCode, 0) << err.toStdString();
     EXPECT_EQ(out, QStringLiteral("計算条件と計算式 hidden True 0 3 +3.00 ±0.00 粘性土 計算条件と計算式 False"))
         << out.toStdString() << err.toStdString();
 }
@@ -492,7 +484,7 @@ TEST_F(CalculateCommandTest, AnOpenedProjectAnsweredYesIsReplacedAndAsksAgainNex
     EXPECT_NE(ReadBytes(ProjectPath()), oldBytes);
     EXPECT_EQ(Saved()->sheet("Condition").value(2, 2).number(), 0.0);
     // The backup copy of the old workbook has done its work and is gone.
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(office::WorkingCopyName(2))));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(ProjectWorkingCopyName(2))));
     EXPECT_TRUE(FileOnDisk);
     EXPECT_FALSE(NewProjectFlag);
 
@@ -554,7 +546,7 @@ TEST_F(CalculateCommandTest, AFailedRestoreSaysWhereTheBackupLies)
             QDir().mkpath(ProjectPath());
         }
     };
-    const QString backup = QString::fromStdString(office::WorkingCopyName(2));
+    const QString backup = QString::fromStdString(ProjectWorkingCopyName(2));
 
     Calculate();
 
@@ -564,7 +556,7 @@ TEST_F(CalculateCommandTest, AFailedRestoreSaysWhereTheBackupLies)
     EXPECT_TRUE(Messages()[1].contains(backup));
     EXPECT_EQ(ReadBytes(backup), oldBytes);
     // The folder that holds it outlives the program; later copies go elsewhere.
-    EXPECT_NE(QString::fromStdString(office::WorkingCopyName(2)), backup);
+    EXPECT_NE(QString::fromStdString(ProjectWorkingCopyName(2)), backup);
 }
 
 TEST_F(CalculateCommandTest, AnAnchoredWallProjectIsNotSavedHalfDone)

@@ -3,7 +3,6 @@
 
 #include "ProjectFixture.h"
 
-#include "shell/AnchoredWallLink.h"
 #include "shell/HelpCommands.h"
 
 #include <QMenu>
@@ -15,32 +14,6 @@ namespace {
 
 class CloseCommandTest : public ProjectFixture {
 protected:
-    void TearDown() override
-    {
-        anchored_wall::ReadConditions = nullptr;
-        anchored_wall::ShowMaximized = nullptr;
-        anchored_wall::Hide = nullptr;
-        anchored_wall::Unload = nullptr;
-        ProjectFixture::TearDown();
-    }
-    // The anchored-wall window, stood in for: it records what it is asked.
-    void StandInAnchoredWallWindow()
-    {
-        anchored_wall::ReadConditions = [this] {
-            ExcelApp->CloseActiveWorkbook();
-            ExcelApp.reset();
-        };
-        anchored_wall::ShowMaximized = [this] {
-            calls << "show";
-            anchoredLoaded = true;
-        };
-        anchored_wall::Hide = [this] { calls << "hide"; };
-        anchored_wall::Unload = [this] {
-            if (anchoredLoaded)
-                calls << "unload";
-            anchoredLoaded = false;
-        };
-    }
     void PressCtrlF4()
     {
         QApplication::setActiveWindow(main);
@@ -49,8 +22,8 @@ protected:
         QTest::keyClick(target, Qt::Key_F4, Qt::ControlModifier);
         Settle();
     }
-    QStringList calls;
-    bool anchoredLoaded = false;
+    // The anchored-wall window, stood in for: it records what it is asked.
+    StandInAnchoredWall anchored;
 };
 
 TEST_F(CloseCommandTest, CloseAndCtrlF4CloseTheProjectWithTheCloseEffects)
@@ -61,9 +34,8 @@ TEST_F(CloseCommandTest, CloseAndCtrlF4CloseTheProjectWithTheCloseEffects)
     };
     for (const Case c : {Case{0, false}, Case{0, true}, Case{1, false}, Case{1, true}}) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << (c.keys ? " Ctrl+F4" : " menu"));
-        StandInAnchoredWallWindow();
-        calls.clear();
-        anchoredLoaded = false;
+        anchored->calls.clear();
+        anchored->loaded = false;
         const std::string path = Path(c.kind == 1 ? "anchored.xlsx" : "quay.xlsx");
         WriteProjectWorkbook(path, SampleConditionCells(c.kind), SampleLayers());
         OpenThroughMenu(path);
@@ -78,8 +50,8 @@ TEST_F(CloseCommandTest, CloseAndCtrlF4CloseTheProjectWithTheCloseEffects)
         Settle();
 
         EXPECT_FALSE(controls::IsLoaded<Frm土圧計算>());
-        EXPECT_EQ(calls.contains("unload"), c.kind == 1);  // both windows of the project go
-        EXPECT_FALSE(anchoredLoaded);
+        EXPECT_EQ(anchored->calls.contains("unload"), c.kind == 1);  // both windows of the project go
+        EXPECT_FALSE(anchored->loaded);
         EXPECT_FALSE(InputWindowOpen);
         EXPECT_TRUE(CurrentFilePath.empty());
         EXPECT_TRUE(CurrentFileTitle.empty());

@@ -3,12 +3,14 @@
 #include "earth_pressure/ConditionBlock.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/InputSnapshot.h"
-#include "office/AccessLayer.h"
-#include "shell/AnchoredWallLink.h"
+#include "shell/ProjectWorkbook.h"
+#include "earth_pressure/EarthPressureKind.h"
+#include "shell/ProjectKind.h"
 #include "shell/FileCommands.h"
 #include "shell/GeneralProcedures.h"
 #include "shell/MessageCatalogue.h"
 #include "shell/ProjectReader.h"
+#include "earth_pressure/ConditionReader.h"
 
 #include <QFileInfo>
 #include <QMenu>
@@ -330,31 +332,17 @@ TEST_F(OpenTest, AnAnchoredWallProjectCannotBeOpenedWithoutItsWindow)
     EXPECT_FALSE(ExcelApp);
 }
 
-// The anchored-wall window plugs into Open, the toolbar and closing
-// through its link; a stand-in records what it is asked to do.
-TEST_F(OpenTest, AnAnchoredWallProjectGoesThroughTheAnchoredWallLink)
+// The anchored-wall kind plugs into Open, the toolbar and closing as a
+// registered project kind; a stand-in records what it is asked to do.
+TEST_F(OpenTest, AnAnchoredWallProjectGoesThroughItsRegisteredKind)
 {
-    QStringList calls;
-    anchored_wall::ReadConditions = [&] {
-        calls << "read";
+    StandInAnchoredWall anchored;
+    QStringList& calls = anchored->calls;
+    anchored->onRead = [this] {
         EXPECT_TRUE(ExcelApp && ExcelApp->hasActiveWorkbook());  // left open for this block
         EXPECT_EQ(main->ProgressBar1->maximum(), 200);
         EXPECT_EQ(main->ProgressBar1->value(), 100);
-        ExcelApp->CloseActiveWorkbook();
-        ExcelApp.reset();
     };
-    anchored_wall::ShowMaximized = [&] { calls << "show"; };
-    anchored_wall::Hide = [&] { calls << "hide"; };
-    anchored_wall::Unload = [&] { calls << "unload"; };
-    struct Reset {
-        ~Reset()
-        {
-            anchored_wall::ReadConditions = nullptr;
-            anchored_wall::ShowMaximized = nullptr;
-            anchored_wall::Hide = nullptr;
-            anchored_wall::Unload = nullptr;
-        }
-    } reset;
 
     const std::string path = Path("anchored.xlsx");
     WriteProjectWorkbook(path, SampleConditionCells(1), SampleLayers());

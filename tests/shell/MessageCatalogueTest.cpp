@@ -1,5 +1,6 @@
 #include "shell/DialogService.h"
 #include "shell/MessageCatalogue.h"
+#include "shell/core/ProjectState.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -75,14 +76,19 @@ TEST(MessageCatalogue, UnknownCodeAndStyleRepeatThePreviousOnes)
     EXPECT_EQ(MessageText, QStringLiteral("土層層数の値は不正です。"));
 }
 
-TEST(MessageCatalogue, ReturnsTheAnswer)
+TEST(MessageCatalogue, ReturnsTheAnswerAndKeepsItInLastAnswer)
 {
     ScriptedDialogs dialogs;
     dialogs.QueueAnswer(message_answer::No);
     dialogs.QueueAnswer(message_answer::Yes);
-    EXPECT_EQ(ShowProgramMessage(5, 4), 7);
+    LastAnswer = "0";
+    EXPECT_EQ(ShowProgramMessage(msg::ConfirmOverwrite, msg::YesNoQuestion), 7);
+    EXPECT_EQ(LastAnswer, "7");
     EXPECT_EQ(ShowProgramMessage(5, 4), 6);
-    EXPECT_EQ(ShowProgramMessage(6, 1), 1);  // nothing queued: OK
+    EXPECT_EQ(LastAnswer, "6");
+    EXPECT_EQ(ShowProgramMessage(msg::CalculatedAndSaved, msg::Information), 1);  // nothing queued: OK
+    EXPECT_EQ(LastAnswer, "1");
+    EXPECT_EQ(dialogs.last().flags, 64);
 }
 
 TEST(DialogService, LoneCarriageReturnShowsAsLineBreak)

@@ -3,6 +3,9 @@
 // a file that does not exist, and project workbooks written with the engine
 // into a temporary folder.
 
+#include "support/ProjectReset.h"
+#include "support/ScopedProjectKind.h"
+#include "earth_pressure/EarthPressureKind.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/core/ReportSheets.h"
 #include "office/ExcelApplication.h"
@@ -99,6 +102,46 @@ inline QByteArray FileBytes(const std::string& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// An anchored-wall kind stood in for: its earth-pressure half is the real
+// one, its own window only records what it is asked ("read", "show",
+// "hide", and "unload" of a shown window).
+class StandInAnchoredWallKind final : public EarthPressureKind {
+public:
+    QStringList calls;
+    bool loaded = false;
+    // Runs after the earth-pressure block was read, with the workbook still open.
+    std::function<void()> onRead;
+
+    int Number() const override { return 1; }
+    QString WindowKey() const override { return toolbar_key::SheetPile; }
+    void ReadSavedInput() override
+    {
+        EarthPressureKind::ReadSavedInput();
+        calls << "read";
+        if (onRead)
+            onRead();
+        if (ExcelApp && ExcelApp->hasActiveWorkbook())
+            ExcelApp->CloseActiveWorkbook();
+        ExcelApp.reset();
+    }
+    void ShowWindow() override
+    {
+        calls << "show";
+        loaded = true;
+    }
+    void HideWindow() override { calls << "hide"; }
+    void UnloadWindow() override
+    {
+        if (loaded)
+            calls << "unload";
+        loaded = false;
+    }
+    UiEvent OpenedEvent() const override { return UiEvent::OpenedKind1; }
+    UiEvent CalculatedEvent() const override { return UiEvent::CalculatedKind1; }
+};
+
+using StandInAnchoredWall = ScopedProjectKind<StandInAnchoredWallKind>;
+
 class ProjectFixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -112,16 +155,7 @@ protected:
         controls::Unload<Frm新規>();
         controls::Unload<MDIFrmMain>();
         Settle();
-        CalcKind = 0;
-        NewProjectFlag = false;
-        InputWindowOpen = false;
-        FileOnDisk = false;
-        PreviewOpenCount = 0;
-        CurrentFilePath.clear();
-        CurrentFileTitle.clear();
-        WorkingCopyPath.clear();
-        ExcelApp.reset();
-        LastAnswer = "0";
+        ResetProjectState();
         dialogs = std::make_unique<ScriptedDialogs>();
         main = &MainWindow();
         main->show();

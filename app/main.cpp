@@ -1,4 +1,10 @@
+// The program's entry point: the one place that knows every room, so that
+// the rooms need not know each other. Each project kind registers itself
+// with the shell here before the main window opens.
+
+#include "earth_pressure/EarthPressureKind.h"
 #include "office/SystemTranslations.h"
+#include "sheet_pile_design/AnchoredWallKind.h"
 #include "shell/ProgramInfo.h"
 #include "shell/Startup.h"
 #include "shell/ToolbarPictures.h"
@@ -13,6 +19,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
     QApplication::setWindowIcon(ToolbarPicture(QStringLiteral("土圧")));
+    RegisterEarthPressureKind();
+    sheet_pile_design::RegisterAnchoredWallKind();
     Main();
     return app.exec();
 }

@@ -1,24 +1,15 @@
-#include "earth_pressure/CadLink.h"
+#include "office/cad/CadLink.h"
 
 #include "office/ExcelApplication.h"
 #include "office/Workbook.h"
 #include "office/cad/CadProgram.h"
 #include "office/cad/ShapeDrawingHost.h"
-#include "shell/DialogService.h"
-#include "shell/core/ProjectState.h"
 
 #include <memory>
 
 namespace {
 
 bool g_mainWindowPinned = false;
-
-// Shown directly, not through the message catalogue: OK only, no icon, the
-// program's own title.
-void ShowCadMessage(const char* text)
-{
-    Dialogs().MessageBox(QString::fromUtf8(text), message_style::Ok);
-}
 
 }  // namespace
 
@@ -30,9 +21,13 @@ void SetDdeLinkTopic(office::cad::DdeLink& textBoxLink, const std::string& appli
     textBoxLink.SetLinkMode(office::cad::kLinkManual);
 }
 
-std::int16_t OpenEmbeddedCadShape(const std::string& shapeName)
+std::int16_t OpenEmbeddedCadShape(const std::shared_ptr<office::ExcelApplication>& app,
+                                  const std::string& shapeName, const CadMessage& tell)
 {
-    const std::shared_ptr<office::ExcelApplication> app = ExcelApp;
+    const auto ShowCadMessage = [&tell](const char* text) {
+        if (tell)
+            tell(text);
+    };
 
     // Select the shape on the active sheet.
     office::Shape* shape = nullptr;

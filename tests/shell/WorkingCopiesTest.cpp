@@ -1,10 +1,17 @@
-#include "TestSupport.h"
+// The working copies of the project file, through the program's wrappers
+// over office/WorkingCopies.h and the preview.
+
 #include "support/FileFaults.h"
 
+#include "support/ProjectReset.h"
+
+#include "office/ExcelApplication.h"
 #include "office/PrintPreview.h"
 #include "office/SheetPainter.h"
 #include "office/WorkingCopies.h"
 #include "office/Xlsx.h"
+#include "shell/ProjectWorkbook.h"
+#include "shell/core/ProjectState.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,7 +24,10 @@
 #include <QPixmap>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
@@ -45,11 +55,8 @@ protected:
         qputenv("TMPDIR", oldTmp);
         if (oldTmp.isEmpty())
             qunsetenv("TMPDIR");
-        ExcelApp.reset();
         office::SetPreviewDialogHook(nullptr);
-        CurrentFilePath.clear();
-        CurrentFileTitle.clear();
-        WorkingCopyPath.clear();
+        ResetProjectState();
     }
     QString folder() const { return QString::fromStdString(office::WorkingCopyFolder()); }
 
@@ -75,7 +82,7 @@ TEST_F(WorkingCopies, CopiesLieInAPrivateFolderUnderTheStemWithTheirSuffix)
 
     EXPECT_TRUE(OpenWorkingCopy(2));
     EXPECT_EQ(WorkingCopyPath, (dir + QStringLiteral("/quay2.xlsx")).toStdString());
-    EXPECT_TRUE(office::BackupCopyVerified());
+    EXPECT_TRUE(ProjectBackupCopyVerified());
     EXPECT_EQ(Read(WorkingCopyPath), Read(CurrentFilePath));
     EXPECT_EQ(ExcelApp, nullptr);  // a backup opens nothing
 
@@ -85,9 +92,9 @@ TEST_F(WorkingCopies, CopiesLieInAPrivateFolderUnderTheStemWithTheirSuffix)
     EXPECT_EQ(ExcelApp->ActiveWorkbook().sheet("総括").value(2, 2).number(), 42.0);
 
     CurrentFileTitle = "a.b.xlsx";
-    EXPECT_EQ(office::WorkingCopyName(1), (dir + QStringLiteral("/a.b1.xlsx")).toStdString());
+    EXPECT_EQ(ProjectWorkingCopyName(1), (dir + QStringLiteral("/a.b1.xlsx")).toStdString());
     CurrentFileTitle = ".xlsx";
-    EXPECT_THROW(office::WorkingCopyName(1), WorkbookError);
+    EXPECT_THROW(ProjectWorkingCopyName(1), WorkbookError);
     CurrentFileTitle = "";
     EXPECT_THROW(OpenWorkingCopy(1), WorkbookError);
 }
@@ -204,7 +211,7 @@ TEST_F(WorkingCopies, AStaleOrUnverifiedCopyIsNeverUsed)
     QFile::remove(QString::fromStdString(CurrentFilePath));
     EXPECT_FALSE(OpenWorkingCopy(2));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(WorkingCopyPath)));
-    EXPECT_FALSE(office::BackupCopyVerified());
+    EXPECT_FALSE(ProjectBackupCopyVerified());
     EXPECT_FALSE(OpenWorkingCopy(1));  // no error yet ...
     ASSERT_NE(ExcelApp, nullptr);
     EXPECT_FALSE(ExcelApp->hasActiveWorkbook());
@@ -220,11 +227,11 @@ TEST_F(WorkingCopies, AStaleOrUnverifiedCopyIsNeverUsed)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("a damaged project file");
     }
-    QFile backup(QString::fromStdString(office::WorkingCopyName(2)));
+    QFile backup(QString::fromStdString(ProjectWorkingCopyName(2)));
     ASSERT_TRUE(backup.open(QIODevice::WriteOnly));
     backup.write("short");
     backup.close();
-    EXPECT_FALSE(office::BackupCopyVerified());
+    EXPECT_FALSE(ProjectBackupCopyVerified());
 }
 
 TEST_F(WorkingCopies, CopyBackRestoresTheProjectFile)

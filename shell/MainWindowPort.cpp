@@ -1,0 +1,65 @@
+#include "shell/MainWindowPort.h"
+
+#include "shell/MDIFrmMain.h"
+
+#include <QMenu>
+#include <QProgressBar>
+
+namespace {
+
+class MainWindowAdapter final : public MainWindowPort {
+public:
+    void SetProgressRange(int minimum, int maximum) override
+    {
+        QProgressBar& bar = *MainWindow().ProgressBar1;
+        bar.setMinimum(minimum);
+        bar.setMaximum(maximum);
+    }
+    int ProgressValue() const override { return MainWindow().ProgressBar1->value(); }
+    void SetProgress(int value) override { MainWindow().ProgressBar1->setValue(value); }
+    void SetProgressVisible(bool visible) override { MainWindow().ProgressBar1->setVisible(visible); }
+    void SetStatusText(const QString& text) override { MainWindow().SetStatusText(text); }
+    void SetBusyPicture(bool show) override { MainWindow().SetBusyPicture(show); }
+    void ApplyUiState(UiEvent event, const QString& closingWindowKey) override
+    {
+        MainWindow().ApplyUiState(event, closingWindowKey);
+    }
+    void SetButtonPressed(const QString& key, bool pressed) override { MainWindow().SetButtonPressed(key, pressed); }
+    bool SaveAsButtonEnabled() const override
+    {
+        const QAction* save = MainWindow().ToolbarButton(toolbar_key::Save);
+        return save && save->isEnabled();
+    }
+    void SetSaveAsButtonEnabled(bool enabled) override
+    {
+        if (QAction* save = MainWindow().ToolbarButton(toolbar_key::Save))
+            save->setEnabled(enabled);
+    }
+    void ClearPreviewDropdown() override
+    {
+        if (QMenu* previews = MainWindow().ButtonMenu(toolbar_key::Print))
+            previews->clear();
+    }
+    void PopupEditMenu() override { MainWindow().PopupEditMenu(); }
+    void SetRowEditCommands(std::function<void()> deleteRow, std::function<void()> insertRow) override
+    {
+        MainWindow().RowDeleteCommand = std::move(deleteRow);
+        MainWindow().RowInsertCommand = std::move(insertRow);
+    }
+    QMdiArea* DocumentArea() override { return MainWindow().MdiArea(); }
+    void SetEnabled(bool enabled) override { MainWindow().setEnabled(enabled); }
+    QWidget* OwnerWidget() override { return &MainWindow(); }
+};
+
+}  // namespace
+
+MainWindowPort& MainPort()
+{
+    static MainWindowAdapter port;
+    return port;
+}
+
+bool MainPortLoaded()
+{
+    return controls::IsLoaded<MDIFrmMain>();
+}

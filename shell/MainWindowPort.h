@@ -1,0 +1,86 @@
+#pragma once
+// What a project kind's rooms may do with the main window: the progress bar
+// and the text of the status bar, the busy picture, the UI state of menus
+// and toolbar, the pressed one of the buttons 土圧 and 矢板, and the document
+// area that holds the input windows. The rooms reach the main window only
+// through this port, so they never depend on the main window class.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QMdiArea;
+class QWidget;
+
+// The events after which menu items and toolbar buttons change state. All
+// the switching lives in MDIFrmMain::ApplyUiState, one row per event.
+enum class UiEvent {
+    MainWindowLoaded,
+    NewProjectKind0,            // new-project dialog: earth pressure chosen
+    NewProjectKind1,            // new-project dialog: anchored sheet pile chosen
+    EarthPressureWindowLoaded,
+    AnchoredWallWindowLoaded,   // the caller also hides the earth-pressure window
+    OpenedKind0,
+    OpenedKind1,
+    CalculatedKind0,
+    CalculatedKind1,
+    SavedAs,
+    InputWindowClosed,          // pass the toolbar key of the closing window ("土圧" or "矢板")
+};
+
+// Toolbar keys of the nine buttons (button 7, a separator, has none).
+namespace toolbar_key {
+inline const QString New = QStringLiteral("新規作成");
+inline const QString Open = QStringLiteral("開く");
+inline const QString Save = QStringLiteral("保存");
+inline const QString Calculate = QStringLiteral("計算");
+inline const QString Print = QStringLiteral("印刷");
+inline const QString Help = QStringLiteral("ヘルプ");
+inline const QString EarthPressure = QStringLiteral("土圧");
+inline const QString SheetPile = QStringLiteral("矢板");
+}  // namespace toolbar_key
+
+// The ten result sheets in preview order (item index = position + 1).
+const QStringList& PreviewSheetNames();
+
+class MainWindowPort {
+public:
+    virtual ~MainWindowPort() = default;
+
+    // ---- the progress bar in the status bar
+    virtual void SetProgressRange(int minimum, int maximum) = 0;
+    virtual int ProgressValue() const = 0;
+    virtual void SetProgress(int value) = 0;
+    virtual void SetProgressVisible(bool visible) = 0;
+    // ---- status bar: the first panel, and the progress area of the second
+    virtual void SetStatusText(const QString& text) = 0;
+    virtual void SetBusyPicture(bool show) = 0;
+
+    // ---- menus and toolbar
+    virtual void ApplyUiState(UiEvent event, const QString& closingWindowKey = {}) = 0;
+    // Presses button 土圧 or 矢板 (the other is released) or releases it.
+    virtual void SetButtonPressed(const QString& key, bool pressed) = 0;
+    // The toolbar's 保存 (Save As), whose state a new project's window keeps.
+    virtual bool SaveAsButtonEnabled() const = 0;
+    virtual void SetSaveAsButtonEnabled(bool enabled) = 0;
+    // Empties the dropdown of 印刷 (the preview items).
+    virtual void ClearPreviewDropdown() = 0;
+    // Pops the menu 編集 of the soil-layer rows up at the mouse pointer; its
+    // items 削除 and 挿入 run the commands the rows' window hands over.
+    virtual void PopupEditMenu() = 0;
+    virtual void SetRowEditCommands(std::function<void()> deleteRow, std::function<void()> insertRow) = 0;
+
+    // ---- the window itself
+    // The document area the input windows are shown in.
+    virtual QMdiArea* DocumentArea() = 0;
+    // A confirmation drawing disables the main window while it is shown.
+    virtual void SetEnabled(bool enabled) = 0;
+    // The main window as the owner of a kind's own windows (a result list).
+    virtual QWidget* OwnerWidget() = 0;
+};
+
+// The port of the program's main window (created and loaded on first use).
+MainWindowPort& MainPort();
+// True while the main window is loaded; asking does not create it.
+bool MainPortLoaded();

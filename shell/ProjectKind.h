@@ -1,0 +1,87 @@
+#pragma once
+// A kind of project (earth pressure, anchored sheet-pile wall) as the
+// shell's commands see it. Each kind's room implements this interface and
+// registers one instance under the kind's number, the number stored in cell
+// B2 of the sheet "Condition" and held in CalcKind; New, Open, Calculate,
+// the toolbar and closing a project then go through it and know nothing of
+// the kind's windows or calculation. A kind's room reaches the main window
+// only through MainPort() (shell/MainWindowPort.h).
+//
+//   class MyKind final : public ProjectKind { ... };
+//   RegisterProjectKind(std::make_unique<MyKind>());   // at start-up
+//
+// An anchored-wall project shows the earth-pressure window too: its kind
+// reuses the earth-pressure steps (reading, checking, the earth-pressure
+// run) and adds its own window and design.
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+enum class UiEvent;
+
+class ProjectKind {
+public:
+    virtual ~ProjectKind() = default;
+
+    // The kind's number (0 earth pressure, 1 anchored sheet pile).
+    virtual int Number() const = 0;
+    // The kind's name as the new-project dialog shows it ("土圧計算" ...).
+    virtual QString Caption() const = 0;
+    // The toolbar key of the kind's own window (toolbar_key::EarthPressure ...).
+    virtual QString WindowKey() const = 0;
+
+    // A new project of this kind: its window filled with the sample input
+    // of the kind, shown maximised.
+    virtual void StartNewProject() = 0;
+    // Reads the saved input of the workbook that OpenDataWorkbook opened into
+    // the kind's window(s), then closes the workbook unsaved and releases
+    // ExcelApp. Throws on any failure (Open then takes its error path).
+    virtual void ReadSavedInput() = 0;
+
+    // The kind's own window: shown maximised (loaded first if needed),
+    // hidden if loaded, unloaded if loaded and not already closing.
+    virtual void ShowWindow() = 0;
+    virtual void HideWindow() = 0;
+    virtual void UnloadWindow() = 0;
+
+    // Checks the whole input before a run: on the first fault the user is
+    // told and the focus goes to the field. True when every check passed.
+    virtual bool Validate() = 0;
+    // The calculation: builds the result workbook in ExcelApp (which the
+    // caller has created) and saves it as the project workbook. Throws to
+    // Calculate, which reads ExcelStage to know how far the run got.
+    virtual void Run() = 0;
+
+    // The UI states after Open and after a successful Calculate.
+    virtual UiEvent OpenedEvent() const = 0;
+    virtual UiEvent CalculatedEvent() const = 0;
+    // What the user sees after a run that saved the project workbook: the
+    // closing message "計算と保存が終わりました。", or a window of results.
+    virtual void ShowRunEnd() = 0;
+    // The result sheets its preview menus offer, in their order.
+    virtual QStringList PreviewSheets() const = 0;
+};
+
+// Registers a kind; a later registration of the same number replaces the
+// earlier one.
+void RegisterProjectKind(std::unique_ptr<ProjectKind> kind);
+// Takes the kind of that number out of the register and hands it back
+// (nullptr when none is registered).
+std::unique_ptr<ProjectKind> UnregisterProjectKind(int number);
+// The kind of that number; nullptr when none is registered (a kind without
+// calculation, such as 2, the cantilever sheet pile).
+ProjectKind* FindProjectKind(int number);
+// The registered kinds in the order of their numbers.
+std::vector<ProjectKind*> ProjectKinds();
+
+// Ends the open project: every input window of every kind unloads, and the
+// project has no file any more. The one way a command closes a project.
+void CloseProject();
+// Run by an input window that is closing (from its Form_QueryUnload), with
+// its toolbar key: the project ends with it. The project state returns to
+// "no project", the main window to its state without a project, and the
+// other windows of the project close as well.
+void ProjectWindowClosing(const QString& windowKey);
