@@ -10,14 +10,6 @@
 
 #include <unistd.h>
 
-namespace {
-
-constexpr int kMsgRunFailed = 1;
-constexpr int kMsgFileInUse = 11;
-constexpr int kStyleExclamation = 2;
-
-}  // namespace
-
 ProjectFileGuard::Outcome ProjectFileGuard::Prepare(const std::string& projectPath, const std::string& projectTitle,
                                                     bool backup)
 {
@@ -71,12 +63,12 @@ void ShowCalculateFailure(std::exception_ptr failure)
             std::rethrow_exception(failure);
     } catch (const office::FileWriteError& e) {
         if (e.stage() == office::FileWriteError::Stage::Replace) {
-            ShowProgramMessage(kMsgFileInUse, kStyleExclamation);
+            ShowProgramMessage(msg::FileAlreadyOpen, msg::Exclamation);
         } else {
             Dialogs().MessageBox(FileWriteFailedText(e), message_style::Exclamation);
         }
         return;
     } catch (...) {
     }
-    ShowProgramMessage(kMsgRunFailed, kStyleExclamation, QStringLiteral("計算"));
+    ShowProgramMessage(msg::ErrorDuring, msg::Exclamation, QStringLiteral("計算"));
 }

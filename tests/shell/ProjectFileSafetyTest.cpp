@@ -247,3 +247,21 @@ TEST_F(ProjectFileSafety, AFullTempFolderIsNamedAndTheProjectStaysAsItWas)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProjectFileSafety, AProjectFileThatCannotBeReplacedGetsMessage11)
+{
+    const std::string path = Path("quay.xlsx");
+    WriteProjectWorkbook(path, SampleConditionCells(), SampleLayers());
+    OpenSample(path);
+    // Something else took the file's place after it was opened.
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(path)));
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    CalculateAnsweringYes();
+    EXPECT_EQ(Messages(), (QStringList{ProgramMessageText(5), ProgramMessageText(11)}));
+    EXPECT_EQ(office::KindOfPath(path), office::PathKind::Other);
+    EXPECT_FALSE(ExcelApp);
+}
+
+}  // namespace
