@@ -2,10 +2,10 @@
 
 #include "office/CellAddress.h"
 #include "office/ExcelApplication.h"
+#include "shell/CalculateStages.h"
 #include "shell/DialogService.h"
 #include "shell/GeneralProcedures.h"
 #include "shell/MDIFrmMain.h"
-#include "shell/CalculateStages.h"
 #include "shell/MessageCatalogue.h"
 #include "shell/ProjectFileGuard.h"
 #include "shell/ProjectKind.h"
