@@ -4,7 +4,7 @@
 
 #include "earth_pressure/EarthPressureKind.h"
 #include "office/SystemTranslations.h"
-#include "sheet_pile_design/AnchoredWallKind.h"
+#include "sheet_pile_input/AnchoredWallKind.h"
 #include "shell/ProgramInfo.h"
 #include "shell/Startup.h"
 #include "shell/ToolbarPictures.h"
@@ -20,7 +20,7 @@ int main(int argc, char** argv)
         QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
     QApplication::setWindowIcon(ToolbarPicture(QStringLiteral("土圧")));
     RegisterEarthPressureKind();
-    sheet_pile_design::RegisterAnchoredWallKind();
+    RegisterAnchoredWallWindowKind();
     Main();
     return app.exec();
 }

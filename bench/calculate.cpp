@@ -10,6 +10,8 @@
 #include "shell/MDIFrmMain.h"
 #include "shell/MainCommands.h"
 #include "shell/core/ProjectState.h"
+#include "tests/support/NewProject.h"
+#include "WindowBenchmarkMain.h"
 
 #include <QApplication>
 #include <QFile>
@@ -28,13 +30,7 @@ void BM_CalculateSampleSetA(benchmark::State& state)
     ScriptedDialogs dialogs;
     MDIFrmMain& main = MainWindow();
     main.show();
-    CalcKind = 0;
-    NewProjectFlag = true;
-    FileOnDisk = false;
-    CurrentFileTitle = "quay.xlsx";
-    CurrentFilePath = (dir.path() + QStringLiteral("/quay.xlsx")).toStdString();
-    main.ApplyUiState(UiEvent::NewProjectKind0);
-    OpenNewProjectInputWindow(0);
+    StartNewProject(main, 0, dir.path(), "quay.xlsx");
     QApplication::processEvents();
 
     for (auto _ : state) {
@@ -58,16 +54,8 @@ BENCHMARK(BM_CalculateSampleSetA)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Dorvane"));
-    RegisterEarthPressureKind();
-    sheet_pile_design::RegisterAnchoredWallKind();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, [] {
+        RegisterEarthPressureKind();
+        sheet_pile_design::RegisterAnchoredWallKind();
+    });
 }

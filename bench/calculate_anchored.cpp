@@ -13,7 +13,9 @@
 #include "shell/MDIFrmMain.h"
 #include "shell/MainCommands.h"
 #include "shell/core/ProjectState.h"
-#include "tests/sheet_pile_design_core/AnchoredSample.h"
+#include "tests/support/DefaultWindowKind.h"
+#include "tests/support/NewProject.h"
+#include "WindowBenchmarkMain.h"
 
 #include <QApplication>
 #include <QFile>
@@ -23,16 +25,6 @@
 
 namespace {
 
-// Until the anchored-wall window is part of the program, its defaults stand in for it.
-class DefaultWindowKind final : public sheet_pile_design::AnchoredWallKind {
-public:
-    bool ReadWindowTexts(sheet_pile_design::AnchoredWallFormTexts& texts) override
-    {
-        texts = anchored_sample::DefaultWindowTexts();
-        return true;
-    }
-};
-
 void BM_CalculateAnchoredSampleSetB(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -40,13 +32,7 @@ void BM_CalculateAnchoredSampleSetB(benchmark::State& state)
     ScriptedDialogs dialogs;
     MDIFrmMain& main = MainWindow();
     main.show();
-    CalcKind = 1;
-    NewProjectFlag = true;
-    FileOnDisk = false;
-    CurrentFileTitle = "anchored.xlsx";
-    CurrentFilePath = (dir.path() + QStringLiteral("/anchored.xlsx")).toStdString();
-    main.ApplyUiState(UiEvent::NewProjectKind1);
-    OpenNewProjectInputWindow(1);
+    StartNewProject(main, 1, dir.path(), "anchored.xlsx");
     QApplication::processEvents();
     if (!earth_pressure::TieRodLevelReader)
         earth_pressure::TieRodLevelReader = [] { return 2.5; };
@@ -71,16 +57,9 @@ BENCHMARK(BM_CalculateAnchoredSampleSetB)->Unit(benchmark::kMillisecond)->MinTim
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Dorvane"));
-    RegisterEarthPressureKind();
-    RegisterProjectKind(std::make_unique<DefaultWindowKind>());
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, [] {
+        RegisterEarthPressureKind();
+        // Until the anchored-wall window is part of the program, its defaults stand in for it.
+        RegisterProjectKind(std::make_unique<anchored_sample::DefaultWindowKind>());
+    });
 }

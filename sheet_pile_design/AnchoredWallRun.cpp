@@ -1,6 +1,7 @@
 #include "sheet_pile_design/AnchoredWallRun.h"
 
 #include "earth_pressure/core/DomainValues.h"
+#include "sheet_pile_design/AnchoredWallConditions.h"
 #include "sheet_pile_design/SheetEditsWriter.h"
 #include "sheet_pile_design/core/AnchorageDesign.h"
 #include "sheet_pile_design/core/EmbedmentByMomentBalance.h"
@@ -57,6 +58,9 @@ void Anchorage(StepContext& ctx)
     ApplySheetEdits(DesignAnchorageWork(ctx.records, ctx.window, {ctx.basis.Rows, ctx.basis.SeabedLevel}));
 }
 
+// The saved input halves what the tie-rod and wale steps doubled.
+void Conditions(StepContext& ctx) { SaveAnchoredWallConditions(ctx.records.Inputs, ctx.window); }
+
 void Summary(StepContext& ctx) { ApplySheetEdits(WriteAnchoredWallSummarySheet(ctx.records.Summary)); }
 
 // The design steps in their order: each needs what the ones before it left
@@ -70,7 +74,7 @@ const Step kSteps[] = {
     {150, "DesignTieRod", &TieRod},                      // タイ材
     {160, "CheckWaleBending", &Wale},                    // 腹起し
     {170, "DesignAnchorageWork", &Anchorage},            // 控え工
-    {180, "SaveAnchoredWallConditions", nullptr},        // Condition
+    {180, "SaveAnchoredWallConditions", &Conditions},    // Condition
     {190, "WriteAnchoredWallSummarySheet", &Summary},    // 総括
 };
 

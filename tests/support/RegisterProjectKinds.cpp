@@ -2,12 +2,12 @@
 // entry point registers them.
 
 #include "earth_pressure/EarthPressureKind.h"
-#include "sheet_pile_design/AnchoredWallKind.h"
+#include "sheet_pile_input/AnchoredWallKind.h"
 
 namespace {
 const bool registered = [] {
     RegisterEarthPressureKind();
-    sheet_pile_design::RegisterAnchoredWallKind();
+    RegisterAnchoredWallWindowKind();
     return true;
 }();
 }  // namespace

@@ -10,6 +10,7 @@
 #include "earth_pressure/core/InputFields.h"
 #include "earth_pressure/core/ReportSheets.h"
 #include "office/Settings.h"
+#include "sheet_pile_input/core/AnchoredWallFields.h"
 
 #include <string>
 
@@ -33,7 +34,11 @@ void AddConditionSheet(office::Workbook& book)
         Text(s, f.conditionColumn + captionRow, f.conditionCaption);
     for (int i = 0; i < earth_pressure::kMaxLayers; ++i)
         Text(s, "A" + std::to_string(earth_pressure::kConditionFirstLayerRow + i), "第" + std::to_string(i + 1) + "層");
+    // The anchored-wall block names its cells from the window's one field table.
+    for (const auto& c : anchored_wall_fields::AnchoredWallConditionCaptions())
+        Text(s, "A" + std::to_string(c.row), c.text);
     // Raw values: every digit of a stored number stays visible.
+    NumberFormat(s, "B44:D82", "General");
     const auto general = earth_pressure::GeneralInputFields();
     const auto layers = earth_pressure::LayerInputFields();
     NumberFormat(s, std::string(earth_pressure::kConditionKindCell) + ":" + general.back().conditionCell, "General");

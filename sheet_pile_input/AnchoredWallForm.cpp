@@ -1,0 +1,407 @@
+#include "sheet_pile_input/AnchoredWallForm.h"
+
+#include "materials/PipeSheetPiles.h"
+#include "materials/SectionTables.h"
+#include "numeric/NumberRules.h"
+#include "office/ExcelApplication.h"
+#include "office/Workbook.h"
+#include "sheet_pile_input/Frm控え矢板.h"
+#include "shell/MainWindowPort.h"
+#include "shell/ProjectReader.h"
+#include "shell/ProjectWorkbook.h"
+#include "shell/core/ProjectState.h"
+
+
+#include <cmath>
+
+using controls::ComboBox;
+using controls::OptionButton;
+using controls::TextBox;
+using sheet_pile_design::AnchoredWallFormTexts;
+namespace fields = anchored_wall_fields;
+using fields::Field;
+
+namespace {
+
+// The control of each field of the table.
+struct Binding {
+    Field field;
+    FieldControls (*control)(Frm控え矢板&);
+};
+
+#define BOX(m) [](Frm控え矢板& f) { FieldControls c; c.box = f.m; return c; }
+#define ITEM(m, i) [](Frm控え矢板& f) { FieldControls c; c.box = &f.m[i]; return c; }
+#define LIST(m) [](Frm控え矢板& f) { FieldControls c; c.list = f.m; return c; }
+#define OPTION(m) [](Frm控え矢板& f) { FieldControls c; c.option = f.m; return c; }
+
+// clang-format off
+constexpr Binding kBindings[] = {
+    {Field::Opn鋼矢板, OPTION(Opn鋼矢板)},
+    {Field::Opn鋼管矢板, OPTION(Opn鋼管矢板)},
+    {Field::Cmb前矢板種類, LIST(Cmb前矢板種類)},
+    {Field::Cmb前t, LIST(Cmb前t)},
+    {Field::Txt前矢板天端高, BOX(Txt前矢板天端高)},
+    {Field::Cmb前矢板記号, LIST(Cmb前矢板記号)},
+    {Field::Cmb継手種類, LIST(Cmb継手種類)},
+    {Field::Txt前腐食代, BOX(Txt前腐食代)},
+    {Field::Txt前モーメントI0, ITEM(Txt前モーメントI, 0)},
+    {Field::Txt前係数Z0, ITEM(Txt前係数Z, 0)},
+    {Field::Txt前モーメントI1, ITEM(Txt前モーメントI, 1)},
+    {Field::Txt前係数Z1, ITEM(Txt前係数Z, 1)},
+    {Field::Txt前地盤反力係数, BOX(Txt前地盤反力係数)},
+    {Field::Txt前ヤング係数, BOX(Txt前ヤング係数)},
+    {Field::Txt継手I, BOX(Txt継手I)},
+    {Field::Txt継手地盤反力係数, BOX(Txt継手地盤反力係数)},
+    {Field::Txt前安全率0, ITEM(Txt前安全率, 0)},
+    {Field::Txt前安全率1, ITEM(Txt前安全率, 1)},
+    {Field::Cmbタイ材, LIST(Cmbタイ材)},
+    {Field::Txtタイ材腐食代, BOX(Txtタイ材腐食代)},
+    {Field::TxtTRL, BOX(TxtTRL)},
+    {Field::Txtタイ材取付一本, BOX(Txtタイ材取付一本)},
+    {Field::Cmbタイ材間隔, LIST(Cmbタイ材間隔)},
+    {Field::Txtタイ材取付間隔, BOX(Txtタイ材取付間隔)},
+    {Field::Cmb腹起し, LIST(Cmb腹起し)},
+    {Field::Txt腹Z, BOX(Txt腹Z)},
+    {Field::Txt腹起しの材料, BOX(Txt腹起しの材料)},
+    {Field::Opnチャン, OPTION(Opnチャン)},
+    {Field::Opn港研C, OPTION(Opn港研C)},
+    {Field::Opn港研S, OPTION(Opn港研S)},
+    {Field::Cmb控え工形式, LIST(Cmb控え工形式)},
+    {Field::Txt控え腐食代, BOX(Txt控え腐食代)},
+    {Field::Cmb控え工記号, LIST(Cmb控え工記号)},
+    {Field::Txt控え弾性係数, BOX(Txt控え弾性係数)},
+    {Field::Txt横抵抗定数k, BOX(Txt横抵抗定数k)},
+    {Field::Cmb控え使用杭, LIST(Cmb控え使用杭)},
+    {Field::Txt控Fai, BOX(Txt控Fai)},
+    {Field::Txt控t, BOX(Txt控t)},
+    {Field::Txt控え杭0, ITEM(Txt控え杭, 0)},
+    {Field::Txt控え杭1, ITEM(Txt控え杭, 1)},
+    {Field::Txt控え杭2, ITEM(Txt控え杭, 2)},
+    {Field::Txt控え杭3, ITEM(Txt控え杭, 3)},
+    {Field::Txt控え工天端高, BOX(Txt控え工天端高)},
+    {Field::Txt控え許容変位常, BOX(Txt控え許容変位常)},
+    {Field::Txt控え許容変位地, BOX(Txt控え許容変位地)},
+    {Field::Txt控えモーメントI0, ITEM(Txt控えモーメントI, 0)},
+    {Field::Txt控え係数Z0, ITEM(Txt控え係数Z, 0)},
+    {Field::Txt控えモーメントI1, ITEM(Txt控えモーメントI, 1)},
+    {Field::Txt控え係数Z1, ITEM(Txt控え係数Z, 1)},
+};
+// clang-format on
+#undef BOX
+#undef ITEM
+#undef LIST
+#undef OPTION
+
+constexpr bool BindingsFollowTheFields()
+{
+    for (std::size_t i = 0; i < std::size(kBindings); ++i)
+        if (static_cast<std::size_t>(kBindings[i].field) != i)
+            return false;
+    return true;
+}
+static_assert(BindingsFollowTheFields(), "one binding per field, in the order of Field");
+
+const Binding& BindingOf(Field field)
+{
+    return kBindings[static_cast<std::size_t>(field)];
+}
+
+// ---------------------------------------------------------------- reading back
+
+using namespace project_reader;
+
+QString Q(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+office::CellValue Cell(const char* address)
+{
+    return GetCellValue(address);
+}
+
+[[noreturn]] void Refuse(const std::string& what)
+{
+    throw office::WorkbookError("the saved anchored wall cannot be shown: " + what);
+}
+
+QString Converted(const office::CellValue& value, fields::Display display)
+{
+    switch (display) {
+    case fields::Display::Plain:
+        if (value.isEmpty())
+            return QString();
+        return Q(ShortestNumberText(NumberOf(value)));
+    case fields::Display::Signed: return SignedText(value);
+    case fields::Display::OneDecimal: return PatternText(value, "#0.0");
+    case fields::Display::TwoDecimals: return PatternText(value, "#0.00");
+    case fields::Display::ThreeDecimals: return PatternText(value, "#0.000");
+    case fields::Display::Whole: return PatternText(value, "#0");
+    case fields::Display::Keep: break;
+    }
+    return PlainText(value);
+}
+
+template <class Control>
+void Enable(Control* control, bool on)
+{
+    control->SetEnabled(on);
+    control->SetBackColor(on ? controls::colour::WindowBackground : controls::colour::ButtonFace);
+}
+
+void FillList(ComboBox& list, const std::vector<QString>& entries)
+{
+    list.Clear();
+    for (const QString& e : entries)
+        list.AddItem(e);
+}
+
+template <class Range>
+std::vector<QString> Texts(const Range& range)
+{
+    std::vector<QString> out;
+    for (const auto& e : range)
+        out.push_back(Q(e));
+    return out;
+}
+
+std::vector<QString> Texts(std::initializer_list<const char*> entries)
+{
+    std::vector<QString> out;
+    for (const char* e : entries)
+        out.push_back(QString::fromUtf8(e));
+    return out;
+}
+
+// The window as the reader fills it, in the order of the cells.
+class ConditionReader {
+public:
+    explicit ConditionReader(Frm控え矢板& f) : f_(f) {}
+
+    void Run()
+    {
+        sheetPile_ = PlainText(Cell("B44")) == QStringLiteral("鋼矢板");
+        for (const fields::FieldRow& row : fields::AnchoredWallFieldRows()) {
+            Read(row);
+            Progress(row.field);
+        }
+    }
+
+private:
+    void Write(const fields::FieldRow& row)
+    {
+        const office::CellValue v = Cell(row.cell);
+        ControlsOf(f_, row.field).box->SetText(Converted(v, row.read));
+    }
+
+    void Read(const fields::FieldRow& row)
+    {
+        switch (row.field) {
+        case Field::Opn鋼矢板:
+            // Switching an option on runs its rule; switching the other off runs nothing.
+            if (sheetPile_) {
+                f_.Opn鋼矢板->SetValue(true);
+                f_.Opn鋼管矢板->SetValue(false);
+            } else {
+                f_.Opn鋼矢板->SetValue(false);
+                f_.Opn鋼管矢板->SetValue(true);
+            }
+            f_.Lbl前kakeru->SetVisible(!sheetPile_);
+            f_.Cmb前t->SetVisible(!sheetPile_);
+            return;
+        case Field::Cmb前矢板種類:
+            if (sheetPile_) {
+                FillList(*f_.Cmb前矢板種類, Texts(SteelSheetPileTypes()));
+                f_.Cmb前矢板種類->SetText(PlainText(Cell("B45")));
+            } else {
+                FillList(*f_.Cmb前矢板種類, Texts(PipeDiameterEntries()));
+                if (!f_.Cmb前矢板種類->SetText(PlainText(Cell("B45"))))
+                    Refuse("the pipe diameter is none of the list");
+            }
+            return;
+        case Field::Cmb前t: {
+            if (sheetPile_)
+                return;
+            const double D = ValueOfText(PipeDiameterPart(f_.Cmb前矢板種類->Text().toStdString()));
+            const std::vector<QString> entries = Texts(PipeThicknessEntries(D));
+            const QString saved = PlainText(Cell("C45"));
+            int position = 0;
+            for (std::size_t i = 0; i < entries.size(); ++i)
+                if (entries[i] == saved)
+                    position = static_cast<int>(i);
+            FillList(*f_.Cmb前t, entries);
+            if (!entries.empty())
+                f_.Cmb前t->SetListIndex(position);
+            return;
+        }
+        case Field::Cmb前矢板記号:
+            FillList(*f_.Cmb前矢板記号, sheetPile_ ? Texts({"SY295", "SY390"}) : Texts({"SKY400", "SKY490"}));
+            f_.Cmb前矢板記号->SetText(PlainText(Cell(row.cell)));
+            return;
+        case Field::Cmb継手種類:
+            // A wall of sheet piles keeps the joint too (list disabled, so
+            // choosing changes nothing), so that the next run stores it again.
+            Enable(f_.Cmb継手種類, !sheetPile_);
+            if (!sheetPile_)
+                FillList(*f_.Cmb継手種類, Texts(PipeJointTexts()));
+            f_.Cmb継手種類->SetText(PlainText(Cell(row.cell)));
+            return;
+        case Field::Txt前腐食代:
+        case Field::Txt継手I:
+        case Field::Txt継手地盤反力係数:
+            Enable(ControlsOf(f_, row.field).box, !sheetPile_);
+            Write(row);
+            return;
+        case Field::Cmbタイ材:
+            FillList(*f_.Cmbタイ材, Texts({"SS400", "SS490", "高張力鋼490", "高張力鋼590", "高張力鋼690", "高張力鋼740"}));
+            f_.Cmbタイ材->SetText(PlainText(Cell(row.cell)));
+            return;
+        case Field::Cmbタイ材間隔: {
+            const double count = NumberOf(Cell(row.cell));
+            const double position = std::nearbyint(sheetPile_ ? count / 2 - 1 : count - 1);
+            FillList(*f_.Cmbタイ材間隔, sheetPile_ ? Texts({"2", "4", "6", "8"}) : Texts({"1", "2", "3", "4", "5"}));
+            if (!(position >= -1 && position < f_.Cmbタイ材間隔->ListCount()))
+                Refuse("the piles per tie rod are none of the list");
+            f_.Cmbタイ材間隔->SetListIndex(static_cast<int>(position));
+            return;
+        }
+        case Field::Cmb腹起し:
+            f_.Cmb腹起し->SetText(PlainText(Cell(row.cell)));
+            return;
+        case Field::Opnチャン: {
+            const QString method = PlainText(Cell(row.cell));
+            if (method == QStringLiteral("チャンの方式")) {
+                f_.Opn港研C->SetValue(false);
+                f_.Opn港研S->SetValue(false);
+                f_.Opnチャン->SetValue(true);
+            } else if (method == QStringLiteral("C型地盤港研式")) {
+                f_.Opn港研C->SetValue(true);
+                f_.Opn港研S->SetValue(false);
+                f_.Opnチャン->SetValue(false);
+            } else if (method == QStringLiteral("S型地盤港研式")) {
+                f_.Opn港研C->SetValue(false);
+                f_.Opn港研S->SetValue(true);
+                f_.Opnチャン->SetValue(false);
+            }
+            return;
+        }
+        case Field::Cmb控え工形式:
+            anchorType_ = PlainText(Cell(row.cell));
+            if (anchorType_ == QStringLiteral("鋼管杭"))
+                f_.Cmb控え工形式->SetListIndex(0);
+            else if (anchorType_ == QStringLiteral("H型鋼"))
+                f_.Cmb控え工形式->SetListIndex(1);
+            else if (anchorType_ == QStringLiteral("鋼矢板"))
+                f_.Cmb控え工形式->SetListIndex(2);
+            return;
+        case Field::Cmb控え工記号:
+            if (KnownAnchorType())
+                f_.Cmb控え工記号->SetText(PlainText(Cell(row.cell)));
+            return;
+        case Field::Cmb控え使用杭:
+            ReadAnchorSection(PlainText(Cell(row.cell)));
+            return;
+        default:
+            break;
+        }
+        if (row.restore == fields::Restore::Write && row.cell)
+            Write(row);
+    }
+
+    bool KnownAnchorType() const
+    {
+        return anchorType_ == QStringLiteral("鋼管杭") || anchorType_ == QStringLiteral("H型鋼") ||
+               anchorType_ == QStringLiteral("鋼矢板");
+    }
+
+    void ReadAnchorSection(const QString& section)
+    {
+        if (anchorType_ == QStringLiteral("鋼管杭")) {
+            const auto pipe = fields::SplitPipeSize(section.toStdString());
+            if (!pipe)
+                Refuse("the anchorage pipe is not of the form φD×tt");
+            f_.Txt控Fai->SetText(Q(FormatNumber(ValueOfText(pipe->diameter), "#0.0")));
+            f_.Txt控t->SetText(Q(pipe->thickness));
+        } else if (anchorType_ == QStringLiteral("H型鋼")) {
+            if (section != QStringLiteral("その他") && f_.Cmb控え使用杭->SetText(section))
+                return;
+            const auto parts = fields::SplitHSize(section.toStdString());
+            if (!parts)
+                Refuse("the anchorage H size does not split into four numbers");
+            f_.Cmb控え使用杭->SetText(QStringLiteral("その他"));
+            f_.Lbl控え杭H->SetVisible(true);
+            for (int i = 0; i < 4; ++i) {
+                f_.Txt控え杭[i].SetVisible(true);
+                f_.Txt控え杭[i].SetText(Q((*parts)[static_cast<std::size_t>(i)]));
+            }
+            for (int i = 0; i < 3; ++i)
+                f_.Lab記号[i].SetVisible(true);
+        } else if (anchorType_ == QStringLiteral("鋼矢板")) {
+            f_.Cmb控え使用杭->SetText(section);
+        }
+    }
+
+    void Progress(Field after)
+    {
+        auto set = [](int value) { MainPort().SetProgress(value); };
+        switch (after) {
+        case Field::Cmb前矢板種類: set(sheetPile_ ? 110 : 115); break;
+        case Field::Cmb前t: if (!sheetPile_) set(125); break;
+        case Field::Cmb前矢板記号: if (!sheetPile_) set(130); break;
+        case Field::Txt前ヤング係数: if (sheetPile_) set(120); break;
+        // The front wall ends with the safety factors, the tie rod with its spacing.
+        case Field::Txt前安全率1:
+            set(sheetPile_ ? 130 : 135);
+            set(140);
+            break;
+        case Field::Txtタイ材取付間隔: set(160); break;
+        case Field::Txt腹Z: set(170); break;
+        case Field::Cmb控え使用杭: set(190); break;
+        default: break;
+        }
+    }
+
+    Frm控え矢板& f_;
+    bool sheetPile_ = true;
+    QString anchorType_;
+};
+
+}  // namespace
+
+FieldControls ControlsOf(Frm控え矢板& window, Field field)
+{
+    return BindingOf(field).control(window);
+}
+
+void ReadAnchoredWallFormInputs(AnchoredWallFormTexts& texts)
+{
+    Frm控え矢板& f = AnchoredWallWindow();
+    for (const fields::FieldRow& row : fields::AnchoredWallFieldRows()) {
+        const FieldControls c = ControlsOf(f, row.field);
+        if (row.flag && c.option)
+            *row.flag(texts) = c.option->Value();
+        if (!row.text)
+            continue;
+        if (c.box)
+            *row.text(texts) = c.box->Text().toStdString();
+        else if (c.list)
+            *row.text(texts) = c.list->Text().toStdString();
+    }
+}
+
+void ReadAnchoredSheetPileConditions()
+{
+    Frm控え矢板& f = AnchoredWallWindow();
+    CurrentSheetName = "Condition";
+    ConditionReader(f).Run();
+
+    ProtectSheet(CurrentSheetName);
+    HideSheet(CurrentSheetName);
+    if (ExcelApp) {
+        ExcelApp->CloseActiveWorkbook();
+        ExcelApp.reset();
+    }
+    MainWindowPort& main = MainPort();
+    main.SetProgress(200);
+    main.SetProgressVisible(false);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The anchored-wall window as the rest of the program sees it: its fields
+// bound to the rows of the one field table (sheet_pile_input/core/
+// AnchoredWallFields.h), the copy of the window that a run starts from, and
+// the reader that puts a saved project back into the window. The writer of
+// the block the reader reads is sheet_pile_design/AnchoredWallConditions.h.
+
+#include "sheet_pile_design/core/AnchoredWallRecords.h"
+#include "sheet_pile_input/core/AnchoredWallFields.h"
+
+namespace controls {
+class ComboBox;
+class OptionButton;
+class TextBox;
+}  // namespace controls
+class Frm控え矢板;
+
+// The control of a field: exactly one of the three is set.
+struct FieldControls {
+    controls::TextBox* box = nullptr;
+    controls::ComboBox* list = nullptr;
+    controls::OptionButton* option = nullptr;
+};
+FieldControls ControlsOf(Frm控え矢板& window, anchored_wall_fields::Field field);
+
+// Copies the window's controls into `texts` as they are shown (the window
+// is created on first use). The run turns them into its snapshot with
+// ReadAnchoredWallInputTexts.
+void ReadAnchoredWallFormInputs(sheet_pile_design::AnchoredWallFormTexts& texts);
+
+// File > Open of an anchored-wall project, after the earth-pressure block:
+// writes the anchored-wall block of "Condition" of the active workbook of
+// ExcelApp into the window (created if needed, left hidden), moving the
+// progress bar from 110 to 200; then protects and hides the sheet, closes the
+// workbook unsaved and releases ExcelApp. Throws office::WorkbookError on a
+// value that cannot go into the window (a text where a number belongs, a
+// piles-per-tie count the list does not offer, a pipe diameter the list does
+// not hold, an anchorage size that does not split into its parts): Open then
+// takes its error path.
+void ReadAnchoredSheetPileConditions();

@@ -1,0 +1,26 @@
+#pragma once
+// The anchored-wall project kind with its input window: the design's kind
+// (sheet_pile_design/AnchoredWallKind.h) given the window to show, hide and
+// close, the saved input to read back into it, the texts its run copies, and
+// the tie-rod level that the checks and the sub-layer table read from it.
+
+#include "sheet_pile_design/AnchoredWallKind.h"
+
+class AnchoredWallWindowKind final : public sheet_pile_design::AnchoredWallKind {
+public:
+    // The earth-pressure block into the earth-pressure window, then the
+    // anchored-wall block into the anchored-wall window (left hidden).
+    void ReadSavedInput() override;
+    // Shown maximised (created first if needed), the earth-pressure window hidden.
+    void ShowWindow() override;
+    void HideWindow() override;
+    void UnloadWindow() override;
+    // The earth-pressure checks, then the tie-rod level of the window.
+    bool Validate() override;
+    // The run, cutting the sub-layers at the window's tie-rod level.
+    void Run() override;
+    bool ReadWindowTexts(sheet_pile_design::AnchoredWallFormTexts& texts) override;
+};
+
+// Registers the kind under number 1, in place of the design's kind without window.
+void RegisterAnchoredWallWindowKind();

@@ -1,0 +1,1036 @@
+#include "sheet_pile_input/Frm控え矢板.h"
+
+#include "earth_pressure/Frm土圧計算.h"
+#include "earth_pressure/InputCheck.h"
+#include "earth_pressure/NumericBox.h"
+#include "materials/Corrosion.h"
+#include "materials/PipeSheetPiles.h"
+#include "materials/SectionTables.h"
+#include "numeric/NumberRules.h"
+#include "sheet_pile_design/SheetPileDrawing.h"
+#include "sheet_pile_input/AnchoredWallForm.h"
+#include "sheet_pile_input/core/AnchoredWallFields.h"
+#include "shell/MainWindowPort.h"
+#include "shell/ProjectKind.h"
+#include "shell/core/ProjectState.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QVBoxLayout>
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+
+using controls::ComboBox;
+using controls::CommandButton;
+using controls::Frame;
+using controls::Label;
+using controls::OptionButton;
+using controls::TextBox;
+namespace colour = controls::colour;
+namespace fields = anchored_wall_fields;
+
+namespace {
+
+// The back colour the layout gives the two joint boxes before any rule has
+// painted them.
+constexpr std::uint32_t kLayoutJointColour = 0x8000000B;
+
+const QString kHBeam = QStringLiteral("H型鋼");
+const QString kSteelPipe = QStringLiteral("鋼管杭");
+const QString kSheetPile = QStringLiteral("鋼矢板");
+const QString kOtherSize = QStringLiteral("その他");
+
+QString Q(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string S(const QString& text)
+{
+    return text.toStdString();
+}
+
+double Value(const QString& text)
+{
+    return ValueOfText(S(text));
+}
+
+// A number written into a box: its shortest text. A value that is not finite
+// never reaches a box.
+void WriteNumber(TextBox& box, double value)
+{
+    if (std::isfinite(value))
+        box.SetText(Q(ShortestNumberText(value)));
+}
+
+void WriteFixed3(TextBox& box, double value)
+{
+    if (std::isfinite(value))
+        box.SetText(Q(FormatNumber(value, "#0.000")));
+}
+
+// Writes a pair of recomputed values only when both exist: a recomputation
+// that divides by zero or overflows leaves its boxes as they were.
+void WritePair(TextBox& inertia, TextBox& modulus, std::optional<double> i, std::optional<double> z)
+{
+    if (!i || !z)
+        return;
+    WriteNumber(inertia, *i);
+    WriteNumber(modulus, *z);
+}
+
+template <class Control>
+void Enable(Control* control, bool on)
+{
+    control->SetEnabled(on);
+    control->SetBackColor(on ? colour::WindowBackground : colour::ButtonFace);
+}
+
+void Fill(ComboBox& list, std::initializer_list<const char*> entries)
+{
+    list.Clear();
+    for (const char* e : entries)
+        list.AddItem(QString::fromUtf8(e));
+}
+
+template <class Range>
+void FillFrom(ComboBox& list, const Range& entries)
+{
+    list.Clear();
+    for (const auto& e : entries)
+        list.AddItem(Q(e));
+}
+
+// The parts of an H size "428×407×20×35".
+std::optional<std::array<double, 4>> HSizeOf(const QString& size)
+{
+    const auto parts = fields::SplitHSize(S(size));
+    if (!parts)
+        return std::nullopt;
+    std::array<double, 4> v{};
+    for (std::size_t i = 0; i < 4; ++i)
+        v[i] = ValueOfText((*parts)[i]);
+    return v;
+}
+
+Label* NewLabel(QWidget* parent, const QString& caption, const char* name = nullptr)
+{
+    auto* l = new Label(caption, parent);
+    if (name)
+        l->setObjectName(QString::fromUtf8(name));
+    return l;
+}
+
+// The caption of a field: long ones take two lines, so that the four
+// frames fit side by side on a small screen.
+Label* NewCaption(QWidget* parent, const QString& caption, const char* name = nullptr)
+{
+    Label* l = NewLabel(parent, caption, name);
+    l->setWordWrap(true);
+    l->setMaximumWidth(150);
+    return l;
+}
+
+TextBox* NewBox(QWidget* parent, const char* name, const char* text, int width = 64)
+{
+    auto* box = new TextBox(parent);
+    box->setObjectName(QString::fromUtf8(name));
+    box->SetText(QString::fromUtf8(text));
+    box->setFixedWidth(width);
+    box->setAlignment(Qt::AlignRight);
+    return box;
+}
+
+ComboBox* NewList(QWidget* parent, const char* name, int width)
+{
+    auto* list = new ComboBox(parent);
+    list->setObjectName(QString::fromUtf8(name));
+    list->setMinimumWidth(width);
+    return list;
+}
+
+Frame* NewFrame(QWidget* parent, const char* name, const char* caption)
+{
+    auto* f = new Frame(QString::fromUtf8(caption), parent);
+    f->setObjectName(QString::fromUtf8(name));
+    return f;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- layout
+
+Frm控え矢板::Frm控え矢板()
+{
+    setObjectName(QStringLiteral("Frm控え矢板"));
+    SetCaption(QStringLiteral("控え式矢板計算"));
+
+    BuildFrontWall();
+    BuildTieRod();
+    BuildWale();
+    BuildAnchorage();
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(Fra前面矢板, 0, 0, 2, 1, Qt::AlignTop);
+    grid->addWidget(Fraタイロッド, 0, 1, Qt::AlignTop);
+    auto* waleColumn = new QVBoxLayout;
+    waleColumn->addWidget(Fra腹起し);
+    waleColumn->addWidget(Cmd確認図, 0, Qt::AlignLeft);
+    waleColumn->addStretch();
+    grid->addLayout(waleColumn, 0, 2);
+    grid->addWidget(Fra控え工, 1, 1, 1, 2, Qt::AlignTop);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(2, 1);
+
+    // Frame captions bold and larger, everything inside them as the boxes.
+    QFont boxFont = font();
+    boxFont.setBold(false);
+    boxFont.setPointSizeF(boxFont.pointSizeF());
+    QFont captionFont = boxFont;
+    captionFont.setBold(true);
+    captionFont.setPointSizeF(boxFont.pointSizeF() * 11.25 / 9.75);
+    for (controls::Frame* f : findChildren<controls::Frame*>())
+        f->setFont(captionFont);
+    for (QWidget* w : findChildren<QWidget*>())
+        if (!qobject_cast<controls::Frame*>(w))
+            w->setFont(boxFont);
+
+    BindRules();
+    BindBoxes();
+}
+
+void Frm控え矢板::BuildFrontWall()
+{
+    Fra前面矢板 = NewFrame(this, "Fra前面矢板", "前面矢板");
+    QWidget* p = Fra前面矢板;
+    auto* g = new QGridLayout(p);
+    g->setHorizontalSpacing(6);
+    g->setVerticalSpacing(4);
+    int row = 0;
+
+    Fra使用矢板 = NewFrame(p, "Fra使用矢板", "使用矢板");
+    auto* kinds = new QHBoxLayout(Fra使用矢板);
+    Opn鋼矢板 = new OptionButton(QStringLiteral("鋼矢板"), Fra使用矢板);
+    Opn鋼矢板->setObjectName(QStringLiteral("Opn鋼矢板"));
+    Opn鋼管矢板 = new OptionButton(QStringLiteral("鋼管矢板"), Fra使用矢板);
+    Opn鋼管矢板->setObjectName(QStringLiteral("Opn鋼管矢板"));
+    kinds->addWidget(Opn鋼矢板);
+    kinds->addWidget(Opn鋼管矢板);
+    kinds->addStretch();
+    Opn鋼矢板->SetValue(true);  // no rule bound yet: the layout state
+    g->addWidget(Fra使用矢板, row++, 0, 1, 4);
+
+    g->addWidget(NewCaption(p, QStringLiteral("矢板の種類")), row, 0);
+    auto* typeRow = new QHBoxLayout;
+    Cmb前矢板種類 = NewList(p, "Cmb前矢板種類", 120);
+    Lbl前kakeru = NewLabel(p, QStringLiteral("×"), "Lbl前kakeru");
+    Cmb前t = NewList(p, "Cmb前t", 64);
+    typeRow->addWidget(Cmb前矢板種類);
+    typeRow->addWidget(Lbl前kakeru);
+    typeRow->addWidget(Cmb前t);
+    typeRow->addStretch();
+    Lbl前kakeru->SetVisible(false);
+    Cmb前t->SetVisible(false);
+    g->addLayout(typeRow, row++, 1, 1, 3);
+
+    g->addWidget(NewCaption(p, QStringLiteral("矢板天端高")), row, 0);
+    Txt前矢板天端高 = NewBox(p, "Txt前矢板天端高", "+1.40");
+    g->addWidget(Txt前矢板天端高, row, 1);
+    g->addWidget(NewLabel(p, QStringLiteral("m")), row++, 2);
+
+    g->addWidget(NewCaption(p, QStringLiteral("矢板の記号")), row, 0);
+    Cmb前矢板記号 = NewList(p, "Cmb前矢板記号", 100);
+    g->addWidget(Cmb前矢板記号, row++, 1, 1, 2, Qt::AlignLeft);
+
+    g->addWidget(NewCaption(p, QStringLiteral("継手の種類")), row, 0);
+    Cmb継手種類 = NewList(p, "Cmb継手種類", 220);
+    Fill(*Cmb継手種類, {"L-T型(2港湾型 L65×65×8)", "L-T型(2港湾型 L75×75×8)", "P-T型(パイプT型)", "P-P型(パイプ型)"});
+    g->addWidget(Cmb継手種類, row++, 1, 1, 3, Qt::AlignLeft);
+
+    g->addWidget(NewCaption(p, QStringLiteral("腐食代(片面 腐食率×年数)")), row, 0);
+    Txt前腐食代 = NewBox(p, "Txt前腐食代", "1.00");
+    g->addWidget(Txt前腐食代, row, 1);
+    g->addWidget(NewLabel(p, QStringLiteral("mm")), row++, 2);
+
+    g->addWidget(NewLabel(p, QStringLiteral("腐食前\n（壁長1mあたり）")), row, 1, Qt::AlignCenter);
+    g->addWidget(NewLabel(p, QStringLiteral("腐食後\n（壁長1mあたり）")), row++, 2, Qt::AlignCenter);
+    g->addWidget(NewCaption(p, QStringLiteral("断面二次モーメントI")), row, 0);
+    for (int i = 0; i < 2; ++i) {
+        TextBox* b = NewBox(p, i == 0 ? "Txt前モーメントI_0" : "Txt前モーメントI_1", "", 72);
+        Txt前モーメントI.Add(b);
+        g->addWidget(b, row, 1 + i, Qt::AlignCenter);
+    }
+    g->addWidget(NewLabel(p, QStringLiteral("cm4/m")), row++, 3);
+    g->addWidget(NewCaption(p, QStringLiteral("断面係数Z")), row, 0);
+    for (int i = 0; i < 2; ++i) {
+        TextBox* b = NewBox(p, i == 0 ? "Txt前係数Z_0" : "Txt前係数Z_1", "", 72);
+        Txt前係数Z.Add(b);
+        g->addWidget(b, row, 1 + i, Qt::AlignCenter);
+    }
+    g->addWidget(NewLabel(p, QStringLiteral("cm3/m")), row++, 3);
+
+    auto single = [&](const char* caption, TextBox*& box, const char* name, const char* text, const char* unit) {
+        g->addWidget(NewCaption(p, QString::fromUtf8(caption)), row, 0);
+        box = NewBox(p, name, text);
+        g->addWidget(box, row, 1);
+        if (unit)
+            g->addWidget(NewLabel(p, QString::fromUtf8(unit)), row, 2);
+        ++row;
+    };
+    single("矢板壁の地盤反力係数lh", Txt前地盤反力係数, "Txt前地盤反力係数", "27", "MN/m3");
+    single("鋼材のヤング係数E", Txt前ヤング係数, "Txt前ヤング係数", "200000", "MN/m2");
+    single("継手の断面二次モーメントI", Txt継手I, "Txt継手I", "", "cm4/m");
+    single("継手の地盤反力係数kh", Txt継手地盤反力係数, "Txt継手地盤反力係数", "27", "N/cm3");
+    for (TextBox* b : {Txt継手I, Txt継手地盤反力係数}) {
+        b->SetEnabled(false);
+        b->SetBackColor(kLayoutJointColour);
+    }
+    TextBox* normal = nullptr;
+    TextBox* seismic = nullptr;
+    single("ﾓｰﾒﾝﾄﾊﾞﾗﾝｽ安全率(常時)", normal, "Txt前安全率_0", "1.5", nullptr);
+    single("ﾓｰﾒﾝﾄﾊﾞﾗﾝｽ安全率(地震時)", seismic, "Txt前安全率_1", "1.2", nullptr);
+    Txt前安全率.Add(normal);
+    Txt前安全率.Add(seismic);
+    g->setRowStretch(row, 1);
+}
+
+void Frm控え矢板::BuildTieRod()
+{
+    Fraタイロッド = NewFrame(this, "Fraタイロッド", "タイ材");
+    QWidget* p = Fraタイロッド;
+    auto* g = new QGridLayout(p);
+    g->setHorizontalSpacing(6);
+    g->setVerticalSpacing(4);
+    int row = 0;
+    g->addWidget(NewCaption(p, QStringLiteral("使用タイ材")), row, 0);
+    Cmbタイ材 = NewList(p, "Cmbタイ材", 120);
+    g->addWidget(Cmbタイ材, row++, 1, 1, 2, Qt::AlignLeft);
+
+    g->addWidget(NewCaption(p, QStringLiteral("腐食代Δd(片面 腐食率×年数)")), row, 0);
+    Txtタイ材腐食代 = NewBox(p, "Txtタイ材腐食代", "1.50");
+    g->addWidget(Txtタイ材腐食代, row, 1);
+    g->addWidget(NewLabel(p, QStringLiteral("mm")), row++, 2);
+
+    g->addWidget(NewCaption(p, QStringLiteral("タイ材取付点T.R.L(L.W.L以上)")), row, 0);
+    TxtTRL = NewBox(p, "TxtTRL", "+1.00");
+    g->addWidget(TxtTRL, row, 1);
+    g->addWidget(NewLabel(p, QStringLiteral("m")), row++, 2);
+
+    Label* spacingCaption = NewLabel(p, QStringLiteral("タイ材取付間隔=1本当りの有効幅×間隔"));
+    spacingCaption->setWordWrap(true);
+    g->addWidget(spacingCaption, row++, 0, 1, 3);
+    auto* spacing = new QHBoxLayout;
+    Txtタイ材取付一本 = NewBox(p, "Txtタイ材取付一本", "0.75", 64);
+    Cmbタイ材間隔 = NewList(p, "Cmbタイ材間隔", 52);
+    Txtタイ材取付間隔 = NewBox(p, "Txtタイ材取付間隔", "0.75", 64);
+    Txtタイ材取付間隔->setReadOnly(true);
+    spacing->addWidget(Txtタイ材取付一本);
+    spacing->addWidget(NewLabel(p, QStringLiteral("×")));
+    spacing->addWidget(Cmbタイ材間隔);
+    spacing->addWidget(NewLabel(p, QStringLiteral("＝")));
+    spacing->addWidget(Txtタイ材取付間隔);
+    spacing->addWidget(NewLabel(p, QStringLiteral("m")));
+    spacing->addStretch();
+    g->addLayout(spacing, row++, 0, 1, 3);
+}
+
+void Frm控え矢板::BuildWale()
+{
+    Fra腹起し = NewFrame(this, "Fra腹起し", "腹起し");
+    QWidget* p = Fra腹起し;
+    auto* g = new QGridLayout(p);
+    g->setHorizontalSpacing(6);
+    g->setVerticalSpacing(4);
+    g->addWidget(NewLabel(p, QStringLiteral("使用材質(溝型鋼)")), 0, 0);
+    Txt腹起しの材料 = NewBox(p, "Txt腹起しの材料", "SS400");
+    Txt腹起しの材料->setAlignment(Qt::AlignLeft);
+    Txt腹起しの材料->SetEnabled(false);
+    g->addWidget(Txt腹起しの材料, 0, 1, 1, 2, Qt::AlignLeft);
+
+    g->addWidget(NewLabel(p, QStringLiteral("使用腹起し")), 1, 0);
+    auto* waleRow = new QHBoxLayout;
+    waleRow->addWidget(NewLabel(p, QStringLiteral("2-")));
+    Cmb腹起し = NewList(p, "Cmb腹起し", 140);
+    FillFrom(*Cmb腹起し, WaleChannelSections());
+    waleRow->addWidget(Cmb腹起し);
+    waleRow->addStretch();
+    g->addLayout(waleRow, 1, 1, 1, 2);
+
+    g->addWidget(NewLabel(p, QStringLiteral("断面係数Z(新品)    ")), 2, 0);
+    Txt腹Z = NewBox(p, "Txt腹Z", "");
+    Txt腹Z->setReadOnly(true);
+    g->addWidget(Txt腹Z, 2, 1);
+    g->addWidget(NewLabel(p, QStringLiteral("cm3")), 2, 2);
+
+    Cmd確認図 = new CommandButton(QStringLiteral("確認図"), this);
+    Cmd確認図->setObjectName(QStringLiteral("Cmd確認図"));
+    Cmd確認図->setFixedSize(controls::PixelsFromTwips(1400), controls::PixelsFromTwips(500));
+}
+
+void Frm控え矢板::BuildAnchorage()
+{
+    Fra控え工 = NewFrame(this, "Fra控え工", "控え工");
+    QWidget* p = Fra控え工;
+    auto* g = new QGridLayout(p);
+    g->setHorizontalSpacing(6);
+    g->setVerticalSpacing(4);
+
+    Fra控え工計算方式 = NewFrame(p, "Fra控え工計算方式", "計算方式");
+    auto* methods = new QVBoxLayout(Fra控え工計算方式);
+    Opn港研S = new OptionButton(QStringLiteral("S型地盤港研方式"), Fra控え工計算方式);
+    Opn港研S->setObjectName(QStringLiteral("Opn港研S"));
+    Opn港研C = new OptionButton(QStringLiteral("C型地盤港研方式"), Fra控え工計算方式);
+    Opn港研C->setObjectName(QStringLiteral("Opn港研C"));
+    Opnチャン = new OptionButton(QStringLiteral("チャンの方式"), Fra控え工計算方式);
+    Opnチャン->setObjectName(QStringLiteral("Opnチャン"));
+    methods->addWidget(Opn港研S);
+    methods->addWidget(Opn港研C);
+    methods->addWidget(Opnチャン);
+    Opn港研C->SetValue(true);  // no rule bound yet: the layout state
+
+    // Top right of the method frame: top level and allowable displacements.
+    auto* levels = new QGridLayout;
+    levels->addWidget(NewLabel(p, QStringLiteral("控え工天端高")), 0, 0);
+    Txt控え工天端高 = NewBox(p, "Txt控え工天端高", "+3.00");
+    levels->addWidget(Txt控え工天端高, 0, 2);
+    levels->addWidget(NewLabel(p, QStringLiteral("m")), 0, 3);
+    levels->addWidget(NewLabel(p, QStringLiteral("控え工の許容変位量")), 1, 0);
+    levels->addWidget(NewLabel(p, QStringLiteral("常時")), 1, 1, Qt::AlignRight);
+    Txt控え許容変位常 = NewBox(p, "Txt控え許容変位常", "5.0");
+    levels->addWidget(Txt控え許容変位常, 1, 2);
+    levels->addWidget(NewLabel(p, QStringLiteral("cm")), 1, 3);
+    levels->addWidget(NewLabel(p, QStringLiteral("地震時")), 2, 1, Qt::AlignRight);
+    Txt控え許容変位地 = NewBox(p, "Txt控え許容変位地", "10.0");
+    levels->addWidget(Txt控え許容変位地, 2, 2);
+    levels->addWidget(NewLabel(p, QStringLiteral("cm")), 2, 3);
+    levels->setRowStretch(3, 1);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(Fra控え工計算方式);
+    top->addSpacing(16);
+    top->addLayout(levels);
+    top->addStretch();
+    int row = 0;
+    g->addLayout(top, row++, 0, 1, 5);
+
+    g->addWidget(NewCaption(p, QStringLiteral("控え工の形式")), row, 0);
+    Cmb控え工形式 = NewList(p, "Cmb控え工形式", 100);
+    Fill(*Cmb控え工形式, {"鋼管杭", "H型鋼", "鋼矢板"});
+    g->addWidget(Cmb控え工形式, row++, 1, 1, 2, Qt::AlignLeft);
+
+    g->addWidget(NewCaption(p, QStringLiteral("腐食代(片面 腐食率×年数)")), row, 0);
+    Txt控え腐食代 = NewBox(p, "Txt控え腐食代", "0.75");
+    g->addWidget(Txt控え腐食代, row, 1);
+    g->addWidget(NewLabel(p, QStringLiteral("mm")), row++, 2);
+
+    g->addWidget(NewCaption(p, QStringLiteral("控え工の使用材質")), row, 0);
+    Cmb控え工記号 = NewList(p, "Cmb控え工記号", 100);
+    Fill(*Cmb控え工記号, {"SS400", "SS490"});
+    g->addWidget(Cmb控え工記号, row++, 1, 1, 2, Qt::AlignLeft);
+
+    g->addWidget(NewCaption(p, QStringLiteral("鋼材の弾性係数E")), row, 0);
+    Txt控え弾性係数 = NewBox(p, "Txt控え弾性係数", "200.0");
+    g->addWidget(Txt控え弾性係数, row, 1);
+    g->addWidget(NewLabel(p, QStringLiteral("kN/mm2")), row++, 2);
+
+    Lbl控え横抵抗定数 = NewCaption(p, QStringLiteral("横抵抗定数Kc"), "Lbl控え横抵抗定数");
+    g->addWidget(Lbl控え横抵抗定数, row, 0);
+    Txt横抵抗定数k = NewBox(p, "Txt横抵抗定数k", "2100");
+    g->addWidget(Txt横抵抗定数k, row, 1);
+    Lbl控単位 = NewLabel(p, QStringLiteral("kN/m2.5"), "Lbl控単位");
+    g->addWidget(Lbl控単位, row++, 2);
+
+    // The section list and the pipe boxes share a row; one of them is shown.
+    g->addWidget(NewCaption(p, QStringLiteral("使用杭(矢板)")), row, 0);
+    auto* pileRow = new QHBoxLayout;
+    Cmb控え使用杭 = NewList(p, "Cmb控え使用杭", 150);
+    Lbl控φ = NewLabel(p, QStringLiteral("φ"), "Lbl控φ");
+    Txt控Fai = NewBox(p, "Txt控Fai", "500", 64);
+    Lbl控えkakeru = NewLabel(p, QStringLiteral("×"), "Lbl控えkakeru");
+    Txt控t = NewBox(p, "Txt控t", "9", 48);
+    Lbl控t = NewLabel(p, QStringLiteral("t"), "Lbl控t");
+    for (QWidget* w : std::initializer_list<QWidget*>{Cmb控え使用杭, Lbl控φ, Txt控Fai, Lbl控えkakeru, Txt控t, Lbl控t})
+        pileRow->addWidget(w);
+    pileRow->addStretch();
+    g->addLayout(pileRow, row++, 1, 1, 4);
+    for (Label* l : {Lbl控φ, Lbl控えkakeru, Lbl控t})
+        l->SetVisible(false);
+
+    auto* sizeRow = new QHBoxLayout;
+    Lbl控え杭H = NewLabel(p, QStringLiteral(" H -"), "Lbl控え杭H");
+    sizeRow->addWidget(Lbl控え杭H);
+    const char* sizes[] = {"458", "417", "30", "50"};
+    for (int i = 0; i < 4; ++i) {
+        TextBox* b = NewBox(p, ("Txt控え杭_" + std::to_string(i)).c_str(), sizes[i], i < 2 ? 44 : 36);
+        Txt控え杭.Add(b);
+        sizeRow->addWidget(b);
+        if (i < 3) {
+            Label* x = NewLabel(p, QStringLiteral("×"), ("Lab記号_" + std::to_string(i)).c_str());
+            Lab記号.Add(x);
+            sizeRow->addWidget(x);
+        }
+    }
+    sizeRow->addStretch();
+    g->addLayout(sizeRow, row++, 1, 1, 4);
+    ShowHSizeBoxes(false);
+
+    g->addWidget(NewLabel(p, QStringLiteral("腐食前\n（壁長1mあたり）")), row, 1, Qt::AlignCenter);
+    g->addWidget(NewLabel(p, QStringLiteral("腐食後\n（壁長1mあたり）")), row++, 2, Qt::AlignCenter);
+    g->addWidget(NewCaption(p, QStringLiteral("断面二次モーメントI")), row, 0);
+    for (int i = 0; i < 2; ++i) {
+        TextBox* b = NewBox(p, i == 0 ? "Txt控えモーメントI_0" : "Txt控えモーメントI_1", "", 72);
+        Txt控えモーメントI.Add(b);
+        g->addWidget(b, row, 1 + i, Qt::AlignCenter);
+    }
+    g->addWidget(NewLabel(p, QStringLiteral("cm4/m")), row++, 3);
+    g->addWidget(NewCaption(p, QStringLiteral("断面係数Z")), row, 0);
+    for (int i = 0; i < 2; ++i) {
+        TextBox* b = NewBox(p, i == 0 ? "Txt控え係数Z_0" : "Txt控え係数Z_1", "", 72);
+        Txt控え係数Z.Add(b);
+        g->addWidget(b, row, 1 + i, Qt::AlignCenter);
+    }
+    g->addWidget(NewLabel(p, QStringLiteral("cm3/m")), row++, 3);
+    g->setColumnStretch(4, 1);
+}
+
+void Frm控え矢板::BindRules()
+{
+    Opn鋼矢板->onClick = [this] { Opn鋼矢板_Click(); };
+    Opn鋼管矢板->onClick = [this] { Opn鋼管矢板_Click(); };
+    Cmb前矢板種類->onClick = [this] { Cmb前矢板種類_Click(); };
+    Cmb前t->onClick = [this] { Cmb前t_Click(); };
+    Cmb継手種類->onClick = [this] { Cmb継手種類_Click(); };
+    Cmbタイ材間隔->onClick = [this] { Cmbタイ材間隔_Click(); };
+    Cmb腹起し->onClick = [this] { Cmb腹起し_Click(); };
+    Cmb控え工形式->onClick = [this] { Cmb控え工形式_Click(); };
+    Cmb控え使用杭->onClick = [this] { Cmb控え使用杭_Click(); };
+    Opnチャン->onClick = [this] { Opnチャン_Click(); };
+    Opn港研C->onClick = [this] { Opn港研C_Click(); };
+    Opn港研S->onClick = [this] { Opn港研S_Click(); };
+    Cmd確認図->onClick = [this] { Cmd確認図_Click(); };
+}
+
+void Frm控え矢板::BindBoxes()
+{
+    namespace nb = numeric_box;
+    for (const fields::FieldRow& row : fields::AnchoredWallFieldRows()) {
+        TextBox* box = ControlsOf(*this, row.field).box;
+        if (!box)
+            continue;
+        box->SetMaxLength(row.maxLength);
+        lastTexts_.insert(box, box->Text());
+        const QString allowed = row.chars == fields::CharSet::Signed    ? nb::kSigned
+                                : row.chars == fields::CharSet::Decimal ? nb::kUnsigned
+                                : row.chars == fields::CharSet::Digits  ? nb::kDigits
+                                                                        : QString();
+        std::function<void()> recompute;
+        switch (row.field) {
+        case fields::Field::Txtタイ材取付一本: recompute = [this] { Txtタイ材取付一本_Change(); }; break;
+        case fields::Field::Txt控Fai: recompute = [this] { Txt控Fai_Change(); }; break;
+        case fields::Field::Txt控t: recompute = [this] { Txt控t_Change(); }; break;
+        case fields::Field::Txt控え腐食代: recompute = [this] { Txt控え腐食代_Change(); }; break;
+        case fields::Field::Txt前腐食代: recompute = [this] { Txt前腐食代_Change(); }; break;
+        case fields::Field::Txt控え杭0: recompute = [this] { Txt控え杭_Change(0); }; break;
+        case fields::Field::Txt控え杭1: recompute = [this] { Txt控え杭_Change(1); }; break;
+        case fields::Field::Txt控え杭2: recompute = [this] { Txt控え杭_Change(2); }; break;
+        case fields::Field::Txt控え杭3: recompute = [this] { Txt控え杭_Change(3); }; break;
+        default: break;
+        }
+        // The six recomputing rules filter first themselves.
+        if (recompute) {
+            box->onChange = recompute;
+        } else if (!allowed.isEmpty()) {
+            box->onChange = [this, box, allowed] { FilterTyped(*box, allowed); };
+        }
+        if (!row.label)
+            continue;
+        const QString label = QString::fromUtf8(row.label);
+        const short check = row.check == fields::Check::NotEmpty          ? nb::kCheckNotEmpty
+                            : row.check == fields::Check::NotEmptyNorZero ? nb::kCheckNotEmptyNorZero
+                                                                          : nb::kCheckNone;
+        const fields::Display leave = row.leave;
+        box->onLostFocus = [box, leave, check, label] {
+            short format = -1;  // the text stays as it is
+            switch (leave) {
+            case fields::Display::Signed: format = nb::kFormatSigned; break;
+            case fields::Display::TwoDecimals: format = nb::kFormat2Dec; break;
+            case fields::Display::OneDecimal: format = nb::kFormat1Dec; break;
+            case fields::Display::Whole: format = nb::kFormatWhole; break;
+            case fields::Display::ThreeDecimals: {
+                // Widths per pile keep the three decimals the lists give them.
+                double v = 0;
+                if (nb::ReadsAsNumber(box->Text(), &v)) {
+                    const QString shaped = Q(FormatNumber(v, "#0.000"));
+                    if (shaped != box->Text())
+                        box->SetText(shaped);
+                }
+                break;
+            }
+            default: break;
+            }
+            FormatAndCheckSheetPileBox(*box, format, check, label);
+        };
+    }
+}
+
+void Frm控え矢板::FilterTyped(TextBox& box, const QString& allowed)
+{
+    const QString before = lastTexts_.value(&box);
+    const QString now = box.Text();
+    const int caret = box.SelStart();
+    const qsizetype removed = before.size() - now.size();
+    const bool deletedOnly = removed > 0 && caret >= 0 && caret <= now.size() &&
+                             now == before.left(caret) + before.mid(caret + removed);
+    if (!deletedOnly)
+        FilterNumericTextChange(box, allowed);
+    lastTexts_[&box] = box.Text();
+}
+
+QSize Frm控え矢板::minimumSizeHint() const
+{
+    // Squeezed below their preferred size the frames would overlap their
+    // options; on a small screen the document area scrolls instead.
+    if (layout())
+        return layout()->sizeHint();
+    return FormWindow::minimumSizeHint();
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void Frm控え矢板::Form_Load()
+{
+    MainWindowPort& main = MainPort();
+    AttachToMdiArea(main.DocumentArea());
+    // One input window of the project at a time, also when this one was
+    // created only because a control of it was read.
+    if (controls::IsLoaded<Frm土圧計算>())
+        controls::Form<Frm土圧計算>().Hide();
+    FillAnchoredWallDefaults();
+    main.ApplyUiState(UiEvent::AnchoredWallWindowLoaded);
+}
+
+void Frm控え矢板::Form_QueryUnload(bool& cancel)
+{
+    cancel = false;
+    // The project ends with its window; the earth-pressure window of the
+    // project closes with it.
+    ProjectWindowClosing(toolbar_key::SheetPile);
+}
+
+void Frm控え矢板::FillAnchoredWallDefaults()
+{
+    InputWindowOpen = true;
+    if (!NewProjectFlag)
+        return;
+
+    Opn鋼管矢板->SetValue(false);
+    Opn鋼矢板->SetValue(true);
+    FillFrom(*Cmb前矢板種類, SteelSheetPileTypes());
+    Cmb前矢板種類->SetListIndex(7);
+    Txt前矢板天端高->SetText(QStringLiteral("+3.00"));
+    Fill(*Cmb前矢板記号, {"SY295", "SY390"});
+    Cmb前矢板記号->SetListIndex(1);
+    Enable(Cmb継手種類, false);
+    Cmb継手種類->SetListIndex(1);
+    Enable(Txt前腐食代, false);
+    Txt前腐食代->SetText(QStringLiteral("0.75"));
+    LookupSteelSheetPileSection(S(Cmb前矢板種類->Text()));
+    WriteNumber(Txt前モーメントI[0], SheetPileInertia);
+    WriteNumber(Txt前係数Z[0], SheetPileModulus);
+    Txt前モーメントI[1].SetText(QStringLiteral("60000"));
+    Txt前係数Z[1].SetText(QStringLiteral("3000"));
+    Txt前地盤反力係数->SetText(QStringLiteral("27.0"));
+    Txt前ヤング係数->SetText(QStringLiteral("200000"));
+    Txt継手I->SetText(QString());
+    Txt継手地盤反力係数->SetText(QStringLiteral("42.0"));
+    const bool port = controls::Form<Frm土圧計算>().Opn港湾基準->Value();
+    Enable(Txt前地盤反力係数, port);
+    Enable(Txt前ヤング係数, port);
+
+    Fill(*Cmbタイ材, {"SS400", "SS490", "高張力鋼490", "高張力鋼590", "高張力鋼690", "高張力鋼740"});
+    Cmbタイ材->SetListIndex(4);
+    Txtタイ材腐食代->SetText(QStringLiteral("1.50"));
+    TxtTRL->SetText(QStringLiteral("+2.50"));
+    WriteFixed3(*Txtタイ材取付一本, SheetPileWidth);
+    Fill(*Cmbタイ材間隔, {"2", "4", "6", "8"});
+    Cmbタイ材間隔->SetListIndex(1);
+    const double spacing = Value(Cmbタイ材間隔->Text()) * Value(Txtタイ材取付一本->Text());
+    if (std::isfinite(spacing))
+        WriteFixed3(*Txtタイ材取付間隔, RoundHalfUp(spacing, 3));
+
+    Cmb腹起し->SetListIndex(8);
+    LookupWaleChannelSection(S(Cmb腹起し->Text()));
+    WriteNumber(*Txt腹Z, WaleModulus);
+
+    Opn港研C->SetValue(true);
+    Opn港研S->SetValue(false);
+    Opnチャン->SetValue(false);
+    Cmb控え工形式->SetListIndex(1);
+    Txt控え腐食代->SetText(QStringLiteral("1.00"));
+    Txt控え弾性係数->SetText(QStringLiteral("200"));
+    Fill(*Cmb控え工記号, {"SHK400", "SHK400M", "SHK490M"});
+    Cmb控え工記号->SetListIndex(0);
+    FillFrom(*Cmb控え使用杭, HBeamPileSizes());
+    Cmb控え使用杭->AddItem(kOtherSize);
+    Cmb控え使用杭->SetListIndex(15);
+    Txt控え工天端高->SetText(QStringLiteral("+3.00"));
+    Txt控え許容変位常->SetText(QStringLiteral("5.0"));
+    Txt控え許容変位地->SetText(QStringLiteral("10.0"));
+    ListedHBeamValues();
+}
+
+// ---------------------------------------------------------------- shared steps
+
+void Frm控え矢板::SpacingStep()
+{
+    const double n = Value(Cmbタイ材間隔->Text());
+    const double w = Value(Txtタイ材取付一本->Text());
+    WriteFixed3(*Txtタイ材取付間隔, n * w);
+}
+
+void Frm控え矢板::PipeSectionValues()
+{
+    WriteNumber(Txt前モーメントI[0], FrontPileInertia);
+    WriteNumber(Txt前係数Z[0], FrontPileModulus);
+    const std::string diameter = S(Cmb前矢板種類->Text());
+    const std::string thickness = S(Cmb前t->Text());
+    const double D = ValueOfText(PipeDiameterPart(diameter));
+    const double t = ValueOfText(PipeThicknessPart(thickness));
+    const double c = Value(Txt前腐食代->Text());
+    WritePair(Txt前モーメントI[1], Txt前係数Z[1], CalcPipeInertiaPerWidth(D, t, c, PipeWallWidth),
+              CalcPipeModulusPerWidth(D, t, c, PipeWallWidth));
+}
+
+void Frm控え矢板::PipeRefresh(bool emptyJointIsLT65)
+{
+    const std::string diameter = S(Cmb前矢板種類->Text());
+    const std::string key = PipeKey(diameter, S(Cmb前t->Text()));
+    const double D = ValueOfText(PipeDiameterPart(diameter));
+    const QString jointText = Cmb継手種類->Text();
+    if (const auto joint = PipeJointOfText(S(jointText)))
+        LookupPipeSheetPile(*joint, key, D);
+    else if (emptyJointIsLT65 && jointText.isEmpty())
+        LookupPipeSheetPileLT65(key, D);
+    PipeSectionValues();
+    WriteNumber(*Txt継手I, FrontPileInertia);
+    WriteFixed3(*Txtタイ材取付一本, PipeWallWidth);
+    SpacingStep();
+}
+
+void Frm控え矢板::SheetPileSectionValues()
+{
+    LookupSteelSheetPileSection(S(Cmb前矢板種類->Text()));
+    for (int i = 0; i < 2; ++i) {
+        WriteNumber(Txt前モーメントI[i], SheetPileInertia);
+        WriteNumber(Txt前係数Z[i], SheetPileModulus);
+    }
+}
+
+void Frm控え矢板::SheetPileRefresh()
+{
+    SheetPileSectionValues();
+    WriteFixed3(*Txtタイ材取付一本, SheetPileWidth);
+    SpacingStep();
+}
+
+void Frm控え矢板::AnchorPipeValues()
+{
+    const double D = Value(Txt控Fai->Text());
+    if (D == 0)
+        return;
+    const double t = Value(Txt控t->Text());
+    const double c = Value(Txt控え腐食代->Text());
+    const auto i0 = CalcPipeInertiaPerWidth(D, t, 0, 1);
+    const auto z0 = CalcPipeModulusPerWidth(D, t, 0, 1);
+    const auto i1 = CalcPipeInertiaPerWidth(D, t, c, 1);
+    const auto z1 = CalcPipeModulusPerWidth(D, t, c, 1);
+    if (!i0 || !z0 || !i1 || !z1)
+        return;
+    WritePair(Txt控えモーメントI[0], Txt控え係数Z[0], i0, z0);
+    WritePair(Txt控えモーメントI[1], Txt控え係数Z[1], i1, z1);
+}
+
+void Frm控え矢板::HSizeValuesFromBoxes()
+{
+    const double H = Value(Txt控え杭[0].Text());
+    const double B = Value(Txt控え杭[1].Text());
+    const double t1 = Value(Txt控え杭[2].Text());
+    const double t2 = Value(Txt控え杭[3].Text());
+    const double c = Value(Txt控え腐食代->Text());
+    const auto i0 = CalcHSectionInertia(H, B, t1, t2, 0);
+    const auto z0 = CalcHSectionModulus(H, B, t1, t2, 0);
+    const auto i1 = CalcHSectionInertia(H, B, t1, t2, c);
+    const auto z1 = CalcHSectionModulus(H, B, t1, t2, c);
+    if (!i0 || !z0 || !i1 || !z1)
+        return;
+    WritePair(Txt控えモーメントI[0], Txt控え係数Z[0], i0, z0);
+    WritePair(Txt控えモーメントI[1], Txt控え係数Z[1], i1, z1);
+}
+
+void Frm控え矢板::ListedHBeamValues()
+{
+    const QString size = Cmb控え使用杭->Text();
+    const auto dims = HSizeOf(size);
+    if (!dims)
+        return;  // no listed size chosen: nothing to look up
+    LookupHBeamPileSection(S(size));
+    WriteNumber(Txt控えモーメントI[0], HBeamInertia);
+    WriteNumber(Txt控え係数Z[0], HBeamModulus);
+    const auto& [H, B, t1, t2] = *dims;
+    const double c = Value(Txt控え腐食代->Text());
+    WritePair(Txt控えモーメントI[1], Txt控え係数Z[1], CalcHSectionInertia(H, B, t1, t2, c),
+              CalcHSectionModulus(H, B, t1, t2, c));
+}
+
+void Frm控え矢板::SheetPileAnchorValues()
+{
+    LookupSteelSheetPileSection(S(Cmb控え使用杭->Text()));
+    for (int i = 0; i < 2; ++i) {
+        WriteNumber(Txt控えモーメントI[i], SheetPileInertia);
+        WriteNumber(Txt控え係数Z[i], SheetPileModulus);
+    }
+}
+
+void Frm控え矢板::ShowHSizeBoxes(bool on)
+{
+    Lbl控え杭H->SetVisible(on);
+    for (TextBox* b : Txt控え杭)
+        b->SetVisible(on);
+    for (Label* l : Lab記号)
+        l->SetVisible(on);
+}
+
+void Frm控え矢板::ShowAnchorPipeBoxes(bool on)
+{
+    Txt控Fai->SetVisible(on);
+    Txt控t->SetVisible(on);
+    Lbl控t->SetVisible(on);
+    Lbl控φ->SetVisible(on);
+    Lbl控えkakeru->SetVisible(on);
+}
+
+// ---------------------------------------------------------------- selection rules
+
+void Frm控え矢板::Opn鋼矢板_Click()
+{
+    Lbl前kakeru->SetVisible(false);
+    Cmb前t->SetVisible(false);
+    FillFrom(*Cmb前矢板種類, SteelSheetPileTypes());
+    Cmb前矢板種類->SetListIndex(7);
+    Fill(*Cmb前矢板記号, {"SY295", "SY390"});
+    Cmb前矢板記号->SetListIndex(0);
+    Enable(Cmb継手種類, false);
+    Enable(Txt前腐食代, false);
+    SheetPileSectionValues();
+    Enable(Txt継手I, false);
+    Enable(Txt継手地盤反力係数, false);
+    WriteFixed3(*Txtタイ材取付一本, SheetPileWidth);
+    Fill(*Cmbタイ材間隔, {"2", "4", "6", "8"});
+    Cmbタイ材間隔->SetListIndex(1);
+    SpacingStep();
+}
+
+void Frm控え矢板::Opn鋼管矢板_Click()
+{
+    Lbl前kakeru->SetVisible(true);
+    FillFrom(*Cmb前矢板種類, PipeDiameterEntries());
+    Cmb前矢板種類->SetListIndex(0);
+    Cmb前t->SetVisible(true);
+    FillFrom(*Cmb前t, PipeThicknessEntries(ValueOfText(PipeDiameterPart(S(Cmb前矢板種類->Text())))));
+    Cmb前t->SetListIndex(0);
+    Fill(*Cmb前矢板記号, {"SKY400", "SKY490"});
+    Cmb前矢板記号->SetListIndex(0);
+    Enable(Txt前腐食代, true);
+    Enable(Cmb継手種類, true);
+    Cmb継手種類->SetListIndex(0);
+    const std::string diameter = S(Cmb前矢板種類->Text());
+    LookupPipeSheetPileLT65(PipeKey(diameter, S(Cmb前t->Text())), ValueOfText(PipeDiameterPart(diameter)));
+    PipeSectionValues();
+    Enable(Txt継手I, true);
+    WriteNumber(*Txt継手I, FrontPileInertia);
+    Enable(Txt継手地盤反力係数, true);
+    WriteFixed3(*Txtタイ材取付一本, PipeWallWidth);
+    Fill(*Cmbタイ材間隔, {"1", "2", "3", "4", "5"});
+    Cmbタイ材間隔->SetListIndex(1);
+    SpacingStep();
+}
+
+void Frm控え矢板::Cmb前矢板種類_Click()
+{
+    if (Opn鋼矢板->Value()) {
+        SheetPileRefresh();
+        return;
+    }
+    FillPipeThicknessCombo();
+    PipeRefresh(false);
+}
+
+void Frm控え矢板::FillPipeThicknessCombo()
+{
+    const double D = ValueOfText(PipeDiameterPart(S(Cmb前矢板種類->Text())));
+    FillFrom(*Cmb前t, PipeThicknessEntries(D));
+    if (Cmb前t->ListCount() > 0)
+        Cmb前t->SetListIndex(0);
+}
+
+void Frm控え矢板::Cmb前t_Click()
+{
+    PipeRefresh(true);
+}
+
+void Frm控え矢板::Cmb継手種類_Click()
+{
+    // Judged on the list's own state: a disabled main window (a drawing open
+    // on top) must not stop the rule.
+    if (!Cmb継手種類->isEnabledTo(this))
+        return;
+    PipeRefresh(false);
+}
+
+void Frm控え矢板::Cmbタイ材間隔_Click()
+{
+    SpacingStep();
+}
+
+void Frm控え矢板::Cmb腹起し_Click()
+{
+    LookupWaleChannelSection(S(Cmb腹起し->Text()));
+    WriteNumber(*Txt腹Z, WaleModulus);
+}
+
+void Frm控え矢板::Cmb控え工形式_Click()
+{
+    const QString type = Cmb控え工形式->Text();
+    if (type == kHBeam) {
+        Fill(*Cmb控え工記号, {"SHK400", "SHK400M", "SHK490M"});
+        Cmb控え工記号->SetListIndex(0);
+        ShowAnchorPipeBoxes(false);
+        Cmb控え使用杭->SetVisible(true);
+        FillFrom(*Cmb控え使用杭, HBeamPileSizes());
+        Cmb控え使用杭->AddItem(kOtherSize);
+        Cmb控え使用杭->SetListIndex(0);
+        ListedHBeamValues();
+        ShowHSizeBoxes(false);
+    } else if (type == kSteelPipe) {
+        Fill(*Cmb控え工記号, {"SKK400", "SKK490"});
+        Cmb控え工記号->SetListIndex(0);
+        Cmb控え使用杭->SetVisible(false);
+        ShowAnchorPipeBoxes(true);
+        Txt控Fai->SetText(QStringLiteral("500"));
+        Txt控t->SetText(QStringLiteral("9"));
+        AnchorPipeValues();
+        ShowHSizeBoxes(false);
+    } else if (type == kSheetPile) {
+        Fill(*Cmb控え工記号, {"SY295", "SY390"});
+        Cmb控え工記号->SetListIndex(0);
+        ShowAnchorPipeBoxes(false);
+        Cmb控え使用杭->SetVisible(true);
+        FillFrom(*Cmb控え使用杭, SteelSheetPileTypes());
+        Cmb控え使用杭->SetListIndex(0);
+        SheetPileAnchorValues();
+        ShowHSizeBoxes(false);
+    }
+}
+
+void Frm控え矢板::Cmb控え使用杭_Click()
+{
+    const QString type = Cmb控え工形式->Text();
+    if (type == kHBeam && Cmb控え使用杭->Text() == kOtherSize) {
+        ShowHSizeBoxes(true);
+        const char* sizes[] = {"458", "417", "30", "50"};
+        for (int i = 0; i < 4; ++i)
+            Txt控え杭[i].SetText(QString::fromUtf8(sizes[i]));
+        HSizeValuesFromBoxes();
+    } else if (type == kHBeam) {
+        ShowHSizeBoxes(false);
+        ListedHBeamValues();
+    } else if (type == kSheetPile) {
+        SheetPileAnchorValues();
+    }
+}
+
+void Frm控え矢板::Opnチャン_Click()
+{
+    Lbl控え横抵抗定数->SetCaption(QStringLiteral("横方向地盤反力係数Kh"));
+    Lbl控単位->SetCaption(QStringLiteral("kN/m3"));
+}
+
+void Frm控え矢板::Opn港研C_Click()
+{
+    Lbl控え横抵抗定数->SetCaption(QStringLiteral("横抵抗係数Kc"));
+    Lbl控単位->SetCaption(QStringLiteral("kN/m2.5"));
+}
+
+void Frm控え矢板::Opn港研S_Click()
+{
+    Lbl控え横抵抗定数->SetCaption(QStringLiteral("横抵抗係数Ks"));
+    Lbl控単位->SetCaption(QStringLiteral("kN/m3.5"));
+}
+
+// ---------------------------------------------------------------- change rules
+
+void Frm控え矢板::Txtタイ材取付一本_Change()
+{
+    FilterTyped(*Txtタイ材取付一本, numeric_box::kUnsigned);
+    SpacingStep();
+}
+
+void Frm控え矢板::Txt控Fai_Change()
+{
+    FilterTyped(*Txt控Fai, numeric_box::kUnsigned);
+    AnchorPipeValues();
+}
+
+void Frm控え矢板::Txt控t_Change()
+{
+    FilterTyped(*Txt控t, numeric_box::kUnsigned);
+    AnchorPipeValues();
+}
+
+void Frm控え矢板::Txt控え杭_Change(int)
+{
+    HSizeValuesFromBoxes();
+}
+
+void Frm控え矢板::Txt控え腐食代_Change()
+{
+    FilterTyped(*Txt控え腐食代, numeric_box::kUnsigned);
+    const QString type = Cmb控え工形式->Text();
+    if (type == kHBeam) {
+        if (Cmb控え使用杭->Text() == kOtherSize)
+            HSizeValuesFromBoxes();
+        else
+            ListedHBeamValues();
+    } else if (type == kSteelPipe) {
+        AnchorPipeValues();
+    }
+}
+
+void Frm控え矢板::Txt前腐食代_Change()
+{
+    FilterTyped(*Txt前腐食代, numeric_box::kUnsigned);
+    if (!Txt前腐食代->isEnabledTo(this))
+        return;
+    const double D = ValueOfText(PipeDiameterPart(S(Cmb前矢板種類->Text())));
+    const double t = ValueOfText(PipeThicknessPart(S(Cmb前t->Text())));
+    const double c = Value(Txt前腐食代->Text());
+    const double w = PipeWallWidth;
+    WritePair(Txt前モーメントI[1], Txt前係数Z[1], CalcPipeInertiaPerWidth(D, t, c, w),
+              CalcPipeModulusPerWidth(D, t, c, w));
+}
+
+// ---------------------------------------------------------------- drawing
+
+void Frm控え矢板::Cmd確認図_Click()
+{
+    // The drawing reads fresh copies of both input windows.
+    sheet_pile_design::AnchoredWallFormTexts texts;
+    ReadAnchoredWallFormInputs(texts);
+    sheet_pile_design::AnchoredWallInputs inputs;
+    sheet_pile_design::ReadAnchoredWallInputTexts(texts, inputs);
+    sheet_pile_design::ShowSheetPileDrawing(inputs);
+}

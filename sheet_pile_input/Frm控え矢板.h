@@ -1,0 +1,161 @@
+#pragma once
+// The anchored-wall input window: the front wall, tie rods, wales and
+// anchorage of an anchored sheet-pile project as texts in its controls,
+// shown maximised in the main window's document area beside the
+// earth-pressure window (one of the two at a time). The controls are the
+// input model: the run copies them (ReadAnchoredWallFormInputs), Open writes
+// them (ReadAnchoredSheetPileConditions), the checks before a run read TxtTRL.
+//
+// The window comes into being on its first use, shown or not:
+//
+//   Frm控え矢板& w = AnchoredWallWindow();   // created and loaded if needed
+//   w.Cmb控え工形式->SetListIndex(0);        // runs the anchorage-type rule at once
+//   w.TxtTRL->Text();
+//
+// Choosing an entry or switching an option on from code runs the same rule
+// as the user's click, nested in the code that made it; writing a box runs
+// its change rule. The defaults, the reader and the rules themselves rely on
+// this to fill dependent lists, boxes and section values.
+
+#include "shell/controls/ControlArray.h"
+#include "shell/controls/Controls.h"
+#include "shell/controls/Form.h"
+
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+class Frm控え矢板 : public controls::FormWindow {
+public:
+    Frm控え矢板();
+
+    void Form_Load() override;
+    void Form_QueryUnload(bool& cancel) override;
+    void FillAnchoredWallDefaults();
+    QSize minimumSizeHint() const override;
+
+    // ---- front wall
+    controls::Frame* Fra前面矢板 = nullptr;
+    controls::Frame* Fra使用矢板 = nullptr;
+    controls::OptionButton* Opn鋼矢板 = nullptr;
+    controls::OptionButton* Opn鋼管矢板 = nullptr;
+    controls::ComboBox* Cmb前矢板種類 = nullptr;
+    controls::Label* Lbl前kakeru = nullptr;
+    controls::ComboBox* Cmb前t = nullptr;
+    controls::TextBox* Txt前矢板天端高 = nullptr;
+    controls::ComboBox* Cmb前矢板記号 = nullptr;
+    controls::ComboBox* Cmb継手種類 = nullptr;
+    controls::TextBox* Txt前腐食代 = nullptr;
+    controls::ControlArray<controls::TextBox> Txt前モーメントI;  // (0) before, (1) after corrosion
+    controls::ControlArray<controls::TextBox> Txt前係数Z;
+    controls::TextBox* Txt前地盤反力係数 = nullptr;
+    controls::TextBox* Txt前ヤング係数 = nullptr;
+    controls::TextBox* Txt継手I = nullptr;
+    controls::TextBox* Txt継手地盤反力係数 = nullptr;
+    controls::ControlArray<controls::TextBox> Txt前安全率;      // (0) ordinary, (1) seismic
+
+    // ---- tie rod
+    controls::Frame* Fraタイロッド = nullptr;
+    controls::ComboBox* Cmbタイ材 = nullptr;
+    controls::TextBox* Txtタイ材腐食代 = nullptr;
+    controls::TextBox* TxtTRL = nullptr;
+    controls::TextBox* Txtタイ材取付一本 = nullptr;
+    controls::ComboBox* Cmbタイ材間隔 = nullptr;
+    controls::TextBox* Txtタイ材取付間隔 = nullptr;
+
+    // ---- wale
+    controls::Frame* Fra腹起し = nullptr;
+    controls::TextBox* Txt腹起しの材料 = nullptr;
+    controls::ComboBox* Cmb腹起し = nullptr;
+    controls::TextBox* Txt腹Z = nullptr;
+
+    controls::CommandButton* Cmd確認図 = nullptr;
+
+    // ---- anchorage
+    controls::Frame* Fra控え工 = nullptr;
+    controls::Frame* Fra控え工計算方式 = nullptr;
+    controls::OptionButton* Opn港研S = nullptr;
+    controls::OptionButton* Opn港研C = nullptr;
+    controls::OptionButton* Opnチャン = nullptr;
+    controls::TextBox* Txt控え工天端高 = nullptr;
+    controls::TextBox* Txt控え許容変位常 = nullptr;
+    controls::TextBox* Txt控え許容変位地 = nullptr;
+    controls::ComboBox* Cmb控え工形式 = nullptr;
+    controls::TextBox* Txt控え腐食代 = nullptr;
+    controls::ComboBox* Cmb控え工記号 = nullptr;
+    controls::TextBox* Txt控え弾性係数 = nullptr;
+    controls::Label* Lbl控え横抵抗定数 = nullptr;
+    controls::TextBox* Txt横抵抗定数k = nullptr;
+    controls::Label* Lbl控単位 = nullptr;
+    controls::ComboBox* Cmb控え使用杭 = nullptr;
+    controls::Label* Lbl控φ = nullptr;
+    controls::TextBox* Txt控Fai = nullptr;
+    controls::Label* Lbl控えkakeru = nullptr;
+    controls::TextBox* Txt控t = nullptr;
+    controls::Label* Lbl控t = nullptr;
+    controls::Label* Lbl控え杭H = nullptr;
+    controls::ControlArray<controls::TextBox> Txt控え杭;  // H, B, t1, t2 of a custom H size
+    controls::ControlArray<controls::Label> Lab記号;      // the "×" between them
+    controls::ControlArray<controls::TextBox> Txt控えモーメントI;
+    controls::ControlArray<controls::TextBox> Txt控え係数Z;
+
+    // ---- selection rules
+    void Opn鋼矢板_Click();
+    void Opn鋼管矢板_Click();
+    void Cmb前矢板種類_Click();
+    void Cmb前t_Click();
+    void Cmb継手種類_Click();
+    void Cmbタイ材間隔_Click();
+    void Cmb腹起し_Click();
+    void Cmb控え工形式_Click();
+    void Cmb控え使用杭_Click();
+    void Opnチャン_Click();
+    void Opn港研C_Click();
+    void Opn港研S_Click();
+    void FillPipeThicknessCombo();
+
+    // ---- change rules of the boxes that recompute others
+    void Txtタイ材取付一本_Change();
+    void Txt控Fai_Change();
+    void Txt控t_Change();
+    void Txt控え杭_Change(int index);
+    void Txt控え腐食代_Change();
+    void Txt前腐食代_Change();
+
+    void Cmd確認図_Click();
+
+private:
+    void BuildFrontWall();
+    void BuildTieRod();
+    void BuildWale();
+    void BuildAnchorage();
+    void BindRules();
+    void BindBoxes();
+
+    void SpacingStep();
+    // Looks the pipe up by the joint list's text (with `emptyJointIsLT65`,
+    // an empty text counts as the L65 joint) and writes the section values,
+    // the joint I, the width and the spacing.
+    void PipeRefresh(bool emptyJointIsLT65);
+    void PipeSectionValues();
+    void SheetPileSectionValues();
+    void SheetPileRefresh();
+    void AnchorPipeValues();
+    void HSizeValuesFromBoxes();
+    void ListedHBeamValues();
+    void SheetPileAnchorValues();
+    void ShowHSizeBoxes(bool on);
+    void ShowAnchorPipeBoxes(bool on);
+    // Removes a character just typed that the box does not take; deletions
+    // pass, so a point written by the program survives the user's editing.
+    void FilterTyped(controls::TextBox& box, const QString& allowed);
+
+    QHash<controls::TextBox*, QString> lastTexts_;
+};
+
+// The window, created and loaded on its first use.
+inline Frm控え矢板& AnchoredWallWindow()
+{
+    return controls::Form<Frm控え矢板>();
+}

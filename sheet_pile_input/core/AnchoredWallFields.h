@@ -1,0 +1,123 @@
+#pragma once
+// The input fields of the anchored-wall window, each once: the control it
+// lives in, the cell of the sheet "Condition" that keeps it in a project
+// file (with the caption the template shows beside that cell), the name a
+// message gives it, how typing is filtered, how the box is shaped and
+// checked when left, and how a saved value is written back into it.
+//
+// The window binds its controls to these rows by Field; the copy of the
+// window into the run's snapshot, the project reader and the Condition
+// writer walk the rows in this order, which is the order of the cells
+// (B44 down to B82). Rows without a cell are the controls whose value is
+// kept in the cell of a neighbour (the thickness list in C45, the pipe and
+// H-size boxes in B75) or not kept at all (the wale material).
+//
+// No Qt here: texts are UTF-8, so the template generator can use it.
+
+#include "sheet_pile_design/core/AnchoredWallRecords.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace anchored_wall_fields {
+
+enum class Field {
+    Opn鋼矢板, Opn鋼管矢板, Cmb前矢板種類, Cmb前t, Txt前矢板天端高, Cmb前矢板記号, Cmb継手種類, Txt前腐食代,
+    Txt前モーメントI0, Txt前係数Z0, Txt前モーメントI1, Txt前係数Z1, Txt前地盤反力係数, Txt前ヤング係数,
+    Txt継手I, Txt継手地盤反力係数, Txt前安全率0, Txt前安全率1,
+    Cmbタイ材, Txtタイ材腐食代, TxtTRL, Txtタイ材取付一本, Cmbタイ材間隔, Txtタイ材取付間隔,
+    Cmb腹起し, Txt腹Z, Txt腹起しの材料,
+    Opnチャン, Opn港研C, Opn港研S, Cmb控え工形式, Txt控え腐食代, Cmb控え工記号, Txt控え弾性係数,
+    Txt横抵抗定数k, Cmb控え使用杭, Txt控Fai, Txt控t, Txt控え杭0, Txt控え杭1, Txt控え杭2, Txt控え杭3,
+    Txt控え工天端高, Txt控え許容変位常, Txt控え許容変位地,
+    Txt控えモーメントI0, Txt控え係数Z0, Txt控えモーメントI1, Txt控え係数Z1,
+};
+
+// Characters a box takes while the user types.
+enum class CharSet { None, Signed, Decimal, Digits };
+
+// Display formats: of a box when it is left, of a saved value read back.
+enum class Display {
+    Keep,           // the text stays as it is
+    Plain,          // shortest number text ("74400", "0.75")
+    Signed,         // "+3.00", "-1.20", "±0.00"
+    Whole,          // "#0"
+    OneDecimal,     // "#0.0"
+    TwoDecimals,    // "#0.00"
+    ThreeDecimals,  // "#0.000"
+};
+
+// When a box refuses the text it is left with.
+enum class Check { None, NotEmpty, NotEmptyNorZero };
+
+// What a cell of "Condition" holds.
+using SavedValue = std::variant<double, std::string>;
+using SavedValueOf = SavedValue (*)(const sheet_pile_design::AnchoredWallInputs&,
+                                    const sheet_pile_design::AnchoredWallFormTexts&);
+
+// Reading a saved value back: a plain write in the row's format, or by the
+// reader's own steps (lists, options, the compound cells).
+enum class Restore { ByReader, Write };
+
+struct FieldRow {
+    Field field;
+    // The field in the window copy the run starts from: its text, or the
+    // on/off state of an option; nullptr where it has none.
+    std::string* (*text)(sheet_pile_design::AnchoredWallFormTexts&);
+    bool* (*flag)(sheet_pile_design::AnchoredWallFormTexts&);
+    const char* control;   // the control's name, "Txt前モーメントI(0)" for an array item
+    const char* cell;      // "B50", or nullptr
+    const char* caption;   // shown in column A of "Condition" beside a B cell
+    const char* label;     // the field in a refusal message; nullptr: never refused
+    CharSet chars;
+    Display leave;         // shape of the box when it is left
+    Check check;
+    Restore restore;
+    Display read;          // shape of a saved value written back (Restore::Write)
+    int maxLength;         // most characters typed; 0 no limit
+    SavedValueOf saved;    // the cell's value from the run's snapshot; nullptr: no cell
+};
+
+// Every field, in the order of the cells.
+std::span<const FieldRow> AnchoredWallFieldRows();
+const FieldRow& RowOf(Field field);
+
+// The value of one cell as the run stores it.
+struct ConditionCell {
+    std::string address;
+    SavedValue value;
+};
+
+// The anchored-wall block of "Condition" for a snapshot taken by a run that
+// has doubled the tie-rod corrosion and the wale modulus (both are stored
+// halved, as entered). `texts` is the window copy the snapshot came from:
+// a pipe front wall keeps its diameter and thickness texts apart (B45, C45).
+// In the order of writing; C45 only for a pipe front wall.
+std::vector<ConditionCell> AnchoredWallConditionCells(const sheet_pile_design::AnchoredWallInputs& inputs,
+                                                      const sheet_pile_design::AnchoredWallFormTexts& texts);
+
+// Captions of column A for rows 44 to 82 (one per row that has a B cell,
+// plus the headings of the groups), for the template.
+struct RowCaption {
+    int row;
+    const char* text;
+};
+std::vector<RowCaption> AnchoredWallConditionCaptions();
+
+// A custom H size saved as "458×417×9×12": its four parts as saved, split at
+// "×"; nothing unless there are exactly four parts and each is a number.
+std::optional<std::array<std::string, 4>> SplitHSize(std::string_view size);
+
+// An anchorage pipe saved as "φ1000×12.5t": the diameter and the thickness
+// as saved; nothing unless the text is "φ", a number, "×", a number and "t".
+struct PipeSize {
+    std::string diameter;
+    std::string thickness;
+};
+std::optional<PipeSize> SplitPipeSize(std::string_view size);
+
+}  // namespace anchored_wall_fields

@@ -1,0 +1,112 @@
+#pragma once
+// A new anchored-wall project for each test: the earth-pressure window
+// loaded first (as the new-project dialog leaves it), then the anchored-wall
+// window created through its first use, scripted message boxes.
+
+#include "earth_pressure/Frm土圧計算.h"
+#include "earth_pressure/Frm土質データ確認図.h"
+#include "sheet_pile_input/Frm控え矢板.h"
+#include "shell/DialogService.h"
+#include "shell/MDIFrmMain.h"
+#include "shell/MainWindowPort.h"
+#include "shell/controls/FocusChecks.h"
+#include "shell/core/ProjectState.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include "materials/Corrosion.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class AnchoredWallTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        controls::FocusChecks::Reset();
+        controls::Unload<Frm控え矢板>();
+        controls::Unload<Frm土圧計算>();
+        Settle();
+        CalcKind = 1;
+        NewProjectFlag = true;
+        InputWindowOpen = false;
+        LastAnswer = "0";
+        dialogs = std::make_unique<ScriptedDialogs>();
+        MDIFrmMain& main = MainWindow();
+        main.show();
+        main.activateWindow();
+        main.ApplyUiState(UiEvent::NewProjectKind1);
+        controls::Form<Frm土圧計算>().ShowMaximized();
+        Settle();
+    }
+
+    void TearDown() override
+    {
+        controls::Unload<Frm控え矢板>();
+        controls::Unload<Frm土圧計算>();
+        Settle();
+        dialogs.reset();
+    }
+
+    // The anchored-wall window, shown maximised as the toolbar's 矢板 shows it.
+    Frm控え矢板& Window()
+    {
+        Frm控え矢板& w = AnchoredWallWindow();
+        if (!w.Shown()) {
+            w.ShowMaximized();
+            Settle();
+        }
+        return w;
+    }
+
+    static void Settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+
+    static void FocusInto(QWidget* w)
+    {
+        w->setFocus(Qt::MouseFocusReason);
+        Settle();
+    }
+
+    static void Type(QWidget* w, const QString& text)
+    {
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &press);
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &release);
+        }
+    }
+
+    static void Key(QWidget* w, int key)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(w, &release);
+    }
+
+    static QStringList Items(const controls::ComboBox& list)
+    {
+        QStringList items;
+        for (int i = 0; i < list.ListCount(); ++i)
+            items << list.List(i);
+        return items;
+    }
+
+    QStringList Messages() const
+    {
+        QStringList texts;
+        for (const auto& call : dialogs->messages())
+            texts << call.text;
+        return texts;
+    }
+
+    std::unique_ptr<ScriptedDialogs> dialogs;
+};

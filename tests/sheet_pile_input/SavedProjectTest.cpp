@@ -1,0 +1,341 @@
+// The anchored-wall block of "Condition": written from a run's snapshot and
+// read back into the window by File > Open.
+
+#include "earth_pressure/Frm土圧計算.h"
+#include "office/AccessLayer.h"
+#include "office/CellAddress.h"
+#include "sheet_pile_design/AnchoredWallConditions.h"
+#include "sheet_pile_design/core/AnchoredWallRecords.h"
+#include "sheet_pile_input/AnchoredWallForm.h"
+#include "sheet_pile_input/Frm控え矢板.h"
+#include "shell/MainCommands.h"
+#include "shell/MessageCatalogue.h"
+#include "office/Xlsx.h"
+#include "shell/ProjectFixture.h"
+
+#include <QProgressBar>
+
+#include <functional>
+#include <map>
+
+using namespace controls;
+using namespace project_test;
+namespace fields = anchored_wall_fields;
+using sheet_pile_design::AnchoredWallFormTexts;
+using sheet_pile_design::AnchoredWallInputs;
+
+namespace {
+
+// What the user sees of each field: text (and entries of a shown list),
+// shown, enabled, colour.
+std::map<std::string, std::string> Shown(Frm控え矢板& w)
+{
+    std::map<std::string, std::string> state;
+    for (const fields::FieldRow& row : fields::AnchoredWallFieldRows()) {
+        const FieldControls c = ControlsOf(w, row.field);
+        QWidget* widget = c.box ? static_cast<QWidget*>(c.box)
+                          : c.list ? static_cast<QWidget*>(c.list)
+                                   : static_cast<QWidget*>(c.option);
+        const bool visible = !widget->isHidden();
+        QString s = visible ? QStringLiteral("shown") : QStringLiteral("hidden");
+        s += widget->isEnabledTo(&w) ? QStringLiteral(" enabled") : QStringLiteral(" disabled");
+        if (c.box && visible)
+            s += QStringLiteral(" [%1] %2").arg(c.box->Text()).arg(c.box->BackColor(), 0, 16);
+        if (c.list && visible) {
+            QStringList items;
+            for (int i = 0; i < c.list->ListCount(); ++i)
+                items << c.list->List(i);
+            s += QStringLiteral(" [%1] of %2 %3").arg(c.list->Text(), items.join(QLatin1Char('|'))).arg(c.list->BackColor(), 0, 16);
+        }
+        if (c.option)
+            s += c.option->Value() ? QStringLiteral(" on") : QStringLiteral(" off");
+        state[row.control] = s.toStdString();
+    }
+    state["Lbl控え横抵抗定数"] = w.Lbl控え横抵抗定数->Caption().toStdString();
+    state["Lbl控単位"] = w.Lbl控単位->Caption().toStdString();
+    state["Lbl前kakeru"] = w.Lbl前kakeru->Visible() ? "shown" : "hidden";
+    state["Lbl控え杭H"] = w.Lbl控え杭H->Visible() ? "shown" : "hidden";
+    return state;
+}
+
+// The defaults' "27.0" is stored as the number 27 and comes back plain; an
+// empty joint I is stored as 0.
+const std::pair<std::string, std::string> kSubgradePlain{"Txt前地盤反力係数", "shown enabled [27] 80000005"};
+const std::pair<std::string, std::string> kJointIZero{"Txt継手I", "shown disabled [0] 8000000f"};
+
+class SavedProjectTest : public ProjectFixture {
+protected:
+    void SetUp() override
+    {
+        ProjectFixture::SetUp();
+        controls::Unload<Frm控え矢板>();
+    }
+
+    void TearDown() override
+    {
+        controls::Unload<Frm控え矢板>();
+        ProjectFixture::TearDown();
+    }
+
+    // A new project whose anchored-wall window the test edits.
+    Frm控え矢板& NewProject()
+    {
+        NewProjectFlag = true;
+        CalcKind = 1;
+        main->ApplyUiState(UiEvent::NewProjectKind1);
+        OpenNewProjectInputWindow(1);  // sample set B in the earth-pressure window
+        Frm控え矢板& w = AnchoredWallWindow();
+        w.ShowMaximized();
+        Settle();
+        return w;
+    }
+
+    // Stores the window as a run does (snapshot, doubled tie-rod corrosion
+    // and wale modulus) into a project workbook at `path`, then closes the project.
+    void Save(const std::string& path, const std::function<void(office::Sheet&)>& edit = {})
+    {
+        AnchoredWallFormTexts texts;
+        ReadAnchoredWallFormInputs(texts);
+        AnchoredWallInputs inputs;
+        sheet_pile_design::ReadAnchoredWallInputTexts(texts, inputs);
+        inputs.TieRodCorrosion *= 2;
+        inputs.WaleModulus *= 2;
+        WriteProjectWorkbook(path, SampleConditionCells(1), SampleLayers());
+        ExcelApp = std::make_shared<office::ExcelApplication>();
+        ExcelApp->Open(path);
+        sheet_pile_design::SaveAnchoredWallConditions(inputs, texts);
+        office::Sheet& condition = *ExcelApp->ActiveWorkbook().findSheet("Condition");
+        EXPECT_TRUE(condition.isProtected());
+        EXPECT_EQ(condition.visibility, office::Visibility::Hidden);
+        if (edit) {
+            condition.protection = {};
+            edit(condition);
+        }
+        office::SaveWorkbook(ExcelApp->ActiveWorkbook(), path);
+        ExcelApp.reset();
+        controls::Unload<Frm控え矢板>();
+        Settle();
+        ASSERT_FALSE(controls::IsLoaded<Frm土圧計算>());
+    }
+
+    // Saves, reopens through File > Open and compares what the window shows.
+    void RoundTrip(const std::map<std::string, std::string>& changedByTheFormats = {})
+    {
+        std::map<std::string, std::string> before = Shown(AnchoredWallWindow());
+        for (const auto& [control, text] : changedByTheFormats)
+            before[control] = text;
+        const std::string path = Path("wall.xlsx");
+        Save(path);
+        OpenThroughMenu(path);
+        ASSERT_TRUE(Messages().isEmpty()) << Messages().join(" ").toStdString();
+        ASSERT_TRUE(controls::IsLoaded<Frm控え矢板>());
+        Frm控え矢板& w = AnchoredWallWindow();
+        EXPECT_TRUE(w.Shown());
+        EXPECT_FALSE(controls::Form<Frm土圧計算>().Shown());
+        const auto after = Shown(w);
+        for (const auto& [control, state] : before) {
+            const auto found = after.find(control);
+            ASSERT_NE(found, after.end()) << control;
+            EXPECT_EQ(found->second, state) << control;
+        }
+        EXPECT_FALSE(ExcelApp);
+    }
+};
+
+}  // namespace
+
+TEST_F(SavedProjectTest, TheDefaultsComeBack)
+{
+    NewProject();
+    RoundTrip({kSubgradePlain, kJointIZero});
+}
+
+TEST_F(SavedProjectTest, APipeFrontWallWithAnAnchoragePipeComesBack)
+{
+    Frm控え矢板& w = NewProject();
+    w.Opn鋼管矢板->SetValue(true);
+    ASSERT_TRUE(w.Cmb前矢板種類->SetText(QStringLiteral("φ1000")));
+    ASSERT_TRUE(w.Cmb前t->SetText(QStringLiteral("12t")));
+    ASSERT_TRUE(w.Cmb継手種類->SetText(QStringLiteral("P-T型(パイプT型)")));
+    w.Txt前腐食代->SetText(QStringLiteral("1.50"));
+    w.Txt継手地盤反力係数->SetText(QStringLiteral("30.0"));
+    w.Cmbタイ材間隔->SetListIndex(2);
+    w.Txtタイ材腐食代->SetText(QStringLiteral("1.00"));
+    w.Cmb腹起し->SetListIndex(0);  // a modulus with decimals: 20.2
+    w.Opnチャン->SetValue(true);
+    w.Cmb控え工形式->SetListIndex(0);
+    w.Cmb控え工記号->SetListIndex(1);
+    w.Txt控Fai->SetText(QStringLiteral("1000"));
+    w.Txt控t->SetText(QStringLiteral("12.5"));
+    w.Txt横抵抗定数k->SetText(QStringLiteral("3000"));
+    const QString i1 = w.Txt控えモーメントI[1].Text();
+    // The anchorage diameter comes back with one decimal.
+    RoundTrip({kSubgradePlain, {"Txt控Fai", "shown enabled [1000.0] 80000005"}});
+    Frm控え矢板& r = AnchoredWallWindow();
+    EXPECT_TRUE(r.Txt控Fai->Visible());
+    EXPECT_EQ(r.Txt控Fai->Text(), QStringLiteral("1000.0"));
+    EXPECT_EQ(r.Txt控t->Text(), QStringLiteral("12.5"));
+    EXPECT_EQ(r.Txt控えモーメントI[1].Text(), i1);
+    EXPECT_EQ(r.Cmb前t->Text(), QStringLiteral("12t"));
+    EXPECT_EQ(r.Txt腹Z->Text(), QStringLiteral("20.2"));
+    EXPECT_EQ(r.Txtタイ材腐食代->Text(), QStringLiteral("1.00"));
+}
+
+TEST_F(SavedProjectTest, ACustomHSizeAndASheetPileWallWithItsJointBoxesComeBack)
+{
+    Frm控え矢板& w = NewProject();
+    // The joint inputs of a pipe wall stay behind, disabled, when the wall
+    // goes back to sheet piles; the next run stores them again.
+    w.Opn鋼管矢板->SetValue(true);
+    ASSERT_TRUE(w.Cmb継手種類->SetText(QStringLiteral("P-P型(パイプ型)")));
+    w.Txt前腐食代->SetText(QStringLiteral("1.50"));
+    w.Txt継手地盤反力係数->SetText(QStringLiteral("30.0"));
+    w.Opn鋼矢板->SetValue(true);
+    ASSERT_TRUE(w.Cmb前矢板種類->SetText(QStringLiteral("ＳＰ－Ⅳw型")));
+    w.Cmbタイ材間隔->SetListIndex(2);
+    w.Opn港研S->SetValue(true);
+    w.Opn港研C->SetValue(true);
+    ASSERT_TRUE(w.Cmb控え使用杭->SetText(QStringLiteral("その他")));
+    w.Txt控え杭[2].SetText(QStringLiteral("9"));
+    w.Txt控え杭[3].SetText(QStringLiteral("12"));
+    RoundTrip({kSubgradePlain});
+    Frm控え矢板& r = AnchoredWallWindow();
+    EXPECT_EQ(r.Cmb継手種類->Text(), QStringLiteral("P-P型(パイプ型)"));
+    EXPECT_EQ(r.Txt前腐食代->Text(), QStringLiteral("1.50"));
+    EXPECT_EQ(r.Txt継手地盤反力係数->Text(), QStringLiteral("30.0"));
+    EXPECT_EQ(r.Cmbタイ材間隔->Text(), QStringLiteral("6"));
+    EXPECT_EQ(r.Cmb控え使用杭->Text(), QStringLiteral("その他"));
+    const QStringList sizes{r.Txt控え杭[0].Text(), r.Txt控え杭[1].Text(), r.Txt控え杭[2].Text(), r.Txt控え杭[3].Text()};
+    EXPECT_EQ(sizes, (QStringList{"458", "417", "9", "12"}));
+    EXPECT_TRUE(r.Txt控え杭[3].Visible());
+    EXPECT_TRUE(r.Opn港研C->Value());
+}
+
+TEST_F(SavedProjectTest, AnAnchorageOfSheetPilesComesBack)
+{
+    Frm控え矢板& w = NewProject();
+    w.Cmb控え工形式->SetListIndex(2);
+    ASSERT_TRUE(w.Cmb控え使用杭->SetText(QStringLiteral("ＳＰ－ⅥL型")));
+    w.Cmb控え工記号->SetListIndex(1);
+    RoundTrip({kSubgradePlain, kJointIZero});
+    EXPECT_EQ(AnchoredWallWindow().Cmb控え使用杭->ListIndex(), 8);
+}
+
+TEST_F(SavedProjectTest, TheConditionBlockHoldsTheValuesAsEntered)
+{
+    Frm控え矢板& w = NewProject();
+    w.Opn鋼管矢板->SetValue(true);
+    ASSERT_TRUE(w.Cmb前矢板種類->SetText(QStringLiteral("φ1000")));
+    ASSERT_TRUE(w.Cmb前t->SetText(QStringLiteral("12t")));
+    w.Txt腹Z->SetText(QStringLiteral("400"));
+    w.Txtタイ材腐食代->SetText(QStringLiteral("1.0"));
+    const std::string path = Path("cells.xlsx");
+    std::map<std::string, office::CellValue> cells;
+    Save(path, [&](office::Sheet& s) {
+        for (const char* a : {"B2", "B3", "B44", "B45", "C45", "B62", "B67", "B63", "C64", "D64", "B69", "B75", "B60"})
+            cells[a] = s.cell(office::ParseCellRef(a)).value;
+    });
+    EXPECT_EQ(cells["B2"], office::CellValue(1));
+    EXPECT_EQ(cells["B3"], office::CellValue("サンプルデータ"));
+    EXPECT_EQ(cells["B44"], office::CellValue("鋼管矢板"));
+    EXPECT_EQ(cells["B45"], office::CellValue("φ1000"));
+    EXPECT_EQ(cells["C45"], office::CellValue("12t"));
+    EXPECT_EQ(cells["B62"], office::CellValue(1.0));
+    EXPECT_EQ(cells["B67"], office::CellValue(400.0));
+    EXPECT_EQ(cells["B63"], office::CellValue(2.5));
+    EXPECT_EQ(cells["C64"], office::CellValue(2.0));
+    EXPECT_EQ(cells["B69"], office::CellValue("C型地盤港研式"));
+    EXPECT_EQ(cells["B75"], office::CellValue("428×407×20×35"));
+    EXPECT_TRUE(cells["B60"].isEmpty());
+}
+
+TEST_F(SavedProjectTest, ReadingMovesTheProgressBarAsFarAs200)
+{
+    for (bool pipe : {false, true}) {
+        Frm控え矢板& w = NewProject();
+        if (pipe)
+            w.Opn鋼管矢板->SetValue(true);
+        const std::string path = Path("progress.xlsx");
+        Save(path);
+        std::vector<int> values;
+        auto connection = QObject::connect(main->ProgressBar1, &QProgressBar::valueChanged, [&](int v) {
+            if (v > 100)
+                values.push_back(v);
+        });
+        OpenThroughMenu(path);
+        QObject::disconnect(connection);
+        const std::vector<int> expected = pipe ? std::vector<int>{115, 125, 130, 135, 140, 160, 170, 190, 200}
+                                               : std::vector<int>{110, 120, 130, 140, 160, 170, 190, 200};
+        EXPECT_EQ(values, expected) << pipe;
+        EXPECT_FALSE(main->ProgressBar1->isVisible());
+        controls::Unload<Frm控え矢板>();
+        Settle();
+    }
+}
+
+TEST_F(SavedProjectTest, BadSavedValuesTakeOpensErrorPath)
+{
+    struct Case {
+        const char* name;
+        bool pipe;
+        const char* cell;
+        office::CellValue value;
+    } cases[] = {
+        {"piles per tie beyond the list", false, "C64", 10.0},
+        {"piles per tie of a pipe wall beyond the list", true, "C64", 6.0},
+        {"a diameter the list does not hold", true, "B45", "φ999"},
+        {"an anchorage pipe without its ×", false, "B75", "φ500"},
+        {"a custom H size of three parts", false, "B75", "458×417×30"},
+        {"a text where a number belongs", false, "B50", "abc"},
+        {"a text where a level belongs", false, "B63", "+x"},
+    };
+    for (const Case& c : cases) {
+        Frm控え矢板& w = NewProject();
+        if (c.pipe)
+            w.Opn鋼管矢板->SetValue(true);
+        const std::string cell = c.cell;
+        if (cell == "B75" && std::string(c.value.text()).starts_with("φ"))
+            w.Cmb控え工形式->SetListIndex(0);
+        const std::string path = Path("bad.xlsx");
+        Save(path, [&](office::Sheet& s) { s.setValue(c.cell, c.value); });
+        dialogs->clear();
+        OpenThroughMenu(path);
+        EXPECT_EQ(Messages(), QStringList{ProgramMessageText(2)}) << c.name;
+        EXPECT_FALSE(controls::IsLoaded<Frm控え矢板>()) << c.name;
+        EXPECT_FALSE(controls::IsLoaded<Frm土圧計算>()) << c.name;
+        EXPECT_FALSE(InputWindowOpen) << c.name;
+        EXPECT_FALSE(ExcelApp) << c.name;
+    }
+}
+
+TEST_F(SavedProjectTest, CalculateStoresTheWindowAndOpenBringsItBack)
+{
+    AppFolder = DORVANE_BINARY_DIR;
+    CurrentFilePath = Path("calculated.xlsx");
+    CurrentFileTitle = "calculated.xlsx";
+    Frm控え矢板& w = NewProject();
+    w.Txt腹Z->SetText(QStringLiteral("400"));
+    w.Txtタイ材腐食代->SetText(QStringLiteral("1.00"));
+    const auto before = Shown(w);
+    main->MnuCalculate_Click();
+    Settle();
+    ASSERT_TRUE(Messages().isEmpty()) << Messages().join(" ").toStdString();
+    {
+        const auto book = office::LoadWorkbook(CurrentFilePath);
+        const office::Sheet& s = *book->findSheet("Condition");
+        EXPECT_EQ(s.cell(office::ParseCellRef("B62")).value, office::CellValue(1.0));
+        EXPECT_EQ(s.cell(office::ParseCellRef("B67")).value, office::CellValue(400.0));
+        EXPECT_EQ(s.cell(office::ParseCellRef("B63")).value, office::CellValue(2.5));
+        EXPECT_EQ(s.visibility, office::Visibility::Hidden);
+        EXPECT_TRUE(s.isProtected());
+    }
+    const std::string path = CurrentFilePath;
+    controls::Unload<Frm控え矢板>();
+    Settle();
+    OpenThroughMenu(path);
+    ASSERT_TRUE(Messages().isEmpty()) << Messages().join(" ").toStdString();
+    auto after = Shown(AnchoredWallWindow());
+    after["Txt前地盤反力係数"] = before.at("Txt前地盤反力係数");  // "27.0" comes back as "27"
+    after["Txt継手I"] = before.at("Txt継手I");                    // "" comes back as "0"
+    EXPECT_EQ(after, before);
+}
