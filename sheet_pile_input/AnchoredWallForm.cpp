@@ -125,21 +125,25 @@ office::CellValue Cell(const char* address)
     throw office::WorkbookError("the saved anchored wall cannot be shown: " + what);
 }
 
-QString Converted(const office::CellValue& value, fields::Display display)
+// The text the box of `row` is given for a saved number: refused unless the
+// box could have held it. An empty cell leaves a plainly shown box empty.
+QString BoxText(const fields::FieldRow& row, const office::CellValue& value)
 {
-    switch (display) {
-    case fields::Display::Plain:
-        if (value.isEmpty())
-            return QString();
-        return Q(ShortestNumberText(NumberOf(value)));
-    case fields::Display::Signed: return SignedText(value);
-    case fields::Display::OneDecimal: return PatternText(value, "#0.0");
-    case fields::Display::TwoDecimals: return PatternText(value, "#0.00");
-    case fields::Display::ThreeDecimals: return PatternText(value, "#0.000");
-    case fields::Display::Whole: return PatternText(value, "#0");
-    case fields::Display::Keep: break;
-    }
-    return PlainText(value);
+    if (value.isEmpty() && row.read == fields::Display::Plain)
+        return QString();
+    const auto text = fields::SavedNumberText(row, NumberOf(value));
+    if (!text)
+        Refuse(std::string("the value of ") + row.control + " could not have been in its box");
+    return Q(*text);
+}
+
+// A saved text that goes into the box of `field` as it stands.
+QString KeptText(Field field, const std::string& text)
+{
+    const fields::FieldRow& row = fields::RowOf(field);
+    if (!fields::SavedTextFits(row, text))
+        Refuse(std::string("the text of ") + row.control + " could not have been in its box");
+    return Q(text);
 }
 
 template <class Control>
@@ -190,8 +194,7 @@ public:
 private:
     void Write(const fields::FieldRow& row)
     {
-        const office::CellValue v = Cell(row.cell);
-        ControlsOf(f_, row.field).box->SetText(Converted(v, row.read));
+        ControlsOf(f_, row.field).box->SetText(BoxText(row, Cell(row.cell)));
     }
 
     void Read(const fields::FieldRow& row)
@@ -320,19 +323,26 @@ private:
             const auto pipe = fields::SplitPipeSize(section.toStdString());
             if (!pipe)
                 Refuse("the anchorage pipe is not of the form φD×tt");
-            f_.Txt控Fai->SetText(Q(FormatNumber(ValueOfText(pipe->diameter), "#0.0")));
-            f_.Txt控t->SetText(Q(pipe->thickness));
+            const QString diameter =
+                BoxText(fields::RowOf(Field::Txt控Fai), office::CellValue(ValueOfText(pipe->diameter)));
+            const QString thickness = KeptText(Field::Txt控t, pipe->thickness);
+            f_.Txt控Fai->SetText(diameter);
+            f_.Txt控t->SetText(thickness);
         } else if (anchorType_ == QStringLiteral("H型鋼")) {
             if (section != QStringLiteral("その他") && f_.Cmb控え使用杭->SetText(section))
                 return;
             const auto parts = fields::SplitHSize(section.toStdString());
             if (!parts)
                 Refuse("the anchorage H size does not split into four numbers");
+            constexpr Field kSizes[] = {Field::Txt控え杭0, Field::Txt控え杭1, Field::Txt控え杭2, Field::Txt控え杭3};
+            QString sizes[4];
+            for (int i = 0; i < 4; ++i)
+                sizes[i] = KeptText(kSizes[i], (*parts)[static_cast<std::size_t>(i)]);
             f_.Cmb控え使用杭->SetText(QStringLiteral("その他"));
             f_.Lbl控え杭H->SetVisible(true);
             for (int i = 0; i < 4; ++i) {
                 f_.Txt控え杭[i].SetVisible(true);
-                f_.Txt控え杭[i].SetText(Q((*parts)[static_cast<std::size_t>(i)]));
+                f_.Txt控え杭[i].SetText(sizes[i]);
             }
             for (int i = 0; i < 3; ++i)
                 f_.Lab記号[i].SetVisible(true);

@@ -1,6 +1,7 @@
 #include "sheet_pile_input/core/AnchoredWallFields.h"
 
 #include "numeric/NumberRules.h"
+#include "numeric/TypedInput.h"
 
 #include <array>
 #include <cstdlib>
@@ -203,6 +204,86 @@ std::vector<RowCaption> AnchoredWallConditionCaptions()
         captions.push_back({std::atoi(row.cell + 1), row.caption});
     }
     return captions;
+}
+
+namespace {
+
+constexpr std::string_view kSignedChars = "0123456789.+-";
+// A box that takes only digits from the keyboard may still hold a point: the
+// window writes "27.0" and "42.0" into such boxes, two of them are formatted
+// with decimals when left, and the user edits the digits around that point.
+constexpr std::string_view kDecimalChars = "0123456789.";
+// The I and Z the window computes from its tables and the corrosion allowance
+// (three figures, whole numbers) can be negative when the allowance exceeds a
+// wall thickness, and longer than the box for a large anchorage pipe typed
+// by the user; a project the program saved must open again, so these boxes
+// take what the computation can give, up to the largest number any box takes.
+constexpr std::string_view kComputedChars = "0123456789.-";
+constexpr int kComputedLength = 24;
+
+bool ComputedByTheWindow(Field field)
+{
+    switch (field) {
+    case Field::Txt前モーメントI0: case Field::Txt前係数Z0: case Field::Txt前モーメントI1: case Field::Txt前係数Z1:
+    case Field::Txt控えモーメントI0: case Field::Txt控え係数Z0: case Field::Txt控えモーメントI1: case Field::Txt控え係数Z1:
+        return true;
+    default:
+        return false;
+    }
+}
+
+typed_input::BoxFormat FormatOf(Display display)
+{
+    switch (display) {
+    case Display::Signed: return typed_input::BoxFormat::Signed;
+    case Display::Whole: return typed_input::BoxFormat::Whole;
+    case Display::OneDecimal: return typed_input::BoxFormat::OneDecimal;
+    case Display::TwoDecimals: return typed_input::BoxFormat::TwoDecimals;
+    case Display::ThreeDecimals: return typed_input::BoxFormat::ThreeDecimals;
+    case Display::Plain: case Display::Keep: break;
+    }
+    return typed_input::BoxFormat::Shortest;
+}
+
+typed_input::BoxRule SavedRule(const FieldRow& row, Display format)
+{
+    typed_input::BoxRule rule;
+    rule.maxLength = row.maxLength;
+    rule.format = FormatOf(format);
+    switch (row.chars) {
+    case CharSet::Signed: rule.allowed = kSignedChars; break;
+    case CharSet::Decimal:
+    case CharSet::Digits: rule.allowed = kDecimalChars; break;
+    case CharSet::None: break;  // no filter: any printable character
+    }
+    if (ComputedByTheWindow(row.field)) {
+        rule.allowed = kComputedChars;
+        rule.maxLength = kComputedLength;
+    }
+    return rule;
+}
+
+}  // namespace
+
+std::optional<std::string> SavedNumberText(const FieldRow& row, double value)
+{
+    typed_input::BoxRule rule = SavedRule(row, row.read);
+    // A box without a filter that holds a number is one only the window
+    // writes (the tie spacing, a product of two unsigned boxes).
+    if (rule.allowed.empty())
+        rule.allowed = kDecimalChars;
+    return typed_input::TextForSavedNumber(value, rule);
+}
+
+bool SavedTextFits(const FieldRow& row, std::string_view text)
+{
+    const typed_input::BoxRule rule = SavedRule(row, row.leave);
+    if (typed_input::CouldBeTyped(text, rule))
+        return true;
+    if (row.leave == Display::Keep || rule.allowed.empty())
+        return false;
+    const auto shown = typed_input::TextForSavedNumber(ValueOfText(text), rule);
+    return shown && *shown == text;
 }
 
 std::optional<std::array<std::string, 4>> SplitHSize(std::string_view size)

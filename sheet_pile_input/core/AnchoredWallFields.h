@@ -100,6 +100,21 @@ struct ConditionCell {
 std::vector<ConditionCell> AnchoredWallConditionCells(const sheet_pile_design::AnchoredWallInputs& inputs,
                                                       const sheet_pile_design::AnchoredWallFormTexts& texts);
 
+// Reading a saved project back: a value goes into its box only when a user
+// could have typed it there (the box's characters, its length, a finite
+// number) or the window itself could have written it there (the section
+// properties it computes); anything else means the file holds no input of
+// this window, and the reader refuses it.
+
+// The text the box of `row` shows for a saved number, in the row's reading
+// format, or nothing when the box could not have held it.
+std::optional<std::string> SavedNumberText(const FieldRow& row, double value);
+
+// True when a saved text that goes into the box of `row` as it stands (the
+// anchorage pipe thickness, the parts of a custom H size) fits there: as a
+// user types it, or as the box shows it once left ("9999.0" in a box of four).
+bool SavedTextFits(const FieldRow& row, std::string_view text);
+
 // Captions of column A for rows 44 to 82 (one per row that has a B cell,
 // plus the headings of the groups), for the template.
 struct RowCaption {
