@@ -323,6 +323,9 @@ private:
             const auto pipe = fields::SplitPipeSize(section.toStdString());
             if (!pipe)
                 Refuse("the anchorage pipe is not of the form φD×tt");
+            // Both parts are kept as the boxes held them; the diameter comes
+            // back with its one decimal.
+            KeptText(Field::Txt控Fai, pipe->diameter);
             const QString diameter =
                 BoxText(fields::RowOf(Field::Txt控Fai), office::CellValue(ValueOfText(pipe->diameter)));
             const QString thickness = KeptText(Field::Txt控t, pipe->thickness);

@@ -1,7 +1,14 @@
 #include "sheet_pile_input/core/AnchoredWallFields.h"
 
+#include "materials/Corrosion.h"
+#include "materials/PipeSheetPiles.h"
+#include "materials/SectionTables.h"
+#include "numeric/NumberRules.h"
+
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
 #include <set>
 
 using namespace anchored_wall_fields;
@@ -77,4 +84,125 @@ TEST(AnchoredWallFieldTable, SavedSizesSplitIntoTheirParts)
     EXPECT_EQ(q->diameter, "500.0");
     for (const char* bad : {"φ500", "500×9t", "φ×9t", "φ500×t", "φ500×9"})
         EXPECT_FALSE(SplitPipeSize(bad)) << bad;
+}
+
+namespace {
+
+// A number the window writes into a box comes back from the saved project
+// as the numeric value of the box's text.
+void ExpectReadBack(Field field, double written, const char* pattern = nullptr)
+{
+    const std::string text = pattern ? FormatNumber(written, pattern) : ShortestNumberText(written);
+    EXPECT_TRUE(SavedNumberText(RowOf(field), ValueOfText(text))) << RowOf(field).control << " " << text;
+}
+
+void ExpectCorrodedReadBack(Field inertia, Field modulus, std::optional<double> i, std::optional<double> z)
+{
+    if (i)
+        ExpectReadBack(inertia, *i);
+    if (z)
+        ExpectReadBack(modulus, *z);
+}
+
+}  // namespace
+
+// Whatever the window computes from its tables, and from the largest inputs
+// a user can type next to them, opens again once saved.
+TEST(AnchoredWallFieldTable, EveryValueTheWindowComputesIsReadBack)
+{
+    using F = Field;
+    for (std::string_view key : SteelSheetPileTypes()) {
+        const auto s = FindSteelSheetPileSection(key);
+        ASSERT_TRUE(s);
+        for (F f : {F::Txt前モーメントI0, F::Txt控えモーメントI0})
+            ExpectReadBack(f, s->inertia);
+        for (F f : {F::Txt前係数Z0, F::Txt控え係数Z0})
+            ExpectReadBack(f, s->modulus);
+        ExpectReadBack(F::Txtタイ材取付一本, s->width, "#0.000");
+        ExpectReadBack(F::Txtタイ材取付間隔, 8 * s->width, "#0.000");
+    }
+    for (PipeJoint joint : {PipeJoint::LT65, PipeJoint::LT75, PipeJoint::PT, PipeJoint::PP}) {
+        for (const PipeSheetPileRow& row : PipeSheetPileRows(joint)) {
+            const auto s = FindPipeSheetPileSection(joint, row.key, row.diameter);
+            ASSERT_TRUE(s);
+            ExpectReadBack(F::Txt前モーメントI0, s->inertia);
+            ExpectReadBack(F::Txt前係数Z0, s->modulus);
+            ExpectReadBack(F::Txtタイ材取付一本, s->width, "#0.000");
+            ExpectReadBack(F::Txtタイ材取付間隔, 5 * s->width, "#0.000");
+            // A corrosion allowance past the wall thickness turns the section negative.
+            for (double c : {1.0, 20.0, 99.99})
+                ExpectCorrodedReadBack(F::Txt前モーメントI1, F::Txt前係数Z1,
+                                       CalcPipeInertiaPerWidth(row.diameter, row.thickness, c, s->width),
+                                       CalcPipeModulusPerWidth(row.diameter, row.thickness, c, s->width));
+        }
+    }
+    for (std::string_view key : HBeamPileSizes()) {
+        const auto s = FindHBeamPileSection(key);
+        ASSERT_TRUE(s);
+        ExpectReadBack(F::Txt控えモーメントI0, s->inertia);
+        ExpectReadBack(F::Txt控え係数Z0, s->modulus);
+    }
+    // Custom H sizes and anchorage pipes as large as their boxes take.
+    for (double c : {0.0, 1.0, 99.99}) {
+        ExpectCorrodedReadBack(F::Txt控えモーメントI1, F::Txt控え係数Z1, CalcHSectionInertia(999, 999, 99, 99, c),
+                               CalcHSectionModulus(999, 999, 99, 99, c));
+        ExpectCorrodedReadBack(F::Txt控えモーメントI1, F::Txt控え係数Z1, CalcHSectionInertia(100, 100, 6, 8, c),
+                               CalcHSectionModulus(100, 100, 6, 8, c));
+        for (double t : {9.0, 99.9, 9999.0})
+            ExpectCorrodedReadBack(F::Txt控えモーメントI1, F::Txt控え係数Z1, CalcPipeInertiaPerWidth(9999.9, t, c, 1),
+                                   CalcPipeModulusPerWidth(9999.9, t, c, 1));
+    }
+    for (std::string_view key : WaleChannelSections())
+        ExpectReadBack(F::Txt腹Z, FindWaleChannelModulus(key).value());
+    ExpectReadBack(F::Txtタイ材取付間隔, 8 * 99999.0, "#0.000");
+}
+
+TEST(AnchoredWallFieldTable, ASavedValueGoesOnlyWhereTheBoxCouldHaveHeldIt)
+{
+    using F = Field;
+    struct Case {
+        F field;
+        double value;
+        const char* shown;  // nullptr: refused
+    } cases[] = {
+        {F::TxtTRL, 2.5, "+2.50"},
+        {F::TxtTRL, -99.99, "-99.99"},
+        {F::TxtTRL, 1e15, nullptr},
+        {F::TxtTRL, 1234567, nullptr},
+        {F::Txt前腐食代, -1.5, nullptr},
+        {F::Txt前腐食代, 99999, "99999.00"},
+        {F::Txt前腐食代, 123456, nullptr},
+        {F::Txt控え工天端高, 3, "+3.00"},
+        {F::Txt前地盤反力係数, -27, nullptr},
+        {F::Txt前ヤング係数, 1234567, nullptr},
+        {F::Txt継手地盤反力係数, 42, "42.0"},
+        {F::Txt控え弾性係数, 200.5, "200.5"},
+        {F::Txt前安全率0, std::numeric_limits<double>::infinity(), nullptr},
+        {F::Txt前安全率0, std::numeric_limits<double>::quiet_NaN(), nullptr},
+        {F::Txtタイ材取付間隔, -2, nullptr},
+        {F::Txt腹Z, 20.2, "20.2"},
+        {F::Txt控Fai, 1234567, nullptr},
+        // The section properties take what the window can compute.
+        {F::Txt控えモーメントI1, -1230, "-1230"},
+        {F::Txt控えモーメントI0, 49100000000, "49100000000"},
+        {F::Txt前係数Z1, 1e15, nullptr},
+    };
+    for (const Case& c : cases) {
+        const auto text = SavedNumberText(RowOf(c.field), c.value);
+        if (c.shown)
+            EXPECT_EQ(text, std::optional<std::string>(c.shown)) << RowOf(c.field).control << " " << c.value;
+        else
+            EXPECT_FALSE(text) << RowOf(c.field).control << " " << c.value << " " << text.value_or("");
+    }
+
+    const std::pair<F, const char*> fits[] = {
+        {F::Txt控t, "9"}, {F::Txt控t, "12.5"}, {F::Txt控t, "9999.0"}, {F::Txt控Fai, "123456.0"}, {F::Txt控え杭0, "458"}, {F::Txt控え杭3, "12"}};
+    for (const auto& [field, text] : fits)
+        EXPECT_TRUE(SavedTextFits(RowOf(field), text)) << text;
+    const std::pair<F, std::string> refused[] = {
+        {F::Txt控t, "00009"}, {F::Txt控t, "-9"}, {F::Txt控t, "99999.0"},
+        {F::Txt控Fai, std::string(100000, '9')}, {F::Txt控え杭0, "4580"}, {F::Txt控え杭2, "123"},
+        {F::Txt控え杭1, std::string(100000, '4')}};
+    for (const auto& [field, text] : refused)
+        EXPECT_FALSE(SavedTextFits(RowOf(field), text)) << text.substr(0, 20);
 }

@@ -288,6 +288,22 @@ TEST_F(SavedProjectTest, BadSavedValuesTakeOpensErrorPath)
         {"a custom H size of three parts", false, "B75", "458×417×30"},
         {"a text where a number belongs", false, "B50", "abc"},
         {"a text where a level belongs", false, "B63", "+x"},
+        {"a text where the modulus belongs", false, "B73", "abc"},
+        {"a number beyond a double as text", false, "B76", "1e400"},
+        {"a negative front corrosion", true, "B49", -1.0},
+        {"a negative tie-rod corrosion", false, "B62", -0.75},
+        {"a negative anchorage corrosion", false, "B71", -1.0},
+        {"a negative subgrade coefficient", false, "B54", -27.0},
+        {"a negative tie spacing", false, "D64", -2.0},
+        {"a tie-rod level of 1e15", false, "B63", 1e15},
+        {"a top level past its box", false, "B46", 1234567.0},
+        {"a safety factor past its box", false, "B58", 123456.0},
+        {"an allowable displacement past its box", false, "B77", 12345.0},
+        {"an anchorage diameter past its box", false, "B75", "φ1234567×9t"},
+        {"an anchorage diameter of 100,000 digits", false, "B75", "φ" + std::string(100000, '9') + "×9t"},
+        {"an anchorage thickness past its box", false, "B75", "φ500×00009t"},
+        {"a custom H height of four digits", false, "B75", "4580×417×9×12"},
+        {"a custom H size of 100,000 characters", false, "B75", std::string(100000, '4') + "×417×9×12"},
     };
     for (const Case& c : cases) {
         Frm控え矢板& w = NewProject();
@@ -338,4 +354,54 @@ TEST_F(SavedProjectTest, CalculateStoresTheWindowAndOpenBringsItBack)
     after["Txt前地盤反力係数"] = before.at("Txt前地盤反力係数");  // "27.0" comes back as "27"
     after["Txt継手I"] = before.at("Txt継手I");                    // "" comes back as "0"
     EXPECT_EQ(after, before);
+}
+
+// Every section the tables offer, in front and at the anchorage, opens again
+// once saved; so do the largest and the negative section values the window
+// computes from what a user can type (a corrosion allowance past the wall, a
+// pipe as large as its boxes take).
+TEST_F(SavedProjectTest, EverySectionOfTheTablesComesBack)
+{
+    const auto sections = [](Frm控え矢板& w) {
+        // An anchorage pipe keeps no entry of the section list.
+        const bool pipe = w.Cmb控え工形式->ListIndex() == 0;
+        QStringList texts{w.Cmb前矢板種類->Text(), w.Cmb前t->Text(), pipe ? QString() : w.Cmb控え使用杭->Text(),
+                          w.Txt控Fai->Text(), w.Txt控t->Text(), w.Txtタイ材取付一本->Text(), w.Txtタイ材取付間隔->Text()};
+        for (int k = 0; k < 2; ++k)
+            texts << w.Txt前モーメントI[k].Text() << w.Txt前係数Z[k].Text() << w.Txt控えモーメントI[k].Text()
+                  << w.Txt控え係数Z[k].Text();
+        return texts;
+    };
+    const int sheetPiles = 12, diameters = 28, hSizes = 21;
+    const char* const pipeThicknesses[] = {"9.0", "99.9", "9999"};
+    for (int i = 0; i < sheetPiles + diameters; ++i) {
+        Frm控え矢板& w = NewProject();
+        if (i < sheetPiles) {
+            w.Cmb前矢板種類->SetListIndex(i);
+        } else {
+            w.Opn鋼管矢板->SetValue(true);
+            w.Cmb前矢板種類->SetListIndex(i - sheetPiles);
+            w.Cmb前t->SetListIndex(w.Cmb前t->ListCount() - 1);
+            w.Txt前腐食代->SetText(i % 2 ? QStringLiteral("99.99") : QStringLiteral("1.00"));
+        }
+        if (i < hSizes) {
+            w.Cmb控え使用杭->SetListIndex(i);  // the last one is "その他"
+        } else if (i < hSizes + sheetPiles) {
+            w.Cmb控え工形式->SetListIndex(2);
+            w.Cmb控え使用杭->SetListIndex(i - hSizes);
+        } else {
+            w.Cmb控え工形式->SetListIndex(0);
+            w.Txt控え腐食代->SetText(i % 2 ? QStringLiteral("99.99") : QStringLiteral("0.00"));
+            w.Txt控Fai->SetText(QStringLiteral("9999.9"));
+            w.Txt控t->SetText(QString::fromUtf8(pipeThicknesses[i % 3]));
+        }
+        const QStringList before = sections(w);
+        const std::string path = Path("section.xlsx");
+        Save(path);
+        OpenThroughMenu(path);
+        ASSERT_TRUE(Messages().isEmpty()) << i << " " << before.join(" ").toStdString();
+        EXPECT_EQ(sections(AnchoredWallWindow()), before) << i;
+        controls::Unload<Frm控え矢板>();
+        Settle();
+    }
 }
