@@ -3,13 +3,18 @@
 // message answered at once by script so that only the program's own work is
 // timed (computation, template, sheets, figures, saved input, save).
 
+#include "KeepWorkbook.h"
+
 #include "earth_pressure/EarthPressureKind.h"
 #include "sheet_pile_design/AnchoredWallKind.h"
 #include "earth_pressure/Frm土圧計算.h"
+#include "shell/controls/Form.h"
 #include "shell/DialogService.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/MainCommands.h"
 #include "shell/core/ProjectState.h"
+#include "tests/support/NewProject.h"
+#include "WindowBenchmarkMain.h"
 
 #include <QApplication>
 #include <QFile>
@@ -21,23 +26,27 @@
 
 namespace {
 
-void BM_CalculateSampleSetA(benchmark::State& state)
+// `vary`: each Calculate with another unit weight of the top layer, so that
+// every figure is drawn anew; otherwise the same input again and again, as a
+// user who recalculates without changing what the figures show.
+void CalculateSampleSetA(benchmark::State& state, bool vary)
 {
     QTemporaryDir dir;
     AppFolder = DORVANE_BINARY_DIR;
     ScriptedDialogs dialogs;
     MDIFrmMain& main = MainWindow();
     main.show();
-    CalcKind = 0;
-    NewProjectFlag = true;
-    FileOnDisk = false;
-    CurrentFileTitle = "quay.xlsx";
-    CurrentFilePath = (dir.path() + QStringLiteral("/quay.xlsx")).toStdString();
-    main.ApplyUiState(UiEvent::NewProjectKind0);
-    OpenNewProjectInputWindow(0);
+    StartNewProject(main, 0, dir.path(), "quay.xlsx");
     QApplication::processEvents();
 
+    auto& form = controls::Form<Frm土圧計算>();
+    int round = 0;
     for (auto _ : state) {
+        if (vary) {
+            state.PauseTiming();
+            form.TxtGanmat[0].SetText(QString::number(17.0 + 0.1 * (round++ % 30), 'f', 1));
+            state.ResumeTiming();
+        }
         main.MnuCalculate_Click();
         state.PauseTiming();
         const auto messages = dialogs.messages();
@@ -49,25 +58,29 @@ void BM_CalculateSampleSetA(benchmark::State& state)
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    state.counters["workbook_bytes"] =
-        static_cast<double>(QFile(QString::fromStdString(CurrentFilePath)).size());
+    const QString saved = QString::fromStdString(CurrentFilePath);
+    state.counters["workbook_bytes"] = static_cast<double>(QFile(saved).size());
+    KeepBenchWorkbook(saved);
+}
+
+void BM_CalculateSampleSetA(benchmark::State& state)
+{
+    CalculateSampleSetA(state, false);
 }
 BENCHMARK(BM_CalculateSampleSetA)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_CalculateSampleSetAChangedInput(benchmark::State& state)
+{
+    CalculateSampleSetA(state, true);
+}
+BENCHMARK(BM_CalculateSampleSetAChangedInput)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Dorvane"));
-    RegisterEarthPressureKind();
-    sheet_pile_design::RegisterAnchoredWallKind();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, [] {
+        RegisterEarthPressureKind();
+        sheet_pile_design::RegisterAnchoredWallKind();
+    });
 }

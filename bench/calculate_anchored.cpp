@@ -3,6 +3,8 @@
 // earth-pressure run, the design steps of this version and the save. The
 // result list window is closed between rounds, outside the timing.
 
+#include "KeepWorkbook.h"
+
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/RunRecords.h"
 #include "earth_pressure/core/EarthPressureInput.h"
@@ -13,7 +15,9 @@
 #include "shell/MDIFrmMain.h"
 #include "shell/MainCommands.h"
 #include "shell/core/ProjectState.h"
-#include "tests/sheet_pile_design_core/AnchoredSample.h"
+#include "tests/support/DefaultWindowKind.h"
+#include "tests/support/NewProject.h"
+#include "WindowBenchmarkMain.h"
 
 #include <QApplication>
 #include <QFile>
@@ -23,16 +27,6 @@
 
 namespace {
 
-// Until the anchored-wall window is part of the program, its defaults stand in for it.
-class DefaultWindowKind final : public sheet_pile_design::AnchoredWallKind {
-public:
-    bool ReadWindowTexts(sheet_pile_design::AnchoredWallFormTexts& texts) override
-    {
-        texts = anchored_sample::DefaultWindowTexts();
-        return true;
-    }
-};
-
 void BM_CalculateAnchoredSampleSetB(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -40,13 +34,7 @@ void BM_CalculateAnchoredSampleSetB(benchmark::State& state)
     ScriptedDialogs dialogs;
     MDIFrmMain& main = MainWindow();
     main.show();
-    CalcKind = 1;
-    NewProjectFlag = true;
-    FileOnDisk = false;
-    CurrentFileTitle = "anchored.xlsx";
-    CurrentFilePath = (dir.path() + QStringLiteral("/anchored.xlsx")).toStdString();
-    main.ApplyUiState(UiEvent::NewProjectKind1);
-    OpenNewProjectInputWindow(1);
+    StartNewProject(main, 1, dir.path(), "anchored.xlsx");
     QApplication::processEvents();
     if (!earth_pressure::TieRodLevelReader)
         earth_pressure::TieRodLevelReader = [] { return 2.5; };
@@ -62,8 +50,9 @@ void BM_CalculateAnchoredSampleSetB(benchmark::State& state)
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    state.counters["workbook_bytes"] =
-        static_cast<double>(QFile(QString::fromStdString(CurrentFilePath)).size());
+    const QString saved = QString::fromStdString(CurrentFilePath);
+    state.counters["workbook_bytes"] = static_cast<double>(QFile(saved).size());
+    KeepBenchWorkbook(saved);
 }
 BENCHMARK(BM_CalculateAnchoredSampleSetB)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
@@ -71,16 +60,9 @@ BENCHMARK(BM_CalculateAnchoredSampleSetB)->Unit(benchmark::kMillisecond)->MinTim
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Dorvane"));
-    RegisterEarthPressureKind();
-    RegisterProjectKind(std::make_unique<DefaultWindowKind>());
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, [] {
+        RegisterEarthPressureKind();
+        // Until the anchored-wall window is part of the program, its defaults stand in for it.
+        RegisterProjectKind(std::make_unique<anchored_sample::DefaultWindowKind>());
+    });
 }

@@ -1,6 +1,8 @@
 #include "earth_pressure/ConditionReader.h"
 
 #include "earth_pressure/Frm土圧計算.h"
+#include "earth_pressure/NumericBox.h"
+#include "earth_pressure/core/DomainValues.h"
 #include "earth_pressure/core/InputFields.h"
 #include "earth_pressure/core/ReportSheets.h"
 #include "numeric/NumberRules.h"
@@ -10,6 +12,7 @@
 #include "shell/core/ProjectState.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -42,6 +45,40 @@ QString Shown(const office::CellValue& value, ShownAs shown)
     return PlainText(value);
 }
 
+// The text a box is given for a saved value: only what a user could have
+// typed into it (its characters, its length, a finite number); anything else
+// means the file does not hold input this window took, and the reading stops.
+QString BoxText(const controls::TextBox& box, const office::CellValue& value, ShownAs shown,
+                earth_pressure::Typing typing, const char* control)
+{
+    QString allowed;
+    switch (typing) {
+    case earth_pressure::Typing::Signed: allowed = numeric_box::kSigned; break;
+    case earth_pressure::Typing::Unsigned: allowed = numeric_box::kUnsigned; break;
+    case earth_pressure::Typing::Free: break;
+    }
+    std::optional<QString> text;
+    if (shown == ShownAs::Text && typing == earth_pressure::Typing::Free) {
+        // A title: the text as it stands.
+        const QString plain = PlainText(value);
+        if (numeric_box::SavedTextFits(plain, allowed, box.MaxLength()))
+            text = plain;
+    } else {
+        short format = -1;  // the shortest form of the number
+        switch (shown) {
+        case ShownAs::Level: format = numeric_box::kFormatSigned; break;
+        case ShownAs::OneDecimal: format = numeric_box::kFormat1Dec; break;
+        case ShownAs::TwoDecimals: format = numeric_box::kFormat2Dec; break;
+        case ShownAs::Text: break;
+        }
+        text = numeric_box::SavedBoxText(NumberOf(value), allowed, box.MaxLength(), format);
+    }
+    if (!text)
+        throw office::WorkbookError(std::string("the saved value of ") + control +
+                                    " could not have been typed into its box");
+    return *text;
+}
+
 // A list takes only one of its entries: a saved text that is none of them
 // means the workbook is not one this program wrote, and the reading stops
 // rather than leave the window showing something else than the file holds.
@@ -66,17 +103,26 @@ void ReadGeneralField(Frm土圧計算& f, const earth_pressure::InputField& fiel
 {
     const office::CellValue value = Cell(field.conditionCell);
     switch (field.type) {
-    case earth_pressure::ControlType::TextBox:
-        f.FieldBox(field.control).SetText(Shown(value, field.shown));
+    case earth_pressure::ControlType::TextBox: {
+        controls::TextBox& box = f.FieldBox(field.control);
+        box.SetText(BoxText(box, value, field.shown, field.typing, field.control));
         break;
+    }
     case earth_pressure::ControlType::List:
         Choose(f.FieldList(field.control), Shown(value, field.shown), field.control);
         break;
     case earth_pressure::ControlType::Option: {
         // Switching an option on runs its reaction (the hydrodynamic boxes
         // follow the standard); switching the other off runs nothing.
-        const bool port = earth_pressure::DesignStandardOfText(PlainText(value).toStdString()) ==
-                          earth_pressure::DesignStandard::Port;
+        // Only the two standards the options offer: any other text (or a
+        // number) is no input of this window and is refused, not read as
+        // the fishing port.
+        using earth_pressure::DesignStandard;
+        const std::string text = value.isText() ? value.text() : std::string();
+        if (text != earth_pressure::DesignStandardText(DesignStandard::Port) &&
+            text != earth_pressure::DesignStandardText(DesignStandard::FishingPort))
+            throw office::WorkbookError("the saved design standard \"" + text + "\" is neither of the two");
+        const bool port = earth_pressure::DesignStandardOfText(text) == DesignStandard::Port;
         if (port) {
             f.Opn港湾基準->SetValue(true);
             f.Opn漁港基準->SetValue(false);
@@ -119,11 +165,13 @@ void ReadEarthPressureConditions()
         // sand writes default unit weights, which the saved ones then replace.
         for (const earth_pressure::LayerField& field : earth_pressure::LayerInputFields()) {
             const std::string control = earth_pressure::LayerControlName(field, i);
-            const QString text = Shown(Cell(earth_pressure::ConditionLayerCell(field, i)), field.shown);
-            if (field.type == earth_pressure::ControlType::List)
-                Choose(f.FieldList(control), text, field.control);
-            else
-                f.FieldBox(control).SetText(text);
+            const office::CellValue value = Cell(earth_pressure::ConditionLayerCell(field, i));
+            if (field.type == earth_pressure::ControlType::List) {
+                Choose(f.FieldList(control), Shown(value, field.shown), field.control);
+            } else {
+                controls::TextBox& box = f.FieldBox(control);
+                box.SetText(BoxText(box, value, field.shown, field.typing, field.control));
+            }
         }
     }
     Progress(75);

@@ -1,6 +1,7 @@
 #include "earth_pressure/NumericBox.h"
 
 #include "numeric/NumberRules.h"
+#include "numeric/TypedInput.h"
 
 #include <cmath>
 
@@ -131,6 +132,46 @@ bool CheckRefuses(const QString& text, short code)
     default:
         return false;
     }
+}
+
+namespace {
+
+typed_input::BoxFormat BoxFormatOf(short code)
+{
+    switch (code) {
+    case kFormatSigned:
+        return typed_input::BoxFormat::Signed;
+    case kFormat2Dec:
+        return typed_input::BoxFormat::TwoDecimals;
+    case kFormat1Dec:
+        return typed_input::BoxFormat::OneDecimal;
+    case kFormatWhole:
+        return typed_input::BoxFormat::Whole;
+    default:
+        return typed_input::BoxFormat::Shortest;
+    }
+}
+
+}  // namespace
+
+std::optional<QString> SavedBoxText(double value, const QString& allowed, int maxLength, short code)
+{
+    return SavedBoxText(value, allowed, maxLength, BoxFormatOf(code));
+}
+
+std::optional<QString> SavedBoxText(double value, const QString& allowed, int maxLength, typed_input::BoxFormat format)
+{
+    const std::string chars = allowed.toStdString();
+    const auto text = typed_input::TextForSavedNumber(value, {chars, maxLength, format});
+    if (!text)
+        return std::nullopt;
+    return QString::fromStdString(*text);
+}
+
+bool SavedTextFits(const QString& text, const QString& allowed, int maxLength)
+{
+    const std::string chars = allowed.toStdString();
+    return typed_input::CouldBeTyped(text.toStdString(), {chars, maxLength, typed_input::BoxFormat::Shortest});
 }
 
 }  // namespace numeric_box

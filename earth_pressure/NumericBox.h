@@ -6,6 +6,10 @@
 
 #include <QString>
 
+#include "numeric/TypedInput.h"
+
+#include <optional>
+
 namespace numeric_box {
 
 // Characters a box accepts while the user types.
@@ -57,5 +61,18 @@ bool CheckRefuses(const QString& text, short code);
 
 // The number at the start of a box's text, 0 when there is none.
 double ValueOf(const QString& text);
+
+// What a box with the characters `allowed`, the length `maxLength` and the
+// display format `code` shows for a number read from a saved project, or
+// nothing when no user could have typed it there (not finite, a sign in an
+// unsigned box, longer than the box once formatted). A code the windows do
+// not format with keeps the number's shortest text. The reader of each input
+// window refuses the project on nothing.
+std::optional<QString> SavedBoxText(double value, const QString& allowed, int maxLength, short code);
+// The same for a reader's own conversion ("#0.000" among them).
+std::optional<QString> SavedBoxText(double value, const QString& allowed, int maxLength, typed_input::BoxFormat format);
+// True when a text read from a saved project fits a box as it stands: the
+// box's length, the box's characters (`allowed` empty: any printable one).
+bool SavedTextFits(const QString& text, const QString& allowed, int maxLength);
 
 }  // namespace numeric_box

@@ -19,9 +19,6 @@ class QPrinter;
 
 namespace office {
 
-// Excel column width (characters) in points, and back.
-double ColumnWidthPoints(double characters);
-
 class SheetPainter {
 public:
     // Throws WorkbookError when the sheet would need an absurd number of
@@ -61,9 +58,5 @@ private:
     std::vector<CellRange> pages_;
     double scale_ = 1.0;
 };
-
-// Applies a spreadsheet number format ("General", "0.00", "#,##0.0",
-// "0.00;-0.00", "0%", literals in quotes) to a number.
-QString FormatCellNumber(double value, const std::string& format);
 
 }  // namespace office

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <cstring>
 #include <mutex>
@@ -213,6 +214,21 @@ int Workbook::indexOf(const Sheet& s) const
         if (sheets_[i].get() == &s)
             return static_cast<int>(i);
     return -1;
+}
+
+std::unique_ptr<Workbook> Workbook::clone() const
+{
+    auto copy = std::make_unique<Workbook>();
+    copy->active_ = active_;
+    copy->styles_ = styles_;
+    copy->styleIndex_ = styleIndex_;
+    copy->path = path;
+    copy->sheets_.reserve(sheets_.size());
+    for (const auto& s : sheets_) {
+        copy->sheets_.push_back(std::unique_ptr<Sheet>(new Sheet(*s)));
+        copy->sheets_.back()->book_ = copy.get();
+    }
+    return copy;
 }
 
 Sheet& Workbook::addSheet(std::string name)
@@ -1078,5 +1094,22 @@ void Sheet::setOutline(const CellRange& range, Border border)
     for (BorderIndex i : {BorderIndex::EdgeLeft, BorderIndex::EdgeTop, BorderIndex::EdgeBottom, BorderIndex::EdgeRight})
         setBorder(range, i, border);
 }
+
+// Maximum digit width of the default 11 pt Gothic in pixels at 96 dpi: the
+// unit in which column widths are counted.
+namespace {
+constexpr double kDigitPixels = 8.0;
+}  // namespace
+
+double ColumnWidthPoints(double characters)
+{
+    if (characters <= 0)
+        return 0;
+    // A stored width already holds the cell's padding (as Excel and
+    // LibreOffice read it), so adding it again would draw narrow columns
+    // twice as wide as those programs show them.
+    return std::floor(characters * kDigitPixels + 0.5) * 0.75;
+}
+
 
 }  // namespace office

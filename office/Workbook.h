@@ -204,11 +204,13 @@ struct RowInfo {
 
 inline constexpr double kDefaultRowHeight = 13.5;     // points, for an 11 pt Gothic
 inline constexpr double kDefaultColumnWidth = 8.38;   // characters of the default font
+// A column width in characters of the default font, in points (as the
+// file format counts it: whole pixels at 96 dpi with the cell's padding).
+double ColumnWidthPoints(double characters);
 
 class Sheet {
 public:
     Sheet(Workbook& book, std::string name);
-    Sheet(const Sheet&) = delete;
     Sheet& operator=(const Sheet&) = delete;
 
     Workbook& workbook() const { return *book_; }
@@ -309,6 +311,9 @@ public:
 
 private:
     friend class Workbook;
+    // Member by member, for Workbook::clone, which then points the copy at
+    // its own workbook.
+    Sheet(const Sheet&) = default;
     void moveCellsUp(const CellRange& range);
     void moveCellsLeft(const CellRange& range);
     void checkMergesForShift(const CellRange& range, bool horizontal) const;
@@ -329,6 +334,9 @@ public:
     Workbook();
     Workbook(const Workbook&) = delete;
     Workbook& operator=(const Workbook&) = delete;
+    // An independent copy: every sheet, cell, style and shape (pictures
+    // share their bytes until one side changes them).
+    std::unique_ptr<Workbook> clone() const;
 
     // ----- sheets, in tab order
     int sheetCount() const { return static_cast<int>(sheets_.size()); }

@@ -4,12 +4,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,89 +28,123 @@ std::string Stem(const std::string& title)
     return stem;
 }
 
-}  // namespace
-
-// Copies a file through a temporary file beside the target; true when the
-// copy is complete and as large as the original.
-bool CopyFileSafely(const std::string& from, const std::string& to)
+std::string TempBase()
 {
-    QFile in(QString::fromStdString(from));
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile out(QString::fromStdString(to));
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(1 << 20);
-        if (chunk.isEmpty()) {
-            if (in.error() != QFileDevice::NoError) {
-                out.cancelWriting();
-                return false;
-            }
-            break;
-        }
-        if (out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
-            return false;
-        }
-    }
-    if (!out.commit())
-        return false;
-    return QFileInfo(QString::fromStdString(to)).size() == QFileInfo(QString::fromStdString(from)).size();
+    QString base = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    if (base.isEmpty())
+        base = QDir::tempPath();
+    return QDir::cleanPath(base).toStdString();
 }
 
-namespace {
+// The folders this run made; those not kept go when the program ends.
+struct Folders {
+    std::mutex lock;
+    std::string base;
+    std::string current;
+    std::vector<std::string> made;
+    std::vector<std::string> kept;
 
-qint64 FileSize(const std::string& path)
+    ~Folders()
+    {
+        for (const std::string& dir : made) {
+            if (std::find(kept.begin(), kept.end(), dir) != kept.end())
+                continue;
+            std::error_code ignored;
+            std::filesystem::remove_all(std::filesystem::path(dir), ignored);
+        }
+    }
+};
+
+Folders& TheFolders()
 {
-    QFileInfo info(QString::fromStdString(path));
-    return info.exists() && info.isFile() ? info.size() : -1;
+    static Folders folders;
+    return folders;
+}
+
+bool IsOurPrivateFolder(const std::string& dir)
+{
+    struct stat st {};
+    return ::lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+           (st.st_mode & 077) == 0;
 }
 
 }  // namespace
 
 std::string WorkingCopyFolder()
 {
-    QString base = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-    if (base.isEmpty())
-        base = QDir::tempPath();
-    const std::string dir =
-        QDir(base).filePath(QStringLiteral("dorvane-%1").arg(static_cast<qulonglong>(::getuid()))).toStdString();
-    // mkdir never follows a link planted at the final name; the lstat below
-    // then refuses anything that is not our own private directory.
-    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
-        throw WorkbookError("cannot create the working folder " + dir + ": " + std::strerror(errno));
-    struct stat st {};
-    if (::lstat(dir.c_str(), &st) != 0)
-        throw WorkbookError("cannot inspect the working folder " + dir + ": " + std::strerror(errno));
-    if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
-        throw WorkbookError("the working folder " + dir + " is not a private folder of this user");
-    if ((st.st_mode & 077) != 0 && ::chmod(dir.c_str(), 0700) != 0)
-        throw WorkbookError("cannot make the working folder " + dir + " private");
-    return dir;
+    Folders& f = TheFolders();
+    std::lock_guard guard(f.lock);
+    const std::string base = TempBase();
+    if (!f.current.empty() && f.base == base && IsOurPrivateFolder(f.current))
+        return f.current;
+    // mkdtemp makes a new folder of a name nobody holds, readable by us alone.
+    std::string pattern = base + "/dorvane-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw FileWriteError(FileWriteError::Stage::WorkingCopy, base, errno);
+    f.base = base;
+    f.current = pattern;
+    f.made.push_back(pattern);
+    return pattern;
 }
 
-std::string WorkingCopyName(const std::string& fileTitle, int suffix)
+void KeepWorkingCopyFolder()
 {
-    return WorkingCopyFolder() + "/" + Stem(fileTitle) + std::to_string(suffix) + ".xlsx";
+    Folders& f = TheFolders();
+    std::lock_guard guard(f.lock);
+    if (f.current.empty())
+        return;
+    f.kept.push_back(f.current);
+    f.current.clear();
 }
 
-bool ReplaceWithFreshCopy(const std::string& from, const std::string& to)
+std::string WorkingCopyName(const std::string& projectTitle, int suffix)
 {
-    QFile::remove(QString::fromStdString(to));
+    const std::string stem = Stem(projectTitle);
+    return WorkingCopyFolder() + "/" + stem + std::to_string(suffix) + ".xlsx";
+}
+
+bool CopyFileSafely(const std::string& from, const std::string& to)
+{
     try {
-        return CopyFileSafely(from, to);
-    } catch (...) {
+        CopyFileVerified(from, to);
+        return true;
+    } catch (const WorkbookError&) {
         return false;
     }
 }
 
-bool BackupCopyVerified(const std::string& projectPath, const std::string& fileTitle)
+bool ReplaceWithFreshCopy(const std::string& from, const std::string& to)
 {
-    const std::string backup = WorkingCopyName(fileTitle, 2);
-    const qint64 size = FileSize(backup);
-    return size >= 0 && size == FileSize(projectPath);
+    ::unlink(to.c_str());
+    return CopyFileSafely(from, to);
+}
+
+std::string MakeBackupCopy(const std::string& projectPath, const std::string& projectTitle)
+{
+    const std::string backup = WorkingCopyName(projectTitle, 2);
+    const QByteArray bytes = ReadWholeFile(projectPath);
+    ::unlink(backup.c_str());
+    try {
+        WriteFileReplacing(backup, bytes);
+    } catch (const FileWriteError& e) {
+        throw FileWriteError(FileWriteError::Stage::WorkingCopy, e.folder(), e.error());
+    }
+    QByteArray back;
+    try {
+        back = ReadWholeFile(backup);
+    } catch (const WorkbookError&) {
+        throw FileWriteError(FileWriteError::Stage::WorkingCopy, WorkingCopyFolder(), EIO);
+    }
+    if (back != bytes) {
+        ::unlink(backup.c_str());
+        throw FileWriteError(FileWriteError::Stage::WorkingCopy, WorkingCopyFolder(), EIO);
+    }
+    return backup;
+}
+
+bool BackupCopyVerified(const std::string& projectPath, const std::string& projectTitle)
+{
+    return SameContent(WorkingCopyName(projectTitle, 2), projectPath);
 }
 
 }  // namespace office

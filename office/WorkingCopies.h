@@ -1,27 +1,43 @@
 #pragma once
-// Working copies of a project workbook in a private temp folder: the
-// preview copy (stem + "1.xlsx"), opened so that printing never touches the
-// user's file, and the backup copy (stem + "2.xlsx") made before a
-// calculation rewrites the project file and copied back when it fails.
-// The stem is the project's file name without its extension; the caller
-// hands over the project's path and file name.
+// Working copies of the project workbook: the preview copy (stem + "1.xlsx"),
+// opened so that printing never touches the user's file, and the backup copy
+// (stem + "2.xlsx") made before a calculation replaces the project file and
+// put back when a failed run touched it. The stem is the project's file name
+// without its extension.
+//
+// The copies lie in a folder private to the running program: made afresh
+// (mode 0700, a name no other program can hold) under the temp location at
+// the first copy of a run and removed when the program ends, so that two
+// programs, or two projects of the same file name, never share a copy.
+
+#include "office/FileSafety.h"
 
 #include <string>
 
 namespace office {
-// The private folder (mode 0700) under the temp location, created on first
-// use without following a planted link; ends without a separator.
-// Throws WorkbookError when it cannot be made safe.
+// The private folder of this run, without a trailing separator; made on
+// first use, and anew when the temp location changed or the folder vanished.
+// Throws FileWriteError (WorkingCopy) naming the temp location and the reason
+// when it cannot be made.
 std::string WorkingCopyFolder();
-// Path of a copy: folder + "/" + stem of fileTitle + suffix + ".xlsx".
-// Throws WorkbookError when fileTitle has no stem.
-std::string WorkingCopyName(const std::string& fileTitle, int suffix);
+// Leaves the current folder on disk when the program ends (it holds a copy
+// the user has been told about) and makes later copies in a new one.
+void KeepWorkingCopyFolder();
+// Path of a copy: folder + "/" + stem + suffix + ".xlsx". Throws
+// WorkbookError when the title has no stem.
+std::string WorkingCopyName(const std::string& projectTitle, int suffix);
 // Copies a file through a temporary file beside the target; true when the
-// copy is complete and as large as the original.
+// copy is complete and byte for byte the original.
 bool CopyFileSafely(const std::string& from, const std::string& to);
 // Deletes `to` first, so that a failed copy never leaves a stale one, then
 // copies safely; false (never a throw) when the copy was not made.
 bool ReplaceWithFreshCopy(const std::string& from, const std::string& to);
-// True when the backup copy of the project exists and has the size of its file.
-bool BackupCopyVerified(const std::string& projectPath, const std::string& fileTitle);
+// Makes the backup copy of a project file and verifies it byte for byte;
+// returns its path. Throws FileWriteError (WorkingCopy) naming the working
+// folder when the copy cannot be written there, WorkbookError when the
+// project file cannot be read.
+std::string MakeBackupCopy(const std::string& projectPath, const std::string& projectTitle);
+// True when the backup copy of the project exists and holds the project
+// file's bytes.
+bool BackupCopyVerified(const std::string& projectPath, const std::string& projectTitle);
 }  // namespace office

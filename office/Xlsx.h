@@ -4,6 +4,7 @@
 // (values, formats, merges, sizes, page set-up, protection, sheet states,
 // selection and named shapes with their pictures and embedded drawings).
 
+#include "office/FileSafety.h"
 #include "office/Workbook.h"
 
 #include <QByteArray>
@@ -23,7 +24,8 @@ std::unique_ptr<Workbook> ReadXlsx(const QByteArray& package);
 std::unique_ptr<Workbook> LoadWorkbook(const std::string& path);
 // Writes the workbook to a temporary file beside `path` and renames it over
 // `path` only when it is complete, so a failed save leaves the previous
-// file in place. Throws WorkbookError.
+// file in place (WriteFileReplacing: a link at `path` is followed). Throws
+// WorkbookError, FileWriteError when the file system refuses.
 void SaveWorkbook(const Workbook& book, const std::string& path);
 
 // Limits that keep a hostile package from exhausting memory.
@@ -36,11 +38,5 @@ inline constexpr int kMaxParts = 20000;
 inline constexpr qint64 kMaxCellSlots = 2LL * 1024 * 1024;
 inline constexpr int kMaxSheets = 1000;
 
-namespace testing_hooks {
-// Called by SaveWorkbook after the temporary file has been written and
-// before it replaces the target; a hook that throws simulates a failure
-// half-way through a save.
-inline void (*beforeReplace)(const std::string& targetPath) = nullptr;
-}  // namespace testing_hooks
 
 }  // namespace office

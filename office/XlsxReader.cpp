@@ -4,13 +4,11 @@
 
 #include "office/Xlsx.h"
 
-#include "office/SheetPainter.h"
 #include "office/detail/XlsxCommon.h"
 #include "office/detail/XmlScanner.h"
 #include "office/detail/Zip.h"
 
 #include <QFile>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <charconv>
@@ -19,6 +17,7 @@
 #include <future>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <optional>
 
 namespace office {
@@ -32,121 +31,68 @@ namespace {
     throw WorkbookError("the workbook is damaged (" + part + "): " + why);
 }
 
-// A stream reader that refuses document type declarations and reports
-// XML errors as WorkbookError.
-class Xml {
+// Every part goes through the one strict scanner, which refuses document
+// type declarations (so no entity can be expanded or fetched), keeps to the
+// nesting limit and reports any fault as WorkbookError. It holds the part's
+// bytes for as long as it reads them.
+struct PartBytes {
+    QByteArray bytes;
+};
+class Xml : private PartBytes, public XmlScanner {
 public:
-    Xml(const QByteArray& data, std::string part) : r_(data), part_(std::move(part)) {}
-
-    // Next start element (true) or end of document (false).
-    bool nextStart()
+    Xml(QByteArray data, std::string part)
+        : PartBytes{std::move(data)},
+          XmlScanner(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), std::move(part))
     {
-        while (true) {
-            const auto t = next();
-            if (t == QXmlStreamReader::StartElement)
-                return true;
-            if (t == QXmlStreamReader::EndDocument)
-                return false;
-        }
     }
-    // Next start element inside the current element; false at its end.
-    bool nextChild(int depth)
-    {
-        while (true) {
-            const auto t = next();
-            if (t == QXmlStreamReader::StartElement)
-                return true;
-            if (t == QXmlStreamReader::EndElement && depth_ < depth)
-                return false;
-            if (t == QXmlStreamReader::EndDocument)
-                Damaged(part_, "unexpected end");
-        }
-    }
-    QXmlStreamReader::TokenType next()
-    {
-        const auto t = r_.readNext();
-        if (t == QXmlStreamReader::DTD)
-            Damaged(part_, "document type declarations are not accepted");
-        if (t == QXmlStreamReader::EntityReference)
-            Damaged(part_, "entity references are not accepted");
-        if (r_.hasError())
-            Damaged(part_, r_.errorString().toStdString());
-        if (t == QXmlStreamReader::StartElement)
-            ++depth_;
-        else if (t == QXmlStreamReader::EndElement)
-            --depth_;
-        return t;
-    }
-    // Text content of the current element (which is then closed).
-    QString text()
-    {
-        QString out;
-        const int depth = depth_;
-        while (true) {
-            const auto t = next();
-            if (t == QXmlStreamReader::Characters)
-                out += r_.text();
-            else if (t == QXmlStreamReader::EndElement && depth_ < depth)
-                return out;
-            else if (t == QXmlStreamReader::EndDocument)
-                Damaged(part_, "unexpected end");
-        }
-    }
-    void skip()
-    {
-        const int depth = depth_;
-        while (depth_ >= depth) {
-            if (next() == QXmlStreamReader::EndDocument)
-                Damaged(part_, "unexpected end");
-        }
-    }
-    QStringView name() const { return r_.name(); }
-    int depth() const { return depth_; }
-    QStringView attr(QLatin1StringView name) const { return r_.attributes().value(name); }
-    QStringView attrNs(QLatin1StringView ns, QLatin1StringView name) const { return r_.attributes().value(ns, name); }
-    bool has(QLatin1StringView name) const { return r_.attributes().hasAttribute(name); }
-    const std::string& part() const { return part_; }
-
-private:
-    QXmlStreamReader r_;
-    std::string part_;
-    int depth_ = 0;
 };
 
-std::string Std(QStringView s)
+int SvInt(std::string_view s, int fallback = 0)
 {
-    return s.toString().toStdString();
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    int v = 0;
+    auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+    return res.ec == std::errc() && res.ptr == s.data() + s.size() && !s.empty() ? v : fallback;
 }
 
-int ToInt(QStringView s, int fallback = 0)
+long long SvLong(std::string_view s, long long fallback = 0)
 {
-    bool ok = false;
-    const int v = s.toInt(&ok);
-    return ok ? v : fallback;
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    long long v = 0;
+    auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+    return res.ec == std::errc() && res.ptr == s.data() + s.size() && !s.empty() ? v : fallback;
 }
 
-double ToDouble(QStringView s, double fallback = 0.0)
+double SvDouble(std::string_view s, double fallback = 0.0)
 {
-    bool ok = false;
-    const double v = s.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : fallback;
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    double v = 0;
+    auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+    return res.ec == std::errc() && res.ptr == s.data() + s.size() && !s.empty() && std::isfinite(v) ? v : fallback;
 }
 
-bool ToBool(QStringView s, bool fallback = false)
+bool SvBool(std::string_view s, bool fallback = false)
 {
-    if (s.isEmpty())
+    if (s.empty())
         return fallback;
-    return s == u"1" || s == u"true";
+    return s == "1" || s == "true";
 }
 
-Color ParseColor(Xml& x)
+Color ParseColor(const Xml& x)
 {
-    const QStringView rgb = x.attr(QLatin1StringView("rgb"));
-    if (rgb.isEmpty())
+    const std::string_view rgb = x.attr("rgb");
+    if (rgb.empty())
         return kAutomatic;  // theme and indexed colours are read as automatic
-    bool ok = false;
-    quint32 v = rgb.toUInt(&ok, 16);
-    if (!ok)
+    quint32 v = 0;
+    const auto res = std::from_chars(rgb.data(), rgb.data() + rgb.size(), v, 16);
+    if (res.ec != std::errc() || res.ptr != rgb.data() + rgb.size())
         return kAutomatic;
     if (rgb.size() <= 6)
         v |= 0xFF000000u;
@@ -204,14 +150,14 @@ std::map<std::string, Relationship> ReadRels(ZipReader& zip, const std::string& 
         return rels;
     Xml x(zip.read(path), path);
     while (x.nextStart()) {
-        if (x.name() != u"Relationship")
+        if (x.name() != "Relationship")
             continue;
         Relationship r;
-        r.type = Std(x.attr(QLatin1StringView("Type")));
-        r.external = x.attr(QLatin1StringView("TargetMode")) == u"External";
-        const std::string target = Std(x.attr(QLatin1StringView("Target")));
+        r.type = std::string(x.attr("Type"));
+        r.external = x.attr("TargetMode") == "External";
+        const std::string target = std::string(x.attr("Target"));
         r.target = r.external ? target : ResolveTarget(part, target);
-        rels[Std(x.attr(QLatin1StringView("Id")))] = r;
+        rels[std::string(x.attr("Id"))] = r;
     }
     return rels;
 }
@@ -224,10 +170,10 @@ struct StyleTable {
 
 void ReadBorderEdge(Xml& x, Border& b)
 {
-    b.style = LineStyleFromName(Std(x.attr(QLatin1StringView("style"))).c_str());
+    b.style = LineStyleFromName(std::string(x.attr("style")).c_str());
     const int depth = x.depth();
     while (x.nextChild(depth))
-        if (x.name() == u"color")
+        if (x.name() == "color")
             b.color = ParseColor(x);
 }
 
@@ -251,13 +197,13 @@ StyleTable ReadStyles(ZipReader& zip, const std::string& part, Workbook& book)
 
     Xml x(zip.read(part), part);
     while (x.nextStart()) {
-        const QStringView n = x.name();
-        if (n == u"numFmt") {
-            numFmts[ToInt(x.attr(QLatin1StringView("numFmtId")))] = Std(x.attr(QLatin1StringView("formatCode")));
-        } else if (n == u"fonts") {
+        const std::string_view n = x.name();
+        if (n == "numFmt") {
+            numFmts[SvInt(x.attr("numFmtId"))] = std::string(x.attr("formatCode"));
+        } else if (n == "fonts") {
             const int depth = x.depth();
             while (x.nextChild(depth)) {
-                if (x.name() != u"font") {
+                if (x.name() != "font") {
                     x.skip();
                     continue;
                 }
@@ -265,21 +211,21 @@ StyleTable ReadStyles(ZipReader& zip, const std::string& part, Workbook& book)
                 f.name.clear();
                 const int fd = x.depth();
                 while (x.nextChild(fd)) {
-                    const QStringView e = x.name();
-                    const QStringView val = x.attr(QLatin1StringView("val"));
-                    if (e == u"b")
-                        f.bold = ToBool(val, true);
-                    else if (e == u"i")
-                        f.italic = ToBool(val, true);
-                    else if (e == u"strike")
-                        f.strike = ToBool(val, true);
-                    else if (e == u"u")
-                        f.underline = val != u"none";
-                    else if (e == u"sz")
-                        f.size = std::clamp(ToDouble(val, kDefaultFontSize), 1.0, 409.0);
-                    else if (e == u"name" || (e == u"rFont" && f.name.empty()))
-                        f.name = Std(val);
-                    else if (e == u"color")
+                    const std::string_view e = x.name();
+                    const std::string_view val = x.attr("val");
+                    if (e == "b")
+                        f.bold = SvBool(val, true);
+                    else if (e == "i")
+                        f.italic = SvBool(val, true);
+                    else if (e == "strike")
+                        f.strike = SvBool(val, true);
+                    else if (e == "")
+                        f.underline = val != "none";
+                    else if (e == "sz")
+                        f.size = std::clamp(SvDouble(val, kDefaultFontSize), 1.0, 409.0);
+                    else if (e == "name" || (e == "rFont" && f.name.empty()))
+                        f.name = std::string(val);
+                    else if (e == "color")
                         f.color = ParseColor(x);
                     x.skip();
                 }
@@ -287,10 +233,10 @@ StyleTable ReadStyles(ZipReader& zip, const std::string& part, Workbook& book)
                     f.name = kDefaultFontName;
                 fonts.push_back(f);
             }
-        } else if (n == u"fills") {
+        } else if (n == "fills") {
             const int depth = x.depth();
             while (x.nextChild(depth)) {
-                if (x.name() != u"fill") {
+                if (x.name() != "fill") {
                     x.skip();
                     continue;
                 }
@@ -298,31 +244,31 @@ StyleTable ReadStyles(ZipReader& zip, const std::string& part, Workbook& book)
                 bool solid = false;
                 const int fd = x.depth();
                 while (x.nextChild(fd)) {
-                    if (x.name() == u"patternFill")
-                        solid = x.attr(QLatin1StringView("patternType")) == u"solid";
-                    else if (x.name() == u"fgColor" && solid)
+                    if (x.name() == "patternFill")
+                        solid = x.attr("patternType") == "solid";
+                    else if (x.name() == "fgColor" && solid)
                         c = ParseColor(x);
                 }
                 fills.push_back(solid ? c : kAutomatic);
             }
-        } else if (n == u"borders") {
+        } else if (n == "borders") {
             const int depth = x.depth();
             while (x.nextChild(depth)) {
-                if (x.name() != u"border") {
+                if (x.name() != "border") {
                     x.skip();
                     continue;
                 }
                 BorderSet b;
-                b.up = ToBool(x.attr(QLatin1StringView("diagonalUp")));
-                b.down = ToBool(x.attr(QLatin1StringView("diagonalDown")));
+                b.up = SvBool(x.attr("diagonalUp"));
+                b.down = SvBool(x.attr("diagonalDown"));
                 const int bd = x.depth();
                 while (x.nextChild(bd)) {
-                    const QStringView e = x.name();
-                    Border* edge = e == u"left" || e == u"start"  ? &b.left
-                                   : e == u"right" || e == u"end" ? &b.right
-                                   : e == u"top"                  ? &b.top
-                                   : e == u"bottom"               ? &b.bottom
-                                   : e == u"diagonal"             ? &b.diagonal
+                    const std::string_view e = x.name();
+                    Border* edge = e == "left" || e == "start"  ? &b.left
+                                   : e == "right" || e == "end" ? &b.right
+                                   : e == "top"                  ? &b.top
+                                   : e == "bottom"               ? &b.bottom
+                                   : e == "diagonal"             ? &b.diagonal
                                                                   : nullptr;
                     if (edge)
                         ReadBorderEdge(x, *edge);
@@ -331,24 +277,24 @@ StyleTable ReadStyles(ZipReader& zip, const std::string& part, Workbook& book)
                 }
                 borders.push_back(b);
             }
-        } else if (n == u"cellXfs") {
+        } else if (n == "cellXfs") {
             const int depth = x.depth();
             while (x.nextChild(depth)) {
-                if (x.name() != u"xf") {
+                if (x.name() != "xf") {
                     x.skip();
                     continue;
                 }
                 CellFormat f;
-                const int numFmtId = ToInt(x.attr(QLatin1StringView("numFmtId")));
+                const int numFmtId = SvInt(x.attr("numFmtId"));
                 auto nf = numFmts.find(numFmtId);
                 f.numberFormat = nf != numFmts.end() ? nf->second : "General";
-                const int fontId = ToInt(x.attr(QLatin1StringView("fontId")));
+                const int fontId = SvInt(x.attr("fontId"));
                 if (fontId >= 0 && static_cast<std::size_t>(fontId) < fonts.size())
                     f.font = fonts[static_cast<std::size_t>(fontId)];
-                const int fillId = ToInt(x.attr(QLatin1StringView("fillId")));
+                const int fillId = SvInt(x.attr("fillId"));
                 if (fillId >= 0 && static_cast<std::size_t>(fillId) < fills.size())
                     f.fill = fills[static_cast<std::size_t>(fillId)];
-                const int borderId = ToInt(x.attr(QLatin1StringView("borderId")));
+                const int borderId = SvInt(x.attr("borderId"));
                 if (borderId >= 0 && static_cast<std::size_t>(borderId) < borders.size()) {
                     const BorderSet& b = borders[static_cast<std::size_t>(borderId)];
                     f.left = b.left;
@@ -362,14 +308,14 @@ StyleTable ReadStyles(ZipReader& zip, const std::string& part, Workbook& book)
                 }
                 const int xd = x.depth();
                 while (x.nextChild(xd)) {
-                    if (x.name() == u"alignment") {
-                        f.horizontal = HAlignFromName(Std(x.attr(QLatin1StringView("horizontal"))));
-                        f.vertical = VAlignFromName(Std(x.attr(QLatin1StringView("vertical"))));
-                        f.wrapText = ToBool(x.attr(QLatin1StringView("wrapText")));
-                        f.shrinkToFit = ToBool(x.attr(QLatin1StringView("shrinkToFit")));
-                        f.indent = std::clamp(ToInt(x.attr(QLatin1StringView("indent"))), 0, 250);
-                    } else if (x.name() == u"protection") {
-                        f.locked = ToBool(x.attr(QLatin1StringView("locked")), true);
+                    if (x.name() == "alignment") {
+                        f.horizontal = HAlignFromName(std::string(x.attr("horizontal")));
+                        f.vertical = VAlignFromName(std::string(x.attr("vertical")));
+                        f.wrapText = SvBool(x.attr("wrapText"));
+                        f.shrinkToFit = SvBool(x.attr("shrinkToFit"));
+                        f.indent = std::clamp(SvInt(x.attr("indent")), 0, 250);
+                    } else if (x.name() == "protection") {
+                        f.locked = SvBool(x.attr("locked"), true);
                     }
                     x.skip();
                 }
@@ -391,18 +337,18 @@ std::vector<std::string> ReadSharedStrings(ZipReader& zip, const std::string& pa
         return out;
     Xml x(zip.read(part), part);
     while (x.nextStart()) {
-        if (x.name() != u"si")
+        if (x.name() != "si")
             continue;
-        QString text;
+        std::string text;
         const int depth = x.depth();
         while (x.nextChild(depth)) {
-            const QStringView n = x.name();
-            if (n == u"t") {
+            const std::string_view n = x.name();
+            if (n == "t") {
                 text += x.text();
-            } else if (n == u"r") {
+            } else if (n == "r") {
                 const int rd = x.depth();
                 while (x.nextChild(rd)) {
-                    if (x.name() == u"t")
+                    if (x.name() == "t")
                         text += x.text();
                     else
                         x.skip();
@@ -411,7 +357,7 @@ std::vector<std::string> ReadSharedStrings(ZipReader& zip, const std::string& pa
                 x.skip();  // phonetic runs and properties are not part of the value
             }
         }
-        out.push_back(DecodeEscapes(text.toStdString()));
+        out.push_back(DecodeEscapes(text));
     }
     return out;
 }
@@ -440,34 +386,6 @@ struct SheetResult {
     std::string drawingRelId;
 };
 
-int SvInt(std::string_view s, int fallback = 0)
-{
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    int v = 0;
-    auto res = std::from_chars(s.data(), s.data() + s.size(), v);
-    return res.ec == std::errc() && res.ptr == s.data() + s.size() && !s.empty() ? v : fallback;
-}
-
-double SvDouble(std::string_view s, double fallback = 0.0)
-{
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    double v = 0;
-    auto res = std::from_chars(s.data(), s.data() + s.size(), v);
-    return res.ec == std::errc() && res.ptr == s.data() + s.size() && !s.empty() && std::isfinite(v) ? v : fallback;
-}
-
-bool SvBool(std::string_view s, bool fallback = false)
-{
-    if (s.empty())
-        return fallback;
-    return s == "1" || s == "true";
-}
-
-// Worksheets are the bulk of a package: they go through the fast scanner.
 SheetResult ReadSheet(const QByteArray& data, const std::string& part, Sheet& s, const StyleTable& styles,
                       const std::vector<std::string>& strings, std::atomic<long long>& cellSlots)
 {
@@ -666,8 +584,8 @@ void ReadDrawing(ZipReader& zip, const std::string& part, Sheet& s)
     const auto rels = ReadRels(zip, part);
     Xml x(zip.read(part), part);
     while (x.nextStart()) {
-        const QStringView n = x.name();
-        if (n != u"oneCellAnchor" && n != u"twoCellAnchor" && n != u"absoluteAnchor") {
+        const std::string_view n = x.name();
+        if (n != "oneCellAnchor" && n != "twoCellAnchor" && n != "absoluteAnchor") {
             continue;
         }
         Shape shape;
@@ -679,23 +597,23 @@ void ReadDrawing(ZipReader& zip, const std::string& part, Sheet& s)
         long long toDx = 0, toDy = 0;
         const int depth = x.depth();
         while (x.nextChild(depth)) {
-            const QStringView e = x.name();
-            if (e == u"from" || e == u"to") {
-                const bool from = e == u"from";
+            const std::string_view e = x.name();
+            if (e == "from" || e == "to") {
+                const bool from = e == "from";
                 int col = 0, row = 0;
                 long long colOff = 0, rowOff = 0;
                 const int fd = x.depth();
                 while (x.nextChild(fd)) {
-                    const QStringView k = x.name();
-                    const QString t = x.text();
-                    if (k == u"col")
-                        col = t.toInt();
-                    else if (k == u"row")
-                        row = t.toInt();
-                    else if (k == u"colOff")
-                        colOff = t.toLongLong();
-                    else if (k == u"rowOff")
-                        rowOff = t.toLongLong();
+                    const std::string_view k = x.name();
+                    const std::string t = x.text();
+                    if (k == "col")
+                        col = SvInt(t);
+                    else if (k == "row")
+                        row = SvInt(t);
+                    else if (k == "colOff")
+                        colOff = SvLong(t);
+                    else if (k == "rowOff")
+                        rowOff = SvLong(t);
                 }
                 col = std::clamp(col + 1, 1, kMaxColumns);
                 row = std::clamp(row + 1, 1, kMaxRows);
@@ -708,26 +626,26 @@ void ReadDrawing(ZipReader& zip, const std::string& part, Sheet& s)
                     toDx = colOff;
                     toDy = rowOff;
                 }
-            } else if (e == u"ext" && extCx < 0) {
-                extCx = x.attr(QLatin1StringView("cx")).toLongLong();
-                extCy = x.attr(QLatin1StringView("cy")).toLongLong();
+            } else if (e == "ext" && extCx < 0) {
+                extCx = SvLong(x.attr("cx"));
+                extCy = SvLong(x.attr("cy"));
                 x.skip();
             } else {
                 // Walk the shape's subtree for its name, picture and size.
-                const bool pic = e == u"pic";
+                const bool pic = e == "pic";
                 isPicture |= pic;
                 const int sd = x.depth();
                 while (x.nextChild(sd)) {
-                    const QStringView k = x.name();
-                    if (k == u"cNvPr" && shape.name.empty()) {
-                        shape.name = Std(x.attr(QLatin1StringView("name")));
-                        shape.description = Std(x.attr(QLatin1StringView("descr")));
-                        shapeId = ToInt(x.attr(QLatin1StringView("id")));
-                    } else if (k == u"blip") {
-                        embed = Std(x.attrNs(QLatin1StringView(kNsRel), QLatin1StringView("embed")));
-                    } else if (k == u"ext" && extCx < 0 && x.has(QLatin1StringView("cx"))) {
-                        extCx = x.attr(QLatin1StringView("cx")).toLongLong();
-                        extCy = x.attr(QLatin1StringView("cy")).toLongLong();
+                    const std::string_view k = x.name();
+                    if (k == "cNvPr" && shape.name.empty()) {
+                        shape.name = std::string(x.attr("name"));
+                        shape.description = std::string(x.attr("descr"));
+                        shapeId = SvInt(x.attr("id"));
+                    } else if (k == "blip") {
+                        embed = std::string(x.attrNs(kNsRel, "embed"));
+                    } else if (k == "ext" && extCx < 0 && x.has("cx")) {
+                        extCx = SvLong(x.attr("cx"));
+                        extCy = SvLong(x.attr("cy"));
                     }
                 }
             }
@@ -805,17 +723,17 @@ std::unique_ptr<Workbook> ReadXlsx(const QByteArray& package)
     {
         Xml x(zip.read(workbookPart), workbookPart);
         while (x.nextStart()) {
-            const QStringView n = x.name();
-            if (n == u"workbookView") {
-                activeTab = ToInt(x.attr(QLatin1StringView("activeTab")));
-            } else if (n == u"sheet") {
+            const std::string_view n = x.name();
+            if (n == "workbookView") {
+                activeTab = SvInt(x.attr("activeTab"));
+            } else if (n == "sheet") {
                 SheetEntry e;
-                e.name = Std(x.attr(QLatin1StringView("name")));
-                const QStringView state = x.attr(QLatin1StringView("state"));
-                e.visibility = state == u"hidden"       ? Visibility::Hidden
-                               : state == u"veryHidden" ? Visibility::VeryHidden
+                e.name = std::string(x.attr("name"));
+                const std::string_view state = x.attr("state");
+                e.visibility = state == "hidden"       ? Visibility::Hidden
+                               : state == "veryHidden" ? Visibility::VeryHidden
                                                         : Visibility::Visible;
-                const std::string rid = Std(x.attrNs(QLatin1StringView(kNsRel), QLatin1StringView("id")));
+                const std::string rid = std::string(x.attrNs(kNsRel, "id"));
                 auto it = wbRels.find(rid);
                 if (it == wbRels.end() || it->second.external)
                     Damaged(workbookPart, "sheet \"" + e.name + "\" has no part");
@@ -823,12 +741,12 @@ std::unique_ptr<Workbook> ReadXlsx(const QByteArray& package)
                     continue;  // chart sheets and the like are not kept
                 e.part = it->second.target;
                 entries.push_back(std::move(e));
-            } else if (n == u"definedName") {
-                const QString name = x.attr(QLatin1StringView("name")).toString();
-                const bool local = x.has(QLatin1StringView("localSheetId"));
-                const int sheetId = ToInt(x.attr(QLatin1StringView("localSheetId")), -1);
-                const std::string text = x.text().toStdString();
-                if (name == u"_xlnm.Print_Area" && local)
+            } else if (n == "definedName") {
+                const std::string name(x.attr("name"));
+                const bool local = x.has("localSheetId");
+                const int sheetId = SvInt(x.attr("localSheetId"), -1);
+                const std::string text = x.text();
+                if (name == "_xlnm.Print_Area" && local)
                     printAreas.emplace_back(sheetId, text);
             }
         }
@@ -905,6 +823,53 @@ std::unique_ptr<Workbook> ReadXlsx(const QByteArray& package)
     return book;
 }
 
+namespace {
+
+// The workbooks read last, by their bytes. Every Calculate opens the same
+// template: a file whose bytes are those of one read before is not parsed
+// again but copied from the model read then.
+class ReadCache {
+public:
+    std::unique_ptr<Workbook> find(const QByteArray& bytes)
+    {
+        std::lock_guard lock(mutex_);
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            if (it->bytes == bytes) {
+                std::rotate(entries_.begin(), it, it + 1);
+                return entries_.front().book->clone();
+            }
+        return nullptr;
+    }
+    void keep(const QByteArray& bytes, const Workbook& book)
+    {
+        if (bytes.size() > kMaxCachedBytes)
+            return;
+        auto copy = book.clone();
+        std::lock_guard lock(mutex_);
+        entries_.insert(entries_.begin(), Entry{bytes, std::move(copy)});
+        if (entries_.size() > kEntries)
+            entries_.pop_back();
+    }
+
+private:
+    static constexpr std::size_t kEntries = 2;
+    static constexpr qsizetype kMaxCachedBytes = 16 * 1024 * 1024;
+    struct Entry {
+        QByteArray bytes;
+        std::unique_ptr<Workbook> book;
+    };
+    std::mutex mutex_;
+    std::vector<Entry> entries_;
+};
+
+ReadCache& Cache()
+{
+    static ReadCache cache;
+    return cache;
+}
+
+}  // namespace
+
 std::unique_ptr<Workbook> LoadWorkbook(const std::string& path)
 {
     QFile file(QString::fromStdString(path));
@@ -913,13 +878,17 @@ std::unique_ptr<Workbook> LoadWorkbook(const std::string& path)
     if (file.size() > kMaxPackageBytes)
         throw WorkbookError(path + " is too large to be a workbook");
     const QByteArray bytes = file.readAll();
-    try {
-        auto book = ReadXlsx(bytes);
-        book->path = path;
-        return book;
-    } catch (const WorkbookError& e) {
-        throw WorkbookError(path + ": " + e.what());
+    std::unique_ptr<Workbook> book = Cache().find(bytes);
+    if (!book) {
+        try {
+            book = ReadXlsx(bytes);
+        } catch (const WorkbookError& e) {
+            throw WorkbookError(path + ": " + e.what());
+        }
+        Cache().keep(bytes, *book);
     }
+    book->path = path;
+    return book;
 }
 
 }  // namespace office

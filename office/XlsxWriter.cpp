@@ -10,7 +10,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -719,28 +718,7 @@ void SaveWorkbook(const Workbook& book, const std::string& path)
 {
     if (path.empty())
         throw WorkbookError("no file name to save the workbook under");
-    const QByteArray bytes = WriteXlsx(book);
-    const QString target = QString::fromStdString(path);
-    QSaveFile file(target);
-    // The temporary file lies beside the target and replaces it by a rename
-    // only once it is complete.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        throw WorkbookError("cannot write " + path + ": " + file.errorString().toStdString());
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        throw WorkbookError("cannot write " + path + ": " + file.errorString().toStdString());
-    }
-    if (testing_hooks::beforeReplace) {
-        try {
-            testing_hooks::beforeReplace(file.fileName().toStdString());
-        } catch (...) {
-            file.cancelWriting();
-            throw;
-        }
-    }
-    if (!file.commit())
-        throw WorkbookError("cannot save " + path + ": " + file.errorString().toStdString());
+    WriteFileReplacing(path, WriteXlsx(book));
 }
 
 }  // namespace office

@@ -2,16 +2,16 @@
 
 #include "office/CellAddress.h"
 #include "office/ExcelApplication.h"
+#include "shell/CalculateStages.h"
 #include "shell/DialogService.h"
 #include "shell/GeneralProcedures.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/MessageCatalogue.h"
+#include "shell/ProjectFileGuard.h"
 #include "shell/ProjectKind.h"
 #include "shell/ProjectWorkbook.h"
 #include "shell/core/ProjectState.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QProgressBar>
 
 #include <exception>
@@ -19,27 +19,16 @@
 
 namespace {
 
-bool ProjectFileExists()
+// After a failed run: the backup copy goes back when something touched the
+// project file. When that fails the user is told where the copy lies, so
+// that nothing is lost.
+void RestoreProjectFile(ProjectFileGuard& guard)
 {
-    const QFileInfo info(QString::fromStdString(CurrentFilePath));
-    return info.exists() || info.isSymLink();
-}
-
-// Puts the backup copy back over the project file. When that fails the user
-// is told where the copy lies, so that nothing is lost.
-void RestoreProjectFile()
-{
-    try {
-        CopyBackWorkingCopy();
-    } catch (const std::exception&) {
-        QString backup;
-        try {
-            backup = QString::fromStdString(ProjectWorkingCopyName(2));
-        } catch (const std::exception&) {
-            backup = QString::fromStdString(WorkingCopyPath);
-        }
-        Dialogs().MessageBox(BackupRestoreFailedText(backup), message_style::Exclamation);
-    }
+    if (!guard.RestoreIfTouched())
+        Dialogs().MessageBox(BackupRestoreFailedText(QString::fromStdString(guard.backupPath())),
+                             message_style::Exclamation);
+    else
+        guard.Discard();
 }
 
 }  // namespace
@@ -66,25 +55,25 @@ void RunCalculateCommand()
             return;
     }
 
-    // Backup and deletion. The old project file is deleted only once a
-    // complete copy of it lies in the working folder; a project whose file
-    // has gone meanwhile simply calculates anew.
-    bool oldFileDeleted = false;
-    if (!NewProjectFlag && ProjectFileExists()) {
-        bool backedUp = false;
-        try {
-            backedUp = OpenWorkingCopy(2) && ProjectBackupCopyVerified();
-        } catch (const std::exception&) {
-            backedUp = false;
-        }
-        if (!backedUp || !QFile::remove(QString::fromStdString(CurrentFilePath))) {
-            PreviewOpenCount = 0;
-            ExcelStage = 0;
-            ShowProgramMessage(msg::FileAlreadyOpen, msg::Exclamation);
-            return;
-        }
-        oldFileDeleted = true;
+    // The project file is never deleted: the new workbook replaces it in one
+    // step once complete. Before the run a verified backup copy of a saved
+    // project is made, and the project folder must take a new file, so that
+    // a run which could not save does not start.
+    ProjectFileGuard guard;
+    switch (guard.Prepare(CurrentFilePath, CurrentFileTitle, !NewProjectFlag)) {
+    case ProjectFileGuard::Outcome::Ready:
+        break;
+    case ProjectFileGuard::Outcome::FileInUse:
+        PreviewOpenCount = 0;
+        ShowProgramMessage(msg::FileAlreadyOpen, msg::Exclamation);
+        return;
+    case ProjectFileGuard::Outcome::WriteRefused:
+        PreviewOpenCount = 0;
+        Dialogs().MessageBox(guard.refusal(), message_style::Exclamation);
+        return;
     }
+    calculate_stage::Reached(calculate_stage::BackupMade);
+    calculate_stage::Reached(calculate_stage::FolderProbed);
 
     BusyPointer pointer;
     ProjectKind* const kind = FindProjectKind(CalcKind);
@@ -96,23 +85,24 @@ void RunCalculateCommand()
             // box: a dialog that answers 0 must not let faulty input run.
             if (!kind->Validate()) {
                 pointer.Restore();
-                if (oldFileDeleted)
-                    RestoreProjectFile();
+                RestoreProjectFile(guard);
                 return;
             }
+            calculate_stage::Reached(calculate_stage::Validated);
 
             ExcelApp = std::make_shared<office::ExcelApplication>();
             workbookAppCreated = true;
             kind->Run();
+            calculate_stage::Reached(calculate_stage::Saved);
 
             main.SetStatusText(QString());
             SetBusyPicture(false);
             main.ApplyUiState(kind->CalculatedEvent());
-        } else if (oldFileDeleted) {
-            // A kind without calculation (2, the cantilever sheet pile):
-            // nothing replaces the project file, so it must come back.
-            RestoreProjectFile();
         }
+        // Saved, or (a kind without calculation, 2, the cantilever sheet
+        // pile) nothing replaced: the backup copy has done its work.
+        guard.Discard();
+        calculate_stage::Reached(calculate_stage::Finished);
 
         PreviewOpenCount = 0;
         if (kind)
@@ -126,7 +116,7 @@ void RunCalculateCommand()
         // Also a failure before the workbook application existed is reported:
         // the user must learn that nothing was calculated.
         if (ExcelStage != 3)
-            ShowProgramMessage(msg::ErrorDuring, msg::Exclamation, QStringLiteral("計算"));
+            ShowCalculateFailure(std::current_exception());
         // Only a completed save releases the application: the project file
         // then holds the new result, which a later failure must not undo.
         const bool newWorkbookSaved = workbookAppCreated && !ExcelApp;
@@ -141,8 +131,10 @@ void RunCalculateCommand()
             main.ProgressBar1->setVisible(false);
             main.SetStatusText(QString());
         }
-        if (oldFileDeleted && !newWorkbookSaved)
-            RestoreProjectFile();
+        if (newWorkbookSaved)
+            guard.Discard();
+        else
+            RestoreProjectFile(guard);
         ExcelStage = 0;
     }
 }

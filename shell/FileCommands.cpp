@@ -5,6 +5,7 @@
 #include "shell/FileCommands.h"
 
 #include "office/ExcelApplication.h"
+#include "office/FileSafety.h"
 #include "office/WorkingCopies.h"
 #include "shell/DialogService.h"
 #include "shell/GeneralProcedures.h"
@@ -62,7 +63,9 @@ FileDialogRequest DialogRequest(const QString& title, const QString& initialName
 void TakePath(const FileDialogResult& result, bool keepExistingName)
 {
     QString path = result.path;
-    if (!(keepExistingName && FileExists(path.toStdString())))
+    // Open takes a name where something lies as it is, so that what is no
+    // workbook is refused rather than a new project started beside it.
+    if (!(keepExistingName && office::KindOfPath(path.toStdString()) != office::PathKind::Nothing))
         path = WithProjectExtension(path);
     FileDialogFileName() = path;
     CurrentFilePath = path.toStdString();
@@ -132,11 +135,18 @@ void MDIFrmMain::MnuOpen_Click()
         return;
     }
     TakePath(result, true);
-    if (!FileExists(CurrentFilePath)) {
+    const office::PathKind found = office::KindOfPath(CurrentFilePath);
+    if (found == office::PathKind::Nothing) {
         // A new name typed into the dialog starts a new project under it.
         ExcelApp.reset();
         if (!CurrentFilePath.empty())
             ShowNewCalculationDialog();
+        return;
+    }
+    if (found != office::PathKind::RegularFile) {
+        // A folder, a pipe, a device or a link to none of them is no
+        // project, and no new one may take its name.
+        OpenErrorPath();
         return;
     }
 

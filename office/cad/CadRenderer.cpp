@@ -1,5 +1,6 @@
 #include "office/cad/CadRenderer.h"
 
+#include "office/PngWriter.h"
 #include "office/cad/TextLayout.h"
 
 #include <QBuffer>
@@ -8,9 +9,11 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include <zlib.h>
-
 #include <algorithm>
+#include <list>
+#include <mutex>
+#include <optional>
+#include <string>
 #include <cmath>
 #include <vector>
 
@@ -176,83 +179,41 @@ void PaintDrawing(QPainter& painter, const CadDrawing& drawing, const QRectF& ta
 
 namespace {
 
-void AppendBigEndian(QByteArray& out, quint32 v)
-{
-    out.append(static_cast<char>(v >> 24));
-    out.append(static_cast<char>(v >> 16));
-    out.append(static_cast<char>(v >> 8));
-    out.append(static_cast<char>(v));
-}
-
-void AppendChunk(QByteArray& out, const char type[4], const QByteArray& data)
-{
-    AppendBigEndian(out, static_cast<quint32>(data.size()));
-    const qsizetype start = out.size();
-    out.append(type, 4);
-    out.append(data);
-    const auto* bytes = reinterpret_cast<const Bytef*>(out.constData() + start);
-    AppendBigEndian(out, static_cast<quint32>(::crc32(0L, bytes, static_cast<uInt>(out.size() - start))));
-}
-
-// An opaque RGB picture as PNG, rows unfiltered and deflated with run-length
-// matching only. A figure is a few lines and texts on white at print
-// resolution: nearly every byte repeats its neighbour, so this packs about
-// as small as a general encoder's adaptive filters at a fraction of the
-// time, and a picture is encoded at every save of a drawing.
-QByteArray EncodeOpaquePng(const QImage& image, int dotsPerMetre)
-{
-    const int width = image.width();
-    const int height = image.height();
-
-    QByteArray header;
-    AppendBigEndian(header, static_cast<quint32>(width));
-    AppendBigEndian(header, static_cast<quint32>(height));
-    header.append(char(8));  // bits per sample
-    header.append(char(2));  // colour type: RGB
-    header.append(char(0));  // deflate
-    header.append(char(0));  // adaptive filtering (each row says which; ours: none)
-    header.append(char(0));  // not interlaced
-
-    QByteArray physical;
-    AppendBigEndian(physical, static_cast<quint32>(dotsPerMetre));
-    AppendBigEndian(physical, static_cast<quint32>(dotsPerMetre));
-    physical.append(char(1));  // unit: metre
-
-    z_stream zs{};
-    if (deflateInit2(&zs, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK)
-        return {};
-    QByteArray compressed;
-    compressed.resize(static_cast<qsizetype>(deflateBound(&zs, static_cast<uLong>(height) * (1 + 3 * static_cast<uLong>(width)))));
-    zs.next_out = reinterpret_cast<Bytef*>(compressed.data());
-    zs.avail_out = static_cast<uInt>(compressed.size());
-
-    std::vector<unsigned char> row(1 + 3 * static_cast<std::size_t>(width));
-    row[0] = 0;  // filter type none
-    for (int y = 0; y < height; ++y) {
-        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        unsigned char* out = row.data() + 1;
-        for (int x = 0; x < width; ++x) {
-            *out++ = static_cast<unsigned char>(qRed(pixels[x]));
-            *out++ = static_cast<unsigned char>(qGreen(pixels[x]));
-            *out++ = static_cast<unsigned char>(qBlue(pixels[x]));
-        }
-        zs.next_in = row.data();
-        zs.avail_in = static_cast<uInt>(row.size());
-        if (deflate(&zs, y + 1 == height ? Z_FINISH : Z_NO_FLUSH) == Z_STREAM_ERROR) {
-            deflateEnd(&zs);
-            return {};
-        }
+// The pictures rendered last, by the drawing's saved form and the size. A
+// drawing is painted from nothing but what its saved form holds (a shape's
+// picture is redrawn from it), so an equal text and size make an equal
+// picture: a figure that a Calculate draws again unchanged is painted once
+// per run.
+class RecentPictures {
+public:
+    std::optional<QByteArray> find(const std::string& key)
+    {
+        std::lock_guard lock(mutex_);
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            if (it->first == key) {
+                entries_.splice(entries_.begin(), entries_, it);
+                return entries_.front().second;
+            }
+        return std::nullopt;
     }
-    compressed.resize(static_cast<qsizetype>(zs.total_out));
-    deflateEnd(&zs);
+    void keep(std::string key, const QByteArray& png)
+    {
+        std::lock_guard lock(mutex_);
+        entries_.emplace_front(std::move(key), png);
+        if (entries_.size() > kEntries)
+            entries_.pop_back();
+    }
 
-    static const char kSignature[] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
-    QByteArray png(kSignature, sizeof kSignature);
-    AppendChunk(png, "IHDR", header);
-    AppendChunk(png, "pHYs", physical);
-    AppendChunk(png, "IDAT", compressed);
-    AppendChunk(png, "IEND", {});
-    return png;
+private:
+    static constexpr std::size_t kEntries = 8;
+    std::mutex mutex_;
+    std::list<std::pair<std::string, QByteArray>> entries_;
+};
+
+RecentPictures& Recent()
+{
+    static RecentPictures recent;
+    return recent;
 }
 
 }  // namespace
@@ -261,6 +222,11 @@ QByteArray RenderDrawingPng(const CadDrawing& drawing, QSize pixels)
 {
     if (pixels.width() < 1 || pixels.height() < 1)
         pixels = QSize(1, 1);
+    std::string key = drawing.Serialize();
+    key += '\n' + std::to_string(pixels.width()) + 'x' + std::to_string(pixels.height());
+    if (auto known = Recent().find(key))
+        return *known;
+
     QImage image(pixels, QImage::Format_RGB32);
     const int dotsPerMetre = static_cast<int>(std::lround(kPictureDpi / 0.0254));
     image.setDotsPerMeterX(dotsPerMetre);
@@ -270,7 +236,10 @@ QByteArray RenderDrawingPng(const CadDrawing& drawing, QSize pixels)
         QPainter painter(&image);
         PaintDrawing(painter, drawing, QRectF(QPointF(0, 0), QSizeF(pixels)));
     }
-    return EncodeOpaquePng(image, dotsPerMetre);
+    const QByteArray png = EncodePng(image, PngPacking::Fast, dotsPerMetre);
+    if (!png.isEmpty())
+        Recent().keep(std::move(key), png);
+    return png;
 }
 
 }  // namespace office::cad

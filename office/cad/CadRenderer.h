@@ -12,9 +12,11 @@ class QPainter;
 
 namespace office::cad {
 
-// Resolution of the pictures that stand for a drawing in the workbook: the
-// print resolution, so the printed figure stays sharp.
-constexpr int kPictureDpi = 300;
+// Resolution of the pictures that stand for a drawing in the workbook, in
+// dots per inch of the sheet. The report sheets that hold drawings are fitted
+// to the paper's width and print at 70 to 85 %, so this gives 300 dpi and more
+// on paper: sharp in print, and not a pixel more to draw and store.
+constexpr int kPictureDpi = 250;
 
 // Paints the drawing's extents into `target` (device coordinates), keeping
 // its proportions, centred, with a small margin. An empty drawing paints

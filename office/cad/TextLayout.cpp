@@ -4,6 +4,10 @@
 #include <QGuiApplication>
 #include <QString>
 
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
 namespace office::cad {
 
 namespace {
@@ -24,6 +28,47 @@ double EstimatedAdvance(const QString& s)
     return em * kReferencePixels;
 }
 
+struct Metrics {
+    double cap, ascent, descent, advance;
+};
+
+// A figure measures the same few texts again and again (for its extents,
+// for zoom and for painting): a text's metrics at the reference size depend
+// only on its font and content, so each is measured once per run.
+Metrics Measure(const QFont& font, const std::string& family, const std::string& content)
+{
+    const bool gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    static std::mutex mutex;
+    static std::unordered_map<std::string, Metrics> known;
+    std::string key;
+    key.reserve(family.size() + content.size() + 2);
+    key += gui ? 'G' : 'E';
+    key += family;
+    key += '\0';
+    key += content;
+    {
+        std::lock_guard lock(mutex);
+        if (auto it = known.find(key); it != known.end())
+            return it->second;
+    }
+    const QString text = QString::fromStdString(content);
+    Metrics m{kCapPerEm * kReferencePixels, kAscentPerEm * kReferencePixels, kDescentPerEm * kReferencePixels,
+              EstimatedAdvance(text)};
+    if (gui) {
+        const QFontMetricsF fm(font);
+        if (fm.capHeight() > 0)
+            m.cap = fm.capHeight();
+        m.ascent = fm.ascent();
+        m.descent = fm.descent();
+        m.advance = fm.horizontalAdvance(text);
+    }
+    std::lock_guard lock(mutex);
+    if (known.size() >= 20000)
+        known.clear();
+    known.emplace(std::move(key), m);
+    return m;
+}
+
 }  // namespace
 
 TextLayout LayOutText(const CadText& text, const CadTextStyle& style)
@@ -32,20 +77,7 @@ TextLayout LayOutText(const CadText& text, const CadTextStyle& style)
     out.font = QFont(QString::fromStdString(style.fontFamily));
     out.font.setPixelSize(static_cast<int>(kReferencePixels));
     out.font.setStyleStrategy(QFont::PreferAntialias);
-    const QString content = QString::fromStdString(text.content);
-
-    double cap = kCapPerEm * kReferencePixels;
-    double ascent = kAscentPerEm * kReferencePixels;
-    double descent = kDescentPerEm * kReferencePixels;
-    double advance = EstimatedAdvance(content);
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        const QFontMetricsF fm(out.font);
-        if (fm.capHeight() > 0)
-            cap = fm.capHeight();
-        ascent = fm.ascent();
-        descent = fm.descent();
-        advance = fm.horizontalAdvance(content);
-    }
+    const auto [cap, ascent, descent, advance] = Measure(out.font, style.fontFamily, text.content);
     const double height = text.height > 0 ? text.height : 1.0;
     out.scale = height / cap;
     const double widthFactor = style.widthFactor > 0 ? style.widthFactor : 1.0;

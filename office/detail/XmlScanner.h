@@ -1,6 +1,6 @@
 #pragma once
-// A small, strict XML pull scanner over UTF-8 bytes for the bulky parts of a
-// package (worksheets): several times faster than a general stream reader,
+// A small, strict XML pull scanner over UTF-8 bytes, the one XML reader of
+// the workbook package: several times faster than a general stream reader,
 // because it decodes nothing it is not asked for. It accepts well-formed
 // element content only: a document type declaration (and with it any
 // entity but the five predefined ones and character references) is

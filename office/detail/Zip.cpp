@@ -2,8 +2,11 @@
 
 #include "office/Xlsx.h"
 
+#include <libdeflate.h>
 #include <zip.h>
 
+#include <cstdint>
+#include <future>
 #include <memory>
 
 namespace office::detail {
@@ -23,59 +26,115 @@ void ZipWriter::add(std::string name, std::string data, bool compress)
     entries_.push_back({std::move(name), std::move(data), compress});
 }
 
+namespace {
+
+void Put16(std::string& out, unsigned v)
+{
+    out += static_cast<char>(v & 0xFF);
+    out += static_cast<char>((v >> 8) & 0xFF);
+}
+
+void Put32(std::string& out, std::uint32_t v)
+{
+    Put16(out, v & 0xFFFF);
+    Put16(out, v >> 16);
+}
+
+// Every entry bears the same fixed time (2020-01-01 00:00): the same model
+// gives the same bytes.
+constexpr unsigned kDosTime = 0;
+constexpr unsigned kDosDate = (40u << 9) | (1u << 5) | 1u;
+constexpr unsigned kUtf8Names = 0x0800;
+
+struct Packed {
+    std::string data;
+    std::uint32_t crc = 0;
+    bool deflated = false;
+};
+
+// Level 6 packs XML a fifth smaller than the fastest level, and libdeflate
+// does it in about the time zlib needs at its fastest.
+Packed Pack(const std::string& data, bool compress)
+{
+    Packed p;
+    p.crc = libdeflate_crc32(0, data.data(), data.size());
+    if (!compress || data.empty()) {
+        p.data = data;
+        return p;
+    }
+    std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> c(libdeflate_alloc_compressor(6),
+                                                                                libdeflate_free_compressor);
+    if (!c)
+        throw WorkbookError("cannot pack the workbook: out of memory");
+    p.data.resize(libdeflate_deflate_compress_bound(c.get(), data.size()));
+    const std::size_t n = libdeflate_deflate_compress(c.get(), data.data(), data.size(), p.data.data(), p.data.size());
+    if (n == 0 || n >= data.size()) {
+        p.data = data;  // incompressible: stored as it is
+        return p;
+    }
+    p.data.resize(n);
+    p.deflated = true;
+    return p;
+}
+
+}  // namespace
+
 QByteArray ZipWriter::finish() const
 {
-    zip_error_t err;
-    zip_error_init(&err);
-    zip_source_t* src = zip_source_buffer_create(nullptr, 0, 0, &err);
-    if (!src)
-        Fail("cannot create the package buffer", &err);
-    zip_t* za = zip_open_from_source(src, ZIP_TRUNCATE, &err);
-    if (!za) {
-        zip_source_free(src);
-        Fail("cannot create the package", &err);
+    if (entries_.size() >= 0xFFFF)
+        throw WorkbookError("the workbook has too many parts");
+    // Parts are independent: the large ones are packed side by side.
+    std::vector<std::future<Packed>> jobs;
+    jobs.reserve(entries_.size());
+    for (const Entry& e : entries_)
+        jobs.push_back(std::async(e.compress && e.data.size() > 64 * 1024 ? std::launch::async : std::launch::deferred,
+                                  [&e] { return Pack(e.data, e.compress); }));
+    std::string out, directory;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& e = entries_[i];
+        const Packed p = jobs[i].get();
+        if (out.size() + p.data.size() + e.name.size() + 64 > 0xFFFFFFF0u || e.name.size() > 0xFFFF)
+            throw WorkbookError("the workbook is too large to be packed");
+        const auto offset = static_cast<std::uint32_t>(out.size());
+        const unsigned method = p.deflated ? 8 : 0;
+        auto header = [&](std::string& h, bool central) {
+            Put32(h, central ? 0x02014b50u : 0x04034b50u);
+            if (central)
+                Put16(h, 20);  // made by: version 2.0
+            Put16(h, 20);      // needed: version 2.0
+            Put16(h, kUtf8Names);
+            Put16(h, method);
+            Put16(h, kDosTime);
+            Put16(h, kDosDate);
+            Put32(h, p.crc);
+            Put32(h, static_cast<std::uint32_t>(p.data.size()));
+            Put32(h, static_cast<std::uint32_t>(e.data.size()));
+            Put16(h, static_cast<unsigned>(e.name.size()));
+            Put16(h, 0);  // no extra field
+            if (central) {
+                Put16(h, 0);  // no comment
+                Put16(h, 0);  // disk 0
+                Put16(h, 0);  // internal attributes
+                Put32(h, 0);  // external attributes
+                Put32(h, offset);
+            }
+            h += e.name;
+        };
+        header(out, false);
+        out += p.data;
+        header(directory, true);
     }
-    zip_source_keep(src);
-    for (const Entry& e : entries_) {
-        zip_source_t* s = zip_source_buffer(za, e.data.data(), static_cast<zip_uint64_t>(e.data.size()), 0);
-        if (!s) {
-            zip_discard(za);
-            zip_source_free(src);
-            Fail("cannot add " + e.name + " to the package");
-        }
-        zip_int64_t idx = zip_file_add(za, e.name.c_str(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
-        if (idx < 0) {
-            zip_source_free(s);
-            zip_discard(za);
-            zip_source_free(src);
-            Fail("cannot add " + e.name + " to the package");
-        }
-        // Fast deflate: the parts are XML that packs well even at level 1.
-        zip_set_file_compression(za, static_cast<zip_uint64_t>(idx), e.compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE,
-                                 e.compress ? 1 : 0);
-        zip_file_set_mtime(za, static_cast<zip_uint64_t>(idx), 1577836800, 0);  // fixed: same model, same bytes
-    }
-    if (zip_close(za) < 0) {
-        std::string msg = zip_strerror(za);
-        zip_discard(za);
-        zip_source_free(src);
-        throw WorkbookError("cannot finish the package: " + msg);
-    }
-    QByteArray out;
-    if (zip_source_open(src) < 0) {
-        zip_source_free(src);
-        Fail("cannot read the finished package");
-    }
-    zip_source_seek(src, 0, SEEK_END);
-    const zip_int64_t size = zip_source_tell(src);
-    zip_source_seek(src, 0, SEEK_SET);
-    out.resize(static_cast<qsizetype>(size));
-    zip_int64_t got = zip_source_read(src, out.data(), static_cast<zip_uint64_t>(size));
-    zip_source_close(src);
-    zip_source_free(src);
-    if (got != size)
-        Fail("cannot read the finished package");
-    return out;
+    const auto directoryOffset = static_cast<std::uint32_t>(out.size());
+    out += directory;
+    Put32(out, 0x06054b50u);
+    Put16(out, 0);
+    Put16(out, 0);
+    Put16(out, static_cast<unsigned>(entries_.size()));
+    Put16(out, static_cast<unsigned>(entries_.size()));
+    Put32(out, static_cast<std::uint32_t>(directory.size()));
+    Put32(out, directoryOffset);
+    Put16(out, 0);  // no comment
+    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
 }
 
 ZipReader::ZipReader(const QByteArray& package) : data_(package)

@@ -1,10 +1,10 @@
 #pragma once
-// Thin, bounded wrappers over libzip for the workbook package.
+// The workbook package: written by our own small writer (parts deflated with
+// libdeflate), read through libzip with bounds on every size.
 
 #include <QByteArray>
 
 #include <map>
-#include <string>
 #include <string>
 #include <vector>
 

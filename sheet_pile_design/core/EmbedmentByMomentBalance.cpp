@@ -18,6 +18,9 @@ namespace {
 namespace ms = moment_sheet;
 namespace es = embedment_sheet;
 
+const LoadTableColumns kLoadColumns{ms::kPressure, ms::kThickness,    ms::kForce, ms::kDistance,
+                                    ms::kFactor,   ms::kArmThickness, ms::kArm,   ms::kMoment};
+
 std::string At(const char* column, int row) { return column + std::to_string(row); }
 double R(double v, int decimals) { return RoundHalfUp(v, decimals); }
 
@@ -66,7 +69,6 @@ int MomentTable(SheetEdits& sheet, AnchoredWallRecords& records, const EarthPres
     int r = GetMomentSheetBlockRow(c, side);
     for (int k = 0; k <= n; ++k) {
         const earth_pressure::EarthPressureRow& row = basis.Rows.Row(c, side, k);
-        const double h = row.Thickness;
         int activeRow = -1;
         if (side == 0) {
             if (SameLevel(row.TopLevel, basis.SeabedLevel))
@@ -81,29 +83,8 @@ int MomentTable(SheetEdits& sheet, AnchoredWallRecords& records, const EarthPres
                 throw CalcError("the passive rows reach below the active ones");
             sheet.Set(At(ms::kActiveRowNo, r), static_cast<double>(activeRow + 1));
         }
-        const RowArms arms = ArmsAboutTie(tie, row);
         MomentRow& m = work[static_cast<std::size_t>(k)];
-        m.P1 = R(row.TotalTop * 0.5 * h, 2);
-        m.Y1 = arms.top.arm;
-        m.M1 = R(m.Y1 * m.P1, 2);
-        m.P2 = R(row.TotalBottom * 0.5 * h, 2);
-        m.Y2 = arms.bottom.arm;
-        m.M2 = R(m.P2 * m.Y2, 2);
-        const struct {
-            int sheetRow;
-            double p, force, arm, moment;
-            const TriangleArm& t;
-        } lines[2] = {{r, row.TotalTop, m.P1, m.Y1, m.M1, arms.top}, {r + 1, row.TotalBottom, m.P2, m.Y2, m.M2, arms.bottom}};
-        for (const auto& line : lines) {
-            sheet.Set(At(ms::kPressure, line.sheetRow), line.p);
-            sheet.Set(At(ms::kThickness, line.sheetRow), h);
-            sheet.Set(At(ms::kForce, line.sheetRow), line.force);
-            sheet.Set(At(ms::kDistance, line.sheetRow), line.t.distance);
-            sheet.Set(At(ms::kFactor, line.sheetRow), line.t.factor);
-            sheet.Set(At(ms::kArmThickness, line.sheetRow), h);
-            sheet.Set(At(ms::kArm, line.sheetRow), line.arm);
-            sheet.Set(At(ms::kMoment, line.sheetRow), line.moment);
-        }
+        WriteTriangleLoads(sheet, kLoadColumns, r, tie, row, m);
         m.SumM = m.M1 + m.M2 + (k > 0 ? work[static_cast<std::size_t>(k - 1)].SumM : 0.0);
         sheet.Set(At(ms::kSumMoment, r + 1), m.SumM);
         if (side == 0) {

@@ -15,6 +15,9 @@ namespace {
 
 namespace rs = reaction_sheet;
 
+const LoadTableColumns kLoadColumns{rs::kPressure, rs::kThickness,    rs::kForce, rs::kDistance,
+                                    rs::kFactor,   rs::kArmThickness, rs::kArm,   rs::kMoment};
+
 std::string At(const char* column, int row) { return column + std::to_string(row); }
 double R(double v, int decimals) { return RoundHalfUp(v, decimals); }
 
@@ -125,32 +128,12 @@ SheetEdits CalcTieReactionAndMaxMoment(AnchoredWallRecords& records, const Earth
             if (static_cast<int>(entries[c].size()) == rs::kRoom[c])
                 throw CalcError("more rows above the seabed than the load table holds");
             const double h = row.Thickness;
-            const RowArms arms = ArmsAboutTie(tie, row);
             MomentRow& m = res.MomentWork[c][0][static_cast<std::size_t>(k)];
-            m.P1 = R(row.TotalTop * 0.5 * h, 2);
-            m.Y1 = arms.top.arm;
-            m.M1 = R(m.Y1 * m.P1, 2);
-            m.P2 = R(row.TotalBottom * 0.5 * h, 2);
-            m.Y2 = arms.bottom.arm;
-            m.M2 = R(m.Y2 * m.P2, 2);
-            const struct {
-                int sheetRow;
-                double p, force, arm, moment;
-                const TriangleArm& t;
-            } lines[2] = {{r, row.TotalTop, m.P1, m.Y1, m.M1, arms.top},
-                          {r + 1, row.TotalBottom, m.P2, m.Y2, m.M2, arms.bottom}};
-            for (const auto& line : lines) {
-                s.Set(At(rs::kPressure, line.sheetRow), line.p);
-                s.Set(At(rs::kThickness, line.sheetRow), h);
-                s.Set(At(rs::kForce, line.sheetRow), line.force);
-                s.Set(At(rs::kDistance, line.sheetRow), line.t.distance);
-                s.Set(At(rs::kFactor, line.sheetRow), line.t.factor);
-                s.Set(At(rs::kArmThickness, line.sheetRow), h);
-                s.Set(At(rs::kArm, line.sheetRow), line.arm);
-                s.Set(At(rs::kMoment, line.sheetRow), line.moment);
-                res.SumForceByCase[c] += line.force;
-                res.SumMomentByCase[c] += line.moment;
-            }
+            WriteTriangleLoads(s, kLoadColumns, r, tie, row, m);
+            res.SumForceByCase[c] += m.P1;
+            res.SumMomentByCase[c] += m.M1;
+            res.SumForceByCase[c] += m.P2;
+            res.SumMomentByCase[c] += m.M2;
             entries[c].push_back({k, m.P1 + m.P2, m.M1 + m.M2, h});
             r += 2;
             if (r == rs::kJumpFrom[c])

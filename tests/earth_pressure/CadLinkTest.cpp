@@ -108,7 +108,7 @@ TEST_F(CadLinkTest, APassRedrawsTheShapeAndTheSavedWorkbookKeepsIt)
     EXPECT_EQ(drawing.entities.size(), 8u + 9u * 6u);
     QImage picture;
     ASSERT_TRUE(picture.loadFromData(shape.picture, "PNG"));
-    EXPECT_EQ(picture.size(), QSize(1500, 1200));  // 5 by 4 inches at 300 dpi
+    EXPECT_EQ(picture.size(), QSize(5 * office::cad::kPictureDpi, 4 * office::cad::kPictureDpi));  // 5 by 4 inches
     EXPECT_GT(InkedPixels(picture), 3000);
 
     QTemporaryDir dir;
@@ -197,7 +197,7 @@ TEST_F(CadLinkTest, ANewDrawingShapeCanBeDrawnInto)
     SendCadSaveAndQuit();
     QImage picture;
     ASSERT_TRUE(picture.loadFromData(sheet->findShape("オブジェクト 33")->picture, "PNG"));
-    EXPECT_EQ(picture.size(), QSize(300, 150));
+    EXPECT_EQ(picture.size(), QSize(office::cad::kPictureDpi, office::cad::kPictureDpi / 2));  // 1 by 0.5 inch
     EXPECT_GT(InkedPixels(picture), 200);
 }
 

@@ -221,6 +221,41 @@ TEST(Xlsx, RoundTripKeepsTheWholeModel)
     ExpectSameWorkbook(*back, *office::ReadXlsx(office::WriteXlsx(*back)));
 }
 
+TEST(Xlsx, ACopiedWorkbookIsWholeAndIndependent)
+{
+    auto book = RichWorkbook();
+    auto copy = book->clone();
+    ExpectSameWorkbook(*book, *copy);
+    EXPECT_EQ(office::WriteXlsx(*copy), office::WriteXlsx(*book));
+    for (int i = 0; i < copy->sheetCount(); ++i)
+        EXPECT_EQ(&copy->sheet(i).workbook(), copy.get());
+
+    office::Sheet& first = copy->sheet(0);
+    first.setValue("A1", "changed");
+    first.setName("renamed");
+    copy->addSheet("added");
+    EXPECT_EQ(book->sheet(0).value(1, 1).text(), "計算条件");
+    EXPECT_EQ(book->sheet(0).name(), "計算条件と計算式");
+    EXPECT_EQ(book->findSheet("added"), nullptr);
+}
+
+TEST(Xlsx, AFileReadAgainGivesAFreshModelAndAChangedFileIsReadAnew)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("book.xlsx")).toStdString();
+    const auto original = RichWorkbook();
+    office::SaveWorkbook(*original, path);
+    auto first = office::LoadWorkbook(path);
+    first->sheet(0).setValue("A1", "edited in memory");
+    auto second = office::LoadWorkbook(path);
+    EXPECT_EQ(second->sheet(0).value(1, 1).text(), "計算条件");
+    EXPECT_EQ(second->path, path);
+    ExpectSameWorkbook(*original, *second);
+
+    office::SaveWorkbook(*first, path);
+    EXPECT_EQ(office::LoadWorkbook(path)->sheet(0).value(1, 1).text(), "edited in memory");
+}
+
 TEST(Xlsx, TheTemplateReadsBackWithEverySheet)
 {
     auto book = office::LoadWorkbook(DORVANE_BINARY_DIR "/Template/Razav.dat");
@@ -488,4 +523,28 @@ TEST(Xlsx, MutatedPackagesAreReadOrRefused)
     EXPECT_EQ(read + refused, 300);
     EXPECT_GT(refused, 0);
     EXPECT_GT(read, 0);
+}
+
+TEST(Xlsx, ThePackageWriterKeepsEveryPartByteForByte)
+{
+    std::mt19937 random(3);
+    std::string noise(70000, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    std::string xml;
+    for (int i = 0; i < 20000; ++i)
+        xml += "<c r=\"A" + std::to_string(i) + "\"><v>" + std::to_string(i * 7) + "</v></c>";
+    const std::vector<std::pair<std::string, std::string>> parts = {
+        {"empty.xml", ""}, {"xl/media/noise.png", noise}, {"xl/worksheets/sheet1.xml", xml},
+        {"xl/計算条件.xml", "<a>計算</a>"}, {"small.xml", "<x/>"}};
+    office::detail::ZipWriter writer;
+    for (const auto& [name, data] : parts)
+        writer.add(name, data, !name.ends_with(".png"));
+    const QByteArray package = writer.finish();
+    EXPECT_LT(package.size(), static_cast<qsizetype>(noise.size() + xml.size() / 4));
+    office::detail::ZipReader reader(package);
+    for (const auto& [name, data] : parts) {
+        ASSERT_TRUE(reader.contains(name)) << name;
+        EXPECT_EQ(reader.read(name).toStdString(), data) << name;
+    }
 }

@@ -15,7 +15,8 @@
 #include "sheet_pile_design/AnchoredWallRun.h"
 #include "support/ScopedProjectKind.h"
 #include "sheet_pile_design/Frm結果確認.h"
-#include "sheet_pile_design_core/AnchoredSample.h"
+#include "support/DefaultWindowKind.h"
+#include "support/NewProject.h"
 #include "shell/DialogService.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/MainCommands.h"
@@ -35,17 +36,6 @@
 #include <memory>
 
 namespace {
-
-// The anchored-wall window as a new project fills it, until the window is
-// part of the program.
-class DefaultWindowKind final : public sheet_pile_design::AnchoredWallKind {
-public:
-    bool ReadWindowTexts(sheet_pile_design::AnchoredWallFormTexts& texts) override
-    {
-        texts = anchored_sample::DefaultWindowTexts();
-        return true;
-    }
-};
 
 const QString kNoEmbedment = QStringLiteral("現在の条件では根入れ長は求められませんので計算は終了されます。") +
                              QChar(13) + QStringLiteral("土質条件を見直して下さい。");
@@ -84,18 +74,13 @@ protected:
         dialogs = std::make_unique<ScriptedDialogs>();
         main = &MainWindow();
         main->show();
-        CalcKind = 1;
-        NewProjectFlag = true;
-        FileOnDisk = false;
-        CurrentFileTitle = QStringLiteral("quay-%1.xlsx").arg(QFileInfo(dir.path()).fileName()).toStdString();
-        CurrentFilePath = (dir.path() + QLatin1Char('/')).toStdString() + CurrentFileTitle;
-        main->ApplyUiState(UiEvent::NewProjectKind1);
-        OpenNewProjectInputWindow(1);
+        StartNewProject(*main, 1, dir.path(),
+                        QStringLiteral("quay-%1.xlsx").arg(QFileInfo(dir.path()).fileName()).toStdString());
         Settle();
         window = &controls::Form<Frm土圧計算>();
         // The anchored-wall window as a new project fills it.
         earth_pressure::TieRodLevelReader = [] { return 2.5; };
-        anchoredWall = std::make_unique<ScopedProjectKind<DefaultWindowKind>>();
+        anchoredWall = std::make_unique<ScopedProjectKind<anchored_sample::DefaultWindowKind>>();
     }
 
     void TearDown() override
@@ -126,7 +111,7 @@ protected:
     std::unique_ptr<ScriptedDialogs> dialogs;
     MDIFrmMain* main = nullptr;
     Frm土圧計算* window = nullptr;
-    std::unique_ptr<ScopedProjectKind<DefaultWindowKind>> anchoredWall;
+    std::unique_ptr<ScopedProjectKind<anchored_sample::DefaultWindowKind>> anchoredWall;
 };
 
 TEST_F(AnchoredWallCalculateTest, SampleSetBWithTheWindowDefaultsIsDesignedAndSaved)

@@ -10,6 +10,7 @@
 #include "sheet_pile_design/SheetEditsWriter.h"
 #include "sheet_pile_design/core/SummarySheet.h"
 #include "sheet_pile_design/core/SummarySheetLayout.h"
+#include "sheet_pile_design_core/SummarySample.h"
 #include "shell/DialogService.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/ProjectWorkbook.h"
@@ -28,6 +29,7 @@
 #include <variant>
 
 using namespace sheet_pile_design;
+using anchored_sample::Summary;
 
 namespace {
 
@@ -37,50 +39,6 @@ void Settle()
 {
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
-}
-
-ResultSummary Summary()
-{
-    ResultSummary s;
-    s.ResFrontPileKind = "鋼矢板";
-    s.ResFrontPileType = "ＳＰ－ⅤL型";
-    s.ResFrontPileGrade = "SY295";
-    s.ResFrontStressNormal = 153.2;
-    s.ResFrontAllowNormal = 180;
-    s.ResFrontStressSeismic = 250.1;
-    s.ResFrontAllowSeismic = 270;
-    s.ResEmbedNormalText = "8.62";
-    s.ResEmbedSeismicText = "10.31";
-    s.ResPileLengthText = "24.00";
-    s.ResTieGrade = "高張力鋼690";
-    s.ResTieDiameter = 65;
-    s.ResTieSpacingText = "2.400";
-    s.ResTieStressNormal = 216;
-    s.ResTieAllowNormal = 216;
-    s.ResTieStressSeismic = 152.3;
-    s.ResTieAllowSeismic = 360;
-    s.ResWaleGrade = "SS400";
-    s.ResWaleSection = "[-300×90×10×15.5";
-    s.ResWaleStressNormal = 120;
-    s.ResWaleAllowNormal = 140;
-    s.ResWaleStressSeismic = 100;
-    s.ResWaleAllowSeismic = 210;
-    s.ResAnchorMethod = "チャンの方式";
-    s.ResAnchorGrade = "SS400";
-    s.ResAnchorType = "H型鋼";
-    s.ResAnchorSection = "H-300×300×10×15";
-    s.ResAnchorPositionText = "22.50";
-    s.ResAnchorSpanText = "9.87";
-    s.ResAnchorStressNormal = 90;
-    s.ResAnchorAllowNormal = 140;
-    s.ResAnchorStressSeismic = 120;
-    s.ResAnchorAllowSeismic = 210;
-    s.ResAnchorLengthText = "13.00";
-    s.ResAnchorDispNormalText = "12.34";
-    s.ResAnchorAllowDispNormalText = "5.0";
-    s.ResAnchorDispSeismicText = "9.50";
-    s.ResAnchorAllowDispSeismicText = "10.0";
-    return s;
 }
 
 class AnchoredWallWorkbookTest : public ::testing::Test {
@@ -138,8 +96,9 @@ TEST_F(AnchoredWallWorkbookTest, TheSummaryFillsTheTemplatesEmptySlotsAndPrintsO
         const office::CellRef cell = office::ParseCellRef(op.a);
         // A value the run writes is never hidden inside a merged caption nor
         // written over one of the template's own texts.
-        if (const office::CellRange* merge = before.mergeAt(cell.row, cell.col))
+        if (const office::CellRange* merge = before.mergeAt(cell.row, cell.col)) {
             EXPECT_TRUE(merge->top == cell.row && merge->left == cell.col) << op.a << " inside a merge";
+        }
         EXPECT_TRUE(before.value(cell.row, cell.col).isEmpty()) << op.a << " holds a caption";
     }
 

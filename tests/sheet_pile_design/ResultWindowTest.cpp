@@ -2,6 +2,7 @@
 // enabled state however the window goes.
 
 #include "sheet_pile_design/Frm結果確認.h"
+#include "sheet_pile_design_core/SummarySample.h"
 #include "shell/MDIFrmMain.h"
 
 #include <QApplication>
@@ -19,47 +20,14 @@ void Settle()
         QApplication::processEvents();
 }
 
+// Besides the shared sample's failing tie rod (equality) and ordinary
+// displacement, the wale fails and the seismic front wall passes at equality.
 ResultSummary Summary()
 {
-    ResultSummary s;
-    s.ResFrontPileKind = "鋼矢板";
-    s.ResFrontPileType = "ＳＰ－ⅤL型";
-    s.ResFrontPileGrade = "SY295";
+    ResultSummary s = anchored_sample::Summary();
     s.ResFrontStressNormal = 153;
-    s.ResFrontAllowNormal = 180;
-    s.ResFrontStressSeismic = 270;      // equality passes
-    s.ResFrontAllowSeismic = 270;
-    s.ResEmbedNormalText = "8.62";
-    s.ResEmbedSeismicText = "10.31";
-    s.ResPileLengthText = "24.00";
-    s.ResTieGrade = "高張力鋼690";
-    s.ResTieDiameter = 65;
-    s.ResTieSpacingText = "2.400";
-    s.ResTieStressNormal = 216;         // equality fails the ordinary tie rod
-    s.ResTieAllowNormal = 216;
-    s.ResTieStressSeismic = 152.3;
-    s.ResTieAllowSeismic = 360;
-    s.ResWaleGrade = "SS400";
-    s.ResWaleSection = "[-300×90×10×15.5";
-    s.ResWaleStressNormal = 140.5;      // over
-    s.ResWaleAllowNormal = 140;
-    s.ResWaleStressSeismic = 100;
-    s.ResWaleAllowSeismic = 210;
-    s.ResAnchorMethod = "チャンの方式";
-    s.ResAnchorGrade = "SS400";
-    s.ResAnchorType = "H型鋼";
-    s.ResAnchorSection = "H-300×300×10×15";
-    s.ResAnchorPositionText = "22.50";
-    s.ResAnchorSpanText = "9.87";
-    s.ResAnchorStressNormal = 90;
-    s.ResAnchorAllowNormal = 140;
-    s.ResAnchorStressSeismic = 120;
-    s.ResAnchorAllowSeismic = 210;
-    s.ResAnchorLengthText = "13.00";
-    s.ResAnchorDispNormalText = "12.34";  // over 5.0
-    s.ResAnchorAllowDispNormalText = "5.0";
-    s.ResAnchorDispSeismicText = "9.50";
-    s.ResAnchorAllowDispSeismicText = "10.0";
+    s.ResFrontStressSeismic = 270;  // equality passes
+    s.ResWaleStressNormal = 140.5;  // over
     return s;
 }
 

@@ -16,6 +16,7 @@
 #include "sheet_pile_design/core/TieRodDesign.h"
 #include "sheet_pile_design/core/TieWaleAnchorageLayout.h"
 #include "sheet_pile_design/core/WaleCheck.h"
+#include "sheet_pile_design_core/AnchoredSample.h"
 
 #include <QDir>
 #include <QImage>
@@ -29,30 +30,8 @@ namespace anc = layout::anchorage;
 
 namespace {
 
-struct Layer {
-    double top, bottom, activeAngle, passiveAngle;
-};
-
-earth_pressure::EarthPressureTable Ground(const std::vector<Layer>& layers)
-{
-    earth_pressure::EarthPressureTable t;
-    for (int c = 0; c < 2; ++c) {
-        for (std::size_t k = 0; k < layers.size(); ++k) {
-            earth_pressure::EarthPressureRow& row = t.Row(c, 0, static_cast<int>(k));
-            row.TopLevel = layers[k].top;
-            row.BottomLevel = layers[k].bottom;
-            row.Thickness = RoundHalfUp(layers[k].top - layers[k].bottom, 2);
-            row.ActiveFailureAngle = layers[k].activeAngle;
-            row.PassiveFailureAngle = layers[k].passiveAngle;
-        }
-        t.Row(c, 0, 0).RowCount = static_cast<std::int16_t>(layers.size() - 1);
-    }
-    return t;
-}
-
-// Three layers between the tie level +1.0 and the seabed -10.0.
-const std::vector<Layer> kLayers = {
-    {3.0, 1.0, 50, 30}, {1.0, -2.0, 55, 30}, {-2.0, -10.0, 50, 25}, {-10.0, -15.0, 45, 35}};
+using anchored_sample::Ground;
+using anchored_sample::Layer;
 
 AnchoredWallRecords Records(AnchorMethod method)
 {
@@ -100,7 +79,7 @@ protected:
     }
 
     // Runs the three steps and applies their edits; returns the edits.
-    std::vector<SheetEdits> Run(AnchorMethod method, const std::vector<Layer>& layers = kLayers)
+    std::vector<SheetEdits> Run(AnchorMethod method, const std::vector<Layer>& layers = anchored_sample::kThreeLayers)
     {
         AnchoredWallRecords r = Records(method);
         const auto ground = Ground(layers);

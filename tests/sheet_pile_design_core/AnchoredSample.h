@@ -2,12 +2,17 @@
 // Sample set B as an anchored-wall project: the earth-pressure rows of the
 // one-sand-layer sample cut at the tie-rod level +2.50, and the texts the
 // anchored-wall window holds after its new-project defaults under the port
-// standard. Header-only, shared by the core and the run tests.
+// standard; and a hand-made ground of a few layers for the anchorage.
+// Header-only, shared by the core and the run tests.
 
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "earth_pressure/core/EarthPressureRows.h"
 #include "earth_pressure/core/SampleInput.h"
+#include "numeric/NumberRules.h"
 #include "sheet_pile_design/core/AnchoredWallRecords.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace anchored_sample {
 
@@ -73,5 +78,31 @@ inline EarthPressure SampleB(double tieRodLevel = 2.5)
 {
     return SampleB(tieRodLevel, [](earth_pressure::EarthPressureFormTexts&) {});
 }
+
+struct Layer {
+    double top, bottom, activeAngle, passiveAngle;
+};
+
+// Active rows of both cases, the same layers in each.
+inline earth_pressure::EarthPressureTable Ground(const std::vector<Layer>& layers)
+{
+    earth_pressure::EarthPressureTable t;
+    for (int c = 0; c < 2; ++c) {
+        for (std::size_t k = 0; k < layers.size(); ++k) {
+            earth_pressure::EarthPressureRow& row = t.Row(c, 0, static_cast<int>(k));
+            row.TopLevel = layers[k].top;
+            row.BottomLevel = layers[k].bottom;
+            row.Thickness = RoundHalfUp(layers[k].top - layers[k].bottom, 2);
+            row.ActiveFailureAngle = layers[k].activeAngle;
+            row.PassiveFailureAngle = layers[k].passiveAngle;
+        }
+        t.Row(c, 0, 0).RowCount = static_cast<std::int16_t>(layers.size() - 1);
+    }
+    return t;
+}
+
+// Three layers between the tie level +1.0 and the seabed -10.0, and one below.
+inline const std::vector<Layer> kThreeLayers = {
+    {3.0, 1.0, 50, 30}, {1.0, -2.0, 55, 30}, {-2.0, -10.0, 50, 25}, {-10.0, -15.0, 45, 35}};
 
 }  // namespace anchored_sample

@@ -2,58 +2,15 @@
 
 #include "sheet_pile_design/core/SummarySheet.h"
 #include "sheet_pile_design/core/SummarySheetLayout.h"
+#include "SummarySample.h"
 
 #include <string>
 #include <variant>
 
 using namespace sheet_pile_design;
+using anchored_sample::PassingSummary;
 
 namespace {
-
-// A run where every check passes with room to spare.
-ResultSummary PassingSummary()
-{
-    ResultSummary s;
-    s.ResFrontPileKind = "鋼管矢板";
-    s.ResFrontPileType = "φ1000×12t";
-    s.ResFrontPileGrade = "SKY400";
-    s.ResFrontStressNormal = 120.5;
-    s.ResFrontAllowNormal = 140;
-    s.ResFrontStressSeismic = 150.25;
-    s.ResFrontAllowSeismic = 210;
-    s.ResEmbedNormalText = "8.62";
-    s.ResEmbedSeismicText = "10.31";
-    s.ResPileLengthText = "24.00";
-    s.ResTieGrade = "高張力鋼690";
-    s.ResTieDiameter = 65;
-    s.ResTieSpacingText = "2.400";
-    s.ResTieStressNormal = 180.2;
-    s.ResTieAllowNormal = 216;
-    s.ResTieStressSeismic = 300.1;
-    s.ResTieAllowSeismic = 360;
-    s.ResWaleGrade = "SS400";
-    s.ResWaleSection = "[-300×90×10×15.5";
-    s.ResWaleStressNormal = 100;
-    s.ResWaleAllowNormal = 140;
-    s.ResWaleStressSeismic = 150;
-    s.ResWaleAllowSeismic = 210;
-    s.ResAnchorMethod = "S型地盤港研式";
-    s.ResAnchorGrade = "SKK400";
-    s.ResAnchorType = "鋼管杭";
-    s.ResAnchorSection = "φ500.0×9t";
-    s.ResAnchorPositionText = "22.50";
-    s.ResAnchorSpanText = "9.87";
-    s.ResAnchorStressNormal = 90;
-    s.ResAnchorAllowNormal = 140;
-    s.ResAnchorStressSeismic = 120;
-    s.ResAnchorAllowSeismic = 210;
-    s.ResAnchorLengthText = "13.00";
-    s.ResAnchorDispNormalText = "9.50";
-    s.ResAnchorAllowDispNormalText = "10.0";
-    s.ResAnchorDispSeismicText = "1.23";
-    s.ResAnchorAllowDispSeismicText = "15.0";
-    return s;
-}
 
 std::string TextAt(const SheetEdits& e, const std::string& cell)
 {

@@ -5,6 +5,7 @@
 #include "sheet_pile_design/core/HalfMetre.h"
 #include "sheet_pile_design/core/TieRodDesign.h"
 #include "sheet_pile_design/core/WaleCheck.h"
+#include "AnchoredSample.h"
 
 #include <algorithm>
 #include <string>
@@ -251,27 +252,9 @@ TEST(Wale, EqualityPassesAndAZeroModulusIsACalculationError)
 
 namespace {
 
-struct Layer {
-    double top, bottom, activeAngle, passiveAngle;
-};
-
-// Active rows of both cases, the same layers in each.
-earth_pressure::EarthPressureTable Ground(const std::vector<Layer>& layers)
-{
-    earth_pressure::EarthPressureTable t;
-    for (int c = 0; c < 2; ++c) {
-        for (std::size_t k = 0; k < layers.size(); ++k) {
-            earth_pressure::EarthPressureRow& row = t.Row(c, 0, static_cast<int>(k));
-            row.TopLevel = layers[k].top;
-            row.BottomLevel = layers[k].bottom;
-            row.Thickness = RoundHalfUp(layers[k].top - layers[k].bottom, 2);
-            row.ActiveFailureAngle = layers[k].activeAngle;
-            row.PassiveFailureAngle = layers[k].passiveAngle;
-        }
-        t.Row(c, 0, 0).RowCount = static_cast<std::int16_t>(layers.size() - 1);
-    }
-    return t;
-}
+using anchored_sample::Ground;
+using anchored_sample::kThreeLayers;
+using anchored_sample::Layer;
 
 // The PHRI C-type case of an H-beam 428×407×20×35.
 AnchoredWallRecords PhriRecords()
@@ -305,9 +288,6 @@ AnchoredWallFormTexts Window(const char* pile = "428×407×20×35")
     w.Cmb控え使用杭 = pile;
     return w;
 }
-
-const std::vector<Layer> kThreeLayers = {
-    {3.0, 1.0, 50, 30}, {1.0, -2.0, 55, 30}, {-2.0, -10.0, 50, 25}, {-10.0, -15.0, 45, 35}};
 
 }  // namespace
 

@@ -166,10 +166,12 @@ TEST_F(AnchoredWallTest, TheWindowCopyOfANewProjectIsTheDesignsSample)
     ReadAnchoredWallFormInputs(texts);
     sheet_pile_design::AnchoredWallFormTexts sample = anchored_sample::DefaultWindowTexts();
     for (const auto& row : anchored_wall_fields::AnchoredWallFieldRows()) {
-        if (row.flag)
+        if (row.flag) {
             EXPECT_EQ(*row.flag(texts), *row.flag(sample)) << row.control;
+        }
         // The sample leaves out what a new project keeps hidden or empty.
-        if (row.text && !row.text(sample)->empty())
+        if (row.text && !row.text(sample)->empty()) {
             EXPECT_EQ(*row.text(texts), *row.text(sample)) << row.control;
+        }
     }
 }

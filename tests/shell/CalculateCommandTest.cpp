@@ -410,8 +410,13 @@ TEST_F(CalculateCommandTest, AFailedSaveLeavesNoHalfWrittenFileAndTheOldOneBack)
     WriteOldWorkbook();
     AsOpenedProject();
     FileOnDisk = false;  // saved under a new name: no question, but a backup
-    office::testing_hooks::beforeReplace = [](const std::string&) {
-        throw office::WorkbookError("disk full");
+    // The save of the new workbook fails once it is written, before it
+    // replaces the project file; the backup copy is written the same way.
+    static std::string project;
+    project = CurrentFilePath;
+    office::testing_hooks::beforeReplace = [](const std::string& target) {
+        if (target == project)
+            throw office::WorkbookError("disk full");
     };
 
     Calculate();
@@ -478,8 +483,8 @@ TEST_F(CalculateCommandTest, AnOpenedProjectAnsweredYesIsReplacedAndAsksAgainNex
     ASSERT_EQ(Messages(), (QStringList{kOverwrite, kDone}));
     EXPECT_NE(ReadBytes(ProjectPath()), oldBytes);
     EXPECT_EQ(Saved()->sheet("Condition").value(2, 2).number(), 0.0);
-    // The backup copy of the old workbook stays in the working folder.
-    EXPECT_EQ(ReadBytes(QString::fromStdString(ProjectWorkingCopyName(2))), oldBytes);
+    // The backup copy of the old workbook has done its work and is gone.
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(ProjectWorkingCopyName(2))));
     EXPECT_TRUE(FileOnDisk);
     EXPECT_FALSE(NewProjectFlag);
 
@@ -536,18 +541,22 @@ TEST_F(CalculateCommandTest, AFailedRestoreSaysWhereTheBackupLies)
     FileOnDisk = false;
     // While the failure is being reported, something takes the file's place.
     dialogs->whileShowing = [this](const ScriptedDialogs::Call& call) {
-        if (call.text == kRunFailed)
+        if (call.text == kRunFailed) {
+            QFile::remove(ProjectPath());
             QDir().mkpath(ProjectPath());
+        }
     };
+    const QString backup = QString::fromStdString(ProjectWorkingCopyName(2));
 
     Calculate();
 
-    const QString backup = QString::fromStdString(ProjectWorkingCopyName(2));
     ASSERT_EQ(Messages().size(), 2) << Messages().join(" | ").toStdString();
     EXPECT_EQ(Messages()[0], kRunFailed);
     EXPECT_EQ(Messages()[1], BackupRestoreFailedText(backup));
     EXPECT_TRUE(Messages()[1].contains(backup));
     EXPECT_EQ(ReadBytes(backup), oldBytes);
+    // The folder that holds it outlives the program; later copies go elsewhere.
+    EXPECT_NE(QString::fromStdString(ProjectWorkingCopyName(2)), backup);
 }
 
 TEST_F(CalculateCommandTest, AnAnchoredWallProjectIsNotSavedHalfDone)

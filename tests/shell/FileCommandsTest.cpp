@@ -197,9 +197,6 @@ TEST_F(OpenTest, SavedValuesComeBackThroughTheirConversionsAndTheWindowsRules)
              EXPECT_FALSE(f.Txt動水圧計算水位->Enabled());
              EXPECT_FALSE(f.Cmb動水圧計算ピッチ->Enabled());
          }},
-        {"any text other than the port standard is the fishing-port standard",
-         [](office::Sheet& s) { s.setValue("B22", "other"); },
-         [](Frm土圧計算& f) { EXPECT_TRUE(f.Opn漁港基準->Value()); }},
         {"three layers: rows 4 to 8 hidden with every control",
          [](office::Sheet& s) { s.setValue("B29", 3); },
          [](Frm土圧計算& f) {
@@ -276,6 +273,7 @@ TEST_F(OpenTest, AWorkbookThatIsNoProjectOfThisProgramTakesTheErrorPath)
         {"a soil type not in the list", [](office::Sheet& s) { s.setValue("D33", "礫"); }, {}},
         {"a pitch not in the list", [](office::Sheet& s) { s.setValue("B25", 3.0); }, {}},
         {"a text where a level belongs", [](office::Sheet& s) { s.setValue("C32", "deep"); }, {}},
+        {"a design standard other than the two", [](office::Sheet& s) { s.setValue("B22", "other"); }, {}},
         {"another protection password",
          [](office::Sheet& s) { s.protection = office::MakeSheetProtection("other", 1000); }, {}},
     };

@@ -1,6 +1,8 @@
 // The working copies of the project file, through the program's wrappers
 // over office/WorkingCopies.h and the preview.
 
+#include "support/FileFaults.h"
+
 #include "support/ProjectReset.h"
 
 #include "office/ExcelApplication.h"
@@ -11,7 +13,9 @@
 #include "shell/ProjectWorkbook.h"
 #include "shell/core/ProjectState.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
@@ -95,21 +99,106 @@ TEST_F(WorkingCopies, CopiesLieInAPrivateFolderUnderTheStemWithTheirSuffix)
     EXPECT_THROW(OpenWorkingCopy(1), WorkbookError);
 }
 
-TEST_F(WorkingCopies, APlantedLinkOrForeignFolderIsRefused)
+TEST_F(WorkingCopies, EachRunHasAFreshPrivateFolderGoneWhenItEnds)
 {
-    const QString dir = tmp.filePath(QStringLiteral("dorvane-%1").arg(::getuid()));
-    QTemporaryDir elsewhere;
-    ASSERT_TRUE(QFile::link(elsewhere.path(), dir));
-    EXPECT_THROW(office::WorkingCopyFolder(), WorkbookError);
-    EXPECT_THROW(OpenWorkingCopy(2), WorkbookError);
-    QFile::remove(dir);
-    // A folder of ours with loose rights is made private again.
-    ASSERT_TRUE(QDir().mkdir(dir));
-    ::chmod(dir.toLocal8Bit().constData(), 0777);
-    EXPECT_EQ(folder(), dir);
+    // Two runs of the program, each making a backup copy of a project of the
+    // same file name and telling where its folder was.
+    QStringList folders;
+    for (int run = 0; run < 2; ++run) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), tmp.path());
+        env.insert(QStringLiteral("DORVANE_CHILD_PROJECT"), QString::fromStdString(CurrentFilePath));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=WorkingCopiesChild.MakesABackupAndSaysWhere")});
+        ASSERT_TRUE(child.waitForFinished(60000));
+        ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+        const QString out = QString::fromUtf8(child.readAllStandardOutput());
+        const qsizetype at = out.indexOf(QStringLiteral("folder="));
+        ASSERT_GE(at, 0) << out.toStdString();
+        folders << out.mid(at + 7).section(QLatin1Char('\n'), 0, 0).trimmed();
+    }
+    EXPECT_NE(folders[0], folders[1]);
+    for (const QString& f : folders) {
+        EXPECT_TRUE(f.startsWith(tmp.path())) << f.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(f)) << f.toStdString();  // removed at exit
+    }
+}
+
+TEST(WorkingCopiesChild, MakesABackupAndSaysWhere)
+{
+    const QString project = qEnvironmentVariable("DORVANE_CHILD_PROJECT");
+    if (project.isEmpty())
+        GTEST_SKIP() << "run by EachRunHasAFreshPrivateFolderGoneWhenItEnds";
+    const std::string backup = office::MakeBackupCopy(project.toStdString(), "quay.xlsx");
+    const QString dir = QString::fromStdString(office::WorkingCopyFolder());
+    EXPECT_EQ(QString::fromStdString(backup), dir + QStringLiteral("/quay2.xlsx"));
     struct stat st {};
-    ::lstat(dir.toLocal8Bit().constData(), &st);
+    ASSERT_EQ(::lstat(dir.toLocal8Bit().constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(Read(backup), Read(project.toStdString()));
+    std::printf("folder=%s\n", dir.toLocal8Bit().constData());
+}
+
+TEST_F(WorkingCopies, AKeptFolderStaysAndLaterCopiesGoElsewhere)
+{
+    ASSERT_TRUE(OpenWorkingCopy(2));
+    const QString first = folder();
+    office::KeepWorkingCopyFolder();
+    const QString second = folder();
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(QFileInfo::exists(first + QStringLiteral("/quay2.xlsx")));
+}
+
+TEST_F(WorkingCopies, ATempLocationThatCannotHoldAFolderIsNamedWithTheReason)
+{
+    const QString notAFolder = tmp.filePath(QStringLiteral("a-file"));
+    {
+        QFile f(notAFolder);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    qputenv("TMPDIR", notAFolder.toLocal8Bit());
+    try {
+        office::MakeBackupCopy(CurrentFilePath, CurrentFileTitle);
+        ADD_FAILURE() << "a backup made under a file";
+    } catch (const office::FileWriteError& e) {
+        EXPECT_EQ(e.stage(), office::FileWriteError::Stage::WorkingCopy);
+        EXPECT_EQ(QString::fromStdString(e.folder()), notAFolder);
+        EXPECT_EQ(e.error(), ENOTDIR);
+    }
+}
+
+TEST_F(WorkingCopies, AFullTempFolderIsNamedWithTheReason)
+{
+    {
+        // A project larger than the space left (bytes that do not compress).
+        QFile f(QString::fromStdString(CurrentFilePath));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        quint32 x = 2463534242u;
+        QByteArray bytes;
+        for (int i = 0; i < 64 * 1024; ++i) {
+            x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+            bytes.append(char(x));
+        }
+        f.write(bytes);
+    }
+    const QString small = tmp.filePath(QStringLiteral("small"));
+    ASSERT_TRUE(QDir().mkdir(small));
+    qputenv("TMPDIR", small.toLocal8Bit());
+    const QByteArray project = Read(CurrentFilePath);
+    ASSERT_GT(project.size(), 16 * 1024);
+    file_faults::FullFolder full(small, 16 * 1024);
+    ASSERT_TRUE(full.active());
+    try {
+        office::MakeBackupCopy(CurrentFilePath, CurrentFileTitle);
+        ADD_FAILURE() << "a backup made on a full disk";
+    } catch (const office::FileWriteError& e) {
+        EXPECT_EQ(e.stage(), office::FileWriteError::Stage::WorkingCopy);
+        EXPECT_TRUE(QString::fromStdString(e.folder()).startsWith(small));
+        EXPECT_EQ(e.error(), full.error());
+    }
+    EXPECT_EQ(Read(CurrentFilePath), project);
 }
 
 TEST_F(WorkingCopies, AStaleOrUnverifiedCopyIsNeverUsed)

@@ -44,21 +44,6 @@ const std::vector<int> kKeepApart = {135, 202, 279, 350};
 
 std::string A1(std::string_view col, int row) { return std::string(col) + std::to_string(row); }
 
-void AddPicture(Sheet& s, const std::string& name, std::string_view cell, const FormulaPicture& pic,
-                double dxPt = 0, double dyPt = 0)
-{
-    office::Shape shape;
-    shape.name = name;
-    shape.kind = office::ShapeKind::Picture;
-    shape.anchor.from = office::ParseCellRef(cell);
-    shape.anchor.dxPt = dxPt;
-    shape.anchor.dyPt = dyPt;
-    shape.anchor.widthPt = pic.sizePt.width();
-    shape.anchor.heightPt = pic.sizePt.height();
-    shape.picture = pic.png;
-    s.addShape(std::move(shape));
-}
-
 void Bold(Sheet& s, std::string_view cell, std::string_view text, double size = 11.0)
 {
     Text(s, cell, text, size, true);

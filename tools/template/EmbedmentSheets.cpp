@@ -103,6 +103,7 @@ public:
     void FractionBar(std::string_view range) { s_.setBorder(range, BorderIndex::EdgeBottom, kThin); }
 
     Sheet& sheet() { return s_; }
+    double size() const { return size_; }
 
 private:
     void Style(const std::string& range, HAlign h, double size, bool bold)
@@ -119,20 +120,6 @@ private:
     double size_;
     const char* last_;
 };
-
-void AddPicture(Sheet& s, const std::string& name, std::string_view cell, const FormulaPicture& pic)
-{
-    office::Shape shape;
-    shape.name = name;
-    shape.kind = office::ShapeKind::Picture;
-    shape.anchor.from = office::ParseCellRef(cell);
-    shape.anchor.dxPt = 4;
-    shape.anchor.dyPt = 2;
-    shape.anchor.widthPt = pic.sizePt.width();
-    shape.anchor.heightPt = pic.sizePt.height();
-    shape.picture = pic.png;
-    s.addShape(std::move(shape));
-}
 
 // A sheet whose pages hold `rowsPerPage` rows of `height` points: A4
 // portrait at full scale (the columns fit the paper's width), so the
@@ -172,6 +159,28 @@ std::vector<TableField> MomentFields(int side)
     };
 }
 
+// The two lines of a value field of the table entry on rows r and r + 1:
+// each merged within its row (the tidy-up deletes by lines), numbers to the
+// right, a hair line between them.
+void EntryLines(Writer& w, const TableField& f, int r)
+{
+    Sheet& s = w.sheet();
+    const std::string top = At(f.first, r) + ":" + At(f.last, r);
+    const std::string bottom = At(f.first, r + 1) + ":" + At(f.last, r + 1);
+    for (const std::string& line : {top, bottom}) {
+        if (std::string_view(f.first) != f.last)
+            s.merge(line);
+        s.updateFormat(line, [&](CellFormat& fm) {
+            fm.font.size = w.size();
+            fm.horizontal = f.format ? HAlign::Right : HAlign::Center;
+            fm.vertical = VAlign::Center;
+        });
+        if (f.format)
+            NumberFormat(s, line, f.format);
+    }
+    s.setBorder(top, BorderIndex::EdgeBottom, kHair);
+}
+
 void MomentHeader(Writer& w, int captionRow, const char* caption, int side)
 {
     w.Caption(captionRow, caption);
@@ -190,25 +199,13 @@ void MomentEntries(Writer& w, int first, int count, int side, int number)
     for (int k = 0; k < count; ++k) {
         const int r = first + 2 * k;
         for (const TableField& f : MomentFields(side)) {
-            const std::string top = At(f.first, r) + ":" + At(f.last, r);
-            const std::string bottom = At(f.first, r + 1) + ":" + At(f.last, r + 1);
             if (std::string_view(f.first) == "A") {
                 w.Put(At("A", r) + ":" + At("E", r + 1), "", HAlign::Center);
                 if (side == 0)
                     s.setValue(r, 1, office::CellValue(static_cast<double>(number + k)));
-                NumberFormat(s, top, kWhole);
+                NumberFormat(s, At(f.first, r) + ":" + At(f.last, r), kWhole);
             } else {
-                for (const std::string& line : {top, bottom}) {
-                    s.merge(line);
-                    s.updateFormat(line, [&](CellFormat& fm) {
-                        fm.font.size = 8;
-                        fm.horizontal = f.format ? HAlign::Right : HAlign::Center;
-                        fm.vertical = VAlign::Center;
-                    });
-                    if (f.format)
-                        NumberFormat(s, line, f.format);
-                }
-                s.setBorder(top, BorderIndex::EdgeBottom, kHair);
+                EntryLines(w, f, r);
             }
             s.setOutline(office::ParseRange(At(f.first, r) + ":" + At(f.last, r + 1)), kThin);
         }
@@ -382,14 +379,14 @@ void EmbedmentSheet(office::Workbook& book)
                               "\\frac{Δp_p - F_s Δp_a}{2 h_p} ℓ",
                               "c = (p_{pt} - F_s p_{at}) ℓ ,  d = ΣM_p - F_s ΣM_a",
                               "Fs：安全率，ℓ：タイ材取付点からつり合い層上端まで，Δp：層の下端と上端の土圧強度の差"},
-                             9.5));
+                             9.5), 4, 2);
     EmbedmentCase(w, 0);
     w.Put("A40:AW40", "地震時も常時と同じ方法で，地震時の土圧と安全率を用いて求める。");
     AddPicture(s, "Object 2", "C42",
                RenderFormula({"D = (海底面 - つり合い層上端) + x",
                               "L = 矢板天端高 + |海底面| + D",
                               "設計矢板長：常時と地震時の L の大きい方を 0.5 m 単位に切り上げる"},
-                             9.5));
+                             9.5), 4, 2);
     EmbedmentCase(w, 1);
 
     const int r74 = RowOf(es::kLengthNormal);
@@ -413,7 +410,7 @@ void EmbedmentSheet(office::Workbook& book)
                RenderFormula({"ω = \\frac{H^4}{E I}",
                               "\\frac{D}{H} ≧ 5.0916 (ω l_h)^{-0.2} - 0.2591",
                               "H：タイ材取付点から海底面まで，E I：矢板壁の曲げ剛性，l_h：地盤反力係数"},
-                             9.5));
+                             9.5), 4, 2);
     auto line = [&](const char* cell, const char* label, int width, const char* unit, const char* format = kTwo) {
         const int r = RowOf(cell);
         const int col = ColOf(ColumnOf(cell));
@@ -527,9 +524,9 @@ void EmbedmentSheet(office::Workbook& book)
         w.Note(At("AF", r), 2, "m", HAlign::Left);
     }
     AddPicture(s, es::kJointShapes[0], At("C", 142),
-               RenderFormula({"β = \\left( \\frac{k_h B}{4 E I} \\right)^{1/4}"}, 10));
+               RenderFormula({"β = \\left( \\frac{k_h B}{4 E I} \\right)^{1/4}"}, 10), 4, 2);
     AddPicture(s, es::kJointShapes[1], At("C", 146),
-               RenderFormula({"継手長 = D + \\frac{1}{β}", "k_h：継手の地盤反力係数，B：単位幅 100 cm"}, 10));
+               RenderFormula({"継手長 = D + \\frac{1}{β}", "k_h：継手の地盤反力係数，B：単位幅 100 cm"}, 10), 4, 2);
 }
 
 // ------------------------------------------------------------ 支点反力及び曲げモーメント
@@ -566,27 +563,14 @@ void ReactionEntries(Writer& w, int first, int count, int number)
     for (int k = 0; k < count; ++k) {
         const int r = first + 2 * k;
         for (const TableField& f : ReactionFields()) {
-            const std::string top = At(f.first, r) + ":" + At(f.last, r);
-            const std::string bottom = At(f.first, r + 1) + ":" + At(f.last, r + 1);
             if (std::string_view(f.first) == "A") {
                 // One merge per line: the tidy-up clears a table from the
                 // second line of its first unused entry on.
-                w.Put(top, "", HAlign::Center);
-                w.Put(bottom, "", HAlign::Center);
+                w.Put(At(f.first, r) + ":" + At(f.last, r), "", HAlign::Center);
+                w.Put(At(f.first, r + 1) + ":" + At(f.last, r + 1), "", HAlign::Center);
                 s.setValue(r, 1, office::CellValue(static_cast<double>(number + k)));
             } else {
-                for (const std::string& line : {top, bottom}) {
-                    if (std::string_view(f.first) != f.last)
-                        s.merge(line);
-                    s.updateFormat(line, [&](CellFormat& fm) {
-                        fm.font.size = 9;
-                        fm.horizontal = f.format ? HAlign::Right : HAlign::Center;
-                        fm.vertical = VAlign::Center;
-                    });
-                    if (f.format)
-                        NumberFormat(s, line, f.format);
-                }
-                s.setBorder(top, BorderIndex::EdgeBottom, kHair);
+                EntryLines(w, f, r);
             }
             s.setOutline(office::ParseRange(At(f.first, r) + ":" + At(f.last, r + 1)), kThin);
         }
@@ -790,7 +774,7 @@ void ReactionSheet(office::Workbook& book)
                RenderFormula({"M_{max}' = M_{max} (3.8625 X + 0.2255) ，地震時 (4.5647 X + 0.1329)",
                               "A_p' = A_p (1.8259 X + 0.6232) ，地震時 (2.3174 X + 0.5514)",
                               "X = (ω l_h)^{-0.2}"},
-                             9.5));
+                             9.5), 4, 2);
     const char* labels[4] = {"曲げモーメント（常時）", "曲げモーメント（地震時）", "タイ材取付点反力（常時）",
                              "タイ材取付点反力（地震時）"};
     for (int i = 0; i < 4; ++i) {

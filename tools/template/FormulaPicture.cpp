@@ -1,6 +1,7 @@
 #include "FormulaPicture.h"
 
-#include <QBuffer>
+#include "office/PngWriter.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -16,8 +18,13 @@ namespace tmpl {
 
 namespace {
 
-// Pixels per point of the pictures (about 300 dpi): sharp in print.
+// Layout units per point: formulas are set in these, and a picture's size on
+// the sheet follows from them.
 constexpr double kPxPerPt = 4.0;
+// Pixels per point of the stored pictures (216 dpi of the sheet): the formula
+// sheet is fitted to the paper's width and prints at about 68 %, so this is
+// about 300 dpi on paper, sharp in print without pixels no printer shows.
+constexpr double kStoredPxPerPt = 3.0;
 
 void EnsureGuiApplication()
 {
@@ -463,12 +470,15 @@ FormulaPicture RenderFormula(const std::vector<std::string>& lines, double sizeP
     if (!boxes.empty())
         h += gap * static_cast<double>(boxes.size() - 1);
     const int iw = static_cast<int>(w + 2 * margin + 1), ih = static_cast<int>(h + 2 * margin + 1);
-    QImage image(iw, ih, QImage::Format_ARGB32);
+    const double stored = kStoredPxPerPt / kPxPerPt;
+    QImage image(static_cast<int>(std::ceil(iw * stored)), static_cast<int>(std::ceil(ih * stored)),
+                 QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
+        p.scale(stored, stored);
         p.setPen(Qt::black);
         double y = margin;
         for (const BoxPtr& b : boxes) {
@@ -478,9 +488,9 @@ FormulaPicture RenderFormula(const std::vector<std::string>& lines, double sizeP
         }
     }
     FormulaPicture out;
-    QBuffer buffer(&out.png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    // Black ink in shades of cover: an exact palette of at most 256 entries.
+    out.png = office::EncodePng(image, office::PngPacking::Smallest,
+                                static_cast<int>(std::lround(kStoredPxPerPt * 72.0 / 0.0254)));
     out.sizePt = QSizeF(iw / kPxPerPt, ih / kPxPerPt);
     return out;
 }

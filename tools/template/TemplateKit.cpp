@@ -100,4 +100,19 @@ void PrintArea(Sheet& s, std::string_view range)
     s.pageSetup.printArea = ParseRange(range);
 }
 
+void AddPicture(Sheet& s, const std::string& name, std::string_view cell, const FormulaPicture& pic, double dxPt,
+                double dyPt)
+{
+    office::Shape shape;
+    shape.name = name;
+    shape.kind = office::ShapeKind::Picture;
+    shape.anchor.from = ParseCellRef(cell);
+    shape.anchor.dxPt = dxPt;
+    shape.anchor.dyPt = dyPt;
+    shape.anchor.widthPt = pic.sizePt.width();
+    shape.anchor.heightPt = pic.sizePt.height();
+    shape.picture = pic.png;
+    s.addShape(std::move(shape));
+}
+
 }  // namespace tmpl

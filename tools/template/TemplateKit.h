@@ -3,6 +3,8 @@
 // each sheet group lives in a file of its own and describes its captions,
 // formats, borders, merges, sizes and named shapes with these helpers.
 
+#include "FormulaPicture.h"
+
 #include "office/Workbook.h"
 
 #include <string>
@@ -38,5 +40,9 @@ void Line(Sheet& s, std::string_view range, office::BorderIndex side,
 void PageBreakAfter(Sheet& s, int row);
 // Print area of the sheet.
 void PrintArea(Sheet& s, std::string_view range);
+// A picture of a formula with its top left corner (dxPt, dyPt) points into
+// the cell; `name` is the shape's name, by which the writers find it.
+void AddPicture(Sheet& s, const std::string& name, std::string_view cell, const FormulaPicture& pic,
+                double dxPt = 0, double dyPt = 0);
 
 }  // namespace tmpl

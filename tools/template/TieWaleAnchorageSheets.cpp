@@ -119,19 +119,6 @@ void Fixed(Sheet& s, const std::string& cell, int columns, const char* text, dou
     Style(s, range, HAlign::Center, size);
 }
 
-void AddPicture(Sheet& s, const char* name, const std::string& cell, const FormulaPicture& pic)
-{
-    office::Shape shape;
-    shape.name = name;
-    shape.kind = office::ShapeKind::Picture;
-    shape.anchor.from = office::ParseCellRef(cell);
-    shape.anchor.dyPt = 2.0;
-    shape.anchor.widthPt = pic.sizePt.width();
-    shape.anchor.heightPt = pic.sizePt.height();
-    shape.picture = pic.png;
-    s.addShape(std::move(shape));
-}
-
 Sheet& ReportSheet(office::Workbook& book, const char* name, const char* title, const char* lastColumn, int lastRow)
 {
     Sheet& s = NewSheet(book, name);
@@ -627,7 +614,7 @@ void PhriBlock(Sheet& s)
                RenderFormula({"L = Σ h_i \\cot ω_{ai} + Σ h_j \\cot ω_{pj}",
                               "\\text{ω_a：主働崩壊角（タイ材取付点から海底面まで）}",
                               "\\text{ω_p：受働崩壊角（タイ材取付点から ℓm/3 の深さまで）}"},
-                             10.0));
+                             10.0), 0, 2);
     Say(s, "D94", "L：控え工の設置位置（前面矢板からの距離）、地震時の ℓm による", kSmall);
     PositionHeader(s, 96, "C", anc::kPhriPosition, "W");
     PositionRows(s, anc::kPhriTableFirst, anc::kPhriTablePageEnd, "C", anc::kPhriPosition);
@@ -724,7 +711,7 @@ void ChangBlock(Sheet& s)
     AddPicture(s, anc::ChangFigures[1], "AX41",
                RenderFormula({"β = \\left( \\frac{k B}{4 E I} \\right)^{1/4}\\quad ℓ = \\frac{π}{β}\\quad "
                               "M_{max} = 0.322 \\frac{Ap}{β}\\quad y = \\frac{Ap}{2 E I β^3}"},
-                             10.0));
+                             10.0), 0, 2);
     Say(s, "AX46", "k =");
     Field(s, anc::ChangK, 4, "0");
     Say(s, "BI46", "kN/m³");
@@ -783,7 +770,7 @@ void ChangBlock(Sheet& s)
                RenderFormula({"L = Σ h_i \\cot ω_{ai} + Σ h_j \\cot ω_{pj}",
                               "\\text{ω_a：主働崩壊角（タイ材取付点から海底面まで）}",
                               "\\text{ω_p：受働崩壊角（タイ材取付点から ℓ/3 の深さまで）}"},
-                             10.0));
+                             10.0), 0, 2);
     Heading(s, "AX99", "常時");
     PositionHeader(s, 101, "AX", anc::kChangPosition, "BR");
     PositionRows(s, anc::kChangNormalFirst, anc::kChangNormalLast, "AX", anc::kChangPosition);
@@ -805,7 +792,7 @@ void ChangBlock(Sheet& s)
     AddPicture(s, anc::ChangFigures[2], "AY159",
                RenderFormula({"\\text{k：横方向地盤反力係数 (kN/m^3)　B：杭幅 (m)　E I：曲げ剛性 (kN·m^2)}",
                               "\\text{Ap：支点反力 (kN/m)　ℓ：杭の有効長 (m)}"},
-                             8.5));
+                             8.5), 0, 2);
 }
 
 void AnchorageSheet(office::Workbook& book)

@@ -1,0 +1,49 @@
+#pragma once
+// Whether a user could have typed a text into an input box, free of widgets.
+// A saved project is read back into the input boxes; a value is taken only
+// when the box it goes to could have held it from the keyboard, so that a
+// file never puts into a window what no user could have entered there (a
+// sign in an unsigned box, a value far past the box's length, a title of a
+// hundred thousand characters).
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace typed_input {
+
+// The text a box is given when the user leaves it.
+enum class BoxFormat {
+    Signed,       // "+3.00", "-12.60", "±0.00"
+    TwoDecimals,  // "#0.00"
+    OneDecimal,   // "#0.0"
+    ThreeDecimals,  // "#0.000"
+    Whole,        // "#0"
+    Shortest,     // the number's shortest text, as the user would type it
+};
+
+struct BoxRule {
+    // Characters typing may leave in the box (ASCII); empty means any
+    // printable character (a title box).
+    std::string_view allowed;
+    // Characters the box holds (counted as the box counts them: a character
+    // beyond the basic plane takes two).
+    int maxLength = 0;
+    BoxFormat format = BoxFormat::Shortest;
+};
+
+// The text the box shows for a saved number, or nothing when no user could
+// have typed it: a value that is not finite, one whose formatted text holds
+// a character the box refuses (a minus sign in an unsigned box, an exponent),
+// or one that needs more characters than the box holds. The length counts
+// what the user types to get the formatted text: "100" for "100.0", "-.5"
+// for "-0.50", "3" for "+3.00" (the format adds decimals and the sign, also
+// past the box's length). The "±" in front of a signed zero is the box's own.
+std::optional<std::string> TextForSavedNumber(double value, const BoxRule& rule);
+
+// True when a UTF-8 text fits the box as it stands: well-formed, at most
+// maxLength characters, each one the box accepts, and no control character
+// (a one-line box cannot hold a line break or a tab from the keyboard).
+bool CouldBeTyped(std::string_view utf8, const BoxRule& rule);
+
+}  // namespace typed_input

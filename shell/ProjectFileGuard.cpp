@@ -1,0 +1,74 @@
+#include "shell/ProjectFileGuard.h"
+
+#include "office/FileSafety.h"
+#include "office/WorkingCopies.h"
+#include "shell/DialogService.h"
+#include "shell/FileMessages.h"
+#include "shell/MessageCatalogue.h"
+
+#include <QFile>
+
+#include <unistd.h>
+
+ProjectFileGuard::Outcome ProjectFileGuard::Prepare(const std::string& projectPath, const std::string& projectTitle,
+                                                    bool backup)
+{
+    projectPath_ = projectPath;
+    backupPath_.clear();
+    refusal_.clear();
+    try {
+        const office::PathKind kind = office::KindOfPath(office::ResolveLinks(projectPath));
+        if (kind == office::PathKind::Other || kind == office::PathKind::Unknown)
+            return Outcome::FileInUse;  // nothing a workbook may replace
+        if (backup && kind == office::PathKind::RegularFile) {
+            // A file its owner made read-only is not replaced behind their back.
+            if (::access(projectPath.c_str(), R_OK | W_OK) != 0)
+                return Outcome::FileInUse;
+            backupPath_ = office::MakeBackupCopy(projectPath, projectTitle);
+        }
+        office::ProbeFolderOf(projectPath);
+        return Outcome::Ready;
+    } catch (const office::FileWriteError& e) {
+        Discard();
+        refusal_ = FileWriteFailedText(e);
+        return Outcome::WriteRefused;
+    } catch (const std::exception&) {
+        Discard();
+        return Outcome::FileInUse;
+    }
+}
+
+bool ProjectFileGuard::RestoreIfTouched()
+{
+    if (backupPath_.empty() || office::SameContent(backupPath_, projectPath_))
+        return true;
+    if (office::CopyFileSafely(backupPath_, projectPath_))
+        return true;
+    // The copy must outlive the program: the user is told where it lies.
+    office::KeepWorkingCopyFolder();
+    return false;
+}
+
+void ProjectFileGuard::Discard()
+{
+    if (!backupPath_.empty())
+        QFile::remove(QString::fromStdString(backupPath_));
+    backupPath_.clear();
+}
+
+void ShowCalculateFailure(std::exception_ptr failure)
+{
+    try {
+        if (failure)
+            std::rethrow_exception(failure);
+    } catch (const office::FileWriteError& e) {
+        if (e.stage() == office::FileWriteError::Stage::Replace) {
+            ShowProgramMessage(msg::FileAlreadyOpen, msg::Exclamation);
+        } else {
+            Dialogs().MessageBox(FileWriteFailedText(e), message_style::Exclamation);
+        }
+        return;
+    } catch (...) {
+    }
+    ShowProgramMessage(msg::ErrorDuring, msg::Exclamation, QStringLiteral("計算"));
+}

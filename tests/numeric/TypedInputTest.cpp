@@ -1,0 +1,96 @@
+#include "numeric/TypedInput.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using typed_input::BoxFormat;
+using typed_input::BoxRule;
+
+constexpr std::string_view kUnsigned = "0123456789.";
+constexpr std::string_view kSigned = "0123456789.+-";
+constexpr std::string_view kDigits = "0123456789";
+
+struct SavedNumberCase {
+    const char* what;
+    double value;
+    BoxRule rule;
+    std::optional<std::string> shown;
+};
+
+TEST(TypedInput, ASavedNumberPassesOnlyAsTheBoxCouldHaveHeldIt)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const SavedNumberCase cases[] = {
+        {"level", 3.0, {kSigned, 6, BoxFormat::Signed}, "+3.00"},
+        {"negative level", -12.6, {kSigned, 6, BoxFormat::Signed}, "-12.60"},
+        {"zero level shows the box's own sign", 0.0, {kSigned, 6, BoxFormat::Signed}, "±0.00"},
+        {"level past the box", 1e15, {kSigned, 6, BoxFormat::Signed}, std::nullopt},
+        {"level of seven digits", 1234567.0, {kSigned, 6, BoxFormat::Signed}, std::nullopt},
+        {"level of six digits, longer once formatted", 999999.0, {kSigned, 6, BoxFormat::Signed}, "+999999.00"},
+        {"negative level of six characters", -100.5, {kSigned, 6, BoxFormat::Signed}, "-100.50"},
+        {"negative level of seven characters", -1000.5, {kSigned, 6, BoxFormat::Signed}, std::nullopt},
+        {"decimals beyond the box rounded away", 1.23456789, {kSigned, 6, BoxFormat::Signed}, "+1.23"},
+        {"a point and a digit more than the box", 1234.5, {kUnsigned, 4, BoxFormat::OneDecimal}, std::nullopt},
+        {"unit weight typed as 100 in a box of four", 100.0, {kUnsigned, 4, BoxFormat::OneDecimal}, "100.0"},
+        {"a fraction typed without its zero", 0.5, {kUnsigned, 2, BoxFormat::TwoDecimals}, "0.50"},
+        {"seismic coefficient", 0.19, {kUnsigned, 6, BoxFormat::TwoDecimals}, "0.19"},
+        {"negative seismic coefficient", -0.5, {kUnsigned, 6, BoxFormat::TwoDecimals}, std::nullopt},
+        {"negative angle", -30.0, {kUnsigned, 6, BoxFormat::OneDecimal}, std::nullopt},
+        {"a minus that rounds away", -0.001, {kUnsigned, 6, BoxFormat::TwoDecimals}, "0.00"},
+        {"angle", 15.0, {kUnsigned, 6, BoxFormat::OneDecimal}, "15.0"},
+        {"three decimals", 0.0125, {kUnsigned, 6, BoxFormat::ThreeDecimals}, "0.013"},
+        {"whole number", 2.5, {kDigits, 3, BoxFormat::Whole}, "3"},
+        {"whole number too long", 12345.0, {kDigits, 3, BoxFormat::Whole}, std::nullopt},
+        {"zero level", 0.0, {kSigned, 1, BoxFormat::Signed}, "±0.00"},
+        {"shortest", 74400.0, {kUnsigned, 8, BoxFormat::Shortest}, "74400"},
+        {"shortest with an exponent", 1e-20, {kUnsigned, 30, BoxFormat::Shortest}, std::nullopt},
+        {"infinity", inf, {kSigned, 60, BoxFormat::Signed}, std::nullopt},
+        {"minus infinity", -inf, {kUnsigned, 60, BoxFormat::TwoDecimals}, std::nullopt},
+        {"not a number", nan, {kSigned, 60, BoxFormat::Shortest}, std::nullopt},
+        {"huge in a long box", 1e300, {kSigned, 600, BoxFormat::OneDecimal}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(typed_input::TextForSavedNumber(c.value, c.rule), c.shown);
+    }
+}
+
+TEST(TypedInput, ATextFitsABoxByLengthAndCharacters)
+{
+    const BoxRule title{{}, 60, BoxFormat::Shortest};
+    EXPECT_TRUE(typed_input::CouldBeTyped("サンプルデータ", title));
+    EXPECT_TRUE(typed_input::CouldBeTyped("", title));
+    EXPECT_TRUE(typed_input::CouldBeTyped(std::string(60, 'x'), title));
+    EXPECT_FALSE(typed_input::CouldBeTyped(std::string(61, 'x'), title));
+    EXPECT_FALSE(typed_input::CouldBeTyped(std::string(100000, 'x'), title));
+    std::string sixtyKana;
+    for (int i = 0; i < 60; ++i)
+        sixtyKana += "あ";
+    EXPECT_TRUE(typed_input::CouldBeTyped(sixtyKana, title));      // characters, not bytes
+    EXPECT_FALSE(typed_input::CouldBeTyped(sixtyKana + "あ", title));
+    EXPECT_FALSE(typed_input::CouldBeTyped(std::string(59, 'x') + "😀", title));  // two places in the box
+    EXPECT_FALSE(typed_input::CouldBeTyped("line\nbreak", title));
+    EXPECT_FALSE(typed_input::CouldBeTyped("tab\t", title));
+    EXPECT_FALSE(typed_input::CouldBeTyped("\xC0\xAF", title));       // overlong "/"
+    EXPECT_FALSE(typed_input::CouldBeTyped("\xED\xA0\x80", title));   // a lone surrogate
+    EXPECT_FALSE(typed_input::CouldBeTyped("abc\xE3\x81", title));    // cut off
+
+    const BoxRule level{kSigned, 6, BoxFormat::Signed};
+    EXPECT_TRUE(typed_input::CouldBeTyped("-3.5", level));
+    EXPECT_TRUE(typed_input::CouldBeTyped("±0.00", level));
+    EXPECT_FALSE(typed_input::CouldBeTyped("0.00±", level));
+    EXPECT_FALSE(typed_input::CouldBeTyped("1e5", level));
+    EXPECT_FALSE(typed_input::CouldBeTyped("１", level));  // full-width digit
+    const BoxRule unsignedBox{kUnsigned, 6, BoxFormat::TwoDecimals};
+    EXPECT_FALSE(typed_input::CouldBeTyped("±0.00", unsignedBox));
+    EXPECT_FALSE(typed_input::CouldBeTyped("-1", unsignedBox));
+}
+
+}  // namespace

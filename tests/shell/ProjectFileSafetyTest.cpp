@@ -1,0 +1,267 @@
+// The project file against names that are no file, links, crafted saved
+// values and folders that refuse to be written: Open refuses what a user
+// could not have made, Calculate and Save As write where a link points, and
+// a write the file system refuses is named with its folder and reason while
+// the project stays as it was.
+
+#include "ProjectFixture.h"
+
+#include "support/FileFaults.h"
+
+#include "office/FileSafety.h"
+#include "shell/FileMessages.h"
+#include "shell/MessageCatalogue.h"
+
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+using namespace project_test;
+
+namespace {
+
+class ProjectFileSafety : public ProjectFixture {
+protected:
+    void SetUp() override
+    {
+        ProjectFixture::SetUp();
+        AppFolder = DORVANE_BINARY_DIR;
+    }
+
+    // Nothing of a project is left: no window, no workbook, no path.
+    void ExpectRefusedWithMessage2()
+    {
+        EXPECT_EQ(Messages(), QStringList{ProgramMessageText(2)});
+        EXPECT_FALSE(controls::IsLoaded<Frm土圧計算>());
+        EXPECT_FALSE(controls::IsLoaded<Frm新規>());
+        EXPECT_FALSE(InputWindowOpen);
+        EXPECT_FALSE(NewProjectFlag);
+        EXPECT_FALSE(ExcelApp);
+        EXPECT_TRUE(CurrentFilePath.empty());
+        EXPECT_FALSE(main->MnuCalculate->isEnabled());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+
+    void OpenSample(const std::string& path)
+    {
+        OpenThroughMenu(path);
+        ASSERT_TRUE(controls::IsLoaded<Frm土圧計算>()) << Messages().join(" | ").toStdString();
+        dialogs->clear();
+    }
+
+    void CalculateAnsweringYes()
+    {
+        dialogs->QueueAnswer(message_answer::Yes);
+        main->MnuCalculate->trigger();
+        Settle();
+    }
+
+    static bool IsCalculatedWorkbook(const std::string& path)
+    {
+        try {
+            return office::LoadWorkbook(path)->findSheet("土圧計算(常時)") != nullptr;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+};
+
+TEST_F(ProjectFileSafety, OpenRefusesANameThatIsNoFileAndStartsNothing)
+{
+    ASSERT_TRUE(QDir().mkdir(dir.filePath(QStringLiteral("folder.xlsx"))));
+    ASSERT_EQ(::mkfifo(Path("pipe.xlsx").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/null", Path("device.xlsx").c_str()), 0);
+    ASSERT_EQ(::symlink(Path("gone.xlsx").c_str(), Path("dangling.xlsx").c_str()), 0);
+    ASSERT_EQ(::symlink(Path("folder.xlsx").c_str(), Path("to-folder.xlsx").c_str()), 0);
+    for (const char* name : {"folder.xlsx", "pipe.xlsx", "device.xlsx", "dangling.xlsx", "to-folder.xlsx", "folder"}) {
+        SCOPED_TRACE(name);
+        OpenThroughMenu(Path(name));
+        ExpectRefusedWithMessage2();
+        dialogs->clear();
+    }
+    // What lay there is untouched.
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("folder.xlsx"))).isDir());
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("device.xlsx"))).isSymLink());
+    EXPECT_EQ(office::KindOfPath(Path("pipe.xlsx")), office::PathKind::Other);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("gone.xlsx"))));
+}
+
+struct CraftedCase {
+    const char* what;
+    std::function<void(office::Sheet&)> edit;
+};
+
+// Values no box would have taken from the keyboard, and list texts that are
+// no entry of their list: the project is refused as a whole.
+TEST_F(ProjectFileSafety, ASavedValueNoUserCouldHaveTypedRefusesTheProject)
+{
+    const CraftedCase cases[] = {
+        {"a negative seismic coefficient", [](office::Sheet& s) { s.setValue("B9", -0.5); }},
+        {"a negative angle", [](office::Sheet& s) { s.setValue("B17", -30.0); }},
+        {"a negative angle as text", [](office::Sheet& s) { s.setValue("B18", "-30"); }},
+        {"a negative surcharge", [](office::Sheet& s) { s.setValue("B12", -10.0); }},
+        {"a ground level far past its box", [](office::Sheet& s) { s.setValue("B4", 1e15); }},
+        {"a level of seven digits", [](office::Sheet& s) { s.setValue("B6", 1234567.0); }},
+        {"a number too large for any box", [](office::Sheet& s) { s.setValue("B10", 1e300); }},
+        {"a number beyond a double as text", [](office::Sheet& s) { s.setValue("B10", "1e400"); }},
+        {"not a number as text", [](office::Sheet& s) { s.setValue("B13", "nan"); }},
+        {"a title of a hundred thousand characters", [](office::Sheet& s) { s.setValue("B3", std::string(100000, 'x')); }},
+        {"a title of 61 characters", [](office::Sheet& s) { s.setValue("B3", std::string(61, 'x')); }},
+        {"a title with a line break", [](office::Sheet& s) { s.setValue("B3", "two\nlines"); }},
+        {"an unknown design standard", [](office::Sheet& s) { s.setValue("B22", "xyz"); }},
+        {"a design standard that is a number", [](office::Sheet& s) { s.setValue("B22", 1.0); }},
+        {"no design standard", [](office::Sheet& s) { s.setValue("B22", office::CellValue()); }},
+        {"a negative friction angle of a layer", [](office::Sheet& s) { s.setValue("G32", -5.0); }},
+        {"a layer level past its box", [](office::Sheet& s) { s.setValue("C33", 12345.6); }},
+        {"a negative unit weight of a layer", [](office::Sheet& s) { s.setValue("E34", -18.0); }},
+        {"an increase rate past its box", [](office::Sheet& s) { s.setValue("J35", 1e7); }},
+        {"a cohesion past its box", [](office::Sheet& s) { s.setValue("H35", 1e9); }},
+        {"a hydrodynamic level past its box", [](office::Sheet& s) { s.setValue("B26", -1234.5); }},
+    };
+    const std::string path = Path("crafted.xlsx");
+    for (const CraftedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteProjectWorkbook(path, SampleConditionCells(), SampleLayers(), c.edit);
+        const QByteArray bytes = FileBytes(path);
+        OpenThroughMenu(path);
+        ExpectRefusedWithMessage2();
+        EXPECT_EQ(FileBytes(path), bytes);
+        dialogs->clear();
+    }
+    // The longest values each box takes still come back.
+    WriteProjectWorkbook(path, SampleConditionCells(), SampleLayers(), [](office::Sheet& s) {
+        s.setValue("B3", std::string(60, 'x'));
+        s.setValue("B4", 999.99);
+        s.setValue("B5", -99.99);
+        s.setValue("B12", 9999.9);
+        s.setValue("H35", 999999.9);
+        s.setValue("B22", "漁港");
+    });
+    OpenThroughMenu(path);
+    ASSERT_TRUE(controls::IsLoaded<Frm土圧計算>()) << Messages().join(" | ").toStdString();
+    const Frm土圧計算& f = controls::Form<Frm土圧計算>();
+    EXPECT_EQ(f.Txt地表面高->Text(), "+999.99");
+    EXPECT_EQ(f.Txt主荷重常->Text(), "9999.9");
+    EXPECT_EQ(f.Txt粘着力[3].Text(), "999999.9");
+    EXPECT_TRUE(f.Opn漁港基準->Value());
+}
+
+TEST_F(ProjectFileSafety, AProjectOpenedThroughALinkIsCalculatedAndSavedAsWhereTheLinkPoints)
+{
+    ASSERT_TRUE(QDir().mkdir(dir.filePath(QStringLiteral("real"))));
+    const std::string real = Path("real/quay.xlsx");
+    const std::string link = Path("link.xlsx");
+    WriteProjectWorkbook(real, SampleConditionCells(), SampleLayers());
+    ASSERT_EQ(::symlink("real/quay.xlsx", link.c_str()), 0);
+    OpenSample(link);
+    EXPECT_EQ(CurrentFilePath, link);
+
+    CalculateAnsweringYes();
+    EXPECT_EQ(Messages(), (QStringList{ProgramMessageText(5), ProgramMessageText(6)}));
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(link)).isSymLink());
+    EXPECT_TRUE(IsCalculatedWorkbook(real));
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("real"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("quay.xlsx")});
+
+    // Save As onto a name that is a link writes the file it points to.
+    const std::string other = Path("real/other.xlsx");
+    WriteProjectWorkbook(other, SampleConditionCells(), {});
+    const std::string otherLink = Path("other-link.xlsx");
+    ASSERT_EQ(::symlink(other.c_str(), otherLink.c_str()), 0);
+    dialogs->clear();
+    dialogs->QueueFile(QString::fromStdString(otherLink));
+    main->MnuSaveAs->trigger();
+    Settle();
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(otherLink)).isSymLink());
+    EXPECT_EQ(FileBytes(other), FileBytes(real));
+    EXPECT_EQ(CurrentFilePath, otherLink);
+}
+
+TEST_F(ProjectFileSafety, AReadOnlyProjectFolderIsNamedAndTheProjectStaysAsItWas)
+{
+    const QString folder = dir.filePath(QStringLiteral("ro"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const std::string path = Path("ro/quay.xlsx");
+    WriteProjectWorkbook(path, SampleConditionCells(), SampleLayers());
+    const QByteArray bytes = FileBytes(path);
+    OpenSample(path);
+    {
+        file_faults::ReadOnlyFolder readOnly(folder);
+        if (!readOnly.active())
+            GTEST_SKIP() << "no way to make a folder read-only here";
+        CalculateAnsweringYes();
+    }
+    ASSERT_EQ(Messages().size(), 2) << Messages().join(" | ").toStdString();
+    EXPECT_EQ(Messages()[0], ProgramMessageText(5));
+    const QString text = Messages()[1];
+    EXPECT_TRUE(text.startsWith(QStringLiteral("一時ファイルを次のフォルダに書き込めませんでした。"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(folder)) << text.toStdString();
+    EXPECT_TRUE(text.contains(FileErrorReasonText(EACCES)) || text.contains(FileErrorReasonText(EPERM)))
+        << text.toStdString();
+    EXPECT_NE(text, ProgramMessageText(11));
+    EXPECT_EQ(FileBytes(path), bytes);
+}
+
+TEST_F(ProjectFileSafety, AFullTempFolderIsNamedAndTheProjectStaysAsItWas)
+{
+    const std::string path = Path("quay.xlsx");
+    WriteProjectWorkbook(path, SampleConditionCells(), SampleLayers(), [](office::Sheet& s) {
+        // Text that does not compress, so the project is larger than the space left.
+        std::string noise;
+        quint32 x = 2463534242u;
+        for (int i = 0; i < 40000; ++i) {
+            x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+            noise += char('A' + x % 26);
+        }
+        s.setValue("Z1", noise);
+    });
+    const QByteArray bytes = FileBytes(path);
+    ASSERT_GT(bytes.size(), 24 * 1024);
+    OpenSample(path);
+    const QString small = dir.filePath(QStringLiteral("small-tmp"));
+    ASSERT_TRUE(QDir().mkdir(small));
+    qputenv("TMPDIR", small.toLocal8Bit());
+    {
+        file_faults::FullFolder full(small, 16 * 1024);
+        ASSERT_TRUE(full.active());
+        CalculateAnsweringYes();
+        ASSERT_EQ(Messages().size(), 2) << Messages().join(" | ").toStdString();
+        const QString text = Messages()[1];
+        EXPECT_TRUE(text.startsWith(QStringLiteral("作業用のコピーを次のフォルダに書き込めませんでした。"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(small)) << text.toStdString();
+        EXPECT_TRUE(text.contains(FileErrorReasonText(full.error()))) << text.toStdString();
+    }
+    EXPECT_EQ(FileBytes(path), bytes);
+
+    // A temp location that is a file cannot hold the working folder at all.
+    const QString file = dir.filePath(QStringLiteral("a-file"));
+    QFile(file).open(QIODevice::WriteOnly);
+    qputenv("TMPDIR", file.toLocal8Bit());
+    dialogs->clear();
+    CalculateAnsweringYes();
+    ASSERT_EQ(Messages().size(), 2) << Messages().join(" | ").toStdString();
+    EXPECT_TRUE(Messages()[1].contains(file));
+    EXPECT_TRUE(Messages()[1].contains(FileErrorReasonText(ENOTDIR)));
+    EXPECT_EQ(FileBytes(path), bytes);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProjectFileSafety, AProjectFileThatCannotBeReplacedGetsMessage11)
+{
+    const std::string path = Path("quay.xlsx");
+    WriteProjectWorkbook(path, SampleConditionCells(), SampleLayers());
+    OpenSample(path);
+    // Something else took the file's place after it was opened.
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(path)));
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    CalculateAnsweringYes();
+    EXPECT_EQ(Messages(), (QStringList{ProgramMessageText(5), ProgramMessageText(11)}));
+    EXPECT_EQ(office::KindOfPath(path), office::PathKind::Other);
+    EXPECT_FALSE(ExcelApp);
+}
+
+}  // namespace

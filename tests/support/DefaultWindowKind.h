@@ -1,0 +1,20 @@
+#pragma once
+// The anchored-wall project kind with the texts its window holds as a new
+// project fills it, standing in for the window until the window is part of
+// the program. Shared by the anchored-wall run tests and the benchmark.
+
+#include "../sheet_pile_design_core/AnchoredSample.h"
+#include "sheet_pile_design/AnchoredWallKind.h"
+
+namespace anchored_sample {
+
+class DefaultWindowKind final : public sheet_pile_design::AnchoredWallKind {
+public:
+    bool ReadWindowTexts(sheet_pile_design::AnchoredWallFormTexts& texts) override
+    {
+        texts = DefaultWindowTexts();
+        return true;
+    }
+};
+
+}  // namespace anchored_sample
