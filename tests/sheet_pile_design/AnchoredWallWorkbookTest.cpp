@@ -123,9 +123,11 @@ TEST_F(AnchoredWallWorkbookTest, StoredColumnWidthsHoldTheCellPadding)
     const std::unique_ptr<office::Workbook> book = office::LoadWorkbook(kTemplate);
     for (const char* name : {"モーメント", "根入長", "支点反力及び曲げモーメント", "タイ材", "腹起し", "控え工", "総括"}) {
         const office::Sheet& s = book->sheet(name);
-        for (int c = 1; c <= 60; ++c)
-            if (s.columnWidth(c) > 0)
+        for (int c = 1; c <= 60; ++c) {
+            if (s.columnWidth(c) > 0) {
                 EXPECT_GE(s.columnWidth(c), 1.25) << name << " column " << c;
+            }
+        }
     }
 }
 
