@@ -1105,7 +1105,10 @@ double ColumnWidthPoints(double characters)
 {
     if (characters <= 0)
         return 0;
-    return std::floor(characters * kDigitPixels + 5.0 + 0.5) * 0.75;
+    // A stored width already holds the cell's padding (as Excel and
+    // LibreOffice read it), so adding it again would draw narrow columns
+    // twice as wide as those programs show them.
+    return std::floor(characters * kDigitPixels + 0.5) * 0.75;
 }
 
 

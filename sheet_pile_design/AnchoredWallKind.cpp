@@ -70,6 +70,11 @@ void AnchoredWallKind::ShowRunEnd()
     ShowAnchoredWallResults(AnchoredWall.Summary, MainPort().OwnerWidget());
 }
 
+void AnchoredWallKind::CloseRunEnd()
+{
+    CloseAnchoredWallResults();
+}
+
 QStringList AnchoredWallKind::PreviewSheets() const
 {
     return PreviewSheetNames();

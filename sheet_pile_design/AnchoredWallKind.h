@@ -35,6 +35,7 @@ public:
     UiEvent CalculatedEvent() const override;
     // The result list window instead of a closing message.
     void ShowRunEnd() override;
+    void CloseRunEnd() override;
     QStringList PreviewSheets() const override;
 
     // Copies the texts of the anchored-wall window into `texts`, loading the

@@ -120,6 +120,7 @@ void MDIFrmMain::MnuNew_Click()
 
 void MDIFrmMain::MnuOpen_Click()
 {
+    CloseRunEndWindows();
     if (InputWindowOpen) {
         ShowProgramMessage(msg::CloseWindowFirst, msg::Information);
         return;

@@ -41,6 +41,7 @@ void MDIFrmMain::MnuClose_Click()
 // ToolbarCommands.cpp. Web page and support mail: HelpCommands.cpp.
 void MDIFrmMain::MnuCalculate_Click()
 {
+    CloseRunEndWindows();
     RunCalculateCommand();
 }
 

@@ -51,6 +51,12 @@ std::vector<ProjectKind*> ProjectKinds()
     return kinds;
 }
 
+void CloseRunEndWindows()
+{
+    for (ProjectKind* kind : ProjectKinds())
+        kind->CloseRunEnd();
+}
+
 namespace {
 
 void UnloadWindowsExcept(const QString& windowKey)

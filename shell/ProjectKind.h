@@ -63,6 +63,9 @@ public:
     virtual void ShowRunEnd() = 0;
     // The result sheets its preview menus offer, in their order.
     virtual QStringList PreviewSheets() const = 0;
+    // Closes a window of results that ShowRunEnd left open, giving the main
+    // window its input back; nothing when none is open.
+    virtual void CloseRunEnd() {}
 };
 
 // Registers a kind; a later registration of the same number replaces the
@@ -76,6 +79,10 @@ std::unique_ptr<ProjectKind> UnregisterProjectKind(int number);
 ProjectKind* FindProjectKind(int number);
 // The registered kinds in the order of their numbers.
 std::vector<ProjectKind*> ProjectKinds();
+
+// Closes every kind's window of results (CloseRunEnd): a Calculate or Open
+// that starts must not leave an earlier run's results over a disabled main window.
+void CloseRunEndWindows();
 
 // Ends the open project: every input window of every kind unloads, and the
 // project has no file any more. The one way a command closes a project.

@@ -124,8 +124,9 @@ TEST(PngWriterTest, ShadesOfSeveralHuesAreRoundedFinelyAndTheInksStayExact)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y);
-            if (p == qRgb(255, 255, 255) || p == qRgb(0, 0, 0) || p == qRgb(0, 0, 255) || p == qRgb(255, 0, 0))
+            if (p == qRgb(255, 255, 255) || p == qRgb(0, 0, 0) || p == qRgb(0, 0, 255) || p == qRgb(255, 0, 0)) {
                 ASSERT_EQ(back.pixel(x, y), p) << x << "," << y;
+            }
         }
 }
 

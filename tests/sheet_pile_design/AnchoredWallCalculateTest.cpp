@@ -176,16 +176,16 @@ TEST_F(AnchoredWallCalculateTest, SampleSetBWithTheWindowDefaultsIsDesignedAndSa
     EXPECT_EQ(Text(moment, "AB7"), "-2/3");
     EXPECT_EQ(Number(moment, "W7"), 0.0);
 
-    // Every page of the three sheets prints. Set DORVANE_PAGES_DIR to keep
+    // Every page of the seven design sheets prints. Set DORVANE_PAGES_DIR to keep
     // them as pictures for a look.
     const QString keep = qEnvironmentVariable("DORVANE_PAGES_DIR");
     if (!keep.isEmpty())
         QFile::copy(QString::fromStdString(CurrentFilePath), keep + QStringLiteral("/sample-b-anchored.xlsx"));
     int sheetIndex = 0;
-    for (const char* name : {"モーメント", "根入長", "支点反力及び曲げモーメント"}) {
+    for (const char* name : {"モーメント", "根入長", "支点反力及び曲げモーメント", "タイ材", "腹起し", "控え工", "総括"}) {
         ++sheetIndex;
         const office::SheetPainter painter(book->sheet(name));
-        EXPECT_GT(painter.pageCount(), 1) << name;
+        EXPECT_GE(painter.pageCount(), sheetIndex <= 3 || sheetIndex == 6 ? 2 : 1) << name;
         for (int page = 0; !keep.isEmpty() && page < painter.pageCount(); ++page)
             painter.renderPage(page, 110.0).save(
                 QStringLiteral("%1/anchored-%2-%3.png").arg(keep).arg(sheetIndex).arg(page + 1, 2, 10, QLatin1Char('0')));

@@ -114,6 +114,23 @@ TEST_F(AnchoredWallWorkbookTest, TheSummaryFillsTheTemplatesEmptySlotsAndPrintsO
     EXPECT_FALSE(painter.renderPage(0).isNull());
 }
 
+TEST_F(AnchoredWallWorkbookTest, StoredColumnWidthsHoldTheCellPadding)
+{
+    // A stored width counts the cell's 5-pixel padding (8-pixel digits), as
+    // spreadsheet programs read it: the narrow grid columns of the design
+    // sheets must still leave room for a digit, or their numbers show as ####.
+    EXPECT_DOUBLE_EQ(office::ColumnWidthPoints(1.25), 7.5);
+    const std::unique_ptr<office::Workbook> book = office::LoadWorkbook(kTemplate);
+    for (const char* name : {"モーメント", "根入長", "支点反力及び曲げモーメント", "タイ材", "腹起し", "控え工", "総括"}) {
+        const office::Sheet& s = book->sheet(name);
+        for (int c = 1; c <= 60; ++c) {
+            if (s.columnWidth(c) > 0) {
+                EXPECT_GE(s.columnWidth(c), 1.25) << name << " column " << c;
+            }
+        }
+    }
+}
+
 TEST_F(AnchoredWallWorkbookTest, TheMenusAndTheDropdownPreviewAllTenSheets)
 {
     const std::string path = WriteProject();

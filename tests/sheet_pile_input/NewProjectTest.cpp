@@ -62,10 +62,12 @@ TEST_F(NewAnchoredWallProject, EveryFrameCanBeReadOnASmallScreen)
         const QRect at(frame->mapTo(view, QPoint(0, 0)), frame->size());
         EXPECT_GE(at.left(), 0) << frame->objectName().toStdString();
         EXPECT_GE(at.top(), 0) << frame->objectName().toStdString();
-        if (at.height() <= view->height())
+        if (at.height() <= view->height()) {
             EXPECT_LE(at.bottom(), view->height()) << frame->objectName().toStdString();
-        if (at.width() <= view->width())
+        }
+        if (at.width() <= view->width()) {
             EXPECT_LE(at.right(), view->width()) << frame->objectName().toStdString();
+        }
     }
     // The last box of the front wall too.
     w.Txt前安全率[1].SetFocus();

@@ -319,16 +319,18 @@ void EmbedmentCase(Writer& w, int c)
     w.Note(At("AC", rc), 3, "d ＝");
     w.TextField(k.dSignTerm, 1);
     w.Value(k.dTerm, 5);
-    w.Note(At("AL", rc), 12, "（層上端までの ΣMp−Fs×ΣMa）", HAlign::Left);
+    // On the row below: beside d it would run past the sheet's last column.
+    w.Note(At("AC", rc + 1), 21, "（層上端までの ΣMp−Fs×ΣMa）", HAlign::Left);
 
     // The cubic a·x³ + b·x² + c·x + d = 0.
     const int re = RowOf(k.a);
     w.Put(At("A", re) + ":" + At("D", re), "方程式", HAlign::Left);
-    w.Value(k.a, 6);
-    w.Note(At("K", re), 1, "x³");
+    // The powers get two columns each: one is too narrow for "x³".
+    w.Value(k.a, 5);
+    w.Note(At("J", re), 2, "x³");
     w.Put(k.bSign, "+", HAlign::Center);
-    w.Value(k.b, 6);
-    w.Note(At("S", re), 1, "x²");
+    w.Value(k.b, 5);
+    w.Note(At("R", re), 2, "x²");
     w.Put(k.cSign, "+", HAlign::Center);
     w.Value(k.c, 6);
     w.Note(At("AA", re), 1, "x");

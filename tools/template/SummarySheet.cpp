@@ -107,9 +107,9 @@ void AddSummarySheet(office::Workbook& book)
     }
     for (int row : layout::kCheckRows) {
         const bool displacement = row >= 15;
-        unit("AF", "AH", row, displacement ? "cm" : "N/mm2");
+        unit("AF", "AH", row, displacement ? "cm" : "N/mm²");
         Slot(s, R("AJ", "AN", row, row));
-        unit("AO", "AQ", row, displacement ? "cm" : "N/mm2");
+        unit("AO", "AQ", row, displacement ? "cm" : "N/mm²");
         Slot(s, R("AR", "AT", row, row));
     }
     for (int row : {6, 7, 17})

@@ -1,5 +1,7 @@
 #include "TemplateKit.h"
 
+#include <cmath>
+
 namespace tmpl {
 
 using office::BorderIndex;
@@ -25,7 +27,13 @@ Sheet& NewSheet(office::Workbook& book, const std::string& name)
 
 void Columns(Sheet& s, std::string_view first, std::string_view last, double width)
 {
-    s.setColumnWidths(office::ColumnNumber(first), office::ColumnNumber(last), width);
+    // `width` counts the characters a column shows; the file stores them
+    // with the cell's 5-pixel padding added, in 1/256 of a character, or
+    // spreadsheet programs draw the narrow grid columns too narrow for
+    // their numbers (####).
+    constexpr double kDigitPixels = 8.0;
+    const double stored = std::round((width * kDigitPixels + 5.0) / kDigitPixels * 256.0) / 256.0;
+    s.setColumnWidths(office::ColumnNumber(first), office::ColumnNumber(last), width > 0 ? stored : width);
 }
 
 void Rows(Sheet& s, int first, int last, double height)

@@ -229,7 +229,7 @@ void TieSheet(office::Workbook& book)
     Say(s, "P33", "D =");
     Field(s, tie::Chosen, 3, "0");
     Say(s, Right(tie::Chosen, 3), "mm");
-    Say(s, "Y33", "（径が 40mm を超える SS400・SS490 は許容応力度を低減）", kSmall);
+    Say(s, "C34", "（径が 40mm を超える SS400・SS490 は許容応力度を低減）", kSmall);
 
     Heading(s, "A35", "6. 有効断面積　A = π/4 × ( D − 2c )²");
     Say(s, "C36", "A = π/4 × (");
