@@ -62,9 +62,11 @@ TEST(AnchoredWallFieldTable, EveryWrittenRowHasItsCaption)
     std::set<int> captioned;
     for (const auto& c : AnchoredWallConditionCaptions())
         captioned.insert(c.row);
-    for (const FieldRow& row : AnchoredWallFieldRows())
-        if (row.cell && row.cell[0] == 'B')
+    for (const FieldRow& row : AnchoredWallFieldRows()) {
+        if (row.cell && row.cell[0] == 'B') {
             EXPECT_TRUE(captioned.count(std::stoi(row.cell + 1))) << row.cell;
+        }
+    }
 }
 
 TEST(AnchoredWallFieldTable, SavedSizesSplitIntoTheirParts)
