@@ -411,6 +411,9 @@ void ReadAnchoredSheetPileConditions()
     Frm控え矢板& f = AnchoredWallWindow();
     CurrentSheetName = "Condition";
     ConditionReader(f).Run();
+    // A project reopens as it was begun: the earth-pressure block, read
+    // first, has set the design standard.
+    f.EnableFrontBoxesForDesignStandard();
 
     ProtectSheet(CurrentSheetName);
     HideSheet(CurrentSheetName);

@@ -604,6 +604,13 @@ void Frm控え矢板::Form_QueryUnload(bool& cancel)
     ProjectWindowClosing(toolbar_key::SheetPile);
 }
 
+void Frm控え矢板::EnableFrontBoxesForDesignStandard()
+{
+    const bool port = controls::Form<Frm土圧計算>().Opn港湾基準->Value();
+    Enable(Txt前地盤反力係数, port);
+    Enable(Txt前ヤング係数, port);
+}
+
 void Frm控え矢板::FillAnchoredWallDefaults()
 {
     InputWindowOpen = true;
@@ -630,9 +637,7 @@ void Frm控え矢板::FillAnchoredWallDefaults()
     Txt前ヤング係数->SetText(QStringLiteral("200000"));
     Txt継手I->SetText(QString());
     Txt継手地盤反力係数->SetText(QStringLiteral("42.0"));
-    const bool port = controls::Form<Frm土圧計算>().Opn港湾基準->Value();
-    Enable(Txt前地盤反力係数, port);
-    Enable(Txt前ヤング係数, port);
+    EnableFrontBoxesForDesignStandard();
 
     Fill(*Cmbタイ材, {"SS400", "SS490", "高張力鋼490", "高張力鋼590", "高張力鋼690", "高張力鋼740"});
     Cmbタイ材->SetListIndex(4);

@@ -33,6 +33,9 @@ public:
     void Form_Load() override;
     void Form_QueryUnload(bool& cancel) override;
     void FillAnchoredWallDefaults();
+    // The front wall's subgrade and Young's modulus boxes serve the port
+    // standard's flexibility check only: enabled under 港湾, greyed under 漁港.
+    void EnableFrontBoxesForDesignStandard();
     QSize minimumSizeHint() const override;
 
     // ---- front wall

@@ -150,6 +150,23 @@ TEST_F(SavedProjectTest, TheDefaultsComeBack)
     RoundTrip({kSubgradePlain, kJointIZero});
 }
 
+TEST_F(SavedProjectTest, AFishingPortProjectReopensWithTheFlexibilityBoxesGreyed)
+{
+    controls::Form<Frm土圧計算>().Opn漁港基準->SetValue(true);
+    NewProject();
+    const std::string path = Path("wall.xlsx");
+    Save(path, [](office::Sheet& condition) { condition.setValue("B22", "漁港"); });
+    OpenThroughMenu(path);
+    ASSERT_TRUE(Messages().isEmpty()) << Messages().join(" ").toStdString();
+    ASSERT_TRUE(controls::Form<Frm土圧計算>().Opn漁港基準->Value());
+    Frm控え矢板& w = AnchoredWallWindow();
+    for (TextBox* box : {w.Txt前地盤反力係数, w.Txt前ヤング係数}) {
+        EXPECT_FALSE(box->isEnabledTo(&w));
+        EXPECT_EQ(box->BackColor(), colour::ButtonFace);
+    }
+    EXPECT_EQ(w.Txt前ヤング係数->Text(), QStringLiteral("200000"));
+}
+
 TEST_F(SavedProjectTest, APipeFrontWallWithAnAnchoragePipeComesBack)
 {
     Frm控え矢板& w = NewProject();
