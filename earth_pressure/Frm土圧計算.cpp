@@ -8,6 +8,7 @@
 #include "earth_pressure/core/InputFields.h"
 #include "shell/MainWindowPort.h"
 #include "shell/ProjectKind.h"
+#include "shell/controls/NewControls.h"
 #include "shell/core/ProjectState.h"
 
 #include <QGridLayout>
@@ -24,6 +25,7 @@ using controls::Frame;
 using controls::Label;
 using controls::OptionButton;
 using controls::TextBox;
+using controls::NewLabel;
 namespace colour = controls::colour;
 namespace nb = numeric_box;
 
@@ -47,21 +49,7 @@ const QString& AllowedWhileTyping(earth_pressure::Typing typing)
 
 TextBox* NewBox(QWidget* parent, const char* name, int maxLength, const QString& text, int width = 64)
 {
-    auto* box = new TextBox(parent);
-    box->setObjectName(QString::fromUtf8(name));
-    box->SetMaxLength(maxLength);
-    box->SetText(text);
-    box->setFixedWidth(width);
-    box->setAlignment(Qt::AlignRight);
-    return box;
-}
-
-Label* NewLabel(QWidget* parent, const QString& caption, const char* name = nullptr)
-{
-    auto* l = new Label(caption, parent);
-    if (name)
-        l->setObjectName(QString::fromUtf8(name));
-    return l;
+    return controls::NewValueBox(parent, name, text, width, maxLength);
 }
 
 }  // namespace
@@ -401,12 +389,9 @@ void Frm土圧計算::ApplySoilType(int row, bool writeUnitWeights)
 {
     const bool sand =
         earth_pressure::SoilTypeOfText(Cmb土質[row].Text().toStdString()) == earth_pressure::SoilType::Sand;
-    TxtFai[row].SetEnabled(sand);
-    TxtFai[row].SetBackColor(sand ? colour::WindowBackground : colour::ButtonFace);
-    for (TextBox* box : {&Txt粘着力[row], &TxtZ標高[row], &Txt増加割合[row]}) {
-        box->SetEnabled(!sand);
-        box->SetBackColor(sand ? colour::ButtonFace : colour::WindowBackground);
-    }
+    controls::Enable(&TxtFai[row], sand);
+    for (TextBox* box : {&Txt粘着力[row], &TxtZ標高[row], &Txt増加割合[row]})
+        controls::Enable(box, !sand);
     if (sand && writeUnitWeights) {
         TxtGanmad[row].SetText(QStringLiteral("10.0"));
         TxtGanmat[row].SetText(QStringLiteral("18.0"));

@@ -146,6 +146,14 @@ QString KeptText(Field field, const std::string& text)
     return Q(text);
 }
 
+// A list takes only one of its entries: a saved text that is none of them
+// is no choice a user could have made there.
+void Choose(ComboBox& list, const QString& text, const char* what)
+{
+    if (!list.SetText(text))
+        Refuse(std::string("the saved ") + what + " \"" + text.toStdString() + "\" is none of its list");
+}
+
 template <class Control>
 void Enable(Control* control, bool on)
 {
@@ -184,7 +192,10 @@ public:
 
     void Run()
     {
-        sheetPile_ = PlainText(Cell("B44")) == QStringLiteral("鋼矢板");
+        const QString kind = PlainText(Cell("B44"));
+        if (kind != QStringLiteral("鋼矢板") && kind != QStringLiteral("鋼管矢板"))
+            Refuse("the front wall is neither of the two kinds");
+        sheetPile_ = kind == QStringLiteral("鋼矢板");
         for (const fields::FieldRow& row : fields::AnchoredWallFieldRows()) {
             Read(row);
             Progress(row.field);
@@ -215,11 +226,10 @@ private:
         case Field::Cmb前矢板種類:
             if (sheetPile_) {
                 FillList(*f_.Cmb前矢板種類, Texts(SteelSheetPileTypes()));
-                f_.Cmb前矢板種類->SetText(PlainText(Cell("B45")));
+                Choose(*f_.Cmb前矢板種類, PlainText(Cell("B45")), "front sheet-pile section");
             } else {
                 FillList(*f_.Cmb前矢板種類, Texts(PipeDiameterEntries()));
-                if (!f_.Cmb前矢板種類->SetText(PlainText(Cell("B45"))))
-                    Refuse("the pipe diameter is none of the list");
+                Choose(*f_.Cmb前矢板種類, PlainText(Cell("B45")), "pipe diameter");
             }
             return;
         case Field::Cmb前t: {
@@ -227,28 +237,26 @@ private:
                 return;
             const double D = ValueOfText(PipeDiameterPart(f_.Cmb前矢板種類->Text().toStdString()));
             const std::vector<QString> entries = Texts(PipeThicknessEntries(D));
-            const QString saved = PlainText(Cell("C45"));
-            int position = 0;
-            for (std::size_t i = 0; i < entries.size(); ++i)
-                if (entries[i] == saved)
-                    position = static_cast<int>(i);
             FillList(*f_.Cmb前t, entries);
-            if (!entries.empty())
-                f_.Cmb前t->SetListIndex(position);
+            Choose(*f_.Cmb前t, PlainText(Cell("C45")), "pipe wall thickness");
             return;
         }
         case Field::Cmb前矢板記号:
             FillList(*f_.Cmb前矢板記号, sheetPile_ ? Texts({"SY295", "SY390"}) : Texts({"SKY400", "SKY490"}));
-            f_.Cmb前矢板記号->SetText(PlainText(Cell(row.cell)));
+            Choose(*f_.Cmb前矢板記号, PlainText(Cell(row.cell)), "front pile grade");
             return;
-        case Field::Cmb継手種類:
+        case Field::Cmb継手種類: {
             // A wall of sheet piles keeps the joint too (list disabled, so
-            // choosing changes nothing), so that the next run stores it again.
+            // choosing changes nothing), so that the next run stores it again;
+            // it may have none, which a pipe wall always has.
             Enable(f_.Cmb継手種類, !sheetPile_);
             if (!sheetPile_)
                 FillList(*f_.Cmb継手種類, Texts(PipeJointTexts()));
-            f_.Cmb継手種類->SetText(PlainText(Cell(row.cell)));
+            const QString joint = PlainText(Cell(row.cell));
+            if (!(sheetPile_ && joint.isEmpty()))
+                Choose(*f_.Cmb継手種類, joint, "joint kind");
             return;
+        }
         case Field::Txt前腐食代:
         case Field::Txt継手I:
         case Field::Txt継手地盤反力係数:
@@ -257,19 +265,18 @@ private:
             return;
         case Field::Cmbタイ材:
             FillList(*f_.Cmbタイ材, Texts({"SS400", "SS490", "高張力鋼490", "高張力鋼590", "高張力鋼690", "高張力鋼740"}));
-            f_.Cmbタイ材->SetText(PlainText(Cell(row.cell)));
+            Choose(*f_.Cmbタイ材, PlainText(Cell(row.cell)), "tie-rod grade");
             return;
         case Field::Cmbタイ材間隔: {
+            // The count names its entry ("4"); a count between the entries
+            // is none a user could have picked.
             const double count = NumberOf(Cell(row.cell));
-            const double position = std::nearbyint(sheetPile_ ? count / 2 - 1 : count - 1);
             FillList(*f_.Cmbタイ材間隔, sheetPile_ ? Texts({"2", "4", "6", "8"}) : Texts({"1", "2", "3", "4", "5"}));
-            if (!(position >= -1 && position < f_.Cmbタイ材間隔->ListCount()))
-                Refuse("the piles per tie rod are none of the list");
-            f_.Cmbタイ材間隔->SetListIndex(static_cast<int>(position));
+            Choose(*f_.Cmbタイ材間隔, Q(ShortestNumberText(count)), "number of piles per tie rod");
             return;
         }
         case Field::Cmb腹起し:
-            f_.Cmb腹起し->SetText(PlainText(Cell(row.cell)));
+            Choose(*f_.Cmb腹起し, PlainText(Cell(row.cell)), "wale section");
             return;
         case Field::Opnチャン: {
             const QString method = PlainText(Cell(row.cell));
@@ -285,6 +292,8 @@ private:
                 f_.Opn港研C->SetValue(false);
                 f_.Opn港研S->SetValue(true);
                 f_.Opnチャン->SetValue(false);
+            } else {
+                Refuse("the anchorage method is none of the three");
             }
             return;
         }
@@ -296,10 +305,11 @@ private:
                 f_.Cmb控え工形式->SetListIndex(1);
             else if (anchorType_ == QStringLiteral("鋼矢板"))
                 f_.Cmb控え工形式->SetListIndex(2);
+            else
+                Refuse("the anchorage kind is none of the three");
             return;
         case Field::Cmb控え工記号:
-            if (KnownAnchorType())
-                f_.Cmb控え工記号->SetText(PlainText(Cell(row.cell)));
+            Choose(*f_.Cmb控え工記号, PlainText(Cell(row.cell)), "anchorage grade");
             return;
         case Field::Cmb控え使用杭:
             ReadAnchorSection(PlainText(Cell(row.cell)));
@@ -309,12 +319,6 @@ private:
         }
         if (row.restore == fields::Restore::Write && row.cell)
             Write(row);
-    }
-
-    bool KnownAnchorType() const
-    {
-        return anchorType_ == QStringLiteral("鋼管杭") || anchorType_ == QStringLiteral("H型鋼") ||
-               anchorType_ == QStringLiteral("鋼矢板");
     }
 
     void ReadAnchorSection(const QString& section)
@@ -350,7 +354,7 @@ private:
             for (int i = 0; i < 3; ++i)
                 f_.Lab記号[i].SetVisible(true);
         } else if (anchorType_ == QStringLiteral("鋼矢板")) {
-            f_.Cmb控え使用杭->SetText(section);
+            Choose(*f_.Cmb控え使用杭, section, "anchorage sheet-pile section");
         }
     }
 

@@ -34,7 +34,8 @@ void ReadAnchoredWallFormInputs(sheet_pile_design::AnchoredWallFormTexts& texts)
 // progress bar from 110 to 200; then protects and hides the sheet, closes the
 // workbook unsaved and releases ExcelApp. Throws office::WorkbookError on a
 // value that cannot go into the window (a text where a number belongs, a
-// piles-per-tie count the list does not offer, a pipe diameter the list does
-// not hold, an anchorage size that does not split into its parts): Open then
-// takes its error path.
+// number its box could not have held, a list text that is none of the list's
+// entries, a piles-per-tie count the list does not offer, a front-wall kind,
+// method or anchorage kind that is none of the window's, an anchorage size
+// that does not split into its parts): Open then takes its error path.
 void ReadAnchoredSheetPileConditions();

@@ -12,6 +12,7 @@
 #include "sheet_pile_input/core/AnchoredWallFields.h"
 #include "shell/MainWindowPort.h"
 #include "shell/ProjectKind.h"
+#include "shell/controls/NewControls.h"
 #include "shell/core/ProjectState.h"
 
 #include <QGridLayout>
@@ -30,6 +31,8 @@ using controls::Frame;
 using controls::Label;
 using controls::OptionButton;
 using controls::TextBox;
+using controls::Enable;
+using controls::NewLabel;
 namespace colour = controls::colour;
 namespace fields = anchored_wall_fields;
 
@@ -83,13 +86,6 @@ void WritePair(TextBox& inertia, TextBox& modulus, std::optional<double> i, std:
     WriteNumber(modulus, *z);
 }
 
-template <class Control>
-void Enable(Control* control, bool on)
-{
-    control->SetEnabled(on);
-    control->SetBackColor(on ? colour::WindowBackground : colour::ButtonFace);
-}
-
 void Fill(ComboBox& list, std::initializer_list<const char*> entries)
 {
     list.Clear();
@@ -117,14 +113,6 @@ std::optional<std::array<double, 4>> HSizeOf(const QString& size)
     return v;
 }
 
-Label* NewLabel(QWidget* parent, const QString& caption, const char* name = nullptr)
-{
-    auto* l = new Label(caption, parent);
-    if (name)
-        l->setObjectName(QString::fromUtf8(name));
-    return l;
-}
-
 // The caption of a field: long ones take two lines, so that the four
 // frames fit side by side on a small screen.
 Label* NewCaption(QWidget* parent, const QString& caption, const char* name = nullptr)
@@ -137,12 +125,7 @@ Label* NewCaption(QWidget* parent, const QString& caption, const char* name = nu
 
 TextBox* NewBox(QWidget* parent, const char* name, const char* text, int width = 64)
 {
-    auto* box = new TextBox(parent);
-    box->setObjectName(QString::fromUtf8(name));
-    box->SetText(QString::fromUtf8(text));
-    box->setFixedWidth(width);
-    box->setAlignment(Qt::AlignRight);
-    return box;
+    return controls::NewValueBox(parent, name, QString::fromUtf8(text), width);
 }
 
 ComboBox* NewList(QWidget* parent, const char* name, int width)

@@ -105,4 +105,25 @@ inline earth_pressure::EarthPressureTable Ground(const std::vector<Layer>& layer
 inline const std::vector<Layer> kThreeLayers = {
     {3.0, 1.0, 50, 30}, {1.0, -2.0, 55, 30}, {-2.0, -10.0, 50, 25}, {-10.0, -15.0, 45, 35}};
 
+// An H-beam 428×407×20×35 anchorage of SKK400 (1 mm corrosion, top at
+// +2.00) held by tie rods 2.0 m apart at +1.00, allowed 5 cm of
+// displacement; the ground's lateral resistance that of the method's ground.
+inline void HBeamAnchorage(sheet_pile_design::AnchoredWallInputs& in, sheet_pile_design::AnchorMethod method)
+{
+    in.Method = method;
+    in.AnchorTypeText = "H型鋼";
+    in.AnchorSection = "428×407×20×35";
+    in.AnchorGrade = "SKK400";
+    in.AnchorCorrosion = 1;
+    in.AnchorYoungModulus = 200;
+    in.AnchorInertiaCorroded = 110000;
+    in.AnchorModulusCorroded = 5190;
+    in.LateralResistanceK = method == sheet_pile_design::AnchorMethod::Chang ? 20000 : 2100;
+    in.AnchorTopLevel = 2.0;
+    in.TieRodLevel = 1.0;
+    in.TieRodSpacing = 2.0;
+    in.AnchorAllowDispNormal = 5.0;
+    in.AnchorAllowDispSeismic = 5.0;
+}
+
 }  // namespace anchored_sample

@@ -260,21 +260,7 @@ using anchored_sample::Layer;
 AnchoredWallRecords PhriRecords()
 {
     AnchoredWallRecords r;
-    AnchoredWallInputs& in = r.Inputs;
-    in.Method = AnchorMethod::PhriC;
-    in.AnchorTypeText = "H型鋼";
-    in.AnchorSection = "428×407×20×35";
-    in.AnchorGrade = "SKK400";
-    in.AnchorCorrosion = 1;
-    in.AnchorYoungModulus = 200;
-    in.AnchorInertiaCorroded = 110000;
-    in.AnchorModulusCorroded = 5190;
-    in.LateralResistanceK = 2100;
-    in.AnchorTopLevel = 2.0;
-    in.TieRodLevel = 1.0;
-    in.TieRodSpacing = 2.0;
-    in.AnchorAllowDispNormal = 5.0;
-    in.AnchorAllowDispSeismic = 5.0;
+    anchored_sample::HBeamAnchorage(r.Inputs, AnchorMethod::PhriC);
     r.Results.TieForceNormal = 300;
     r.Results.TieForceSeismic = 300;
     r.Results.TieReactionNormal = 150;

@@ -6,23 +6,18 @@
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/Frm土質データ確認図.h"
 #include "sheet_pile_input/Frm控え矢板.h"
-#include "shell/DialogService.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/MainWindowPort.h"
 #include "shell/controls/FocusChecks.h"
 #include "shell/core/ProjectState.h"
+#include "support/WindowTest.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMenu>
 
 #include "materials/Corrosion.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
-class AnchoredWallTest : public ::testing::Test {
+class AnchoredWallTest : public WindowTest {
 protected:
     void SetUp() override
     {
@@ -61,52 +56,4 @@ protected:
         }
         return w;
     }
-
-    static void Settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
-    }
-
-    static void FocusInto(QWidget* w)
-    {
-        w->setFocus(Qt::MouseFocusReason);
-        Settle();
-    }
-
-    static void Type(QWidget* w, const QString& text)
-    {
-        for (QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(w, &press);
-            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(w, &release);
-        }
-    }
-
-    static void Key(QWidget* w, int key)
-    {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-        QApplication::sendEvent(w, &release);
-    }
-
-    static QStringList Items(const controls::ComboBox& list)
-    {
-        QStringList items;
-        for (int i = 0; i < list.ListCount(); ++i)
-            items << list.List(i);
-        return items;
-    }
-
-    QStringList Messages() const
-    {
-        QStringList texts;
-        for (const auto& call : dialogs->messages())
-            texts << call.text;
-        return texts;
-    }
-
-    std::unique_ptr<ScriptedDialogs> dialogs;
 };

@@ -304,6 +304,22 @@ TEST_F(SavedProjectTest, BadSavedValuesTakeOpensErrorPath)
         {"an anchorage thickness past its box", false, "B75", "φ500×00009t"},
         {"a custom H height of four digits", false, "B75", "4580×417×9×12"},
         {"a custom H size of 100,000 characters", false, "B75", std::string(100000, '4') + "×417×9×12"},
+        // A list takes only its entries; the option groups only their captions.
+        {"a front-wall kind of neither option", false, "B44", "xyz"},
+        {"a sheet-pile section none of the list", false, "B45", "ＳＰ－Ⅶ型"},
+        {"a pipe thickness outside the diameter's band", true, "C45", "15t"},
+        {"a front grade of the other wall kind", false, "B47", "SKY400"},
+        {"a joint kind none of the list", true, "B48", "X-X型"},
+        {"a pipe wall without a joint kind", true, "B48", office::CellValue()},
+        {"a joint kind none of the list behind a sheet-pile wall", false, "B48", "X-X型"},
+        {"a tie-rod grade none of the list", false, "B61", "SS999"},
+        {"piles per tie between the entries", false, "C64", 3.0},
+        {"no piles per tie", true, "C64", 0.0},
+        {"a wale section none of the list", false, "B66", "[1×1×1×1"},
+        {"an anchorage method none of the three", false, "B69", "C型地盤港研方式"},
+        {"an anchorage kind none of the three", false, "B70", "木杭"},
+        {"an anchorage grade of another kind", false, "B72", "SKK400"},
+        {"an anchorage sheet-pile section none of the list", false, "B75", "ＳＰ－Ⅶ型"},
     };
     for (const Case& c : cases) {
         Frm控え矢板& w = NewProject();
@@ -312,6 +328,8 @@ TEST_F(SavedProjectTest, BadSavedValuesTakeOpensErrorPath)
         const std::string cell = c.cell;
         if (cell == "B75" && std::string(c.value.text()).starts_with("φ"))
             w.Cmb控え工形式->SetListIndex(0);
+        if (cell == "B75" && std::string(c.value.text()).starts_with("ＳＰ"))
+            w.Cmb控え工形式->SetListIndex(2);
         const std::string path = Path("bad.xlsx");
         Save(path, [&](office::Sheet& s) { s.setValue(c.cell, c.value); });
         dialogs->clear();
@@ -322,6 +340,22 @@ TEST_F(SavedProjectTest, BadSavedValuesTakeOpensErrorPath)
         EXPECT_FALSE(InputWindowOpen) << c.name;
         EXPECT_FALSE(ExcelApp) << c.name;
     }
+}
+
+// A wall of sheet piles whose window never had a joint kind chosen (one
+// opened without it before the joint was kept) opens with none.
+TEST_F(SavedProjectTest, ASheetPileWallWithoutAJointKindOpens)
+{
+    NewProject();
+    const std::string path = Path("nojoint.xlsx");
+    Save(path, [](office::Sheet& s) { s.setValue("B48", office::CellValue()); });
+    dialogs->clear();
+    OpenThroughMenu(path);
+    ASSERT_TRUE(Messages().isEmpty()) << Messages().join(" ").toStdString();
+    Frm控え矢板& w = AnchoredWallWindow();
+    EXPECT_EQ(w.Cmb継手種類->ListIndex(), -1);
+    EXPECT_FALSE(w.Cmb継手種類->isEnabledTo(&w));
+    EXPECT_EQ(w.Cmb前矢板種類->Text(), QStringLiteral("ＳＰ－ⅤL型"));
 }
 
 TEST_F(SavedProjectTest, CalculateStoresTheWindowAndOpenBringsItBack)

@@ -54,13 +54,6 @@ int ColOf(std::string_view col) { return office::ColumnNumber(col); }
 int RowOf(std::string_view cell) { return office::ParseCellRef(cell).row; }
 std::string ColumnOf(std::string_view cell) { return Col(office::ParseCellRef(cell).col); }
 
-// The range of `width` columns from a cell, in its row.
-std::string Span(std::string_view cell, int width)
-{
-    const office::CellRef r = office::ParseCellRef(cell);
-    return At(Col(r.col), r.row) + ":" + At(Col(r.col + width - 1), r.row);
-}
-
 class Writer {
 public:
     Writer(Sheet& s, double size, const char* lastColumn) : s_(s), size_(size), last_(lastColumn) {}
@@ -79,20 +72,12 @@ public:
     // A value field the design step fills: merged, right-aligned, with its format.
     void Value(std::string_view cell, int width, const char* format = kTwo)
     {
-        const std::string range = Span(cell, width);
-        if (width > 1)
-            s_.merge(range);
-        Style(range, HAlign::Right, 0, false);
-        if (format)
-            NumberFormat(s_, range, format);
+        ValueField(s_, cell, width, format, HAlign::Right, size_);
     }
     // A text field the step fills (a sign, a verdict, a name).
     void TextField(std::string_view cell, int width, HAlign h = HAlign::Center)
     {
-        const std::string range = Span(cell, width);
-        if (width > 1)
-            s_.merge(range);
-        Style(range, h, 0, false);
+        ValueField(s_, cell, width, nullptr, h, size_);
     }
     // A short text in the cells from `cell` on.
     void Note(std::string_view cell, int width, std::string_view text, HAlign h = HAlign::Center)
@@ -108,12 +93,7 @@ public:
 private:
     void Style(const std::string& range, HAlign h, double size, bool bold)
     {
-        s_.updateFormat(range, [&](CellFormat& f) {
-            f.font.size = size > 0 ? size : size_;
-            f.font.bold = bold;
-            f.horizontal = h;
-            f.vertical = VAlign::Center;
-        });
+        CellStyle(s_, range, h, size > 0 ? size : size_, bold);
     }
 
     Sheet& s_;
@@ -241,6 +221,19 @@ void MomentSheet(office::Workbook& book)
 
 // ------------------------------------------------------------ 根入長
 
+// "(pp − pa × Fs" of the coefficients a, b and c: its signs in columns F, L
+// and R of the row, `shift` columns over, and its three values.
+void NetPressure(Writer& w, int row, int shift, const char* pp, const char* pa, const char* fs)
+{
+    auto C = [&](const char* col) { return At(Col(ColOf(col) + shift), row); };
+    w.Note(C("F"), 1, "(");
+    w.Value(pp, 5);
+    w.Note(C("L"), 1, "−");
+    w.Value(pa, 5);
+    w.Note(C("R"), 1, "×");
+    w.Value(fs, 3);
+}
+
 void EmbedmentCase(Writer& w, int c)
 {
     const es::CaseCells& k = es::kCase[c];
@@ -271,12 +264,7 @@ void EmbedmentCase(Writer& w, int c)
     const int sh = ColOf(ColumnOf(k.aDeltaPp)) - ColOf("G");  // the seismic terms stand one column left
     auto C = [&](const char* col, int row) { return At(Col(ColOf(col) + sh), row); };
     w.Put(At("A", ra) + ":" + At("D", ra + 1), "a ＝", HAlign::Left);
-    w.Note(C("F", ra), 1, "(");
-    w.Value(k.aDeltaPp, 5);
-    w.Note(C("L", ra), 1, "−");
-    w.Value(k.aDeltaPa, 5);
-    w.Note(C("R", ra), 1, "×");
-    w.Value(k.aFs, 3);
+    NetPressure(w, ra, sh, k.aDeltaPp, k.aDeltaPa, k.aFs);
     w.Note(C("V", ra), 1, ")");
     w.FractionBar(C("F", ra) + ":" + C("V", ra));
     w.Note(C("J", ra + 1), 3, "3 ×", HAlign::Right);
@@ -285,12 +273,7 @@ void EmbedmentCase(Writer& w, int c)
     // b = (Δpp − Fs·Δpa)/(2·hp)·ℓ + (ppt − Fs·pat)/2
     const int rb = RowOf(k.bDeltaPp);
     w.Put(At("A", rb) + ":" + At("D", rb + 1), "b ＝", HAlign::Left);
-    w.Note(At("F", rb), 1, "(");
-    w.Value(k.bDeltaPp, 5);
-    w.Note(At("L", rb), 1, "−");
-    w.Value(k.bDeltaPa, 5);
-    w.Note(At("R", rb), 1, "×");
-    w.Value(k.bFs, 3);
+    NetPressure(w, rb, 0, k.bDeltaPp, k.bDeltaPa, k.bFs);
     w.Note(At("V", rb), 1, ")");
     w.FractionBar(At("F", rb) + ":" + At("V", rb));
     w.Note(At("J", rb + 1), 3, "2 ×", HAlign::Right);
@@ -308,12 +291,7 @@ void EmbedmentCase(Writer& w, int c)
     // c = (ppt − Fs·pat)·ℓ, d = ΣMp − Fs·ΣMa above the row
     const int rc = RowOf(k.cPpTop);
     w.Put(At("A", rc) + ":" + At("D", rc), "c ＝", HAlign::Left);
-    w.Note(At("F", rc), 1, "(");
-    w.Value(k.cPpTop, 5);
-    w.Note(At("L", rc), 1, "−");
-    w.Value(k.cPaTop, 5);
-    w.Note(At("R", rc), 1, "×");
-    w.Value(k.cFs, 3);
+    NetPressure(w, rc, 0, k.cPpTop, k.cPaTop, k.cFs);
     w.Note(At("V", rc), 3, ")×");
     w.Value(k.cArm, 4);
     w.Note(At("AC", rc), 3, "d ＝");

@@ -71,6 +71,35 @@ void NumberFormat(Sheet& s, std::string_view range, std::string_view format)
     s.updateFormat(range, [&](CellFormat& f) { f.numberFormat = std::string(format); });
 }
 
+std::string Span(std::string_view cell, int columns)
+{
+    if (columns <= 1)
+        return std::string(cell);
+    office::CellRef last = ParseCellRef(cell);
+    last.col += columns - 1;
+    return std::string(cell) + ":" + office::ToA1(last);
+}
+
+void CellStyle(Sheet& s, std::string_view range, office::HAlign h, double size, bool bold)
+{
+    s.updateFormat(range, [&](CellFormat& f) {
+        f.font.size = size;
+        f.font.bold = bold;
+        f.horizontal = h;
+        f.vertical = office::VAlign::Center;
+    });
+}
+
+void ValueField(Sheet& s, std::string_view cell, int columns, const char* format, office::HAlign h, double size)
+{
+    const std::string range = Span(cell, columns);
+    if (columns > 1)
+        s.merge(range);
+    CellStyle(s, range, h, size, false);
+    if (format)
+        NumberFormat(s, range, format);
+}
+
 void Align(Sheet& s, std::string_view range, office::HAlign h)
 {
     s.updateFormat(range, [&](CellFormat& f) { f.horizontal = h; });

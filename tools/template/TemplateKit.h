@@ -40,6 +40,16 @@ void Line(Sheet& s, std::string_view range, office::BorderIndex side,
 void PageBreakAfter(Sheet& s, int row);
 // Print area of the sheet.
 void PrintArea(Sheet& s, std::string_view range);
+// The range of `columns` cells from `cell` in its row (the cell alone when
+// it is one column wide).
+std::string Span(std::string_view cell, int columns);
+// Font size and weight and horizontal alignment for a range, centred
+// vertically.
+void CellStyle(Sheet& s, std::string_view range, office::HAlign h, double size, bool bold);
+// A field the program writes: `columns` cells merged from the written cell,
+// styled, with its number format (nullptr: a text).
+void ValueField(Sheet& s, std::string_view cell, int columns, const char* format, office::HAlign h,
+                double size);
 // A picture of a formula with its top left corner (dxPt, dyPt) points into
 // the cell; `name` is the shape's name, by which the writers find it.
 void AddPicture(Sheet& s, const std::string& name, std::string_view cell, const FormulaPicture& pic,

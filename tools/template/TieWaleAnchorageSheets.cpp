@@ -65,19 +65,9 @@ std::string Right(const std::string& cell, int columns)
     return office::ToA1(r);
 }
 
-std::string Span(const std::string& cell, int columns)
-{
-    return columns <= 1 ? cell : cell + ":" + Right(cell, columns - 1);
-}
-
 void Style(Sheet& s, const std::string& range, HAlign h, double size = kBody, bool bold = false)
 {
-    s.updateFormat(range, [&](CellFormat& f) {
-        f.font.size = size;
-        f.font.bold = bold;
-        f.horizontal = h;
-        f.vertical = VAlign::Center;
-    });
+    CellStyle(s, range, h, size, bold);
 }
 
 // A caption or sign at a cell; it runs on over the empty cells on its right.
@@ -97,12 +87,7 @@ void Heading(Sheet& s, const std::string& cell, const char* text)
 // with its number format (nullptr: a text).
 void Field(Sheet& s, const std::string& cell, int columns, const char* format, HAlign h = HAlign::Right)
 {
-    const std::string range = Span(cell, columns);
-    if (columns > 1)
-        s.merge(range);
-    Style(s, range, h);
-    if (format)
-        NumberFormat(s, range, format);
+    ValueField(s, cell, columns, format, h, kBody);
 }
 
 // A sign or verdict the program writes: centred.
