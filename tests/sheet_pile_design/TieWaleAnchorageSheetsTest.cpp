@@ -8,6 +8,7 @@
 #include "office/AccessLayer.h"
 #include "office/CellAddress.h"
 #include "office/ExcelApplication.h"
+#include "office/NumberFormats.h"
 #include "office/Settings.h"
 #include "office/SheetPainter.h"
 #include "shell/core/ProjectState.h"
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace sheet_pile_design;
@@ -222,4 +224,41 @@ TEST_F(TemplateSheets, ChangMovesItsBlockToColumnAAndKeepsItsPages)
     EXPECT_EQ(Text(anc::kSheet, "D130"), "合計");
     EXPECT_EQ(Text(anc::kSheet, "M133"), "地震時");
     EXPECT_EQ(Number(anc::kSheet, "R134"), 15.0);
+}
+
+TEST_F(TemplateSheets, ValuesShowTheDecimalsTheyHave)
+{
+    // A small channel (20.2 cm3) and allowances to hundredths of a millimetre
+    // are shown as computed with, never rounded to a figure the report did
+    // not use.
+    AnchoredWallRecords r = Records(AnchorMethod::PhriC);
+    r.Inputs.WaleSection = "[75×40×5×7";
+    r.Inputs.WaleModulus = 20.2;
+    r.Inputs.TieRodCorrosion = 1.25;
+    r.Inputs.AnchorCorrosion = 1.25;
+    r.Inputs.AnchorYoungModulus = 205.5;
+    ApplySheetEdits(DesignTieRod(r));
+    ApplySheetEdits(CheckWaleBending(r));
+    ApplySheetEdits(DesignAnchorageWork(r, window, {Ground(anchored_sample::kThreeLayers), -10.0}));
+    const auto shown = [&](const char* sheet, const char* cell) {
+        const office::CellRef c = office::ParseCellRef(cell);
+        const office::Sheet& s = book->sheet(sheet);
+        return office::FormatCellNumber(s.value(c.row, c.col).number(), s.format(c.row, c.col).numberFormat)
+            .toStdString();
+    };
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"腹起し", "F29", "20.2"},  {"腹起し", "N29", "40.4"}, {"腹起し", "Q34", "40.4"},
+        {"腹起し", "Q38", "40.4"},  {"タイ材", "U14", "1.25"}, {"タイ材", "AA14", "= 2.5"},
+        {"タイ材", "W22", "2.5"},   {"タイ材", "W30", "2.5"},  {"タイ材", "R36", "2.5"},
+        {"控え工", "V11", "1.25"},  {"控え工", "V14", "205.5"},
+    };
+    for (const auto& [sheet, cell, want] : cases)
+        EXPECT_EQ(shown(sheet, cell), want) << sheet << " " << cell;
+    // Whole values keep their plain look.
+    AnchoredWallRecords whole = Records(AnchorMethod::PhriC);
+    ApplySheetEdits(DesignTieRod(whole));
+    ApplySheetEdits(CheckWaleBending(whole));
+    EXPECT_EQ(shown("腹起し", "F29"), "334");
+    EXPECT_EQ(shown("腹起し", "N29"), "668");
+    EXPECT_EQ(shown("タイ材", "U14"), "1.0");
 }

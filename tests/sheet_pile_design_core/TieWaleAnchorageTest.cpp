@@ -603,3 +603,77 @@ TEST(Anchorage, ChangTablesThatFillTheirRoomOrRunPastIt)
     EXPECT_EQ(Txt(e, "BG156"), "常時");
     EXPECT_EQ(Num(e, "BL157"), RoundUpToHalfMetre(Num(e, "BR118")));
 }
+
+TEST(Anchorage, MethodsAndTypesTheSampleRunDoesNotTake)
+{
+    // Worked by hand from the method's formulas: a cell and the value the
+    // run must write there.
+    struct Expect {
+        const char* cell;
+        double number;
+        const char* text;  // nullptr: a number
+    };
+    struct Case {
+        const char* name;
+        AnchorMethod method;
+        const char* type;
+        const char* grade;
+        double inertia, modulus, k, yaNormal, yaSeismic;
+        std::vector<Expect> cells;
+    };
+    const Case cases[] = {
+        // S-type ground, a sheet-pile wall: F = 300 kN / 2.0 m = 150 kN/m,
+        // B = 1000; L1 5.342423, L2 3.322219, LT 2.176091.
+        {"S-type sheet pile", AnchorMethod::PhriS, "鋼矢板", "SY295", 110000, 5190, 2100, 5.0, 5.0,
+         {{"V17", 3.322219, nullptr}, {"Q44", 2.176091, nullptr}, {"I47", 2.242709, nullptr},
+          {"W47", 174.87, nullptr}, {"I50", 0.659598, nullptr}, {"W50", 4.57, nullptr},
+          {"I53", -2.402148, nullptr}, {"W53", 0.004, nullptr}, {"AE53", 0.4, nullptr},
+          {"Z55", 33.7, nullptr}, {"N57", 180, nullptr}, {"N72", 290, nullptr}, {"Z72", 0, "O.K"},
+          {"V75", 4.57, nullptr}, {"AC75", 6.86, nullptr}, {"AC78", 7.86, nullptr},
+          {"AM78", 8.0, nullptr}, {"L79", 0, "鋼矢板-ＳＰ－Ⅲ型"}}},
+        // C-type ground, a pipe φ500 less 2 mm: B 498, L1 4.778151,
+        // L2 3.019449; a head displacement of 3.5 cm over 2.0 and a stress
+        // of 225.3 N/mm2 over 140 and 210: every verdict fails.
+        {"C-type pipe", AnchorMethod::PhriC, "鋼管杭", "SKK400", 30000, 1200, 2100, 2.0, 2.0,
+         {{"V16", 4.778151, nullptr}, {"V17", 3.019449, nullptr}, {"K44", 300, nullptr},
+          {"W47", 270.36, nullptr}, {"W50", 6.24, nullptr}, {"W53", 0.0348, nullptr},
+          {"AE53", 3.5, nullptr}, {"I54", 0, ">"}, {"U54", 0, "N.G"}, {"K54", 2.0, nullptr},
+          {"Z55", 225.3, nullptr}, {"I57", 0, ">"}, {"Z57", 0, "N.G"}, {"Z72", 0, "N.G"},
+          {"AC75", 9.36, nullptr}, {"L79", 0, "鋼管杭-φ500×9t"}}},
+        // Chang, a sheet-pile wall: β = (20000·1000/1000 / (4·200·32400/100))^¼
+        // = 0.527, ℓ = 5.96; Ap 100/150 per metre; the seismic head
+        // displacement 0.79 cm over its allowable 0.78; 1.00 + 5.96 = 6.96 m
+        // rounds up to 7.0 m.
+        {"Chang sheet pile", AnchorMethod::Chang, "鋼矢板", "SY295", 32400, 1800, 20000, 1.0, 0.78,
+         {{"BL46", 1000, nullptr}, {"BE47", 0, "2.0"}, {"BK47", 0, "+08"}, {"BN47", 0, "3.24"},
+          {"BT47", 0, "-04"}, {"BA48", 0.527, nullptr}, {"BN51", 5.96, nullptr}, {"BU53", 61.1, nullptr},
+          {"BC57", 0.0053, nullptr}, {"BK57", 0.53, nullptr}, {"BR57", 0, "≦"}, {"BI60", 0, "1.80"},
+          {"BR60", 0, "-05"}, {"BU59", 3394444, nullptr}, {"CF59", 33.9, nullptr}, {"BH61", 180, nullptr},
+          {"BU67", 91.7, nullptr}, {"BK71", 0.79, nullptr}, {"BR71", 0, ">"}, {"CD71", 0, "N.G"},
+          {"BU73", 5094444, nullptr}, {"CF73", 50.9, nullptr}, {"BH75", 290, nullptr},
+          {"CH79", 7.0, nullptr}, {"BG80", 0, "鋼矢板-ＳＰ－Ⅲ型"}}},
+    };
+    const auto ground = Ground(kThreeLayers);
+    for (const Case& c : cases) {
+        AnchoredWallRecords r = PhriRecords();
+        r.Inputs.Method = c.method;
+        r.Inputs.AnchorTypeText = c.type;
+        r.Inputs.AnchorSection = std::string(c.type) == "鋼管杭" ? "φ500×9t" : "ＳＰ－Ⅲ型";
+        r.Inputs.AnchorGrade = c.grade;
+        r.Inputs.AnchorInertiaCorroded = c.inertia;
+        r.Inputs.AnchorModulusCorroded = c.modulus;
+        r.Inputs.LateralResistanceK = c.k;
+        r.Inputs.AnchorAllowDispNormal = c.yaNormal;
+        r.Inputs.AnchorAllowDispSeismic = c.yaSeismic;
+        r.Results.TieReactionNormal = 100;
+        r.Results.TieReactionSeismic = 150;
+        const SheetEdits e = DesignAnchorageWork(r, PipeWindow(), {ground, -10.0});
+        for (const Expect& x : c.cells) {
+            if (x.text) {
+                EXPECT_EQ(Txt(e, x.cell), x.text) << c.name << " " << x.cell;
+            } else {
+                EXPECT_EQ(Num(e, x.cell), x.number) << c.name << " " << x.cell;
+            }
+        }
+    }
+}

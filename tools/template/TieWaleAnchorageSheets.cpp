@@ -48,6 +48,11 @@ constexpr double kWide = 7.5;
 constexpr double kRow = 13.5;     // points
 
 constexpr const char* kLevel = "+0.00;-0.00;\"±\"0.00";
+// Values taken as entered or from a table, shown with the decimals they
+// have: small wale channels have moduli such as 20.2 cm3, and corrosion
+// allowances are entered to hundredths of a millimetre.
+constexpr const char* kAsEntered = "General";
+constexpr const char* kCorrosion = "0.0#";
 
 const office::Border kThin{LineStyle::Thin, office::kAutomatic};
 const office::Border kMedium{LineStyle::Medium, office::kAutomatic};
@@ -143,7 +148,7 @@ void TieSizing(Sheet& s, int first, const tie::CaseCells& c, const char* title)
     Fixed(s, At("I", row + 1), 6, "π ×");
     Field(s, c.allow, 3, "0", HAlign::Center);
     Fixed(s, At("T", row), 2, "+");
-    Field(s, c.corrosion, 3, "0.0", HAlign::Center);
+    Field(s, c.corrosion, 3, kCorrosion, HAlign::Center);
     Fixed(s, At("Z", row), 3, "=");
     Field(s, c.diameter, 4, "0.0");
     Say(s, Right(c.diameter, 4), "mm");
@@ -201,9 +206,9 @@ void TieSheet(office::Workbook& book)
     Say(s, Right(tie::AllowSeismic, 3), "N/mm²");
     Say(s, "C14", "腐食代 2c");
     Say(s, "Q14", "片側");
-    Field(s, tie::CorrosionOneSide, 3, "0.0");
+    Field(s, tie::CorrosionOneSide, 3, kCorrosion);
     Fixed(s, Right(tie::CorrosionOneSide, 3), 3, "mm×2");
-    Field(s, tie::CorrosionBoth, 3, "\"= \"0.0");
+    Field(s, tie::CorrosionBoth, 3, "\"= \"0.0#");
     Say(s, Right(tie::CorrosionBoth, 3), "mm");
 
     TieSizing(s, tie::kNormalFirstRow, tie::kNormal, "3. 常時");
@@ -220,7 +225,7 @@ void TieSheet(office::Workbook& book)
     Say(s, "C36", "A = π/4 × (");
     Field(s, tie::ChosenInArea, 3, "0", HAlign::Center);
     Fixed(s, Right(tie::ChosenInArea, 3), 2, "−");
-    Field(s, tie::CorrosionInArea, 3, "0.0", HAlign::Center);
+    Field(s, tie::CorrosionInArea, 3, kCorrosion, HAlign::Center);
     Say(s, Right(tie::CorrosionInArea, 3), ")²");
     Say(s, "D37", "=");
     Field(s, tie::Area, 4, "0");
@@ -267,7 +272,7 @@ void WaleCheckBlock(Sheet& s, const wale::CheckCells& c, const char* title, cons
     Say(s, At("D", row), "σ =");
     Field(s, c.moment, 4, "0.00");
     Fixed(s, Right(c.moment, 4), 6, "× 1000 /");
-    Field(s, c.modulus, 3, "0");
+    Field(s, c.modulus, 3, kAsEntered);
     Say(s, At("D", row + 1), "=");
     Field(s, c.stress, 4, "0");
     Say(s, Right(c.stress, 4), "N/mm²");
@@ -298,9 +303,9 @@ void WaleSheet(office::Workbook& book)
     Field(s, wale::SectionAgain, 12, nullptr, HAlign::Left);
     Say(s, "C28", "断面");
     Say(s, "C29", "Z =");
-    Field(s, wale::ModulusOne, 3, "0");
+    Field(s, wale::ModulusOne, 3, kAsEntered);
     Fixed(s, Right(wale::ModulusOne, 3), 5, "cm³ × 2 =");
-    Field(s, wale::ModulusPair, 3, "0");
+    Field(s, wale::ModulusPair, 3, kAsEntered);
     Say(s, Right(wale::ModulusPair, 3), "cm³");
 
     Heading(s, "A31", "4. 応力度の照査");
@@ -327,10 +332,10 @@ void AnchorHeader(Sheet& s)
         {anc::AllowSeismic, "許容曲げ応力度 σa（地震時）", "0", "N/mm²"},
         {anc::AllowDispNormal, "許容変位量 ya（常時）", "0.0", "cm"},
         {anc::AllowDispSeismic, "許容変位量 ya（地震時）", "0.0", "cm"},
-        {anc::Corrosion, "腐食代", "0.0", "mm"},
+        {anc::Corrosion, "腐食代", kCorrosion, "mm"},
         {anc::Modulus, "断面係数 Z（腐食後）", "0", "cm³"},
         {anc::Inertia, "断面二次モーメント I（腐食後）", "0", "cm⁴"},
-        {anc::Young, "弾性係数 E", "0", "kN/mm²"},
+        {anc::Young, "弾性係数 E", kAsEntered, "kN/mm²"},
         {anc::LateralK, nullptr, "0", ""},
     };
     for (const Line& l : lines) {
