@@ -6,6 +6,8 @@
 // builds the sheet on these positions and the run writes and trims it on
 // them.
 
+#include "earth_pressure/core/ColumnSpan.h"
+
 namespace earth_pressure::conditions_sheet {
 
 // ---- the input, one row each, value in column V (merged V:AB, the title V:AY)
@@ -38,10 +40,7 @@ inline constexpr int kLayerRows = 8;
 inline constexpr int kLastLayerRow = kFirstLayerRow + kLayerRows - 1;
 
 // A column of the layer table, merged from `first` to `last` in each row.
-struct LayerColumn {
-    const char* first;
-    const char* last;
-};
+using LayerColumn = ColumnSpan;
 inline constexpr LayerColumn kNumberColumn{"C", "G"};
 inline constexpr LayerColumn kBottomColumn{"H", "M"};
 inline constexpr LayerColumn kSoilColumn{"N", "R"};

@@ -7,13 +7,12 @@
 // apply. The template generator builds the sheets on these positions and the
 // run writes and lays them out on them.
 
+#include "earth_pressure/core/ColumnSpan.h"
+
 namespace earth_pressure::result_sheets {
 
 // A field: a block of columns merged per row; an anchor field is one column.
-struct Span {
-    const char* first;
-    const char* last;
-};
+using Span = ColumnSpan;
 
 // A run of records from `firstRow`, under a caption block from `headerFirst`
 // to `headerLast` (the unit row).
