@@ -50,7 +50,7 @@ void AnchoredWallKind::Run()
     // length it shows message 10 itself and sets ExcelStage to 3 before failing.
     AnchoredWallFormTexts window;
     if (!ReadWindowTexts(window))
-        throw CalcError("the anchored-wall window is not available in this version");
+        throw CalcError("no anchored-wall window to read the input from");
     RunAnchoredSheetPileCalculation(AnchoredWall, window, earth_pressure::EarthPressureRows,
                                     earth_pressure::EarthPressureVars, CurrentFilePath, MainWindowRunDisplay());
 }
