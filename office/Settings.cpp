@@ -51,4 +51,17 @@ QString SupportMailAddress()
     return Read("Support/MailAddress", kDefaultSupportMailAddress);
 }
 
+QString LastFileDialogFolder()
+{
+    return Read("FileDialog/LastFolder", "");
+}
+
+void SetLastFileDialogFolder(const QString& folder)
+{
+    // QSettings writes the file beside itself and renames it, so a run that
+    // ends half-way never leaves the password or the addresses lost.
+    QSettings ini(FilePath(), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("FileDialog/LastFolder"), folder);
+}
+
 }  // namespace office::settings

@@ -20,6 +20,11 @@ std::string SheetPassword();
 QString WebPageUrl();
 QString SupportMailAddress();
 
+// The folder last chosen in a file dialog, kept from one run to the next;
+// empty when none was chosen yet.
+QString LastFileDialogFolder();
+void SetLastFileDialogFolder(const QString& folder);
+
 inline constexpr const char* kDefaultSheetPassword = "BrackenFieldwork27";
 inline constexpr const char* kDefaultWebPageUrl = "https://www.zelmor.example/dorvane/";
 inline constexpr const char* kDefaultSupportMailAddress = "support@zelmor.example";

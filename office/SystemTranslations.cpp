@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <clocale>
 #include <cstring>
 
 namespace office {
@@ -64,6 +65,10 @@ bool InstallJapaneseTranslations(QCoreApplication& app)
 {
     const QLocale japanese(QLocale::Japanese, QLocale::Japan);
     QLocale::setDefault(japanese);
+    // The application object took the C library's locale from the desktop;
+    // our number texts are read with strtod and must keep "." as the decimal
+    // point whatever language the desktop speaks.
+    std::setlocale(LC_NUMERIC, "C");
 
     // Qt asks the translator installed last first: ours goes in before Qt's,
     // so that Qt's own words win wherever it has them and ours fill the gaps.

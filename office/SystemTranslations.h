@@ -10,7 +10,7 @@ class QTranslator;
 namespace office {
 
 // Installs both catalogues into app and makes Japanese the default locale
-// (dates and sizes in the file dialog). Returns false when Qt's catalogue
+// of Qt's windows; the C library keeps "." as the decimal point. Returns false when Qt's catalogue
 // was not found; ours is installed all the same. Call once, right after the
 // application object is made; the translators live as long as app.
 bool InstallJapaneseTranslations(QCoreApplication& app);

@@ -80,7 +80,7 @@ void RunCalculateCommand()
     bool workbookAppCreated = false;
     try {
         if (kind) {
-            LastAnswer = "0";
+            LastAnswer = std::to_string(0);
             // The checks' own result decides, not the answer to their message
             // box: a dialog that answers 0 must not let faulty input run.
             if (!kind->Validate()) {

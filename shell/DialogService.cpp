@@ -1,6 +1,10 @@
 #include "shell/DialogService.h"
 
+#include "office/Settings.h"
+#include "shell/FileDialogColumns.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -37,16 +41,48 @@ int DialogService::MessageBox(const QString& text, int flags, const QString& tit
     return ShowMessageBox(text, flags, title);
 }
 
+namespace {
+
+FileDialogRequest WithStartFolder(FileDialogRequest request)
+{
+    if (!request.folder.isEmpty())
+        return request;
+    if (!request.initialName.isEmpty()) {
+        const QFileInfo named(request.initialName);
+        const QString folder = named.isDir() ? named.absoluteFilePath() : named.absolutePath();
+        // A bare file name names no folder: the working directory is no
+        // place of the user's projects.
+        if ((named.isDir() || request.initialName.contains(u'/')) && QFileInfo(folder).isDir()) {
+            request.folder = folder;
+            return request;
+        }
+    }
+    const QString last = office::settings::LastFileDialogFolder();
+    request.folder = !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath();
+    return request;
+}
+
+// The folder of a chosen file is where the next dialog starts, also when the
+// command then refuses the file: the user is left where they were.
+FileDialogResult Remembered(const FileDialogResult& result)
+{
+    if (result.accepted && !result.path.isEmpty())
+        office::settings::SetLastFileDialogFolder(QFileInfo(QDir::fromNativeSeparators(result.path)).absolutePath());
+    return result;
+}
+
+}  // namespace
+
 FileDialogResult DialogService::OpenFile(const FileDialogRequest& request)
 {
     ShowingScope scope;
-    return ShowOpenFile(request);
+    return Remembered(ShowOpenFile(WithStartFolder(request)));
 }
 
 FileDialogResult DialogService::SaveFile(const FileDialogRequest& request)
 {
     ShowingScope scope;
-    return ShowSaveFile(request);
+    return Remembered(ShowSaveFile(WithStartFolder(request)));
 }
 
 bool DialogService::DialogShowing()
@@ -153,16 +189,10 @@ FileDialogResult RunFileDialog(const FileDialogRequest& request, bool save)
     dialog.setFileMode(save || !mustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!(request.flags & file_dialog_flag::OverwritePrompt))
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (!request.initialName.isEmpty()) {
-        const QFileInfo info(request.initialName);
-        if (info.isDir())
-            dialog.setDirectory(info.absoluteFilePath());
-        else {
-            if (!info.path().isEmpty() && info.dir().exists())
-                dialog.setDirectory(info.dir());
-            dialog.selectFile(info.fileName());
-        }
-    }
+    dialog.setDirectory(request.folder);
+    if (const QFileInfo info(request.initialName); !request.initialName.isEmpty() && !info.isDir())
+        dialog.selectFile(info.fileName());
+    ShowJapaneseColumns(dialog);
     if (request.placement)
         dialog.move(*request.placement);
     if (save) {

@@ -48,6 +48,11 @@ struct FileDialogRequest {
     int flags = 0;
     // Top-left corner of the dialog in screen pixels, when it is to be placed.
     std::optional<QPoint> placement;
+    // Folder the dialog starts in. Left empty, the dialog service chooses it
+    // as the desktop's own dialog does: the folder of initialName when that
+    // names one, else the folder last chosen in any file dialog (also in an
+    // earlier run), else the user's home folder.
+    QString folder{};
 };
 
 struct FileDialogResult {

@@ -104,7 +104,7 @@ TEST(CadProgramTest, APassRendersTheDrawingIntoItsContainerAndEndsTheConversatio
     // A drawing left over from the template: it is erased first.
     {
         CadDrawing old = CadDrawing::WithStandardStyles();
-        old.entities.push_back(CadLine{{-99999, -99999}, {99999, 99999}, "BLIN"});
+        old.entities.emplace_back(CadLine{{-99999, -99999}, {99999, 99999}, "BLIN"});
         stored->data = old.Serialize();
     }
     ActivateEmbeddedDrawing(std::make_unique<FakeHost>(stored));

@@ -1,18 +1,26 @@
 // Qt's own windows speak Japanese, as the program's captions do: the test
 // program installs the same catalogues at start as the program itself.
 
+#include "office/Settings.h"
 #include "shell/DialogService.h"
+#include "shell/FileDialogColumns.h"
 #include "shell/controls/Controls.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +116,63 @@ TEST(JapaneseDialogs, FileDialogIsQtsOwnWithJapaneseLabelsAndButtons)
                 dialog.reject();
             });
     }
+}
+
+// The dialog starts in the folder last chosen and lists it as a Japanese
+// desktop would, whatever locale the environment gives (the tests run in C).
+TEST(JapaneseDialogs, FileDialogStartsInTheLastFolderWithJapaneseDatesAndSizesInKb)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("港湾設計"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile project(folder + QStringLiteral("/岸壁.xlsx"));
+    ASSERT_TRUE(project.open(QIODevice::WriteOnly));
+    project.write(QByteArray(1500, 'x'));
+    ASSERT_TRUE(project.flush());
+    ASSERT_TRUE(project.setFileTime(QDateTime(QDate(2024, 3, 5), QTime(9, 7)), QFileDevice::FileModificationTime));
+    project.close();
+    office::settings::SetFilePath(dir.filePath(QStringLiteral("Dorvane.ini")));
+    office::settings::SetLastFileDialogFolder(folder);
+
+    QtDialogService service;
+    const FileDialogRequest request{QStringLiteral("既存ファイルを開く"), QStringLiteral("Excel ファイル (*.xlsx)|*.xlsx|"),
+                                    {}, 0, {}};
+    WhileModal<QFileDialog>([&] { service.OpenFile(request); },
+                            [&](QFileDialog& dialog) {
+                                EXPECT_EQ(dialog.directory().absolutePath(), folder);
+                                auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+                                ASSERT_NE(view, nullptr);
+                                QModelIndex row;
+                                EXPECT_TRUE(QTest::qWaitFor([&] {
+                                    const QAbstractItemModel* model = view->model();
+                                    for (int r = 0; r < model->rowCount(view->rootIndex()); ++r)
+                                        if (model->index(r, 0, view->rootIndex()).data() == QStringLiteral("岸壁.xlsx"))
+                                            row = model->index(r, 0, view->rootIndex());
+                                    return row.isValid();
+                                }));
+                                if (row.isValid()) {
+                                    EXPECT_EQ(row.siblingAtColumn(1).data().toString(), QStringLiteral("2 KB"));
+                                    EXPECT_EQ(row.siblingAtColumn(3).data().toString(), QStringLiteral("2024/03/05 9:07"));
+                                }
+                                // Each column shows its whole Japanese header.
+                                QHeaderView* header = view->header();
+                                for (int column = 1; column <= 3; ++column) {
+                                    const QString title = view->model()->headerData(column, Qt::Horizontal).toString();
+                                    EXPECT_GT(header->sectionSize(column), header->fontMetrics().horizontalAdvance(title))
+                                        << title.toStdString();
+                                }
+                                dialog.reject();
+                            });
+    office::settings::SetFilePath(QString());
+}
+
+TEST(FileDialogSizes, WholeKilobytesRoundedUpWithThousandsSeparators)
+{
+    const std::pair<qint64, const char*> cases[] = {
+        {0, "0 KB"}, {1, "1 KB"}, {1024, "1 KB"}, {1025, "2 KB"}, {1536 * 1024, "1,536 KB"},
+        {1'234'567'890, "1,205,633 KB"}};
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(FileSizeText(bytes), QString::fromUtf8(text)) << bytes;
 }
 
 TEST(JapaneseDialogs, TextBoxEditMenuAndTheTextsQtLeavesOut)
