@@ -4,8 +4,15 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QListView>
 #include <QLocale>
+#include <QMimeDatabase>
+#include <QScreen>
+#include <QSplitter>
+#include <QTimer>
 #include <QTreeView>
+
+#include <algorithm>
 
 namespace {
 
@@ -46,13 +53,15 @@ void ShowJapaneseColumns(QFileDialog& dialog)
         return;
     QHeaderView* header = view->header();
     // The widest text each column shows: its header with the sort arrow, or
-    // a long value.
-    const QString samples[] = {{},
-                               FileSizeText(999'999LL * 1024),
-                               QStringLiteral("Excel 2007 スプレッドシート"),
-                               QLocale().toString(QDateTime(QDate(2026, 12, 28), QTime(23, 59)), QLocale::ShortFormat)};
-    const int padding = 2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) +
-                        view->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + 16;
+    // a long value; the type of a project workbook is the one that matters.
+    const QString samples[] = {
+        QString(), FileSizeText(999'999LL * 1024),
+        QMimeDatabase().mimeTypeForName(QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"))
+            .comment(),
+        QLocale().toString(QDateTime(QDate(2026, 12, 28), QTime(23, 59)), QLocale::ShortFormat)};
+    const QStyle* style = view->style();
+    const int padding = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) +
+                        style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + 16;
     for (int column = JapaneseColumns::Size; column <= JapaneseColumns::Modified; ++column) {
         const QString title = header->model() ? header->model()->headerData(column, Qt::Horizontal).toString() : QString();
         const int wanted = std::max(header->fontMetrics().horizontalAdvance(title),
@@ -62,4 +71,33 @@ void ShowJapaneseColumns(QFileDialog& dialog)
         if (header->sectionSize(column) < wanted)
             header->resizeSection(column, wanted);
     }
+    // Once the dialog stands on the screen, it grows to the right until every
+    // column is in view, as far as the screen allows.
+    QTimer::singleShot(0, &dialog, [&dialog, view, header] {
+        // The places on the left show their Japanese names whole.
+        auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+        auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+        if (places && splitter && splitter->count() == 2) {
+            const int wanted = places->sizeHintForColumn(0) + 2 * places->frameWidth() + 8;
+            QList<int> sizes = splitter->sizes();
+            if (sizes[0] < wanted) {
+                sizes[1] = std::max(0, sizes[1] - (wanted - sizes[0]));
+                sizes[0] = wanted;
+                splitter->setSizes(sizes);
+            }
+        }
+        int columns = 0;
+        for (int column = 0; column < header->count(); ++column)
+            if (!header->isSectionHidden(column))
+                columns += header->sectionSize(column);
+        const int missing = columns - view->viewport()->width();
+        if (missing <= 0)
+            return;
+        int width = dialog.width() + missing;
+        if (const QScreen* screen = dialog.screen())
+            width = std::min(width, screen->availableGeometry().right() - dialog.frameGeometry().left() -
+                                        (dialog.frameGeometry().width() - dialog.width()));
+        if (width > dialog.width())
+            dialog.resize(width, dialog.height());
+    });
 }

@@ -56,7 +56,7 @@ protected:
         s.anchor.widthPt = 360;
         s.anchor.heightPt = 288;
         office::cad::CadDrawing old = office::cad::CadDrawing::WithStandardStyles();
-        old.entities.push_back(office::cad::CadLine{{0, 0}, {99999, 99999}, "BLIN"});
+        old.entities.emplace_back(office::cad::CadLine{{0, 0}, {99999, 99999}, "BLIN"});
         s.embeddedData = old.Serialize();
         sheet->addShape(s);
     }

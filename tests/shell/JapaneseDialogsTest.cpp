@@ -154,12 +154,15 @@ TEST(JapaneseDialogs, FileDialogStartsInTheLastFolderWithJapaneseDatesAndSizesIn
                                     EXPECT_EQ(row.siblingAtColumn(1).data().toString(), QStringLiteral("2 KB"));
                                     EXPECT_EQ(row.siblingAtColumn(3).data().toString(), QStringLiteral("2024/03/05 9:07"));
                                 }
-                                // Each column shows its whole Japanese header.
+                                // Each column shows its whole Japanese header and value.
                                 QHeaderView* header = view->header();
                                 for (int column = 1; column <= 3; ++column) {
                                     const QString title = view->model()->headerData(column, Qt::Horizontal).toString();
                                     EXPECT_GT(header->sectionSize(column), header->fontMetrics().horizontalAdvance(title))
                                         << title.toStdString();
+                                    const QString value = row.siblingAtColumn(column).data().toString();
+                                    EXPECT_GT(header->sectionSize(column), view->fontMetrics().horizontalAdvance(value))
+                                        << value.toStdString();
                                 }
                                 dialog.reject();
                             });
