@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Starts Dorvane. When the sources changed since the last build, first
-# installs what is missing and builds the program and its template only
-# (the tests are built by test.sh), speaking only if the build fails.
+# Starts Dorvane, building first what changed: the program and its template
+# only (the tests are built by test.sh). The build speaks only if it fails;
+# its output is kept in build/build.log.
 set -euo pipefail
 cd "$(dirname "$0")"
-if [ -x build/Dorvane ] && command -v ninja >/dev/null &&
-   ninja -C build -n Dorvane 2>/dev/null | grep -q "^ninja: no work to do"; then
+# Built before: the packages are there and the build is configured, so an
+# up-to-date program starts at once.
+if [ -x build/Dorvane ] && cmake --build build --target Dorvane >build/build.log 2>&1; then
   exec build/Dorvane "$@"
 fi
 scripts/setup.sh
