@@ -7,6 +7,7 @@
 #include "ProjectFixture.h"
 
 #include "support/FileFaults.h"
+#include "support/RawCell.h"
 
 #include "office/FileSafety.h"
 #include "shell/FileMessages.h"
@@ -117,6 +118,24 @@ TEST_F(ProjectFileSafety, ASavedValueNoUserCouldHaveTypedRefusesTheProject)
         {"an increase rate past its box", [](office::Sheet& s) { s.setValue("J35", 1e7); }},
         {"a cohesion past its box", [](office::Sheet& s) { s.setValue("H35", 1e9); }},
         {"a hydrodynamic level past its box", [](office::Sheet& s) { s.setValue("B26", -1234.5); }},
+        // Only plain decimals as typed: no exponent, no blank, no minus in an
+        // unsigned box even where the format would round it away.
+        {"an exponent as text in a level", [](office::Sheet& s) { s.setValue("B4", "1e3"); }},
+        {"an exponent as text in a surcharge", [](office::Sheet& s) { s.setValue("B12", "1e3"); }},
+        {"a level of 1E-20", [](office::Sheet& s) { s.setValue("B4", 1e-20); }},
+        {"a surcharge of 1E-20", [](office::Sheet& s) { s.setValue("B12", 1e-20); }},
+        {"a minus that rounds away in the seismic coefficient", [](office::Sheet& s) { s.setValue("B9", -0.0001); }},
+        {"a minus zero in the seismic coefficient", [](office::Sheet& s) { s.setValue("B9", -0.0); }},
+        {"a level as text with a blank", [](office::Sheet& s) { s.setValue("B4", " 3"); }},
+        {"a level as text with a plus sign", [](office::Sheet& s) { s.setValue("B4", "+3"); }},
+        {"a surcharge as text longer than its box", [](office::Sheet& s) { s.setValue("B12", "30.000000"); }},
+        // The kind is exactly what the program writes, never rounded.
+        {"a kind of 0.4", [](office::Sheet& s) { s.setValue("B2", 0.4); }},
+        {"a kind of -0.4", [](office::Sheet& s) { s.setValue("B2", -0.4); }},
+        {"a kind of 1E-300", [](office::Sheet& s) { s.setValue("B2", 1e-300); }},
+        {"a kind of minus zero", [](office::Sheet& s) { s.setValue("B2", -0.0); }},
+        {"a kind as text", [](office::Sheet& s) { s.setValue("B2", "0"); }},
+        {"no kind", [](office::Sheet& s) { s.setValue("B2", office::CellValue()); }},
     };
     const std::string path = Path("crafted.xlsx");
     for (const CraftedCase& c : cases) {
@@ -144,6 +163,49 @@ TEST_F(ProjectFileSafety, ASavedValueNoUserCouldHaveTypedRefusesTheProject)
     EXPECT_EQ(f.Txt主荷重常->Text(), "9999.9");
     EXPECT_EQ(f.Txt粘着力[3].Text(), "999999.9");
     EXPECT_TRUE(f.Opn漁港基準->Value());
+}
+
+// Cells of types the program never writes into "Condition", and cells whose
+// tag and content disagree: the project is refused, however sound the value
+// inside may look.
+TEST_F(ProjectFileSafety, ACellOfATypeTheProgramNeverWritesRefusesTheProject)
+{
+    constexpr double kMarker = 97531.25;
+    const struct {
+        const char* what;
+        const char* cell;
+        const char* xml;
+    } cases[] = {
+        {"the kind as a formula with a cached value", "B2", "<c r=\"B2\"><f>1-1</f><v>0</v></c>"},
+        {"a boolean surcharge", "B12", "<c r=\"B12\" t=\"b\"><v>1</v></c>"},
+        {"an error in a level", "B4", "<c r=\"B4\" t=\"e\"><v>#N/A</v></c>"},
+        {"a formula text in a level", "B4", "<c r=\"B4\" t=\"str\"><f>\"3\"</f><v>3</v></c>"},
+        {"a cell of an unknown type", "B4", "<c r=\"B4\" t=\"zz\"><v>3</v></c>"},
+        {"a number with blanks", "B8", "<c r=\"B8\"><v> 1 </v></c>"},
+        {"a shared-string tag holding inline text as title", "B3",
+         "<c r=\"B3\" t=\"s\"><is><t>サンプルデータ</t></is></c>"},
+        {"a number holding inline text", "B4", "<c r=\"B4\"><is><t>3</t></is></c>"},
+        {"a layer's unit weight as a formula", "E33", "<c r=\"E33\"><f>9*2</f><v>18</v></c>"},
+    };
+    const std::string path = Path("raw.xlsx");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteProjectWorkbook(path, SampleConditionCells(), SampleLayers(),
+                             [&](office::Sheet& s) { s.setValue(c.cell, kMarker); });
+        ASSERT_TRUE(raw_cell::ReplaceMarkedCell(path, kMarker, c.xml));
+        const QByteArray bytes = FileBytes(path);
+        OpenThroughMenu(path);
+        ExpectRefusedWithMessage2();
+        EXPECT_EQ(FileBytes(path), bytes);
+        dialogs->clear();
+    }
+    // The same replacement with the cell as the program writes it opens.
+    WriteProjectWorkbook(path, SampleConditionCells(), SampleLayers(),
+                         [&](office::Sheet& s) { s.setValue("B12", kMarker); });
+    ASSERT_TRUE(raw_cell::ReplaceMarkedCell(path, kMarker, "<c r=\"B12\"><v>30</v></c>"));
+    OpenThroughMenu(path);
+    ASSERT_TRUE(controls::IsLoaded<Frm土圧計算>()) << Messages().join(" | ").toStdString();
+    EXPECT_EQ(controls::Form<Frm土圧計算>().Txt主荷重常->Text(), "30.0");
 }
 
 TEST_F(ProjectFileSafety, AProjectOpenedThroughALinkIsCalculatedAndSavedAsWhereTheLinkPoints)
