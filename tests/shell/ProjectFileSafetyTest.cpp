@@ -308,6 +308,106 @@ TEST_F(ProjectFileSafety, AFullTempFolderIsNamedAndTheProjectStaysAsItWas)
     EXPECT_EQ(FileBytes(path), bytes);
 }
 
+TEST_F(ProjectFileSafety, AReadOnlyProjectFileIsNamedWithItsCauseNotAsOpenElsewhere)
+{
+    const std::string path = Path("locked.xlsx");
+    WriteProjectWorkbook(path, SampleConditionCells(), SampleLayers());
+    const QByteArray bytes = FileBytes(path);
+    OpenSample(path);
+    {
+        file_faults::ReadOnlyFile readOnly(QString::fromStdString(path));
+        if (!readOnly.active())
+            GTEST_SKIP() << "no way to make a file read-only here";
+        CalculateAnsweringYes();
+        EXPECT_EQ(FileBytes(path), bytes);
+    }
+    ASSERT_EQ(Messages().size(), 2) << Messages().join(" | ").toStdString();
+    const QString text = Messages()[1];
+    EXPECT_TRUE(text.startsWith(QStringLiteral("次のファイルは上書きできません。"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromStdString(path))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("原因: 読み取り専用のファイルです。"))) << text.toStdString();
+    EXPECT_NE(text, ProgramMessageText(11));
+    // The project stays open for a run once the file may be written again.
+    EXPECT_TRUE(controls::IsLoaded<Frm土圧計算>());
+}
+
+TEST_F(ProjectFileSafety, SaveAsIntoAReadOnlyFolderIsNamedWithItsCause)
+{
+    const std::string path = Path("quay.xlsx");
+    WriteProjectWorkbook(path, SampleConditionCells(), SampleLayers());
+    OpenSample(path);
+    const QString folder = dir.filePath(QStringLiteral("ro"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    {
+        file_faults::ReadOnlyFolder readOnly(folder);
+        if (!readOnly.active())
+            GTEST_SKIP() << "no way to make a folder read-only here";
+        dialogs->QueueFile(folder + QStringLiteral("/copy.xlsx"));
+        main->MnuSaveAs->trigger();
+        Settle();
+    }
+    ASSERT_EQ(Messages().size(), 1);
+    const QString text = Messages()[0];
+    EXPECT_TRUE(text.contains(folder)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("原因: 書き込む権限がありません。"))) << text.toStdString();
+    EXPECT_NE(text, ProgramMessageText(2));
+    EXPECT_EQ(CurrentFilePath, path);  // the project stays where it was
+    EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// A name the folder's file system cannot hold is refused by the dialog's
+// caller before anything is written; the longest it holds works throughout,
+// although the temporary file and the working copies add to the name.
+TEST_F(ProjectFileSafety, ANameLongerThanTheFileSystemTakesIsRefusedAtTheDialog)
+{
+    const std::string path = Path("quay.xlsx");
+    WriteProjectWorkbook(path, SampleConditionCells(), SampleLayers());
+    OpenSample(path);
+    const long longest = office::LongestFileName(path);
+    ASSERT_GT(longest, 10);
+    const QString tooLong = dir.filePath(QString(static_cast<int>(longest) - 4, QLatin1Char('x')));  // + ".xlsx"
+    const QString longestName = dir.filePath(QString(static_cast<int>(longest) - 5, QLatin1Char('y')) +
+                                             QStringLiteral(".xlsx"));
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    dialogs->QueueFile(tooLong);
+    main->MnuSaveAs->trigger();
+    Settle();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].contains(QStringLiteral("原因: ファイル名が長すぎます。"))) << Messages()[0].toStdString();
+    EXPECT_EQ(CurrentFilePath, path);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+
+    // Japanese characters take three bytes each: 250 of them are too many.
+    dialogs->clear();
+    dialogs->QueueFile(dir.filePath(QString(250, QChar(0x5CB8))));
+    main->MnuSaveAs->trigger();
+    Settle();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].contains(QStringLiteral("ファイル名が長すぎます。")));
+
+    // The longest name the folder takes is saved and calculated under.
+    dialogs->clear();
+    dialogs->QueueFile(longestName);
+    main->MnuSaveAs->trigger();
+    Settle();
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
+    ASSERT_EQ(CurrentFilePath, longestName.toStdString());
+    CalculateAnsweringYes();
+    EXPECT_TRUE(IsCalculatedWorkbook(longestName.toStdString())) << Messages().join(" | ").toStdString();
+    main->MnuClose->trigger();
+    Settle();
+
+    // New refuses the name before its kind dialog opens.
+    dialogs->clear();
+    dialogs->QueueFile(tooLong);
+    main->MnuNew->trigger();
+    Settle();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].contains(QStringLiteral("ファイル名が長すぎます。")));
+    EXPECT_FALSE(controls::IsLoaded<Frm新規>());
+}
+
 }  // namespace
 
 namespace {

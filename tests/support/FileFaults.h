@@ -47,6 +47,51 @@ inline bool SetImmutable(const QString& dir, bool on)
     return ok;
 }
 
+// A file that may not be written while this object lives: its mode, and
+// the immutable attribute where the mode does not stop the test (root).
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(QString path) : path_(std::move(path))
+    {
+        const QByteArray p = path_.toLocal8Bit();
+        ::chmod(p.constData(), 0444);
+        if (::access(p.constData(), W_OK) == 0) {
+            const int fd = ::open(p.constData(), O_RDONLY);
+            int flags = 0;
+            if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+                flags |= FS_IMMUTABLE_FL;
+                immutable_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+            }
+            if (fd >= 0)
+                ::close(fd);
+        }
+        active_ = ::access(p.constData(), W_OK) != 0;
+    }
+    ~ReadOnlyFile()
+    {
+        const QByteArray p = path_.toLocal8Bit();
+        if (immutable_) {
+            const int fd = ::open(p.constData(), O_RDONLY);
+            int flags = 0;
+            if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+                flags &= ~FS_IMMUTABLE_FL;
+                ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+            }
+            if (fd >= 0)
+                ::close(fd);
+        }
+        ::chmod(p.constData(), 0644);
+    }
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+    bool active() const { return active_; }
+
+private:
+    QString path_;
+    bool immutable_ = false;
+    bool active_ = false;
+};
+
 // A folder in which no new file can be made while this object lives.
 class ReadOnlyFolder {
 public:
