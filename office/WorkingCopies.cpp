@@ -88,10 +88,25 @@ std::string ReadSmallFile(const std::string& path)
     return text;
 }
 
+// The process-id space this program sees: a program in another one (a
+// container sharing the temp folder) has ids that mean nothing here.
+std::string PidSpace()
+{
+    std::string link(256, '\0');
+    const ssize_t n = ::readlink("/proc/self/ns/pid", link.data(), link.size());
+    if (n <= 0)
+        return std::string("-");
+    link.resize(static_cast<std::size_t>(n));
+    for (char& c : link)
+        if (c == ' ' || c == '\n')
+            c = '_';
+    return link;
+}
+
 // What tells a process apart from a later one of the same id: its start time
 // in clock ticks after boot (field 22 of /proc/<pid>/stat, counted after the
-// command name, which may hold blanks) and the id of that boot. Empty when
-// the process does not exist.
+// command name, which may hold blanks), the id of that boot and the id space
+// it was seen in. Empty when the process does not exist.
 std::string ProcessIdentity(long pid)
 {
     const std::string stat = ReadSmallFile("/proc/" + std::to_string(pid) + "/stat");
@@ -107,7 +122,9 @@ std::string ProcessIdentity(long pid)
     std::string boot = ReadSmallFile("/proc/sys/kernel/random/boot_id");
     while (!boot.empty() && (boot.back() == '\n' || boot.back() == ' '))
         boot.pop_back();
-    return std::to_string(pid) + " " + field + " " + boot;
+    if (boot.empty() || boot.find_first_of(" \n") != std::string::npos)
+        boot = "-";
+    return std::to_string(pid) + " " + field + " " + boot + " " + PidSpace();
 }
 
 void RecordOwner(const std::string& dir)
@@ -132,11 +149,11 @@ bool OwnerHasEnded(const std::string& dir)
     const std::string record = ReadSmallFile(dir + kOwnerRecord);
     std::istringstream in(record);
     long pid = 0;
-    std::string start, boot;
-    if (!(in >> pid >> start >> boot) || pid <= 0)
+    std::string start, boot, space;
+    if (!(in >> pid >> start >> boot >> space) || pid <= 0 || space != PidSpace())
         return false;
     const std::string now = ProcessIdentity(pid);
-    return now != std::to_string(pid) + " " + start + " " + boot;
+    return now != std::to_string(pid) + " " + start + " " + boot + " " + space;
 }
 
 }  // namespace

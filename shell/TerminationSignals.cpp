@@ -27,6 +27,7 @@ extern "C" void OnTerminationSignal(int)
 }
 
 bool ending = false;
+int waits = 0;
 
 void EndProgram()
 {
@@ -40,7 +41,9 @@ void EndProgram()
         else
             w->close();
     }
-    if (QThread::currentThread()->loopLevel() > 1) {
+    // A window that will not close does not keep the program alive for
+    // long: after two seconds it ends from where it stands.
+    if (QThread::currentThread()->loopLevel() > 1 && ++waits < 100) {
         QTimer::singleShot(20, EndProgram);
         return;
     }

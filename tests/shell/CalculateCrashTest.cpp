@@ -290,13 +290,22 @@ TEST_F(CalculateCrash, AProgramStartingRemovesTheFoldersOfKilledProgramsOnly)
         ASSERT_TRUE(QDir().mkpath(f + QStringLiteral("/inner")));
         ::chmod(f.toLocal8Bit().constData(), 0700);
     }
-    WriteBytes(reused + QStringLiteral("/.owner"),
-               QByteArray::number(live->processId()) + " 1 " + ReadBytes(QStringLiteral("/proc/sys/kernel/random/boot_id")).trimmed());
-    WriteBytes(foreign + QStringLiteral("/.owner"), "999999999 1 gone\n");
+    char space[256] = {};
+    ASSERT_GT(::readlink("/proc/self/ns/pid", space, sizeof space - 1), 0);
+    const QByteArray pidSpace(space);
+    const QByteArray boot = ReadBytes(QStringLiteral("/proc/sys/kernel/random/boot_id")).trimmed();
+    WriteBytes(reused + QStringLiteral("/.owner"), QByteArray::number(live->processId()) + " 1 " + boot + " " + pidSpace);
+    WriteBytes(foreign + QStringLiteral("/.owner"), "999999999 1 gone " + pidSpace + "\n");
     const bool otherUser = ::getuid() == 0 && ::chown(foreign.toLocal8Bit().constData(), 65534, 65534) == 0;
     const QString target = QDir(tmp()).filePath(QStringLiteral("elsewhere"));
     ASSERT_TRUE(QDir().mkpath(target));
-    WriteBytes(target + QStringLiteral("/.owner"), "999999999 1 gone\n");
+    WriteBytes(target + QStringLiteral("/.owner"), "999999999 1 gone " + pidSpace + "\n");
+    // A program of another process-id space (a container sharing the temp
+    // folder) cannot be looked up here: its folder stays.
+    const QString otherSpace = QDir(tmp()).filePath(QStringLiteral("dorvane-space"));
+    ASSERT_TRUE(QDir().mkpath(otherSpace));
+    ::chmod(otherSpace.toLocal8Bit().constData(), 0700);
+    WriteBytes(otherSpace + QStringLiteral("/.owner"), "999999999 1 " + boot + " pid:[1]\n");
     ASSERT_TRUE(QFile::link(target, QDir(tmp()).filePath(QStringLiteral("dorvane-linked"))));
 
     QProcess* starting = Start(Project("next"), {{QStringLiteral("DORVANE_CHILD_MODE"), QStringLiteral("startup")}});
@@ -309,6 +318,7 @@ TEST_F(CalculateCrash, AProgramStartingRemovesTheFoldersOfKilledProgramsOnly)
     EXPECT_FALSE(after.contains(QStringLiteral("dorvane-reused")));
     EXPECT_TRUE(after.contains(liveFolders[0]));
     EXPECT_TRUE(after.contains(QStringLiteral("dorvane-kept00")));
+    EXPECT_TRUE(after.contains(QStringLiteral("dorvane-space")));
     if (otherUser)
         EXPECT_TRUE(after.contains(QStringLiteral("dorvane-other0")));
     EXPECT_TRUE(QFileInfo(QDir(tmp()).filePath(QStringLiteral("dorvane-linked"))).isSymLink());
