@@ -32,9 +32,10 @@ inline bool CanCreateIn(const QString& dir)
     return true;
 }
 
+// Sets or clears the immutable attribute of a folder or a file.
 inline bool SetImmutable(const QString& dir, bool on)
 {
-    const int fd = ::open(dir.toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY);
+    const int fd = ::open(dir.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
     if (fd < 0)
         return false;
     int flags = 0;
@@ -55,32 +56,15 @@ public:
     {
         const QByteArray p = path_.toLocal8Bit();
         ::chmod(p.constData(), 0444);
-        if (::access(p.constData(), W_OK) == 0) {
-            const int fd = ::open(p.constData(), O_RDONLY);
-            int flags = 0;
-            if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-                flags |= FS_IMMUTABLE_FL;
-                immutable_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-            }
-            if (fd >= 0)
-                ::close(fd);
-        }
+        if (::access(p.constData(), W_OK) == 0)
+            immutable_ = SetImmutable(path_, true);
         active_ = ::access(p.constData(), W_OK) != 0;
     }
     ~ReadOnlyFile()
     {
-        const QByteArray p = path_.toLocal8Bit();
-        if (immutable_) {
-            const int fd = ::open(p.constData(), O_RDONLY);
-            int flags = 0;
-            if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-                flags &= ~FS_IMMUTABLE_FL;
-                ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-            }
-            if (fd >= 0)
-                ::close(fd);
-        }
-        ::chmod(p.constData(), 0644);
+        if (immutable_)
+            SetImmutable(path_, false);
+        ::chmod(path_.toLocal8Bit().constData(), 0644);
     }
     ReadOnlyFile(const ReadOnlyFile&) = delete;
     ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
