@@ -166,7 +166,7 @@ std::string WorkingCopyFolder()
     if (!f.current.empty() && f.base == base && IsOurPrivateFolder(f.current))
         return f.current;
     // mkdtemp makes a new folder of a name nobody holds, readable by us alone.
-    std::string pattern = base + "/dorvane-XXXXXX";
+    std::string pattern = base + "/" + kFolderPrefix + "XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr)
         throw FileWriteError(FileWriteError::Stage::WorkingCopy, base, errno);
     RecordOwner(pattern);

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -22,8 +23,10 @@ int signalPipe[2] = {-1, -1};
 
 extern "C" void OnTerminationSignal(int)
 {
+    const int saved = errno;  // the interrupted code may be about to read it
     const char byte = 1;
     [[maybe_unused]] const ssize_t n = ::write(signalPipe[0], &byte, 1);
+    errno = saved;
 }
 
 bool ending = false;
