@@ -506,7 +506,8 @@ SheetResult ReadSheet(const QByteArray& data, const std::string& part, Sheet& s,
                 else
                     cell.style = styles.xfToStyle[0];
                 // This engine writes numbers untyped and texts as shared
-                // strings, nothing else, and no tag beside the value.
+                // strings (inline texts are the other plain text form),
+                // nothing else, and no tag beside the value.
                 const bool plainNumber = type.empty() || type == "n";
                 cell.foreign = hasOther || (type == "s" && (hasInline || !hasV)) ||
                                (type == "inlineStr" && (hasV || !hasInline)) || (plainNumber && hasInline) ||
