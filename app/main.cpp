@@ -7,6 +7,7 @@
 #include "sheet_pile_input/AnchoredWallKind.h"
 #include "shell/ProgramInfo.h"
 #include "shell/Startup.h"
+#include "shell/TerminationSignals.h"
 #include "shell/ToolbarPictures.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(ToolbarPicture(QStringLiteral("土圧")));
     RegisterEarthPressureKind();
     RegisterAnchoredWallWindowKind();
+    EndCleanlyOnTerminationSignals();
     Main();
     return app.exec();
 }

@@ -3,6 +3,8 @@
 #include "earth_pressure/core/InputFields.h"
 #include "earth_pressure/core/ReportSheets.h"
 #include "numeric/NumberRules.h"
+#include "numeric/TypedInput.h"
+#include "office/AccessLayer.h"
 #include "office/ExcelApplication.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/ProjectWorkbook.h"
@@ -11,6 +13,7 @@
 #include <QProgressBar>
 
 #include <cmath>
+#include <optional>
 
 namespace project_reader {
 
@@ -25,11 +28,22 @@ double NumberOf(const office::CellValue& value)
         return value.number();
     if (value.isEmpty())
         return 0.0;
-    bool ok = false;
-    const double v = QString::fromStdString(value.text()).trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    const std::optional<double> v = typed_input::PlainDecimalValue(value.text());
+    if (!v)
         throw office::WorkbookError("the cell holds the text \"" + value.text() + "\" where a number belongs");
-    return v;
+    return *v;
+}
+
+office::CellValue SavedCell(std::string_view address)
+{
+    return ProjectAccess().GetWrittenCellValue(address);
+}
+
+int SavedKindNumber(const office::CellValue& value)
+{
+    if (value.isNumber() && (value.number() == 0.0 || value.number() == 1.0) && !std::signbit(value.number()))
+        return static_cast<int>(value.number());
+    throw office::WorkbookError("the workbook holds no calculation kind of this program");
 }
 
 QString SignedText(const office::CellValue& value)
@@ -73,15 +87,10 @@ office::CellValue OpenDataWorkbook(const std::string& path)
     ShowAndActivateSheet(CurrentSheetName);
     UnprotectSheet(CurrentSheetName);
     Progress(20);
-    const office::CellValue kind = GetCellValue(earth_pressure::kConditionKindCell);
+    const office::CellValue kind = SavedCell(earth_pressure::kConditionKindCell);
     ProtectSheet(CurrentSheetName);
     // The anchored-wall reader carries the bar on from 100 to 200.
-    bool zero = false;
-    try {
-        zero = NumberOf(kind) == 0.0;
-    } catch (const office::WorkbookError&) {
-        zero = false;
-    }
+    const bool zero = kind.isNumber() && kind.number() == 0.0;
     main.ProgressBar1->setMaximum(zero ? 100 : 200);
     return kind;
 }
