@@ -319,8 +319,9 @@ TEST_F(CalculateCrash, AProgramStartingRemovesTheFoldersOfKilledProgramsOnly)
     EXPECT_TRUE(after.contains(liveFolders[0]));
     EXPECT_TRUE(after.contains(QStringLiteral("dorvane-kept00")));
     EXPECT_TRUE(after.contains(QStringLiteral("dorvane-space")));
-    if (otherUser)
+    if (otherUser) {
         EXPECT_TRUE(after.contains(QStringLiteral("dorvane-other0")));
+    }
     EXPECT_TRUE(QFileInfo(QDir(tmp()).filePath(QStringLiteral("dorvane-linked"))).isSymLink());
     EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("/.owner")));
 
