@@ -50,9 +50,9 @@ FileDialogRequest WithStartFolder(FileDialogRequest request)
     if (!request.initialName.isEmpty()) {
         const QFileInfo named(request.initialName);
         const QString folder = named.isDir() ? named.absoluteFilePath() : named.absolutePath();
-        // A bare file name names no folder: the working directory is no
+        // A name without its folder names none: the working directory is no
         // place of the user's projects.
-        if ((named.isDir() || request.initialName.contains(u'/')) && QFileInfo(folder).isDir()) {
+        if (named.isAbsolute() && QFileInfo(folder).isDir()) {
             request.folder = folder;
             return request;
         }
