@@ -6,7 +6,6 @@
 #include "KeepWorkbook.h"
 
 #include "earth_pressure/Frm土圧計算.h"
-#include "earth_pressure/RunRecords.h"
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "earth_pressure/EarthPressureKind.h"
 #include "sheet_pile_design/AnchoredWallKind.h"
@@ -36,8 +35,6 @@ void BM_CalculateAnchoredSampleSetB(benchmark::State& state)
     main.show();
     StartNewProject(main, 1, dir.path(), "anchored.xlsx");
     QApplication::processEvents();
-    if (!earth_pressure::TieRodLevelReader)
-        earth_pressure::TieRodLevelReader = [] { return 2.5; };
 
     for (auto _ : state) {
         main.MnuCalculate_Click();

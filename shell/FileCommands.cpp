@@ -72,12 +72,12 @@ void TakePath(const FileDialogResult& result, bool keepExistingName)
     CurrentFileTitle = path.isEmpty() ? std::string() : QFileInfo(path).fileName().toStdString();
 }
 
-// The kind stored in the workbook; only the kinds this program saves are
-// accepted, so a foreign or damaged workbook never opens half-read.
+// The kind stored in the workbook; only the kinds registered with this
+// program are accepted, so a foreign or damaged workbook never opens half-read.
 std::int16_t SavedKind(const office::CellValue& value)
 {
     const double v = std::nearbyint(project_reader::NumberOf(value));
-    if (v != 0.0 && v != 1.0)
+    if (!(v >= 0.0 && v <= 32767.0) || !FindProjectKind(static_cast<int>(v)))
         throw office::WorkbookError("the workbook holds no calculation kind of this program");
     return static_cast<std::int16_t>(v);
 }
@@ -156,12 +156,10 @@ void MDIFrmMain::MnuOpen_Click()
         CalcKind = kind;
         FileOnDisk = true;
         ProjectKind* const projectKind = FindProjectKind(kind);
-        if (!projectKind)
-            throw office::WorkbookError("projects of this kind cannot be opened by this build");
         projectKind->ReadSavedInput();
         SetStatusText(QString());
         SetBusyPicture(false);
-        ApplyUiState(projectKind->OpenedEvent());
+        ApplyUiState(UiEvent::Opened);
         projectKind->ShowWindow();
     } catch (const std::exception&) {
         OpenErrorPath();

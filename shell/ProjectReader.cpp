@@ -1,11 +1,11 @@
 #include "shell/ProjectReader.h"
 
-#include "earth_pressure/core/InputFields.h"
-#include "earth_pressure/core/ReportSheets.h"
 #include "numeric/NumberRules.h"
 #include "office/ExcelApplication.h"
 #include "shell/MDIFrmMain.h"
+#include "shell/ProjectKind.h"
 #include "shell/ProjectWorkbook.h"
+#include "shell/core/ProjectFile.h"
 #include "shell/core/ProjectState.h"
 
 #include <QProgressBar>
@@ -48,7 +48,7 @@ namespace {
 
 using namespace project_reader;
 
-using earth_pressure::kConditionSheet;
+using project_file::kConditionSheet;
 
 void Progress(int value)
 {
@@ -73,15 +73,19 @@ office::CellValue OpenDataWorkbook(const std::string& path)
     ShowAndActivateSheet(CurrentSheetName);
     UnprotectSheet(CurrentSheetName);
     Progress(20);
-    const office::CellValue kind = GetCellValue(earth_pressure::kConditionKindCell);
+    const office::CellValue kind = GetCellValue(project_file::kKindCell);
     ProtectSheet(CurrentSheetName);
-    // The anchored-wall reader carries the bar on from 100 to 200.
-    bool zero = false;
+    // A kind whose reading goes on after the earth-pressure block carries the
+    // bar on from 100 to 200; a workbook of no known kind gets the longer bar
+    // until Open turns it down.
+    const ProjectKind* projectKind = nullptr;
     try {
-        zero = NumberOf(kind) == 0.0;
+        const double number = NumberOf(kind);
+        if (number >= 0.0 && number <= 32767.0 && number == std::floor(number))
+            projectKind = FindProjectKind(static_cast<int>(number));
     } catch (const office::WorkbookError&) {
-        zero = false;
+        projectKind = nullptr;
     }
-    main.ProgressBar1->setMaximum(zero ? 100 : 200);
+    main.ProgressBar1->setMaximum(projectKind ? projectKind->ProgressMaximum() : 200);
     return kind;
 }

@@ -69,7 +69,7 @@ EarthPressure SampleB(double tieRodLevel, Change change)
     earth_pressure::EarthPressureFormTexts texts = earth_pressure::SampleInputTexts(1);
     change(texts);
     earth_pressure::ReadEarthPressureInputTexts(texts, run.vars);
-    earth_pressure::BuildEarthPressureSublayerTable(run.vars, 1, [tieRodLevel] { return tieRodLevel; }, run.table);
+    earth_pressure::BuildEarthPressureSublayerTable(run.vars, tieRodLevel, run.table);
     earth_pressure::ComputeEarthPressureLayers(run.vars, run.table);
     return run;
 }
