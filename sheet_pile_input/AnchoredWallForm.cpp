@@ -2,6 +2,7 @@
 
 #include "materials/PipeSheetPiles.h"
 #include "materials/SectionTables.h"
+#include "materials/SteelGrades.h"
 #include "numeric/NumberRules.h"
 #include "office/ExcelApplication.h"
 #include "office/Workbook.h"
@@ -242,7 +243,7 @@ private:
             return;
         }
         case Field::Cmb前矢板記号:
-            FillList(*f_.Cmb前矢板記号, sheetPile_ ? Texts({"SY295", "SY390"}) : Texts({"SKY400", "SKY490"}));
+            FillList(*f_.Cmb前矢板記号, Texts(SteelGradeTexts(sheetPile_ ? SteelMember::SheetPile : SteelMember::PipeSheetPile)));
             Choose(*f_.Cmb前矢板記号, PlainText(Cell(row.cell)), "front pile grade");
             return;
         case Field::Cmb継手種類: {
@@ -264,7 +265,7 @@ private:
             Write(row);
             return;
         case Field::Cmbタイ材:
-            FillList(*f_.Cmbタイ材, Texts({"SS400", "SS490", "高張力鋼490", "高張力鋼590", "高張力鋼690", "高張力鋼740"}));
+            FillList(*f_.Cmbタイ材, Texts(SteelGradeTexts(SteelMember::TieRod)));
             Choose(*f_.Cmbタイ材, PlainText(Cell(row.cell)), "tie-rod grade");
             return;
         case Field::Cmbタイ材間隔: {

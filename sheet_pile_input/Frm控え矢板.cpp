@@ -6,6 +6,7 @@
 #include "materials/Corrosion.h"
 #include "materials/PipeSheetPiles.h"
 #include "materials/SectionTables.h"
+#include "materials/SteelGrades.h"
 #include "numeric/NumberRules.h"
 #include "sheet_pile_design/SheetPileDrawing.h"
 #include "sheet_pile_input/AnchoredWallForm.h"
@@ -231,7 +232,7 @@ void Frm控え矢板::BuildFrontWall()
 
     g->addWidget(NewCaption(p, QStringLiteral("継手の種類")), row, 0);
     Cmb継手種類 = NewList(p, "Cmb継手種類", 220);
-    Fill(*Cmb継手種類, {"L-T型(2港湾型 L65×65×8)", "L-T型(2港湾型 L75×75×8)", "P-T型(パイプT型)", "P-P型(パイプ型)"});
+    FillFrom(*Cmb継手種類, PipeJointTexts());
     g->addWidget(Cmb継手種類, row++, 1, 1, 3, Qt::AlignLeft);
 
     g->addWidget(NewCaption(p, QStringLiteral("腐食代(片面 腐食率×年数)")), row, 0);
@@ -329,7 +330,7 @@ void Frm控え矢板::BuildWale()
     g->setHorizontalSpacing(6);
     g->setVerticalSpacing(4);
     g->addWidget(NewLabel(p, QStringLiteral("使用材質(溝型鋼)")), 0, 0);
-    Txt腹起しの材料 = NewBox(p, "Txt腹起しの材料", "SS400");
+    Txt腹起しの材料 = NewBox(p, "Txt腹起しの材料", WaleSteelGrade().text.data());
     Txt腹起しの材料->setAlignment(Qt::AlignLeft);
     Txt腹起しの材料->SetEnabled(false);
     g->addWidget(Txt腹起しの材料, 0, 1, 1, 2, Qt::AlignLeft);
@@ -412,7 +413,7 @@ void Frm控え矢板::BuildAnchorage()
 
     g->addWidget(NewCaption(p, QStringLiteral("控え工の使用材質")), row, 0);
     Cmb控え工記号 = NewList(p, "Cmb控え工記号", 100);
-    Fill(*Cmb控え工記号, {"SS400", "SS490"});
+    FillFrom(*Cmb控え工記号, SteelGradeTexts(SteelMember::Channel));
     g->addWidget(Cmb控え工記号, row++, 1, 1, 2, Qt::AlignLeft);
 
     g->addWidget(NewCaption(p, QStringLiteral("鋼材の弾性係数E")), row, 0);
@@ -622,7 +623,7 @@ void Frm控え矢板::FillAnchoredWallDefaults()
     FillFrom(*Cmb前矢板種類, SteelSheetPileTypes());
     Cmb前矢板種類->SetListIndex(7);
     Txt前矢板天端高->SetText(QStringLiteral("+3.00"));
-    Fill(*Cmb前矢板記号, {"SY295", "SY390"});
+    FillFrom(*Cmb前矢板記号, SteelGradeTexts(SteelMember::SheetPile));
     Cmb前矢板記号->SetListIndex(1);
     Enable(Cmb継手種類, false);
     Cmb継手種類->SetListIndex(1);
@@ -639,7 +640,7 @@ void Frm控え矢板::FillAnchoredWallDefaults()
     Txt継手地盤反力係数->SetText(QStringLiteral("42.0"));
     EnableFrontBoxesForDesignStandard();
 
-    Fill(*Cmbタイ材, {"SS400", "SS490", "高張力鋼490", "高張力鋼590", "高張力鋼690", "高張力鋼740"});
+    FillFrom(*Cmbタイ材, SteelGradeTexts(SteelMember::TieRod));
     Cmbタイ材->SetListIndex(4);
     Txtタイ材腐食代->SetText(QStringLiteral("1.50"));
     TxtTRL->SetText(QStringLiteral("+2.50"));
@@ -660,7 +661,7 @@ void Frm控え矢板::FillAnchoredWallDefaults()
     Cmb控え工形式->SetListIndex(1);
     Txt控え腐食代->SetText(QStringLiteral("1.00"));
     Txt控え弾性係数->SetText(QStringLiteral("200"));
-    Fill(*Cmb控え工記号, {"SHK400", "SHK400M", "SHK490M"});
+    FillFrom(*Cmb控え工記号, SteelGradeTexts(SteelMember::HBeam));
     Cmb控え工記号->SetListIndex(0);
     FillFrom(*Cmb控え使用杭, HBeamPileSizes());
     Cmb控え使用杭->AddItem(kOtherSize);
@@ -809,7 +810,7 @@ void Frm控え矢板::Opn鋼矢板_Click()
     Cmb前t->SetVisible(false);
     FillFrom(*Cmb前矢板種類, SteelSheetPileTypes());
     Cmb前矢板種類->SetListIndex(7);
-    Fill(*Cmb前矢板記号, {"SY295", "SY390"});
+    FillFrom(*Cmb前矢板記号, SteelGradeTexts(SteelMember::SheetPile));
     Cmb前矢板記号->SetListIndex(0);
     Enable(Cmb継手種類, false);
     Enable(Txt前腐食代, false);
@@ -830,7 +831,7 @@ void Frm控え矢板::Opn鋼管矢板_Click()
     Cmb前t->SetVisible(true);
     FillFrom(*Cmb前t, PipeThicknessEntries(ValueOfText(PipeDiameterPart(S(Cmb前矢板種類->Text())))));
     Cmb前t->SetListIndex(0);
-    Fill(*Cmb前矢板記号, {"SKY400", "SKY490"});
+    FillFrom(*Cmb前矢板記号, SteelGradeTexts(SteelMember::PipeSheetPile));
     Cmb前矢板記号->SetListIndex(0);
     Enable(Txt前腐食代, true);
     Enable(Cmb継手種類, true);
@@ -894,7 +895,7 @@ void Frm控え矢板::Cmb控え工形式_Click()
 {
     const QString type = Cmb控え工形式->Text();
     if (type == kHBeam) {
-        Fill(*Cmb控え工記号, {"SHK400", "SHK400M", "SHK490M"});
+        FillFrom(*Cmb控え工記号, SteelGradeTexts(SteelMember::HBeam));
         Cmb控え工記号->SetListIndex(0);
         ShowAnchorPipeBoxes(false);
         Cmb控え使用杭->SetVisible(true);
@@ -904,7 +905,7 @@ void Frm控え矢板::Cmb控え工形式_Click()
         ListedHBeamValues();
         ShowHSizeBoxes(false);
     } else if (type == kSteelPipe) {
-        Fill(*Cmb控え工記号, {"SKK400", "SKK490"});
+        FillFrom(*Cmb控え工記号, SteelGradeTexts(SteelMember::PipePile));
         Cmb控え工記号->SetListIndex(0);
         Cmb控え使用杭->SetVisible(false);
         ShowAnchorPipeBoxes(true);
@@ -913,7 +914,7 @@ void Frm控え矢板::Cmb控え工形式_Click()
         AnchorPipeValues();
         ShowHSizeBoxes(false);
     } else if (type == kSheetPile) {
-        Fill(*Cmb控え工記号, {"SY295", "SY390"});
+        FillFrom(*Cmb控え工記号, SteelGradeTexts(SteelMember::SheetPile));
         Cmb控え工記号->SetListIndex(0);
         ShowAnchorPipeBoxes(false);
         Cmb控え使用杭->SetVisible(true);

@@ -1,7 +1,7 @@
 #pragma once
 // The anchored-wall block of the sheet "Condition" as a run stores it: the
 // cells and their values, in the order of writing. The input window's field
-// table makes them from the run's snapshot (sheet_pile_input/core); the run
+// table makes them from the run's snapshot; the run
 // writes them without knowing the window.
 //
 // No Qt, no workbook.
