@@ -10,6 +10,7 @@
 #include "shell/MainWindowPort.h"
 #include "shell/ProjectReader.h"
 #include "shell/ProjectWorkbook.h"
+#include "shell/core/ProjectFile.h"
 #include "shell/core/ProjectState.h"
 
 
@@ -193,10 +194,12 @@ public:
 
     void Run()
     {
-        const QString kind = PlainText(Cell("B44"));
-        if (kind != QStringLiteral("鋼矢板") && kind != QStringLiteral("鋼管矢板"))
+        using sheet_pile_design::FrontPileKind;
+        const QString kind = PlainText(Cell(fields::RowOf(Field::Opn鋼矢板).cell));
+        const QString sheetPile = QString::fromUtf8(FrontPileKindText(FrontPileKind::SteelSheetPile));
+        if (kind != sheetPile && kind != QString::fromUtf8(FrontPileKindText(FrontPileKind::SteelPipeSheetPile)))
             Refuse("the front wall is neither of the two kinds");
-        sheetPile_ = kind == QStringLiteral("鋼矢板");
+        sheetPile_ = kind == sheetPile;
         for (const fields::FieldRow& row : fields::AnchoredWallFieldRows()) {
             Read(row);
             Progress(row.field);
@@ -227,10 +230,10 @@ private:
         case Field::Cmb前矢板種類:
             if (sheetPile_) {
                 FillList(*f_.Cmb前矢板種類, Texts(SteelSheetPileTypes()));
-                Choose(*f_.Cmb前矢板種類, PlainText(Cell("B45")), "front sheet-pile section");
+                Choose(*f_.Cmb前矢板種類, PlainText(Cell(row.cell)), "front sheet-pile section");
             } else {
                 FillList(*f_.Cmb前矢板種類, Texts(PipeDiameterEntries()));
-                Choose(*f_.Cmb前矢板種類, PlainText(Cell("B45")), "pipe diameter");
+                Choose(*f_.Cmb前矢板種類, PlainText(Cell(row.cell)), "pipe diameter");
             }
             return;
         case Field::Cmb前t: {
@@ -239,7 +242,7 @@ private:
             const double D = ValueOfText(PipeDiameterPart(f_.Cmb前矢板種類->Text().toStdString()));
             const std::vector<QString> entries = Texts(PipeThicknessEntries(D));
             FillList(*f_.Cmb前t, entries);
-            Choose(*f_.Cmb前t, PlainText(Cell("C45")), "pipe wall thickness");
+            Choose(*f_.Cmb前t, PlainText(Cell(row.cell)), "pipe wall thickness");
             return;
         }
         case Field::Cmb前矢板記号:
@@ -410,7 +413,7 @@ void ReadAnchoredWallFormInputs(AnchoredWallFormTexts& texts)
 void ReadAnchoredSheetPileConditions()
 {
     Frm控え矢板& f = AnchoredWallWindow();
-    CurrentSheetName = "Condition";
+    CurrentSheetName = project_file::kConditionSheet;
     ConditionReader(f).Run();
     // A project reopens as it was begun: the earth-pressure block, read
     // first, has set the design standard.

@@ -11,6 +11,7 @@
 #include "sheet_pile_design/SheetPileDrawing.h"
 #include "sheet_pile_input/AnchoredWallForm.h"
 #include "sheet_pile_input/core/AnchoredWallFields.h"
+#include "sheet_pile_input/core/AnchoredWallSample.h"
 #include "shell/MainWindowPort.h"
 #include "shell/ProjectKind.h"
 #include "shell/controls/NewControls.h"
@@ -618,57 +619,60 @@ void Frm控え矢板::FillAnchoredWallDefaults()
     if (!NewProjectFlag)
         return;
 
-    Opn鋼管矢板->SetValue(false);
-    Opn鋼矢板->SetValue(true);
+    // The sample's boxes and chosen entries; what the window works out from
+    // the section tables follows from the entries, as a user's choice would.
+    const sheet_pile_design::AnchoredWallFormTexts t = anchored_wall_fields::SampleInputTexts();
+    Opn鋼管矢板->SetValue(!t.Opn鋼矢板);
+    Opn鋼矢板->SetValue(t.Opn鋼矢板);
     FillFrom(*Cmb前矢板種類, SteelSheetPileTypes());
-    Cmb前矢板種類->SetListIndex(7);
-    Txt前矢板天端高->SetText(QStringLiteral("+3.00"));
+    Cmb前矢板種類->SetText(Q(t.Cmb前矢板種類));
+    Txt前矢板天端高->SetText(Q(t.Txt前矢板天端高));
     FillFrom(*Cmb前矢板記号, SteelGradeTexts(SteelMember::SheetPile));
-    Cmb前矢板記号->SetListIndex(1);
+    Cmb前矢板記号->SetText(Q(t.Cmb前矢板記号));
     Enable(Cmb継手種類, false);
-    Cmb継手種類->SetListIndex(1);
+    Cmb継手種類->SetText(Q(t.Cmb継手種類));
     Enable(Txt前腐食代, false);
-    Txt前腐食代->SetText(QStringLiteral("0.75"));
+    Txt前腐食代->SetText(Q(t.Txt前腐食代));
     LookupSteelSheetPileSection(S(Cmb前矢板種類->Text()));
     WriteNumber(Txt前モーメントI[0], SheetPileInertia);
     WriteNumber(Txt前係数Z[0], SheetPileModulus);
-    Txt前モーメントI[1].SetText(QStringLiteral("60000"));
-    Txt前係数Z[1].SetText(QStringLiteral("3000"));
-    Txt前地盤反力係数->SetText(QStringLiteral("27.0"));
-    Txt前ヤング係数->SetText(QStringLiteral("200000"));
-    Txt継手I->SetText(QString());
-    Txt継手地盤反力係数->SetText(QStringLiteral("42.0"));
+    Txt前モーメントI[1].SetText(Q(t.Txt前モーメントI[1]));
+    Txt前係数Z[1].SetText(Q(t.Txt前係数Z[1]));
+    Txt前地盤反力係数->SetText(Q(t.Txt前地盤反力係数));
+    Txt前ヤング係数->SetText(Q(t.Txt前ヤング係数));
+    Txt継手I->SetText(Q(t.Txt継手I));
+    Txt継手地盤反力係数->SetText(Q(t.Txt継手地盤反力係数));
     EnableFrontBoxesForDesignStandard();
 
     FillFrom(*Cmbタイ材, SteelGradeTexts(SteelMember::TieRod));
-    Cmbタイ材->SetListIndex(4);
-    Txtタイ材腐食代->SetText(QStringLiteral("1.50"));
-    TxtTRL->SetText(QStringLiteral("+2.50"));
+    Cmbタイ材->SetText(Q(t.Cmbタイ材));
+    Txtタイ材腐食代->SetText(Q(t.Txtタイ材腐食代));
+    TxtTRL->SetText(Q(t.TxtTRL));
     WriteFixed3(*Txtタイ材取付一本, SheetPileWidth);
     Fill(*Cmbタイ材間隔, {"2", "4", "6", "8"});
-    Cmbタイ材間隔->SetListIndex(1);
+    Cmbタイ材間隔->SetText(Q(t.Cmbタイ材間隔));
     const double spacing = Value(Cmbタイ材間隔->Text()) * Value(Txtタイ材取付一本->Text());
     if (std::isfinite(spacing))
         WriteFixed3(*Txtタイ材取付間隔, RoundHalfUp(spacing, 3));
 
-    Cmb腹起し->SetListIndex(8);
+    Cmb腹起し->SetText(Q(t.Cmb腹起し));
     LookupWaleChannelSection(S(Cmb腹起し->Text()));
     WriteNumber(*Txt腹Z, WaleModulus);
 
-    Opn港研C->SetValue(true);
-    Opn港研S->SetValue(false);
-    Opnチャン->SetValue(false);
-    Cmb控え工形式->SetListIndex(1);
-    Txt控え腐食代->SetText(QStringLiteral("1.00"));
-    Txt控え弾性係数->SetText(QStringLiteral("200"));
+    Opn港研C->SetValue(t.Opn港研C);
+    Opn港研S->SetValue(t.Opn港研S);
+    Opnチャン->SetValue(t.Opnチャン);
+    Cmb控え工形式->SetText(Q(t.Cmb控え工形式));
+    Txt控え腐食代->SetText(Q(t.Txt控え腐食代));
+    Txt控え弾性係数->SetText(Q(t.Txt控え弾性係数));
     FillFrom(*Cmb控え工記号, SteelGradeTexts(SteelMember::HBeam));
-    Cmb控え工記号->SetListIndex(0);
+    Cmb控え工記号->SetText(Q(t.Cmb控え工記号));
     FillFrom(*Cmb控え使用杭, HBeamPileSizes());
     Cmb控え使用杭->AddItem(kOtherSize);
-    Cmb控え使用杭->SetListIndex(15);
-    Txt控え工天端高->SetText(QStringLiteral("+3.00"));
-    Txt控え許容変位常->SetText(QStringLiteral("5.0"));
-    Txt控え許容変位地->SetText(QStringLiteral("10.0"));
+    Cmb控え使用杭->SetText(Q(t.Cmb控え使用杭));
+    Txt控え工天端高->SetText(Q(t.Txt控え工天端高));
+    Txt控え許容変位常->SetText(Q(t.Txt控え許容変位常));
+    Txt控え許容変位地->SetText(Q(t.Txt控え許容変位地));
     ListedHBeamValues();
 }
 
