@@ -97,6 +97,7 @@ std::optional<int> SampleSetOfOpenProject()
 
 void RegisterEarthPressureKind()
 {
-    if (!FindProjectKind(0))
-        RegisterProjectKind(std::make_unique<EarthPressureKind>());
+    auto kind = std::make_unique<EarthPressureKind>();
+    if (!FindProjectKind(kind->Number()))
+        RegisterProjectKind(std::move(kind));
 }

@@ -112,8 +112,9 @@ QStringList AnchoredWallKind::PreviewSheets() const
 
 void RegisterAnchoredWallKind()
 {
-    if (!FindProjectKind(1))
-        RegisterProjectKind(std::make_unique<AnchoredWallKind>());
+    auto kind = std::make_unique<AnchoredWallKind>();
+    if (!FindProjectKind(kind->Number()))
+        RegisterProjectKind(std::move(kind));
 }
 
 }  // namespace sheet_pile_design

@@ -119,6 +119,7 @@ void MDIFrmMain::BuildMenus()
     };
     fillPreviewMenu(MnuRazavMenu, MnuRazavItems);
     fillPreviewMenu(MnuHYaitaMenu, MnuHYaitaItems);
+    fillPreviewMenu(MnuJYaitaMenu, MnuJYaitaItems);
 
     MnuHelp = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
     MnuHelp->setObjectName(QStringLiteral("MnuHelp"));

@@ -62,10 +62,11 @@ public:
     QAction* MnuRazav = nullptr;
     QMenu* MnuHYaitaMenu = nullptr;    // "控え式矢板(直杭)": the anchored-wall kind's sheets
     QAction* MnuHYaita = nullptr;
-    QMenu* MnuJYaitaMenu = nullptr;    // "自立式矢板": no items
+    QMenu* MnuJYaitaMenu = nullptr;    // "自立式矢板": the cantilever kind's sheets, none while it has no kind
     QAction* MnuJYaita = nullptr;
     std::vector<QAction*> MnuRazavItems;   // MnuRazavCalCod, MnuRazavCalRes, MnuRazavCalResJ
     std::vector<QAction*> MnuHYaitaItems;  // HikaeCalCod ... HikaeSoukatu
+    std::vector<QAction*> MnuJYaitaItems;
     QAction* ZelmorWeb = nullptr;
     QAction* MnuSupportQ = nullptr;
     QAction* MnuOther4 = nullptr;
