@@ -6,6 +6,7 @@
 #include "office/SystemTranslations.h"
 #include "shell/ProgramInfo.h"
 #include "shell/Startup.h"
+#include "shell/TerminationSignals.h"
 #include "shell/ToolbarPictures.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
         QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
     QApplication::setWindowIcon(ToolbarPicture(QStringLiteral("土圧")));
     RegisterProjectKinds();
+    EndCleanlyOnTerminationSignals();
     Main();
     return app.exec();
 }

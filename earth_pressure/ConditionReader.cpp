@@ -30,7 +30,7 @@ void Progress(int value)
 
 office::CellValue Cell(const std::string& address)
 {
-    return GetCellValue(address);
+    return SavedCell(address);
 }
 
 // The text a saved value shows in its control.
@@ -72,6 +72,9 @@ QString BoxText(const controls::TextBox& box, const office::CellValue& value, Sh
         case ShownAs::Text: break;
         }
         text = numeric_box::SavedBoxText(NumberOf(value), allowed, box.MaxLength(), format);
+        // A text stands for what was typed: it must fit the box as it is.
+        if (value.isText() && !numeric_box::SavedTextFits(PlainText(value), allowed, box.MaxLength()))
+            text.reset();
     }
     if (!text)
         throw office::WorkbookError(std::string("the saved value of ") + control +

@@ -2,7 +2,10 @@
 
 #include "numeric/NumberRules.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace typed_input {
 
@@ -126,6 +129,12 @@ std::optional<std::string> TextForSavedNumber(double value, const BoxRule& rule)
         text = ShortestNumberText(value);
         break;
     }
+    const std::string plain = PlainDecimalText(value);
+    BoxRule typed = rule;
+    typed.format = BoxFormat::Shortest;
+    typed.maxLength = static_cast<int>(plain.size());
+    if (!CouldBeTyped(plain, typed) || TypedLength(plain, BoxFormat::Shortest) > static_cast<std::size_t>(rule.maxLength))
+        return std::nullopt;
     // The box holds the formatted text, so each of its characters must be one
     // the box takes; its length is what the user typed before the format
     // added decimals and a sign.
@@ -134,6 +143,61 @@ std::optional<std::string> TextForSavedNumber(double value, const BoxRule& rule)
     if (!CouldBeTyped(text, shown) || TypedLength(text, rule.format) > static_cast<std::size_t>(rule.maxLength))
         return std::nullopt;
     return text;
+}
+
+std::optional<double> PlainDecimalValue(std::string_view text)
+{
+    std::size_t i = 0;
+    if (i < text.size() && text[i] == '-')
+        ++i;
+    bool digit = false, point = false;
+    for (std::size_t k = i; k < text.size(); ++k) {
+        const char c = text[k];
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            return std::nullopt;
+    }
+    if (!digit)
+        return std::nullopt;
+    double value = 0.0;
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (res.ec != std::errc() || res.ptr != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::string PlainDecimalText(double value)
+{
+    if (!std::isfinite(value))
+        return "NaN";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    // buf: d.dddddddddddddde±XX; the digits without the point, then the
+    // exponent places the point.
+    std::string digits;
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (*p != '.')
+            digits += *p;
+    const int exponent = *p ? std::atoi(p + 1) : 0;
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    std::string text;
+    if (value == 0.0) {
+        text = "0";
+    } else if (exponent < 0) {
+        text = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    } else {
+        const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= whole)
+            text = digits + std::string(whole - digits.size(), '0');
+        else
+            text = digits.substr(0, whole) + "." + digits.substr(whole);
+    }
+    return std::signbit(value) ? "-" + text : text;
 }
 
 }  // namespace typed_input

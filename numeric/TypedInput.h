@@ -39,7 +39,21 @@ struct BoxRule {
 // what the user types to get the formatted text: "100" for "100.0", "-.5"
 // for "-0.50", "3" for "+3.00" (the format adds decimals and the sign, also
 // past the box's length). The "±" in front of a signed zero is the box's own.
+// The number itself must be typeable too: written out in plain decimal
+// notation (15 significant digits, never an exponent: 1E-20 is
+// "0.00000000000000000001"), its characters are ones the box takes and its
+// length fits, so that no minus sign comes into an unsigned box even where
+// the format would round it away.
 std::optional<std::string> TextForSavedNumber(double value, const BoxRule& rule);
+
+// The number a text holds when it is written as a user types a number: an
+// optional minus sign, digits and at most one point, at least one digit, and
+// nothing else (no blanks, no plus sign, no exponent). Nothing otherwise.
+std::optional<double> PlainDecimalValue(std::string_view text);
+
+// The value in plain decimal notation with at most 15 significant digits and
+// no exponent; a minus sign for every negative value, -0 included.
+std::string PlainDecimalText(double value);
 
 // True when a UTF-8 text fits the box as it stands: well-formed, at most
 // maxLength characters, each one the box accepts, and no control character

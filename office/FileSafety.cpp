@@ -44,13 +44,18 @@ int CreateBeside(const std::string& target, std::string& tempPath)
 {
     static std::mt19937_64 random{std::random_device{}()};
     const std::string folder = FolderOf(target);
-    const std::string prefix = folder + "/." + NameOf(target) + ".";
+    std::string prefix = folder + "/." + NameOf(target) + ".";
     for (int attempt = 0; attempt < 100; ++attempt) {
         char suffix[17];
         std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
         tempPath = prefix + suffix + ".tmp";
         // The user's umask decides a new file's rights, as for any file they save.
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0 && errno == ENAMETOOLONG && prefix != folder + "/.dorvane.") {
+            // A target name near the limit leaves no room for our additions.
+            prefix = folder + "/.dorvane.";
+            continue;
+        }
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -217,6 +222,23 @@ void ProbeFolderOf(const std::string& path)
         throw FileWriteError(FileWriteError::Stage::Temporary, FolderOf(target), errno);
     ::close(fd);
     ::unlink(tempPath.c_str());
+}
+
+long LongestFileName(const std::string& path)
+{
+    // The nearest folder that exists answers for the file system the name
+    // will go to.
+    std::string folder = FolderOf(path);
+    for (int hop = 0; hop < 4096; ++hop) {
+        errno = 0;
+        const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+        if (longest > 0)
+            return longest;
+        if (folder.empty() || folder == "/" || folder == ".")
+            break;
+        folder = FolderOf(folder);
+    }
+    return NAME_MAX;
 }
 
 }  // namespace office

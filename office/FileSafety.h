@@ -69,6 +69,11 @@ bool SameContent(const std::string& a, const std::string& b);
 // that it cannot. Throws FileWriteError (Temporary) naming the folder.
 void ProbeFolderOf(const std::string& path);
 
+// The most bytes the file system of the folder of `path` takes in a file
+// name (the nearest folder that exists answers when the folder is yet to be
+// made).
+long LongestFileName(const std::string& path);
+
 namespace testing_hooks {
 // Called by WriteFileReplacing once the temporary file is complete and
 // before it replaces the target; a hook that throws simulates a failure

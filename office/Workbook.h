@@ -130,6 +130,12 @@ enum class BorderIndex : int {
 struct Cell {
     CellValue value;
     std::uint32_t style = 0;  // index into Workbook::styles(); 0 = default
+    // The file held the value in a form this engine never writes: a formula's
+    // cached value, a boolean, an error, a date, a type it does not know, a
+    // tag its content disagrees with, a number padded with blanks. The value
+    // is still read as a spreadsheet program would; a reader of its own data
+    // refuses such a cell. Writing a value clears the mark.
+    bool foreign = false;
     bool blank() const { return value.isEmpty() && style == 0; }
 };
 
@@ -234,7 +240,12 @@ public:
     // Grows the storage as needed.
     Cell& cellForWrite(int row, int col);
     const CellValue& value(int row, int col) const { return cell(row, col).value; }
-    void setValue(int row, int col, CellValue v) { cellForWrite(row, col).value = std::move(v); }
+    void setValue(int row, int col, CellValue v)
+    {
+        Cell& c = cellForWrite(row, col);
+        c.value = std::move(v);
+        c.foreign = false;
+    }
     void setValue(std::string_view a1, CellValue v);
     const CellFormat& format(int row, int col) const;
     void setFormat(int row, int col, const CellFormat& f);

@@ -9,6 +9,9 @@
 // (mode 0700, a name no other program can hold) under the temp location at
 // the first copy of a run and removed when the program ends, so that two
 // programs, or two projects of the same file name, never share a copy.
+// The folder records its owner (process id, the process's start time and
+// the boot it started in), so that a program killed before it could remove
+// its folder has it removed by the next program of the same user.
 
 #include "office/FileSafety.h"
 
@@ -23,8 +26,15 @@ std::string WorkingCopyFolder();
 // Leaves the current folder on disk when the program ends (it holds a copy
 // the user has been told about) and makes later copies in a new one.
 void KeepWorkingCopyFolder();
-// Path of a copy: folder + "/" + stem + suffix + ".xlsx". Throws
-// WorkbookError when the title has no stem.
+// Removes the working folders under the temp location that programs of this
+// user left behind: those whose recorded owner is no longer running (no
+// process of that id, or one started at another time or in another boot).
+// A folder of a running program, of another user, one kept for the user or
+// one without a readable record is never touched. Returns how many went.
+int RemoveAbandonedWorkingFolders();
+// Path of a copy: folder + "/" + stem + suffix + ".xlsx", the stem shortened
+// where the name would pass the file system's limit. Throws WorkbookError
+// when the title has no stem.
 std::string WorkingCopyName(const std::string& projectTitle, int suffix);
 // Copies a file through a temporary file beside the target; true when the
 // copy is complete and byte for byte the original.

@@ -78,6 +78,13 @@ double SvDouble(std::string_view s, double fallback = 0.0)
     return res.ec == std::errc() && res.ptr == s.data() + s.size() && !s.empty() && std::isfinite(v) ? v : fallback;
 }
 
+// A number as this engine writes it: no blanks, nothing but what
+// std::to_chars puts out.
+bool IsPlainNumberText(std::string_view s)
+{
+    return !s.empty() && s.find_first_not_of("0123456789.-+e") == std::string_view::npos;
+}
+
 bool SvBool(std::string_view s, bool fallback = false)
 {
     if (s.empty())
@@ -458,7 +465,7 @@ SheetResult ReadSheet(const QByteArray& data, const std::string& part, Sheet& s,
                 const std::string type(x.attr("t"));
                 v.clear();
                 inlineText.clear();
-                bool hasV = false, hasInline = false;
+                bool hasV = false, hasInline = false, hasOther = false;
                 const int cd = x.depth();
                 while (x.nextChild(cd)) {
                     if (x.name() == "v") {
@@ -483,6 +490,7 @@ SheetResult ReadSheet(const QByteArray& data, const std::string& part, Sheet& s,
                             }
                         }
                     } else {
+                        hasOther = true;
                         x.skip();  // formulas keep their cached value only
                     }
                 }
@@ -497,6 +505,14 @@ SheetResult ReadSheet(const QByteArray& data, const std::string& part, Sheet& s,
                     cell.style = styles.xfToStyle[static_cast<std::size_t>(xf)];
                 else
                     cell.style = styles.xfToStyle[0];
+                // This engine writes numbers untyped and texts as shared
+                // strings (inline texts are the other plain text form),
+                // nothing else, and no tag beside the value.
+                const bool plainNumber = type.empty() || type == "n";
+                cell.foreign = hasOther || (type == "s" && (hasInline || !hasV)) ||
+                               (type == "inlineStr" && (hasV || !hasInline)) || (plainNumber && hasInline) ||
+                               (!plainNumber && type != "s" && type != "inlineStr") ||
+                               (plainNumber && hasV && !IsPlainNumberText(v));
                 if (type == "s") {
                     if (!hasV)
                         continue;

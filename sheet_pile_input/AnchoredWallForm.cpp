@@ -119,7 +119,7 @@ QString Q(std::string_view text)
 
 office::CellValue Cell(const char* address)
 {
-    return GetCellValue(address);
+    return SavedCell(address);
 }
 
 [[noreturn]] void Refuse(const std::string& what)
@@ -133,7 +133,10 @@ QString BoxText(const fields::FieldRow& row, const office::CellValue& value)
 {
     if (value.isEmpty() && row.read == fields::Display::Plain)
         return QString();
-    const auto text = fields::SavedNumberText(row, NumberOf(value));
+    auto text = fields::SavedNumberText(row, NumberOf(value));
+    // A text stands for what was typed: it must fit the box as it is.
+    if (value.isText() && !fields::SavedTextFits(row, value.text()))
+        text.reset();
     if (!text)
         Refuse(std::string("the value of ") + row.control + " could not have been in its box");
     return Q(*text);

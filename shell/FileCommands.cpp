@@ -8,6 +8,7 @@
 #include "office/FileSafety.h"
 #include "office/WorkingCopies.h"
 #include "shell/DialogService.h"
+#include "shell/FileMessages.h"
 #include "shell/GeneralProcedures.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/MessageCatalogue.h"
@@ -16,6 +17,7 @@
 #include "shell/core/ProjectState.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
@@ -76,10 +78,17 @@ void TakePath(const FileDialogResult& result, bool keepExistingName)
 // program are accepted, so a foreign or damaged workbook never opens half-read.
 std::int16_t SavedKind(const office::CellValue& value)
 {
-    const double v = std::nearbyint(project_reader::NumberOf(value));
-    if (!(v >= 0.0 && v <= 32767.0) || !FindProjectKind(static_cast<int>(v)))
-        throw office::WorkbookError("the workbook holds no calculation kind of this program");
-    return static_cast<std::int16_t>(v);
+    return static_cast<std::int16_t>(project_reader::SavedKindNumber(value));
+}
+
+// A name longer than the folder's file system takes is refused where the
+// dialog hands it over, before anything is written under it.
+bool NameFitsItsFolder(const QString& path)
+{
+    if (QFile::encodeName(QFileInfo(path).fileName()).size() <= office::LongestFileName(path.toStdString()))
+        return true;
+    Dialogs().MessageBox(FileNameTooLongText(path), message_style::Exclamation);
+    return false;
 }
 
 void OpenErrorPath()
@@ -111,7 +120,7 @@ void MDIFrmMain::MnuNew_Click()
     WorkingCopyPath.clear();
     const FileDialogResult result =
         Dialogs().SaveFile(DialogRequest(QStringLiteral("保存先を指定する"), FileDialogFileName(), kSaveDialogFlags));
-    if (!result.accepted)
+    if (!result.accepted || !NameFitsItsFolder(WithProjectExtension(result.path)))
         return;
     TakePath(result, false);
     if (!CurrentFilePath.empty())
@@ -135,6 +144,12 @@ void MDIFrmMain::MnuOpen_Click()
         return;
     }
     TakePath(result, true);
+    if (!NameFitsItsFolder(FileDialogFileName())) {
+        ExcelApp.reset();
+        CurrentFilePath.clear();
+        CurrentFileTitle.clear();
+        return;
+    }
     const office::PathKind found = office::KindOfPath(CurrentFilePath);
     if (found == office::PathKind::Nothing) {
         // A new name typed into the dialog starts a new project under it.
@@ -181,12 +196,20 @@ void MDIFrmMain::MnuSaveAs_Click()
         return;
     const QString chosen = WithProjectExtension(result.path);
     FileDialogFileName() = chosen;
-    if (chosen.isEmpty() || SameFile(chosen.toStdString(), oldPath))
+    if (chosen.isEmpty() || !NameFitsItsFolder(chosen) || SameFile(chosen.toStdString(), oldPath))
         return;
     // The copy goes through a temporary file beside the target, so a file
     // already at the chosen name is replaced only by a complete copy; a
-    // project never calculated has nothing to copy yet.
-    if (!FileExists(oldPath) || !office::CopyFileSafely(oldPath, chosen.toStdString())) {
+    // project never calculated has nothing to copy yet. A folder that
+    // refuses the copy is named with its reason.
+    try {
+        if (!FileExists(oldPath))
+            throw office::WorkbookError("the project has no file yet");
+        office::CopyFileVerified(oldPath, chosen.toStdString());
+    } catch (const office::FileWriteError& e) {
+        Dialogs().MessageBox(FileWriteFailedText(e), message_style::Exclamation);
+        return;
+    } catch (const office::WorkbookError&) {
         ShowProgramMessage(msg::CannotOpenFile, msg::Warning);
         return;
     }

@@ -1,41 +1,79 @@
 #include "shell/FileMessages.h"
 
 #include <cerrno>
-#include <cstring>
 
-QString FileErrorReasonText(int error)
+namespace {
+
+struct Reason {
+    int error;
+    const char* folder;  // the reason where a folder refused
+    const char* file;    // where a file itself refused; null: as for a folder
+};
+
+// The only place that turns a system error into words.
+constexpr Reason kReasons[] = {
+    {ENOSPC, "ディスクの空き容量が足りません。", nullptr},
+    {EDQUOT, "ディスクの空き容量が足りません。", nullptr},
+    {EFBIG, "書き込めるファイルの大きさを超えました。", nullptr},
+    {EACCES, "書き込む権限がありません。", "読み取り専用のファイルです。"},
+    {EPERM, "書き込む権限がありません。", "読み取り専用のファイルです。"},
+    {EROFS, "読み取り専用のドライブです。", nullptr},
+    {ENOTDIR, "フォルダではありません。", nullptr},
+    {ENOENT, "フォルダが見つかりません。", "ファイルが見つかりません。"},
+    {EIO, "ディスクの読み書きに失敗しました。", nullptr},
+    {EISDIR, "ファイルではありません。", nullptr},
+    {ENAMETOOLONG, "ファイル名が長すぎます。", nullptr},
+    {ELOOP, "リンクが循環しています。", nullptr},
+    {EBUSY, "ほかのプログラムが使用中です。", nullptr},
+    {ETXTBSY, "ほかのプログラムが使用中です。", nullptr},
+    {EMFILE, "開いているファイルが多すぎます。", nullptr},
+    {ENFILE, "開いているファイルが多すぎます。", nullptr},
+};
+
+QString Lines(std::initializer_list<QString> lines)
 {
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("ディスクの空き容量が足りません。");
-    case EFBIG:
-        return QStringLiteral("書き込めるファイルの大きさを超えました。");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("書き込む権限がありません。");
-    case EROFS:
-        return QStringLiteral("読み取り専用のドライブです。");
-    case ENOTDIR:
-        return QStringLiteral("フォルダではありません。");
-    case ENOENT:
-        return QStringLiteral("フォルダが見つかりません。");
-    case EIO:
-        return QStringLiteral("ディスクの読み書きに失敗しました。");
-    case EISDIR:
-        return QStringLiteral("ファイルではありません。");
-    default:
-        return QStringLiteral("システムエラー %1 (%2)").arg(error).arg(QString::fromLocal8Bit(std::strerror(error)));
+    QString out;
+    for (const QString& line : lines) {
+        if (!out.isEmpty())
+            out += QChar(13);
+        out += line;
     }
+    return out;
+}
+
+}  // namespace
+
+QString FileErrorReasonText(int error, FileSubject subject)
+{
+    for (const Reason& r : kReasons)
+        if (r.error == error)
+            return QString::fromUtf8(subject == FileSubject::File && r.file ? r.file : r.folder);
+    return QStringLiteral("システムエラー %1 が発生しました。").arg(error);
 }
 
 QString FileWriteFailedText(const office::FileWriteError& error)
 {
     using Stage = office::FileWriteError::Stage;
-    const QString what = error.stage() == Stage::WorkingCopy
-                             ? QStringLiteral("作業用のコピーを次のフォルダに書き込めませんでした。")
-                             : QStringLiteral("一時ファイルを次のフォルダに書き込めませんでした。");
-    return what + QChar(13) + QString::fromStdString(error.folder()) + QChar(13) +
-           QStringLiteral("原因: ") + FileErrorReasonText(error.error()) + QChar(13) +
-           QStringLiteral("ファイルは変更されていません。");
+    QString what;
+    switch (error.stage()) {
+    case Stage::WorkingCopy: what = QStringLiteral("作業用のコピーを次のフォルダに書き込めませんでした。"); break;
+    case Stage::Temporary: what = QStringLiteral("一時ファイルを次のフォルダに書き込めませんでした。"); break;
+    case Stage::Replace: what = QStringLiteral("次のフォルダのファイルを置き換えられませんでした。"); break;
+    }
+    return Lines({what, QString::fromStdString(error.folder()),
+                  QStringLiteral("原因: ") + FileErrorReasonText(error.error()),
+                  QStringLiteral("ファイルは変更されていません。")});
+}
+
+QString FileNotReplaceableText(const std::string& path, int error)
+{
+    return Lines({QStringLiteral("次のファイルは上書きできません。"), QString::fromStdString(path),
+                  QStringLiteral("原因: ") + FileErrorReasonText(error, FileSubject::File),
+                  QStringLiteral("ファイルは変更されていません。")});
+}
+
+QString FileNameTooLongText(const QString& path)
+{
+    return Lines({QStringLiteral("次の名前では保存できません。"), path,
+                  QStringLiteral("原因: ") + FileErrorReasonText(ENAMETOOLONG)});
 }

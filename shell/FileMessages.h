@@ -1,14 +1,28 @@
 #pragma once
 // Messages about the file system that the fixed catalogue has no text for:
-// a working copy or a temporary file that could not be written, with the
-// folder and the reason, so that the user can free space or fix the rights.
+// a file or folder that could not be written, with where and the reason, so
+// that the user can free space, fix the rights or choose another name. Every
+// file message takes its reason from the one table behind FileErrorReasonText.
 
 #include "office/FileSafety.h"
 
 #include <QString>
 
+#include <string>
+
+// What a refused operation was about: the same system error reads
+// differently for a file the user made read-only than for a folder.
+enum class FileSubject { Folder, File };
+
 // The reason of a system error number in the user's words.
-QString FileErrorReasonText(int error);
+QString FileErrorReasonText(int error, FileSubject subject = FileSubject::Folder);
 
 // The whole message for a write the file system refused.
 QString FileWriteFailedText(const office::FileWriteError& error);
+
+// The whole message for a project file that may not be overwritten (a file
+// made read-only, a read-only drive): the file and the reason.
+QString FileNotReplaceableText(const std::string& path, int error);
+
+// The message for a file name longer than the folder's file system takes.
+QString FileNameTooLongText(const QString& path);

@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <cerrno>
+
 #include <unistd.h>
 
 ProjectFileGuard::Outcome ProjectFileGuard::Prepare(const std::string& projectPath, const std::string& projectTitle,
@@ -21,9 +23,12 @@ ProjectFileGuard::Outcome ProjectFileGuard::Prepare(const std::string& projectPa
         if (kind == office::PathKind::Other || kind == office::PathKind::Unknown)
             return Outcome::FileInUse;  // nothing a workbook may replace
         if (backup && kind == office::PathKind::RegularFile) {
-            // A file its owner made read-only is not replaced behind their back.
-            if (::access(projectPath.c_str(), R_OK | W_OK) != 0)
-                return Outcome::FileInUse;
+            // A file its owner made read-only (or one on a read-only drive)
+            // is not replaced behind their back; the message names why.
+            if (::access(projectPath.c_str(), R_OK | W_OK) != 0) {
+                refusal_ = FileNotReplaceableText(projectPath, errno);
+                return Outcome::WriteRefused;
+            }
             backupPath_ = office::MakeBackupCopy(projectPath, projectTitle);
         }
         office::ProbeFolderOf(projectPath);
@@ -62,7 +67,9 @@ void ShowCalculateFailure(std::exception_ptr failure)
         if (failure)
             std::rethrow_exception(failure);
     } catch (const office::FileWriteError& e) {
-        if (e.stage() == office::FileWriteError::Stage::Replace) {
+        // Only a file another program holds is "already open"; any other
+        // refusal is named with its reason.
+        if (e.stage() == office::FileWriteError::Stage::Replace && (e.error() == EBUSY || e.error() == ETXTBSY)) {
             ShowProgramMessage(msg::FileAlreadyOpen, msg::Exclamation);
         } else {
             Dialogs().MessageBox(FileWriteFailedText(e), message_style::Exclamation);

@@ -17,8 +17,9 @@ class ProjectFileGuard {
 public:
     enum class Outcome {
         Ready,         // the run may start
-        FileInUse,     // the project file cannot be replaced (message 11)
-        WriteRefused,  // a backup or temporary file cannot be written (refusal())
+        FileInUse,     // something else took the project file's place (message 11)
+        WriteRefused,  // the project file is read-only, or a backup or temporary
+                       // file cannot be written (refusal())
     };
 
     // `backup`: the project was saved before and its file is to be kept
@@ -45,6 +46,6 @@ private:
 
 // The message a failed run shows: message 1 with the subject "計算" for a
 // failure of the run itself, the folder and reason when the new workbook
-// could not be written beside the project, message 11 when it could not
-// replace it.
+// could not be written beside the project or replace it, message 11 when
+// another program holds the file.
 void ShowCalculateFailure(std::exception_ptr failure);

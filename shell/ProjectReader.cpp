@@ -1,6 +1,8 @@
 #include "shell/ProjectReader.h"
 
 #include "numeric/NumberRules.h"
+#include "numeric/TypedInput.h"
+#include "office/AccessLayer.h"
 #include "office/ExcelApplication.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/ProjectKind.h"
@@ -11,6 +13,7 @@
 #include <QProgressBar>
 
 #include <cmath>
+#include <optional>
 
 namespace project_reader {
 
@@ -25,11 +28,26 @@ double NumberOf(const office::CellValue& value)
         return value.number();
     if (value.isEmpty())
         return 0.0;
-    bool ok = false;
-    const double v = QString::fromStdString(value.text()).trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    const std::optional<double> v = typed_input::PlainDecimalValue(value.text());
+    if (!v)
         throw office::WorkbookError("the cell holds the text \"" + value.text() + "\" where a number belongs");
-    return v;
+    return *v;
+}
+
+office::CellValue SavedCell(std::string_view address)
+{
+    return ProjectAccess().GetWrittenCellValue(address);
+}
+
+int SavedKindNumber(const office::CellValue& value)
+{
+    if (value.isNumber()) {
+        const double number = value.number();
+        if (!std::signbit(number) && number <= 32767.0 && number == std::floor(number)
+            && FindProjectKind(static_cast<int>(number)))
+            return static_cast<int>(number);
+    }
+    throw office::WorkbookError("the workbook holds no calculation kind of this program");
 }
 
 QString SignedText(const office::CellValue& value)
@@ -73,16 +91,14 @@ office::CellValue OpenDataWorkbook(const std::string& path)
     ShowAndActivateSheet(CurrentSheetName);
     UnprotectSheet(CurrentSheetName);
     Progress(20);
-    const office::CellValue kind = GetCellValue(project_file::kKindCell);
+    const office::CellValue kind = SavedCell(project_file::kKindCell);
     ProtectSheet(CurrentSheetName);
     // A kind whose reading goes on after the earth-pressure block carries the
     // bar on from 100 to 200; a workbook of no known kind gets the longer bar
     // until Open turns it down.
     const ProjectKind* projectKind = nullptr;
     try {
-        const double number = NumberOf(kind);
-        if (number >= 0.0 && number <= 32767.0 && number == std::floor(number))
-            projectKind = FindProjectKind(static_cast<int>(number));
+        projectKind = FindProjectKind(SavedKindNumber(kind));
     } catch (const office::WorkbookError&) {
         projectKind = nullptr;
     }

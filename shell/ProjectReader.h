@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 // Opens the workbook at `path` in ExcelApp (which the caller has created),
 // shows the progress of reading and returns cell B2 of "Condition" (the
@@ -19,10 +20,19 @@ office::CellValue OpenDataWorkbook(const std::string& path);
 
 // The conversions from a cell to a control's text.
 namespace project_reader {
+// A cell of "Condition" in the current sheet, as this program wrote it: a
+// formula, a boolean, an error, a cell of a type it does not write or whose
+// tag and content disagree throws office::WorkbookError.
+office::CellValue SavedCell(std::string_view address);
+// The calculation kind a saved workbook holds: exactly the whole number of a
+// registered kind as the program writes it (never rounded); anything else
+// throws office::WorkbookError.
+int SavedKindNumber(const office::CellValue& value);
 // The value as text: a number in its shortest form, a text unchanged, "" for empty.
 QString PlainText(const office::CellValue& value);
-// The number a cell holds: an empty cell is 0, a text that is wholly a
-// number is that number; any other text throws office::WorkbookError.
+// The number a cell holds: an empty cell is 0, a text written as a user
+// types a number (digits, a point, a leading minus; no blanks, no exponent)
+// is that number; any other text throws office::WorkbookError.
 double NumberOf(const office::CellValue& value);
 // "+3.00", "-1.25", "±0.00".
 QString SignedText(const office::CellValue& value);

@@ -1,5 +1,6 @@
 #include "shell/Startup.h"
 
+#include "office/WorkingCopies.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/core/ProjectState.h"
 
@@ -17,5 +18,7 @@ void Main()
     InputWindowOpen = false;
     PreviewOpenCount = 0;
     AppFolder = FolderWithoutTrailingSeparator(QCoreApplication::applicationDirPath().toStdString());
+    // Copies of projects that a killed program of this user left behind.
+    office::RemoveAbandonedWorkingFolders();
     MainWindow().show();
 }

@@ -172,6 +172,15 @@ ZipReader::~ZipReader()
         zip_discard(zip_);
 }
 
+std::vector<std::string> ZipReader::names() const
+{
+    std::vector<std::string> out;
+    out.reserve(index_.size());
+    for (const auto& [name, index] : index_)
+        out.push_back(name);
+    return out;
+}
+
 bool ZipReader::contains(const std::string& name) const
 {
     return index_.count(name) != 0;

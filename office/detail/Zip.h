@@ -42,6 +42,8 @@ public:
     ZipReader& operator=(const ZipReader&) = delete;
 
     bool contains(const std::string& name) const;
+    // The names of all entries, in the order of their names.
+    std::vector<std::string> names() const;
     // The entry's bytes; throws when it is missing, too big or damaged.
     QByteArray read(const std::string& name);
 

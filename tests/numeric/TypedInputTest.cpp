@@ -36,17 +36,25 @@ TEST(TypedInput, ASavedNumberPassesOnlyAsTheBoxCouldHaveHeldIt)
         {"level of six digits, longer once formatted", 999999.0, {kSigned, 6, BoxFormat::Signed}, "+999999.00"},
         {"negative level of six characters", -100.5, {kSigned, 6, BoxFormat::Signed}, "-100.50"},
         {"negative level of seven characters", -1000.5, {kSigned, 6, BoxFormat::Signed}, std::nullopt},
-        {"decimals beyond the box rounded away", 1.23456789, {kSigned, 6, BoxFormat::Signed}, "+1.23"},
+        {"decimals the box rounds", 1.234, {kSigned, 6, BoxFormat::Signed}, "+1.23"},
+        {"decimals past the box's length", 1.23456789, {kSigned, 6, BoxFormat::Signed}, std::nullopt},
         {"a point and a digit more than the box", 1234.5, {kUnsigned, 4, BoxFormat::OneDecimal}, std::nullopt},
         {"unit weight typed as 100 in a box of four", 100.0, {kUnsigned, 4, BoxFormat::OneDecimal}, "100.0"},
         {"a fraction typed without its zero", 0.5, {kUnsigned, 2, BoxFormat::TwoDecimals}, "0.50"},
         {"seismic coefficient", 0.19, {kUnsigned, 6, BoxFormat::TwoDecimals}, "0.19"},
         {"negative seismic coefficient", -0.5, {kUnsigned, 6, BoxFormat::TwoDecimals}, std::nullopt},
         {"negative angle", -30.0, {kUnsigned, 6, BoxFormat::OneDecimal}, std::nullopt},
-        {"a minus that rounds away", -0.001, {kUnsigned, 6, BoxFormat::TwoDecimals}, "0.00"},
+        {"a minus that rounds away", -0.001, {kUnsigned, 6, BoxFormat::TwoDecimals}, std::nullopt},
+        {"a minus that rounds away at four places", -0.0001, {kUnsigned, 6, BoxFormat::TwoDecimals}, std::nullopt},
+        {"minus zero in an unsigned box", -0.0, {kUnsigned, 6, BoxFormat::TwoDecimals}, std::nullopt},
+        {"minus zero in a signed box", -0.0, {kSigned, 6, BoxFormat::Signed}, "±0.00"},
+        {"a tiny level that needs an exponent", 1e-20, {kSigned, 6, BoxFormat::Signed}, std::nullopt},
+        {"a fraction longer than the box", 0.000001, {kUnsigned, 6, BoxFormat::TwoDecimals}, std::nullopt},
+        {"a fraction as long as the box", 0.00001, {kUnsigned, 6, BoxFormat::TwoDecimals}, "0.00"},
         {"angle", 15.0, {kUnsigned, 6, BoxFormat::OneDecimal}, "15.0"},
         {"three decimals", 0.0125, {kUnsigned, 6, BoxFormat::ThreeDecimals}, "0.013"},
-        {"whole number", 2.5, {kDigits, 3, BoxFormat::Whole}, "3"},
+        {"whole number", 3.0, {kDigits, 3, BoxFormat::Whole}, "3"},
+        {"a point in a box of digits", 2.5, {kDigits, 3, BoxFormat::Whole}, std::nullopt},
         {"whole number too long", 12345.0, {kDigits, 3, BoxFormat::Whole}, std::nullopt},
         {"zero level", 0.0, {kSigned, 1, BoxFormat::Signed}, "±0.00"},
         {"shortest", 74400.0, {kUnsigned, 8, BoxFormat::Shortest}, "74400"},
@@ -91,6 +99,27 @@ TEST(TypedInput, ATextFitsABoxByLengthAndCharacters)
     const BoxRule unsignedBox{kUnsigned, 6, BoxFormat::TwoDecimals};
     EXPECT_FALSE(typed_input::CouldBeTyped("±0.00", unsignedBox));
     EXPECT_FALSE(typed_input::CouldBeTyped("-1", unsignedBox));
+}
+
+TEST(TypedInput, NumbersAreWrittenAndReadInPlainDecimalsOnly)
+{
+    const std::pair<double, const char*> written[] = {
+        {0.0, "0"}, {-0.0, "-0"}, {3.0, "3"}, {-12.6, "-12.6"}, {1000.0, "1000"},
+        {0.1, "0.1"}, {1e-20, "0.00000000000000000001"}, {-0.0001, "-0.0001"},
+        {1.2000000000000002, "1.2"}, {123456789012345.0, "123456789012345"}, {1e17, "100000000000000000"},
+    };
+    for (const auto& [value, text] : written)
+        EXPECT_EQ(typed_input::PlainDecimalText(value), text) << text;
+
+    const std::pair<const char*, std::optional<double>> read[] = {
+        {"3", 3.0}, {"-12.6", -12.6}, {".5", 0.5}, {"5.", 5.0}, {"007", 7.0},
+        {"1e3", std::nullopt}, {"1E-20", std::nullopt}, {" 1", std::nullopt}, {"1 ", std::nullopt},
+        {"+3", std::nullopt}, {"", std::nullopt}, {"-", std::nullopt}, {".", std::nullopt},
+        {"1.2.3", std::nullopt}, {"--1", std::nullopt}, {"0x10", std::nullopt}, {"nan", std::nullopt},
+        {"inf", std::nullopt}, {"１", std::nullopt},
+    };
+    for (const auto& [text, value] : read)
+        EXPECT_EQ(typed_input::PlainDecimalValue(text), value) << text;
 }
 
 }  // namespace

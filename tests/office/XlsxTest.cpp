@@ -446,6 +446,22 @@ TEST(Xlsx, ReadsWorksheetsWrittenByOtherProgramsAndRefusesMalformedOnes)
     EXPECT_EQ(s.value(3, 2), CellValue(1.0));
     EXPECT_EQ(s.rowHeight(5), 30);
     EXPECT_EQ(s.merges().size(), 1u);
+    // Read as a spreadsheet program would, but marked where the cell is in a
+    // form this engine never writes: a formula, a padded number, a formula's
+    // text, a boolean.
+    const std::pair<office::CellRef, bool> marks[] = {
+        {{2, 1}, false}, {{2, 2}, true}, {{2, 3}, true}, {{3, 1}, false}, {{3, 2}, true}};
+    for (const auto& [ref, foreign] : marks)
+        EXPECT_EQ(s.cell(ref).foreign, foreign) << office::ToA1(ref);
+    // What this engine wrote reads back unmarked, and writing a value clears the mark.
+    auto again = office::ReadXlsx(office::WriteXlsx(*book));
+    for (int i = 0; i < again->sheetCount(); ++i)
+        for (int r = 1; r <= 10; ++r)
+            for (int c = 1; c <= 10; ++c)
+                EXPECT_FALSE(again->sheet(i).cell(r, c).foreign) << again->sheet(i).name() << " " << r << "," << c;
+    office::Sheet& marked = book->sheet("総括");
+    marked.setValue(2, 2, 5.0);
+    EXPECT_FALSE(marked.cell(2, 2).foreign);
 
     const char* head = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
     for (const char* body : {

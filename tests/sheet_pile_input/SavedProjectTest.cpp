@@ -13,6 +13,7 @@
 #include "shell/MessageCatalogue.h"
 #include "office/Xlsx.h"
 #include "shell/ProjectFixture.h"
+#include "support/RawCell.h"
 
 #include <QProgressBar>
 
@@ -308,6 +309,11 @@ TEST_F(SavedProjectTest, BadSavedValuesTakeOpensErrorPath)
         {"a text where a level belongs", false, "B63", "+x"},
         {"a text where the modulus belongs", false, "B73", "abc"},
         {"a number beyond a double as text", false, "B76", "1e400"},
+        {"an exponent as text in a number box", false, "B50", "1e3"},
+        {"a number with a blank as text", false, "B50", "3 "},
+        {"a top level of 1E-20", false, "B46", 1e-20},
+        {"a minus that rounds away in the subgrade coefficient", false, "B54", -0.0001},
+        {"a minus that rounds away in the tie-rod corrosion", false, "B62", -0.0001},
         {"a negative front corrosion", true, "B49", -1.0},
         {"a negative tie-rod corrosion", false, "B62", -0.75},
         {"a negative anchorage corrosion", false, "B71", -1.0},
@@ -357,6 +363,32 @@ TEST_F(SavedProjectTest, BadSavedValuesTakeOpensErrorPath)
         EXPECT_FALSE(controls::IsLoaded<Frm土圧計算>()) << c.name;
         EXPECT_FALSE(InputWindowOpen) << c.name;
         EXPECT_FALSE(ExcelApp) << c.name;
+    }
+}
+
+// Cells the program never writes: a formula, a boolean, a type of another
+// program, a number padded with blanks.
+TEST_F(SavedProjectTest, ACellOfATypeTheProgramNeverWritesTakesOpensErrorPath)
+{
+    constexpr double kMarker = 97531.25;
+    const std::pair<const char*, const char*> cases[] = {
+        {"B46", "<c r=\"B46\"><f>1+2</f><v>3</v></c>"},
+        {"B54", "<c r=\"B54\" t=\"b\"><v>1</v></c>"},
+        {"B54", "<c r=\"B54\" t=\"zz\"><v>27</v></c>"},
+        {"B54", "<c r=\"B54\"><v> 27 </v></c>"},
+        {"B44", "<c r=\"B44\" t=\"s\"><is><t>鋼矢板</t></is></c>"},
+    };
+    for (const auto& [cell, xml] : cases) {
+        SCOPED_TRACE(xml);
+        NewProject();
+        const std::string path = Path("raw.xlsx");
+        Save(path, [&](office::Sheet& s) { s.setValue(cell, kMarker); });
+        ASSERT_TRUE(raw_cell::ReplaceMarkedCell(path, kMarker, xml));
+        dialogs->clear();
+        OpenThroughMenu(path);
+        EXPECT_EQ(Messages(), QStringList{ProgramMessageText(2)});
+        EXPECT_FALSE(controls::IsLoaded<Frm控え矢板>());
+        EXPECT_FALSE(InputWindowOpen);
     }
 }
 

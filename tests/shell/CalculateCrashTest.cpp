@@ -11,6 +11,8 @@
 #include "shell/DialogService.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/MainCommands.h"
+#include "shell/Startup.h"
+#include "shell/TerminationSignals.h"
 #include "shell/controls/FocusChecks.h"
 #include "shell/core/ProjectState.h"
 
@@ -29,6 +31,8 @@
 #include <csignal>
 #include <cstdio>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -193,6 +197,140 @@ TEST_F(CalculateCrash, ARunThatEndsOnItsOwnLeavesNothingBehind)
     EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char(' ')).toStdString();
 }
 
+// The working folders under the child programs' temp location.
+QStringList WorkingFolders(const QString& tmp)
+{
+    return QDir(tmp).entryList({QStringLiteral("dorvane-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+bool WaitForOutput(QProcess* child, const QByteArray& line, QByteArray& seen)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!seen.contains(line) && waited.elapsed() < 120000) {
+        child->waitForReadyRead(100);
+        seen += child->readAll();
+    }
+    return seen.contains(line);
+}
+
+TEST_F(CalculateCrash, ASignalEndsTheProgramAsItsMenuDoesAndItsWorkingFolderGoes)
+{
+    for (const char* signal : {"TERM", "HUP", "INT"}) {
+        SCOPED_TRACE(signal);
+        const QString project = Project(signal);
+        WriteBytes(project, OldContent("d"));
+        QProcess* child = Start(project, {{QStringLiteral("DORVANE_THEN_WAIT"), QStringLiteral("1")}});
+        QByteArray output;
+        ASSERT_TRUE(WaitForOutput(child, "waiting", output)) << output.toStdString();
+        // The backup copy made before the run lies in the program's folder.
+        ASSERT_EQ(WorkingFolders(tmp()).size(), 1);
+        const int number = QByteArray(signal) == "TERM" ? SIGTERM : QByteArray(signal) == "HUP" ? SIGHUP : SIGINT;
+        ::kill(static_cast<pid_t>(child->processId()), number);
+        ASSERT_TRUE(child->waitForFinished(60000));
+        output += child->readAll();
+        EXPECT_EQ(child->exitStatus(), QProcess::NormalExit) << output.toStdString();
+        EXPECT_TRUE(output.contains("ended")) << output.toStdString();
+        EXPECT_TRUE(IsNewWorkbook(project));
+        EXPECT_EQ(WorkingFolders(tmp()), QStringList()) << output.toStdString();
+    }
+}
+
+TEST_F(CalculateCrash, ASignalDuringASaveLetsTheSaveFinishThenEnds)
+{
+    const QString project = Project("mid");
+    WriteBytes(project, OldContent("e"));
+    const QString paused = root.filePath(QStringLiteral("paused")), go = root.filePath(QStringLiteral("go"));
+    QProcess* child = Start(project, {{QStringLiteral("DORVANE_THEN_WAIT"), QStringLiteral("1")},
+                                      {QStringLiteral("DORVANE_SIGNALS_FROM_START"), QStringLiteral("1")},
+                                      {QStringLiteral("DORVANE_PAUSE_AT"), QStringLiteral("validated")},
+                                      {QStringLiteral("DORVANE_PAUSE_SIGNAL"), paused},
+                                      {QStringLiteral("DORVANE_PAUSE_UNTIL"), go}});
+    ASSERT_TRUE(WaitForFile(paused)) << QString::fromUtf8(child->readAll()).toStdString();
+    ::kill(static_cast<pid_t>(child->processId()), SIGTERM);
+    WriteBytes(go, "go");
+    ASSERT_TRUE(child->waitForFinished(120000));
+    const QByteArray output = child->readAll();
+    EXPECT_EQ(child->exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_TRUE(output.contains("message: 計算と保存が終わりました。")) << output.toStdString();
+    EXPECT_TRUE(IsNewWorkbook(project));
+    EXPECT_EQ(WorkingFolders(tmp()), QStringList());
+}
+
+TEST_F(CalculateCrash, AProgramStartingRemovesTheFoldersOfKilledProgramsOnly)
+{
+    // A program killed after its run leaves its folder behind.
+    const QString killedProject = Project("killed");
+    WriteBytes(killedProject, OldContent("f"));
+    QProcess* killed = Start(killedProject, {{QStringLiteral("DORVANE_KILL_AT"), QStringLiteral("finished")}});
+    ASSERT_TRUE(killed->waitForFinished(120000));
+    ASSERT_EQ(killed->exitStatus(), QProcess::CrashExit);
+    const QStringList leftByTheKilled = WorkingFolders(tmp());
+    ASSERT_EQ(leftByTheKilled.size(), 1);
+
+    // A program still running holds its folder.
+    const QString liveProject = Project("live");
+    WriteBytes(liveProject, OldContent("g"));
+    const QString ready = root.filePath(QStringLiteral("live-ready")), done = root.filePath(QStringLiteral("live-done"));
+    QProcess* live = Start(liveProject, {{QStringLiteral("DORVANE_PAUSE_AT"), QStringLiteral("backup-made")},
+                                         {QStringLiteral("DORVANE_PAUSE_SIGNAL"), ready},
+                                         {QStringLiteral("DORVANE_PAUSE_UNTIL"), done}});
+    ASSERT_TRUE(WaitForFile(ready)) << QString::fromUtf8(live->readAll()).toStdString();
+    QStringList liveFolders = WorkingFolders(tmp());
+    for (const QString& f : leftByTheKilled)
+        liveFolders.removeAll(f);
+    ASSERT_EQ(liveFolders.size(), 1);
+
+    // A folder whose record names a process that has another start time (its
+    // id taken again), one without a record (kept for the user), one of
+    // another user and a link to a folder.
+    const QString reused = QDir(tmp()).filePath(QStringLiteral("dorvane-reused"));
+    const QString kept = QDir(tmp()).filePath(QStringLiteral("dorvane-kept00"));
+    const QString foreign = QDir(tmp()).filePath(QStringLiteral("dorvane-other0"));
+    for (const QString& f : {reused, kept, foreign}) {
+        ASSERT_TRUE(QDir().mkpath(f + QStringLiteral("/inner")));
+        ::chmod(f.toLocal8Bit().constData(), 0700);
+    }
+    char space[256] = {};
+    ASSERT_GT(::readlink("/proc/self/ns/pid", space, sizeof space - 1), 0);
+    const QByteArray pidSpace(space);
+    const QByteArray boot = ReadBytes(QStringLiteral("/proc/sys/kernel/random/boot_id")).trimmed();
+    WriteBytes(reused + QStringLiteral("/.owner"), QByteArray::number(live->processId()) + " 1 " + boot + " " + pidSpace);
+    WriteBytes(foreign + QStringLiteral("/.owner"), "999999999 1 gone " + pidSpace + "\n");
+    const bool otherUser = ::getuid() == 0 && ::chown(foreign.toLocal8Bit().constData(), 65534, 65534) == 0;
+    const QString target = QDir(tmp()).filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(target));
+    WriteBytes(target + QStringLiteral("/.owner"), "999999999 1 gone " + pidSpace + "\n");
+    // A program of another process-id space (a container sharing the temp
+    // folder) cannot be looked up here: its folder stays.
+    const QString otherSpace = QDir(tmp()).filePath(QStringLiteral("dorvane-space"));
+    ASSERT_TRUE(QDir().mkpath(otherSpace));
+    ::chmod(otherSpace.toLocal8Bit().constData(), 0700);
+    WriteBytes(otherSpace + QStringLiteral("/.owner"), "999999999 1 " + boot + " pid:[1]\n");
+    ASSERT_TRUE(QFile::link(target, QDir(tmp()).filePath(QStringLiteral("dorvane-linked"))));
+
+    QProcess* starting = Start(Project("next"), {{QStringLiteral("DORVANE_CHILD_MODE"), QStringLiteral("startup")}});
+    ASSERT_TRUE(starting->waitForFinished(120000));
+    const QByteArray output = starting->readAll();
+    ASSERT_TRUE(output.contains("started")) << output.toStdString();
+
+    const QStringList after = WorkingFolders(tmp());
+    EXPECT_FALSE(after.contains(leftByTheKilled[0])) << after.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(after.contains(QStringLiteral("dorvane-reused")));
+    EXPECT_TRUE(after.contains(liveFolders[0]));
+    EXPECT_TRUE(after.contains(QStringLiteral("dorvane-kept00")));
+    EXPECT_TRUE(after.contains(QStringLiteral("dorvane-space")));
+    if (otherUser)
+        EXPECT_TRUE(after.contains(QStringLiteral("dorvane-other0")));
+    EXPECT_TRUE(QFileInfo(QDir(tmp()).filePath(QStringLiteral("dorvane-linked"))).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("/.owner")));
+
+    WriteBytes(done, "done");
+    ASSERT_TRUE(live->waitForFinished(120000));
+    if (otherUser)
+        ::chown(foreign.toLocal8Bit().constData(), ::getuid(), ::getgid());
+}
+
 TEST_F(CalculateCrash, TwoProgramsWithProjectsOfOneNameKeepTheirOwnCopies)
 {
     const QString a = Project("a"), b = Project("b");
@@ -244,6 +382,18 @@ TEST(CalculateChild, RunsAsItsParentSays)
     AppFolder = DORVANE_BINARY_DIR;
     controls::FocusChecks::Reset();
     ScriptedDialogs dialogs;
+    if (qEnvironmentVariable("DORVANE_CHILD_MODE") == QStringLiteral("startup")) {
+        // The program's own start-up, nothing more.
+        Main();
+        QApplication::processEvents();
+        std::printf("started\n");
+        std::fflush(stdout);
+        controls::Unload<MDIFrmMain>();
+        return;
+    }
+    const bool thenWait = qEnvironmentVariableIsSet("DORVANE_THEN_WAIT");
+    if (qEnvironmentVariableIsSet("DORVANE_SIGNALS_FROM_START"))
+        EndCleanlyOnTerminationSignals();
     MDIFrmMain& main = MainWindow();
     main.show();
     CalcKind = 0;
@@ -288,6 +438,15 @@ TEST(CalculateChild, RunsAsItsParentSays)
     std::printf("calculated\n");
     std::fflush(stdout);
     office::testing_hooks::beforeReplace = nullptr;
+    if (thenWait) {
+        // Running on as the program does, until a signal ends it.
+        EndCleanlyOnTerminationSignals();
+        std::printf("waiting\n");
+        std::fflush(stdout);
+        QApplication::exec();
+        std::printf("ended\n");
+        std::fflush(stdout);
+    }
     controls::Unload<Frm土圧計算>();
 }
 

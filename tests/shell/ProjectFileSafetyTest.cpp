@@ -7,6 +7,7 @@
 #include "ProjectFixture.h"
 
 #include "support/FileFaults.h"
+#include "support/RawCell.h"
 
 #include "office/FileSafety.h"
 #include "shell/FileMessages.h"
@@ -117,6 +118,24 @@ TEST_F(ProjectFileSafety, ASavedValueNoUserCouldHaveTypedRefusesTheProject)
         {"an increase rate past its box", [](office::Sheet& s) { s.setValue("J35", 1e7); }},
         {"a cohesion past its box", [](office::Sheet& s) { s.setValue("H35", 1e9); }},
         {"a hydrodynamic level past its box", [](office::Sheet& s) { s.setValue("B26", -1234.5); }},
+        // Only plain decimals as typed: no exponent, no blank, no minus in an
+        // unsigned box even where the format would round it away.
+        {"an exponent as text in a level", [](office::Sheet& s) { s.setValue("B4", "1e3"); }},
+        {"an exponent as text in a surcharge", [](office::Sheet& s) { s.setValue("B12", "1e3"); }},
+        {"a level of 1E-20", [](office::Sheet& s) { s.setValue("B4", 1e-20); }},
+        {"a surcharge of 1E-20", [](office::Sheet& s) { s.setValue("B12", 1e-20); }},
+        {"a minus that rounds away in the seismic coefficient", [](office::Sheet& s) { s.setValue("B9", -0.0001); }},
+        {"a minus zero in the seismic coefficient", [](office::Sheet& s) { s.setValue("B9", -0.0); }},
+        {"a level as text with a blank", [](office::Sheet& s) { s.setValue("B4", " 3"); }},
+        {"a level as text with a plus sign", [](office::Sheet& s) { s.setValue("B4", "+3"); }},
+        {"a surcharge as text longer than its box", [](office::Sheet& s) { s.setValue("B12", "30.000000"); }},
+        // The kind is exactly what the program writes, never rounded.
+        {"a kind of 0.4", [](office::Sheet& s) { s.setValue("B2", 0.4); }},
+        {"a kind of -0.4", [](office::Sheet& s) { s.setValue("B2", -0.4); }},
+        {"a kind of 1E-300", [](office::Sheet& s) { s.setValue("B2", 1e-300); }},
+        {"a kind of minus zero", [](office::Sheet& s) { s.setValue("B2", -0.0); }},
+        {"a kind as text", [](office::Sheet& s) { s.setValue("B2", "0"); }},
+        {"no kind", [](office::Sheet& s) { s.setValue("B2", office::CellValue()); }},
     };
     const std::string path = Path("crafted.xlsx");
     for (const CraftedCase& c : cases) {
@@ -144,6 +163,49 @@ TEST_F(ProjectFileSafety, ASavedValueNoUserCouldHaveTypedRefusesTheProject)
     EXPECT_EQ(f.Txt主荷重常->Text(), "9999.9");
     EXPECT_EQ(f.Txt粘着力[3].Text(), "999999.9");
     EXPECT_TRUE(f.Opn漁港基準->Value());
+}
+
+// Cells of types the program never writes into "Condition", and cells whose
+// tag and content disagree: the project is refused, however sound the value
+// inside may look.
+TEST_F(ProjectFileSafety, ACellOfATypeTheProgramNeverWritesRefusesTheProject)
+{
+    constexpr double kMarker = 97531.25;
+    const struct {
+        const char* what;
+        const char* cell;
+        const char* xml;
+    } cases[] = {
+        {"the kind as a formula with a cached value", "B2", "<c r=\"B2\"><f>1-1</f><v>0</v></c>"},
+        {"a boolean surcharge", "B12", "<c r=\"B12\" t=\"b\"><v>1</v></c>"},
+        {"an error in a level", "B4", "<c r=\"B4\" t=\"e\"><v>#N/A</v></c>"},
+        {"a formula text in a level", "B4", "<c r=\"B4\" t=\"str\"><f>\"3\"</f><v>3</v></c>"},
+        {"a cell of an unknown type", "B4", "<c r=\"B4\" t=\"zz\"><v>3</v></c>"},
+        {"a number with blanks", "B8", "<c r=\"B8\"><v> 1 </v></c>"},
+        {"a shared-string tag holding inline text as title", "B3",
+         "<c r=\"B3\" t=\"s\"><is><t>サンプルデータ</t></is></c>"},
+        {"a number holding inline text", "B4", "<c r=\"B4\"><is><t>3</t></is></c>"},
+        {"a layer's unit weight as a formula", "E33", "<c r=\"E33\"><f>9*2</f><v>18</v></c>"},
+    };
+    const std::string path = Path("raw.xlsx");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteProjectWorkbook(path, SampleConditionCells(), SampleLayers(),
+                             [&](office::Sheet& s) { s.setValue(c.cell, kMarker); });
+        ASSERT_TRUE(raw_cell::ReplaceMarkedCell(path, kMarker, c.xml));
+        const QByteArray bytes = FileBytes(path);
+        OpenThroughMenu(path);
+        ExpectRefusedWithMessage2();
+        EXPECT_EQ(FileBytes(path), bytes);
+        dialogs->clear();
+    }
+    // The same replacement with the cell as the program writes it opens.
+    WriteProjectWorkbook(path, SampleConditionCells(), SampleLayers(),
+                         [&](office::Sheet& s) { s.setValue("B12", kMarker); });
+    ASSERT_TRUE(raw_cell::ReplaceMarkedCell(path, kMarker, "<c r=\"B12\"><v>30</v></c>"));
+    OpenThroughMenu(path);
+    ASSERT_TRUE(controls::IsLoaded<Frm土圧計算>()) << Messages().join(" | ").toStdString();
+    EXPECT_EQ(controls::Form<Frm土圧計算>().Txt主荷重常->Text(), "30.0");
 }
 
 TEST_F(ProjectFileSafety, AProjectOpenedThroughALinkIsCalculatedAndSavedAsWhereTheLinkPoints)
@@ -244,6 +306,106 @@ TEST_F(ProjectFileSafety, AFullTempFolderIsNamedAndTheProjectStaysAsItWas)
     EXPECT_TRUE(Messages()[1].contains(file));
     EXPECT_TRUE(Messages()[1].contains(FileErrorReasonText(ENOTDIR)));
     EXPECT_EQ(FileBytes(path), bytes);
+}
+
+TEST_F(ProjectFileSafety, AReadOnlyProjectFileIsNamedWithItsCauseNotAsOpenElsewhere)
+{
+    const std::string path = Path("locked.xlsx");
+    WriteProjectWorkbook(path, SampleConditionCells(), SampleLayers());
+    const QByteArray bytes = FileBytes(path);
+    OpenSample(path);
+    {
+        file_faults::ReadOnlyFile readOnly(QString::fromStdString(path));
+        if (!readOnly.active())
+            GTEST_SKIP() << "no way to make a file read-only here";
+        CalculateAnsweringYes();
+        EXPECT_EQ(FileBytes(path), bytes);
+    }
+    ASSERT_EQ(Messages().size(), 2) << Messages().join(" | ").toStdString();
+    const QString text = Messages()[1];
+    EXPECT_TRUE(text.startsWith(QStringLiteral("次のファイルは上書きできません。"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromStdString(path))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("原因: 読み取り専用のファイルです。"))) << text.toStdString();
+    EXPECT_NE(text, ProgramMessageText(11));
+    // The project stays open for a run once the file may be written again.
+    EXPECT_TRUE(controls::IsLoaded<Frm土圧計算>());
+}
+
+TEST_F(ProjectFileSafety, SaveAsIntoAReadOnlyFolderIsNamedWithItsCause)
+{
+    const std::string path = Path("quay.xlsx");
+    WriteProjectWorkbook(path, SampleConditionCells(), SampleLayers());
+    OpenSample(path);
+    const QString folder = dir.filePath(QStringLiteral("ro"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    {
+        file_faults::ReadOnlyFolder readOnly(folder);
+        if (!readOnly.active())
+            GTEST_SKIP() << "no way to make a folder read-only here";
+        dialogs->QueueFile(folder + QStringLiteral("/copy.xlsx"));
+        main->MnuSaveAs->trigger();
+        Settle();
+    }
+    ASSERT_EQ(Messages().size(), 1);
+    const QString text = Messages()[0];
+    EXPECT_TRUE(text.contains(folder)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("原因: 書き込む権限がありません。"))) << text.toStdString();
+    EXPECT_NE(text, ProgramMessageText(2));
+    EXPECT_EQ(CurrentFilePath, path);  // the project stays where it was
+    EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// A name the folder's file system cannot hold is refused by the dialog's
+// caller before anything is written; the longest it holds works throughout,
+// although the temporary file and the working copies add to the name.
+TEST_F(ProjectFileSafety, ANameLongerThanTheFileSystemTakesIsRefusedAtTheDialog)
+{
+    const std::string path = Path("quay.xlsx");
+    WriteProjectWorkbook(path, SampleConditionCells(), SampleLayers());
+    OpenSample(path);
+    const long longest = office::LongestFileName(path);
+    ASSERT_GT(longest, 10);
+    const QString tooLong = dir.filePath(QString(static_cast<int>(longest) - 4, QLatin1Char('x')));  // + ".xlsx"
+    const QString longestName = dir.filePath(QString(static_cast<int>(longest) - 5, QLatin1Char('y')) +
+                                             QStringLiteral(".xlsx"));
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    dialogs->QueueFile(tooLong);
+    main->MnuSaveAs->trigger();
+    Settle();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].contains(QStringLiteral("原因: ファイル名が長すぎます。"))) << Messages()[0].toStdString();
+    EXPECT_EQ(CurrentFilePath, path);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+
+    // Japanese characters take three bytes each: 250 of them are too many.
+    dialogs->clear();
+    dialogs->QueueFile(dir.filePath(QString(250, QChar(0x5CB8))));
+    main->MnuSaveAs->trigger();
+    Settle();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].contains(QStringLiteral("ファイル名が長すぎます。")));
+
+    // The longest name the folder takes is saved and calculated under.
+    dialogs->clear();
+    dialogs->QueueFile(longestName);
+    main->MnuSaveAs->trigger();
+    Settle();
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
+    ASSERT_EQ(CurrentFilePath, longestName.toStdString());
+    CalculateAnsweringYes();
+    EXPECT_TRUE(IsCalculatedWorkbook(longestName.toStdString())) << Messages().join(" | ").toStdString();
+    main->MnuClose->trigger();
+    Settle();
+
+    // New refuses the name before its kind dialog opens.
+    dialogs->clear();
+    dialogs->QueueFile(tooLong);
+    main->MnuNew->trigger();
+    Settle();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].contains(QStringLiteral("ファイル名が長すぎます。")));
+    EXPECT_FALSE(controls::IsLoaded<Frm新規>());
 }
 
 }  // namespace

@@ -32,9 +32,10 @@ inline bool CanCreateIn(const QString& dir)
     return true;
 }
 
+// Sets or clears the immutable attribute of a folder or a file.
 inline bool SetImmutable(const QString& dir, bool on)
 {
-    const int fd = ::open(dir.toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY);
+    const int fd = ::open(dir.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
     if (fd < 0)
         return false;
     int flags = 0;
@@ -46,6 +47,34 @@ inline bool SetImmutable(const QString& dir, bool on)
     ::close(fd);
     return ok;
 }
+
+// A file that may not be written while this object lives: its mode, and
+// the immutable attribute where the mode does not stop the test (root).
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(QString path) : path_(std::move(path))
+    {
+        const QByteArray p = path_.toLocal8Bit();
+        ::chmod(p.constData(), 0444);
+        if (::access(p.constData(), W_OK) == 0)
+            immutable_ = SetImmutable(path_, true);
+        active_ = ::access(p.constData(), W_OK) != 0;
+    }
+    ~ReadOnlyFile()
+    {
+        if (immutable_)
+            SetImmutable(path_, false);
+        ::chmod(path_.toLocal8Bit().constData(), 0644);
+    }
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+    bool active() const { return active_; }
+
+private:
+    QString path_;
+    bool immutable_ = false;
+    bool active_ = false;
+};
 
 // A folder in which no new file can be made while this object lives.
 class ReadOnlyFolder {
