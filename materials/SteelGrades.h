@@ -10,8 +10,9 @@
 #include <string_view>
 #include <vector>
 
-// The member a grade is offered for; one text may stand in several rows (a
-// tie rod of SS400 has other allowables than a wale channel of it).
+// The member a grade is offered for; one text may stand in several rows, with
+// other allowables for each member (a mild steel as a tie rod and as a wale
+// channel).
 enum class SteelMember {
     TieRod,         // the tie rod
     SheetPile,      // a steel sheet pile (front wall or anchorage)
