@@ -37,5 +37,5 @@ public:
 // that registers none, such as the cantilever wall, which starts empty.
 std::optional<int> SampleSetOfOpenProject();
 
-// Registers the earth-pressure kind (number 0) unless one is registered.
+// Registers the earth-pressure kind unless a kind of its number is registered.
 void RegisterEarthPressureKind();

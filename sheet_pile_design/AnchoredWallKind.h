@@ -56,7 +56,7 @@ public:
                                                   const AnchoredWallFormTexts& window);
 };
 
-// Registers the anchored-wall kind unless a kind 1 is registered.
+// Registers the anchored-wall kind unless a kind of its number is registered.
 void RegisterAnchoredWallKind();
 
 }  // namespace sheet_pile_design
