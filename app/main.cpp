@@ -2,9 +2,8 @@
 // the rooms need not know each other. Each project kind registers itself
 // with the shell here before the main window opens.
 
-#include "earth_pressure/EarthPressureKind.h"
+#include "app/ProjectKinds.h"
 #include "office/SystemTranslations.h"
-#include "sheet_pile_input/AnchoredWallKind.h"
 #include "shell/ProgramInfo.h"
 #include "shell/Startup.h"
 #include "shell/TerminationSignals.h"
@@ -20,8 +19,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
     QApplication::setWindowIcon(ToolbarPicture(QStringLiteral("土圧")));
-    RegisterEarthPressureKind();
-    RegisterAnchoredWallWindowKind();
+    RegisterProjectKinds();
     EndCleanlyOnTerminationSignals();
     Main();
     return app.exec();

@@ -5,8 +5,7 @@
 
 #include "KeepWorkbook.h"
 
-#include "earth_pressure/EarthPressureKind.h"
-#include "sheet_pile_design/AnchoredWallKind.h"
+#include "app/ProjectKinds.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "shell/controls/Form.h"
 #include "shell/DialogService.h"
@@ -80,7 +79,6 @@ BENCHMARK(BM_CalculateSampleSetAChangedInput)->Unit(benchmark::kMillisecond)->Mi
 int main(int argc, char** argv)
 {
     return RunWindowBenchmarks(argc, argv, [] {
-        RegisterEarthPressureKind();
-        sheet_pile_design::RegisterAnchoredWallKind();
+        RegisterProjectKinds();
     });
 }

@@ -6,10 +6,8 @@
 #include "KeepWorkbook.h"
 
 #include "earth_pressure/Frm土圧計算.h"
-#include "earth_pressure/RunRecords.h"
 #include "earth_pressure/core/EarthPressureInput.h"
-#include "earth_pressure/EarthPressureKind.h"
-#include "sheet_pile_design/AnchoredWallKind.h"
+#include "app/ProjectKinds.h"
 #include "sheet_pile_design/Frm結果確認.h"
 #include "shell/DialogService.h"
 #include "shell/MDIFrmMain.h"
@@ -36,8 +34,6 @@ void BM_CalculateAnchoredSampleSetB(benchmark::State& state)
     main.show();
     StartNewProject(main, 1, dir.path(), "anchored.xlsx");
     QApplication::processEvents();
-    if (!earth_pressure::TieRodLevelReader)
-        earth_pressure::TieRodLevelReader = [] { return 2.5; };
 
     for (auto _ : state) {
         main.MnuCalculate_Click();
@@ -61,8 +57,8 @@ BENCHMARK(BM_CalculateAnchoredSampleSetB)->Unit(benchmark::kMillisecond)->MinTim
 int main(int argc, char** argv)
 {
     return RunWindowBenchmarks(argc, argv, [] {
-        RegisterEarthPressureKind();
-        // Until the anchored-wall window is part of the program, its defaults stand in for it.
+        RegisterProjectKinds();
+        // The window's sample stands in for the window, so that only the run is timed.
         RegisterProjectKind(std::make_unique<anchored_sample::DefaultWindowKind>());
     });
 }

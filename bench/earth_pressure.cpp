@@ -15,10 +15,9 @@ void BM_SampleSetA_WholeComputation(benchmark::State& state)
     const EarthPressureFormTexts texts = SampleInputTexts(0);
     EarthPressureVariables vars;
     EarthPressureTable table;
-    const TieRodLevelSource none;
     for (auto _ : state) {
         ReadEarthPressureInputTexts(texts, vars);
-        BuildEarthPressureSublayerTable(vars, 0, none, table);
+        BuildEarthPressureSublayerTable(vars, std::nullopt, table);
         ComputeEarthPressureLayers(vars, table);
         benchmark::DoNotOptimize(table.Row(1, 0, 17).TotalBottom);
     }
@@ -30,9 +29,8 @@ void BM_SampleSetA_RowsOnly(benchmark::State& state)
     EarthPressureVariables vars;
     ReadEarthPressureInputTexts(SampleInputTexts(0), vars);
     EarthPressureTable table;
-    const TieRodLevelSource none;
     for (auto _ : state) {
-        BuildEarthPressureSublayerTable(vars, 0, none, table);
+        BuildEarthPressureSublayerTable(vars, std::nullopt, table);
         ComputeEarthPressureLayers(vars, table);
         benchmark::DoNotOptimize(table.Row(1, 0, 17).TotalBottom);
     }

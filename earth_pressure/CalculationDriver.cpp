@@ -1,6 +1,5 @@
 #include "earth_pressure/CalculationDriver.h"
 
-#include "shell/ProjectWorkbook.h"
 #include "earth_pressure/ConditionBlock.h"
 #include "earth_pressure/ConditionsSheet.h"
 #include "earth_pressure/InputSnapshot.h"
@@ -15,6 +14,7 @@
 #include "shell/MainWindowPort.h"
 #include "shell/core/ProjectState.h"
 
+#include <optional>
 
 namespace {
 
@@ -37,17 +37,12 @@ void DeleteSheetSilently(const char* sheet)
 
 namespace earth_pressure {
 
-double CurrentTieRodLevel()
+void BuildEarthPressureSublayerTable(const std::function<double()>& tieRodLevel)
 {
-    if (!TieRodLevelReader) {
-        throw CalcError("タイ材取付点T.R.Lを読めません");
-    }
-    return checked::Finite(TieRodLevelReader(), "tie-rod level");
-}
-
-void BuildEarthPressureSublayerTable()
-{
-    BuildEarthPressureSublayerTable(EarthPressureVars, CalcKind, CurrentTieRodLevel, EarthPressureRows);
+    std::optional<double> level;
+    if (tieRodLevel)
+        level = checked::Finite(tieRodLevel(), "tie-rod level");
+    BuildEarthPressureSublayerTable(EarthPressureVars, level, EarthPressureRows);
 }
 
 void ComputeEarthPressureLayers()
@@ -57,10 +52,10 @@ void ComputeEarthPressureLayers()
 
 }  // namespace earth_pressure
 
-void RunEarthPressureCalculation()
+void RunEarthPressureCalculation(const EarthPressureRunPlan& plan)
 {
     MainWindowPort& main = MainPort();
-    const bool earthPressureProject = CalcKind == 0;
+    const bool earthPressureProject = plan.savesWorkbook;
 
     main.SetBusyPicture(true);
     ExcelStage = 1;
@@ -73,7 +68,7 @@ void RunEarthPressureCalculation()
     main.SetProgress(0);
 
     ReadEarthPressureInputForm();
-    earth_pressure::BuildEarthPressureSublayerTable();
+    earth_pressure::BuildEarthPressureSublayerTable(plan.tieRodLevel);
     main.SetProgress(5);
     earth_pressure::ComputeEarthPressureLayers();
 

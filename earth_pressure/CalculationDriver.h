@@ -8,18 +8,32 @@
 // whose error path reads ExcelStage to know how far the run got (1 while
 // computing, 2 from the moment a result workbook may be open).
 
+#include <functional>
+
+// What the project's kind asks of the run.
+struct EarthPressureRunPlan {
+    // The tie-rod level of an anchored wall, read when the sub-layers are cut
+    // (a CalcError thrown there is the run's failure); empty for a wall
+    // without tie rods.
+    std::function<double()> tieRodLevel;
+    // True when the earth pressures are the whole project: the run saves the
+    // workbook. False when a design follows: the run hands the open workbook
+    // over at half of a bar twice as long.
+    bool savesWorkbook = true;
+};
+
 // Needs ExcelApp (a fresh application) and the earth-pressure window holding
-// the project's input. Kind 0 returns with the workbook saved at
-// CurrentFilePath, ExcelApp released and the progress bar hidden; kind 1
-// returns with the workbook still open and the bar at 100 of 200, for the
-// anchored sheet-pile design to go on.
-void RunEarthPressureCalculation();
+// the project's input. A plan that saves returns with the workbook saved at
+// CurrentFilePath, ExcelApp released and the progress bar hidden; otherwise
+// it returns with the workbook still open and the bar at 100 of 200, for the
+// design to go on.
+void RunEarthPressureCalculation(const EarthPressureRunPlan& plan);
 
 namespace earth_pressure {
 // The calculation steps of a run on the program's records (RunRecords.h):
-// the sub-layer table for the open project's kind, with the tie-rod level
-// through TieRodLevelReader, and the computation.
-void BuildEarthPressureSublayerTable();
+// the sub-layer table, cut at the tie-rod level when one is given (a level
+// that is no finite number is a CalcError), and the computation.
+void BuildEarthPressureSublayerTable(const std::function<double()>& tieRodLevel);
 void ComputeEarthPressureLayers();
 }  // namespace earth_pressure
 

@@ -140,7 +140,7 @@ void ReadGeneralField(Frm土圧計算& f, const earth_pressure::InputField& fiel
 
 }  // namespace
 
-void ReadEarthPressureConditions()
+void ReadEarthPressureConditions(bool closeWhenRead)
 {
     Frm土圧計算& f = controls::Form<Frm土圧計算>();
 
@@ -182,7 +182,7 @@ void ReadEarthPressureConditions()
         f.SetRowVisible(j, false);
     Progress(100);
 
-    if (CalcKind == 0) {
+    if (closeWhenRead) {
         MainPort().SetProgressVisible(false);
         ProtectSheet(CurrentSheetName);
         HideSheet(CurrentSheetName);

@@ -8,9 +8,10 @@
 
 // Fills the earth-pressure window (created when not loaded, not shown) from
 // the earth-pressure block of "Condition" in the active workbook of ExcelApp
-// (opened by the shell's OpenDataWorkbook). For CalcKind 0 the workbook is
-// then closed unsaved and ExcelApp released; for kind 1 it stays open for the
-// anchored-wall block. Throws office::WorkbookError (or CalcError) when a
+// (opened by the shell's OpenDataWorkbook). With `closeWhenRead` (a project
+// of the earth pressures alone) the workbook is then closed unsaved and
+// ExcelApp released; otherwise it stays open for the block of the kind's own
+// window. Throws office::WorkbookError (or CalcError) when a
 // value cannot go into its control: a text where a number belongs, or a text
 // that is not an entry of the control's list.
-void ReadEarthPressureConditions();
+void ReadEarthPressureConditions(bool closeWhenRead);

@@ -7,6 +7,8 @@
 #include "shell/MainWindowPort.h"
 #include "shell/MessageCatalogue.h"
 #include "earth_pressure/ConditionReader.h"
+#include "earth_pressure/core/ReportSheets.h"
+#include "shell/core/ProjectState.h"
 
 #include <memory>
 
@@ -22,14 +24,15 @@ QString EarthPressureKind::WindowKey() const
 
 void EarthPressureKind::StartNewProject()
 {
-    // The sample data reads CalcKind, set by the new-project dialog.
+    // The sample of the kind the new-project dialog chose (CalcKind): this
+    // window also starts a project of a kind without a window of its own.
     FillSampleInputData();
     controls::Form<Frm土圧計算>().ShowMaximized();
 }
 
 void EarthPressureKind::ReadSavedInput()
 {
-    ReadEarthPressureConditions();
+    ReadEarthPressureConditions(EndsWithEarthPressures());
 }
 
 void EarthPressureKind::ShowWindow()
@@ -56,23 +59,28 @@ bool EarthPressureKind::Validate()
 
 void EarthPressureKind::Run()
 {
-    RunEarthPressureCalculation();
+    RunEarthPressureCalculation({nullptr, EndsWithEarthPressures()});
 }
 
-UiEvent EarthPressureKind::OpenedEvent() const
+KindUiState EarthPressureKind::UiState() const
 {
-    return UiEvent::OpenedKind0;
+    KindUiState ui;
+    ui.previewMenu = QStringLiteral("MnuRazav");
+    ui.previewItems = {"MnuRazavCalCod", "MnuRazavCalRes", "MnuRazavCalResJ"};
+    return ui;
 }
 
-UiEvent EarthPressureKind::CalculatedEvent() const
+int EarthPressureKind::ProgressMaximum() const
 {
-    return UiEvent::CalculatedKind0;
+    return EndsWithEarthPressures() ? 100 : 200;
 }
 
 QStringList EarthPressureKind::PreviewSheets() const
 {
-    // The earth-pressure report comes first among the result sheets.
-    return PreviewSheetNames().mid(0, 3);
+    QStringList sheets;
+    for (const char* sheet : earth_pressure::kReportSheets)
+        sheets << QString::fromUtf8(sheet);
+    return sheets;
 }
 
 void EarthPressureKind::ShowRunEnd()
@@ -80,8 +88,16 @@ void EarthPressureKind::ShowRunEnd()
     ShowProgramMessage(msg::CalculatedAndSaved, msg::Information);
 }
 
+std::optional<int> SampleSetOfOpenProject()
+{
+    if (const auto* kind = dynamic_cast<const EarthPressureKind*>(FindProjectKind(CalcKind)))
+        return kind->SampleSet();
+    return std::nullopt;
+}
+
 void RegisterEarthPressureKind()
 {
-    if (!FindProjectKind(0))
-        RegisterProjectKind(std::make_unique<EarthPressureKind>());
+    auto kind = std::make_unique<EarthPressureKind>();
+    if (!FindProjectKind(kind->Number()))
+        RegisterProjectKind(std::move(kind));
 }

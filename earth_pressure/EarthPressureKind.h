@@ -5,6 +5,8 @@
 
 #include "shell/ProjectKind.h"
 
+#include <optional>
+
 class EarthPressureKind : public ProjectKind {
 public:
     int Number() const override { return 0; }
@@ -17,11 +19,23 @@ public:
     void UnloadWindow() override;
     bool Validate() override;
     void Run() override;
-    UiEvent OpenedEvent() const override;
-    UiEvent CalculatedEvent() const override;
+    KindUiState UiState() const override;
+    int ProgressMaximum() const override;
     void ShowRunEnd() override;
     QStringList PreviewSheets() const override;
+
+    // True when the earth pressures are the whole project: the run saves the
+    // workbook after them and the reader closes it after their block. A kind
+    // whose design follows answers false.
+    virtual bool EndsWithEarthPressures() const { return true; }
+    // The sample input (earth_pressure::SampleInputTexts) a new project of
+    // the kind starts from in the earth-pressure window.
+    virtual int SampleSet() const { return 0; }
 };
 
-// Registers the earth-pressure kind (number 0) unless one is registered.
+// The sample set of the open project's kind (CalcKind); nothing for a kind
+// that registers none, such as the cantilever wall, which starts empty.
+std::optional<int> SampleSetOfOpenProject();
+
+// Registers the earth-pressure kind unless a kind of its number is registered.
 void RegisterEarthPressureKind();

@@ -28,16 +28,18 @@ void Refuse(const QString& label)
     ShowProgramMessage(msg::InvalidValue, msg::Warning, label);
 }
 
-// The kind of a project with a window besides the earth-pressure window.
+// The kind of the open project when it has a window of its own besides the
+// earth-pressure window (the anchored wall); nullptr otherwise.
 ProjectKind* OtherWindowsKind()
 {
-    return CalcKind != 0 ? FindProjectKind(CalcKind) : nullptr;
+    ProjectKind* kind = FindProjectKind(CalcKind);
+    return kind && kind->WindowKey() != toolbar_key::EarthPressure ? kind : nullptr;
 }
 
-// Only an anchored-wall project has two input windows to swap between.
+// Only such a project has two input windows to swap between.
 bool TwoInputWindows()
 {
-    return CalcKind == 1;
+    return OtherWindowsKind() != nullptr;
 }
 
 void BringEarthPressureWindowToFront()

@@ -16,14 +16,4 @@ inline EarthPressureVariables EarthPressureVars;
 // Rebuilt by every Calculate.
 inline EarthPressureTable EarthPressureRows;
 
-// The tie-rod level of an anchored-wall project lives in the anchored-wall
-// window and is read at the moment it is needed. The window layer installs
-// the reader (the numeric value of its tie-rod level box); nothing else may
-// know where the value comes from.
-inline TieRodLevelSource TieRodLevelReader;
-
-// The current tie-rod level through TieRodLevelReader; CalcError when no
-// reader is installed.
-double CurrentTieRodLevel();
-
 }  // namespace earth_pressure

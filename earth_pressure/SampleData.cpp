@@ -1,5 +1,6 @@
 #include "earth_pressure/SampleData.h"
 
+#include "earth_pressure/EarthPressureKind.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/core/InputFields.h"
 #include "earth_pressure/core/SampleInput.h"
@@ -62,7 +63,7 @@ void WriteUnusedRow(Frm土圧計算& f, int i, const EarthPressureLayerTexts& l)
     WriteClayFieldsDisabled(f, i, l, false);
 }
 
-// Three sand layers over two clay layers, written in the order the window's
+// Sample set 0: three sand layers over two clay layers, written in the order the window's
 // rules expect.
 void FillSetA(Frm土圧計算& f)
 {
@@ -111,7 +112,7 @@ void FillSetA(Frm土圧計算& f)
         WriteUnusedRow(f, i, L[i]);
 }
 
-// One sand layer.
+// Sample set 1: one sand layer.
 void FillSetB(Frm土圧計算& f)
 {
     const EarthPressureFormTexts t = earth_pressure::SampleInputTexts(1);
@@ -136,8 +137,11 @@ void FillSampleInputData()
     InputWindowOpen = true;
     if (!NewProjectFlag)
         return;
-    if (CalcKind == 0)
+    const std::optional<int> set = SampleSetOfOpenProject();
+    if (!set)
+        return;
+    if (*set == 0)
         FillSetA(controls::Form<Frm土圧計算>());
-    else if (CalcKind == 1)
+    else
         FillSetB(controls::Form<Frm土圧計算>());
 }

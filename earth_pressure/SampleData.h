@@ -3,6 +3,7 @@
 // window's controls as a user would type and choose it.
 
 // Marks an input window open; for a new project (NewProjectFlag) fills the
-// earth-pressure window with the sample of CalcKind: 0 five layers, 1 one
-// sand layer, any other kind nothing. The window is created on first use.
+// earth-pressure window with the sample set of the open project's kind
+// (EarthPressureKind::SampleSet): 0 five layers, 1 one sand layer; a kind
+// without one leaves the window empty. The window is created on first use.
 void FillSampleInputData();

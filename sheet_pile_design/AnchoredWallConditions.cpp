@@ -1,22 +1,21 @@
 #include "sheet_pile_design/AnchoredWallConditions.h"
 
 #include "shell/ProjectWorkbook.h"
-#include "sheet_pile_input/core/AnchoredWallFields.h"
+#include "earth_pressure/core/ReportSheets.h"
 #include "shell/core/ProjectState.h"
 
 #include <variant>
 
 namespace sheet_pile_design {
 
-void SaveAnchoredWallConditions(const AnchoredWallInputs& inputs, const AnchoredWallFormTexts& window)
+void SaveAnchoredWallConditions(const std::vector<ConditionCell>& cells)
 {
-    CurrentSheetName = "Condition";
+    CurrentSheetName = earth_pressure::kConditionSheet;
     ShowAndActivateSheet(CurrentSheetName);
     // The one sheet a user may look at as a table of raw values.
     SetActiveSheetGridLines(true);
     UnprotectSheet(CurrentSheetName);
-    for (const anchored_wall_fields::ConditionCell& cell :
-         anchored_wall_fields::AnchoredWallConditionCells(inputs, window)) {
+    for (const ConditionCell& cell : cells) {
         if (const double* number = std::get_if<double>(&cell.value))
             SetCellValue(cell.address, *number);
         else

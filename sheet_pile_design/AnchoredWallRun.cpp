@@ -1,6 +1,7 @@
 #include "sheet_pile_design/AnchoredWallRun.h"
 
 #include "earth_pressure/core/DomainValues.h"
+#include "earth_pressure/core/ReportSheets.h"
 #include "sheet_pile_design/AnchoredWallConditions.h"
 #include "sheet_pile_design/SheetEditsWriter.h"
 #include "sheet_pile_design/core/AnchorageDesign.h"
@@ -22,6 +23,7 @@ namespace {
 struct StepContext {
     AnchoredWallRecords& records;
     const AnchoredWallFormTexts& window;  // the anchorage step reads a few controls directly
+    const SavedInputCells& savedInput;
     const EarthPressureBasis& basis;
     const RunDisplay& display;
 };
@@ -59,7 +61,7 @@ void Anchorage(StepContext& ctx)
 }
 
 // The saved input halves what the tie-rod and wale steps doubled.
-void Conditions(StepContext& ctx) { SaveAnchoredWallConditions(ctx.records.Inputs, ctx.window); }
+void Conditions(StepContext& ctx) { SaveAnchoredWallConditions(ctx.savedInput(ctx.records.Inputs, ctx.window)); }
 
 void Summary(StepContext& ctx) { ApplySheetEdits(WriteAnchoredWallSummarySheet(ctx.records.Summary)); }
 
@@ -102,6 +104,7 @@ RunDisplay MainWindowRunDisplay()
 }
 
 void RunAnchoredSheetPileCalculation(AnchoredWallRecords& records, const AnchoredWallFormTexts& window,
+                                     const SavedInputCells& savedInput,
                                      const earth_pressure::EarthPressureTable& rows,
                                      const earth_pressure::EarthPressureVariables& earthPressure,
                                      const std::string& projectPath, const RunDisplay& display)
@@ -111,7 +114,7 @@ void RunAnchoredSheetPileCalculation(AnchoredWallRecords& records, const Anchore
     ReadAnchoredWallInputTexts(window, records.Inputs);
 
     const EarthPressureBasis basis{rows, earthPressure.SeabedLevel, earthPressure.Standard == earth_pressure::DesignStandard::Port};
-    StepContext ctx{records, window, basis, display};
+    StepContext ctx{records, window, savedInput, basis, display};
     for (const Step& step : kSteps) {
         Progress(display, step.progress);
         if (step.run)
@@ -119,7 +122,7 @@ void RunAnchoredSheetPileCalculation(AnchoredWallRecords& records, const Anchore
     }
 
     // The saved project opens on its conditions sheet.
-    ActiveBook().activate("計算条件と計算式");
+    ActiveBook().activate(earth_pressure::kConditionsSheet);
     Progress(display, 190);
     Status(display, anchored_run_status::Saving);
     SaveWorkbookAs(projectPath);

@@ -16,6 +16,7 @@
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "earth_pressure/core/EarthPressureRows.h"
 #include "sheet_pile_design/core/AnchoredWallRecords.h"
+#include "sheet_pile_design/core/SavedInput.h"
 
 namespace sheet_pile_design {
 
@@ -44,9 +45,10 @@ inline constexpr const char* Saving = "保存中:";
 // Precondition: ExcelApp holds the open result workbook of the earth-pressure
 // run, `rows` and `earthPressure` are that run's table and input. `window`
 // holds the texts of the anchored-wall window as ReadAnchoredWallFormInputs
-// copied them. Saves under `projectPath` with SaveWorkbookAs, which closes
+// copied them; `savedInput` makes the window's block of "Condition". Saves under `projectPath` with SaveWorkbookAs, which closes
 // the workbook and releases ExcelApp.
 void RunAnchoredSheetPileCalculation(AnchoredWallRecords& records, const AnchoredWallFormTexts& window,
+                                     const SavedInputCells& savedInput,
                                      const earth_pressure::EarthPressureTable& rows,
                                      const earth_pressure::EarthPressureVariables& earthPressure,
                                      const std::string& projectPath, const RunDisplay& display);

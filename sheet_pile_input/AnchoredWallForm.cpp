@@ -2,6 +2,7 @@
 
 #include "materials/PipeSheetPiles.h"
 #include "materials/SectionTables.h"
+#include "materials/SteelGrades.h"
 #include "numeric/NumberRules.h"
 #include "office/ExcelApplication.h"
 #include "office/Workbook.h"
@@ -9,6 +10,7 @@
 #include "shell/MainWindowPort.h"
 #include "shell/ProjectReader.h"
 #include "shell/ProjectWorkbook.h"
+#include "shell/core/ProjectFile.h"
 #include "shell/core/ProjectState.h"
 
 
@@ -195,10 +197,12 @@ public:
 
     void Run()
     {
-        const QString kind = PlainText(Cell("B44"));
-        if (kind != QStringLiteral("鋼矢板") && kind != QStringLiteral("鋼管矢板"))
+        using sheet_pile_design::FrontPileKind;
+        const QString kind = PlainText(Cell(fields::RowOf(Field::Opn鋼矢板).cell));
+        const QString sheetPile = QString::fromUtf8(FrontPileKindText(FrontPileKind::SteelSheetPile));
+        if (kind != sheetPile && kind != QString::fromUtf8(FrontPileKindText(FrontPileKind::SteelPipeSheetPile)))
             Refuse("the front wall is neither of the two kinds");
-        sheetPile_ = kind == QStringLiteral("鋼矢板");
+        sheetPile_ = kind == sheetPile;
         for (const fields::FieldRow& row : fields::AnchoredWallFieldRows()) {
             Read(row);
             Progress(row.field);
@@ -229,10 +233,10 @@ private:
         case Field::Cmb前矢板種類:
             if (sheetPile_) {
                 FillList(*f_.Cmb前矢板種類, Texts(SteelSheetPileTypes()));
-                Choose(*f_.Cmb前矢板種類, PlainText(Cell("B45")), "front sheet-pile section");
+                Choose(*f_.Cmb前矢板種類, PlainText(Cell(row.cell)), "front sheet-pile section");
             } else {
                 FillList(*f_.Cmb前矢板種類, Texts(PipeDiameterEntries()));
-                Choose(*f_.Cmb前矢板種類, PlainText(Cell("B45")), "pipe diameter");
+                Choose(*f_.Cmb前矢板種類, PlainText(Cell(row.cell)), "pipe diameter");
             }
             return;
         case Field::Cmb前t: {
@@ -241,11 +245,11 @@ private:
             const double D = ValueOfText(PipeDiameterPart(f_.Cmb前矢板種類->Text().toStdString()));
             const std::vector<QString> entries = Texts(PipeThicknessEntries(D));
             FillList(*f_.Cmb前t, entries);
-            Choose(*f_.Cmb前t, PlainText(Cell("C45")), "pipe wall thickness");
+            Choose(*f_.Cmb前t, PlainText(Cell(row.cell)), "pipe wall thickness");
             return;
         }
         case Field::Cmb前矢板記号:
-            FillList(*f_.Cmb前矢板記号, sheetPile_ ? Texts({"SY295", "SY390"}) : Texts({"SKY400", "SKY490"}));
+            FillList(*f_.Cmb前矢板記号, Texts(SteelGradeTexts(sheetPile_ ? SteelMember::SheetPile : SteelMember::PipeSheetPile)));
             Choose(*f_.Cmb前矢板記号, PlainText(Cell(row.cell)), "front pile grade");
             return;
         case Field::Cmb継手種類: {
@@ -267,7 +271,7 @@ private:
             Write(row);
             return;
         case Field::Cmbタイ材:
-            FillList(*f_.Cmbタイ材, Texts({"SS400", "SS490", "高張力鋼490", "高張力鋼590", "高張力鋼690", "高張力鋼740"}));
+            FillList(*f_.Cmbタイ材, Texts(SteelGradeTexts(SteelMember::TieRod)));
             Choose(*f_.Cmbタイ材, PlainText(Cell(row.cell)), "tie-rod grade");
             return;
         case Field::Cmbタイ材間隔: {
@@ -412,7 +416,7 @@ void ReadAnchoredWallFormInputs(AnchoredWallFormTexts& texts)
 void ReadAnchoredSheetPileConditions()
 {
     Frm控え矢板& f = AnchoredWallWindow();
-    CurrentSheetName = "Condition";
+    CurrentSheetName = project_file::kConditionSheet;
     ConditionReader(f).Run();
     // A project reopens as it was begun: the earth-pressure block, read
     // first, has set the design standard.

@@ -2,21 +2,12 @@
 
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/InputCheck.h"
-#include "earth_pressure/RunRecords.h"
 #include "numeric/NumberRules.h"
 #include "sheet_pile_input/AnchoredWallForm.h"
 #include "sheet_pile_input/Frm控え矢板.h"
+#include "sheet_pile_input/core/AnchoredWallFields.h"
 
 #include <memory>
-
-namespace {
-
-double WindowTieRodLevel()
-{
-    return ValueOfText(AnchoredWallWindow().TxtTRL->Text().toStdString());
-}
-
-}  // namespace
 
 void AnchoredWallWindowKind::ReadSavedInput()
 {
@@ -48,23 +39,21 @@ bool AnchoredWallWindowKind::Validate()
     return ValidateEarthPressureInputForSheetPile() && CheckTieRodLevel(*AnchoredWallWindow().TxtTRL);
 }
 
-void AnchoredWallWindowKind::Run()
+double AnchoredWallWindowKind::TieRodLevel()
 {
-    // The tie-rod level is read where the sub-layer table needs it, from this
-    // project's window, and for this run only.
-    const earth_pressure::TieRodLevelSource previous = earth_pressure::TieRodLevelReader;
-    earth_pressure::TieRodLevelReader = WindowTieRodLevel;
-    struct Restore {
-        earth_pressure::TieRodLevelSource previous;
-        ~Restore() { earth_pressure::TieRodLevelReader = previous; }
-    } restore{previous};
-    AnchoredWallKind::Run();
+    return ValueOfText(AnchoredWallWindow().TxtTRL->Text().toStdString());
 }
 
 bool AnchoredWallWindowKind::ReadWindowTexts(sheet_pile_design::AnchoredWallFormTexts& texts)
 {
     ReadAnchoredWallFormInputs(texts);
     return true;
+}
+
+std::vector<sheet_pile_design::ConditionCell> AnchoredWallWindowKind::SavedInput(
+    const sheet_pile_design::AnchoredWallInputs& inputs, const sheet_pile_design::AnchoredWallFormTexts& window)
+{
+    return anchored_wall_fields::AnchoredWallConditionCells(inputs, window);
 }
 
 void RegisterAnchoredWallWindowKind()

@@ -17,9 +17,13 @@ public:
     void UnloadWindow() override;
     // The earth-pressure checks, then the tie-rod level of the window.
     bool Validate() override;
-    // The run, cutting the sub-layers at the window's tie-rod level.
-    void Run() override;
+    // The numeric value of the window's tie-rod level box.
+    double TieRodLevel() override;
     bool ReadWindowTexts(sheet_pile_design::AnchoredWallFormTexts& texts) override;
+    // The cells of the window's field table.
+    std::vector<sheet_pile_design::ConditionCell> SavedInput(
+        const sheet_pile_design::AnchoredWallInputs& inputs,
+        const sheet_pile_design::AnchoredWallFormTexts& window) override;
 };
 
 // Registers the kind under number 1, in place of the design's kind without window.

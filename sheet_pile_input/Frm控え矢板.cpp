@@ -6,10 +6,12 @@
 #include "materials/Corrosion.h"
 #include "materials/PipeSheetPiles.h"
 #include "materials/SectionTables.h"
+#include "materials/SteelGrades.h"
 #include "numeric/NumberRules.h"
 #include "sheet_pile_design/SheetPileDrawing.h"
 #include "sheet_pile_input/AnchoredWallForm.h"
 #include "sheet_pile_input/core/AnchoredWallFields.h"
+#include "sheet_pile_input/core/AnchoredWallSample.h"
 #include "shell/MainWindowPort.h"
 #include "shell/ProjectKind.h"
 #include "shell/controls/NewControls.h"
@@ -231,7 +233,7 @@ void Frm控え矢板::BuildFrontWall()
 
     g->addWidget(NewCaption(p, QStringLiteral("継手の種類")), row, 0);
     Cmb継手種類 = NewList(p, "Cmb継手種類", 220);
-    Fill(*Cmb継手種類, {"L-T型(2港湾型 L65×65×8)", "L-T型(2港湾型 L75×75×8)", "P-T型(パイプT型)", "P-P型(パイプ型)"});
+    FillFrom(*Cmb継手種類, PipeJointTexts());
     g->addWidget(Cmb継手種類, row++, 1, 1, 3, Qt::AlignLeft);
 
     g->addWidget(NewCaption(p, QStringLiteral("腐食代(片面 腐食率×年数)")), row, 0);
@@ -329,7 +331,7 @@ void Frm控え矢板::BuildWale()
     g->setHorizontalSpacing(6);
     g->setVerticalSpacing(4);
     g->addWidget(NewLabel(p, QStringLiteral("使用材質(溝型鋼)")), 0, 0);
-    Txt腹起しの材料 = NewBox(p, "Txt腹起しの材料", "SS400");
+    Txt腹起しの材料 = NewBox(p, "Txt腹起しの材料", WaleSteelGrade().text.data());
     Txt腹起しの材料->setAlignment(Qt::AlignLeft);
     Txt腹起しの材料->SetEnabled(false);
     g->addWidget(Txt腹起しの材料, 0, 1, 1, 2, Qt::AlignLeft);
@@ -412,7 +414,7 @@ void Frm控え矢板::BuildAnchorage()
 
     g->addWidget(NewCaption(p, QStringLiteral("控え工の使用材質")), row, 0);
     Cmb控え工記号 = NewList(p, "Cmb控え工記号", 100);
-    Fill(*Cmb控え工記号, {"SS400", "SS490"});
+    FillFrom(*Cmb控え工記号, SteelGradeTexts(SteelMember::Channel));
     g->addWidget(Cmb控え工記号, row++, 1, 1, 2, Qt::AlignLeft);
 
     g->addWidget(NewCaption(p, QStringLiteral("鋼材の弾性係数E")), row, 0);
@@ -617,57 +619,60 @@ void Frm控え矢板::FillAnchoredWallDefaults()
     if (!NewProjectFlag)
         return;
 
-    Opn鋼管矢板->SetValue(false);
-    Opn鋼矢板->SetValue(true);
+    // The sample's boxes and chosen entries; what the window works out from
+    // the section tables follows from the entries, as a user's choice would.
+    const sheet_pile_design::AnchoredWallFormTexts t = anchored_wall_fields::SampleInputTexts();
+    Opn鋼管矢板->SetValue(!t.Opn鋼矢板);
+    Opn鋼矢板->SetValue(t.Opn鋼矢板);
     FillFrom(*Cmb前矢板種類, SteelSheetPileTypes());
-    Cmb前矢板種類->SetListIndex(7);
-    Txt前矢板天端高->SetText(QStringLiteral("+3.00"));
-    Fill(*Cmb前矢板記号, {"SY295", "SY390"});
-    Cmb前矢板記号->SetListIndex(1);
+    Cmb前矢板種類->SetText(Q(t.Cmb前矢板種類));
+    Txt前矢板天端高->SetText(Q(t.Txt前矢板天端高));
+    FillFrom(*Cmb前矢板記号, SteelGradeTexts(SteelMember::SheetPile));
+    Cmb前矢板記号->SetText(Q(t.Cmb前矢板記号));
     Enable(Cmb継手種類, false);
-    Cmb継手種類->SetListIndex(1);
+    Cmb継手種類->SetText(Q(t.Cmb継手種類));
     Enable(Txt前腐食代, false);
-    Txt前腐食代->SetText(QStringLiteral("0.75"));
+    Txt前腐食代->SetText(Q(t.Txt前腐食代));
     LookupSteelSheetPileSection(S(Cmb前矢板種類->Text()));
     WriteNumber(Txt前モーメントI[0], SheetPileInertia);
     WriteNumber(Txt前係数Z[0], SheetPileModulus);
-    Txt前モーメントI[1].SetText(QStringLiteral("60000"));
-    Txt前係数Z[1].SetText(QStringLiteral("3000"));
-    Txt前地盤反力係数->SetText(QStringLiteral("27.0"));
-    Txt前ヤング係数->SetText(QStringLiteral("200000"));
-    Txt継手I->SetText(QString());
-    Txt継手地盤反力係数->SetText(QStringLiteral("42.0"));
+    Txt前モーメントI[1].SetText(Q(t.Txt前モーメントI[1]));
+    Txt前係数Z[1].SetText(Q(t.Txt前係数Z[1]));
+    Txt前地盤反力係数->SetText(Q(t.Txt前地盤反力係数));
+    Txt前ヤング係数->SetText(Q(t.Txt前ヤング係数));
+    Txt継手I->SetText(Q(t.Txt継手I));
+    Txt継手地盤反力係数->SetText(Q(t.Txt継手地盤反力係数));
     EnableFrontBoxesForDesignStandard();
 
-    Fill(*Cmbタイ材, {"SS400", "SS490", "高張力鋼490", "高張力鋼590", "高張力鋼690", "高張力鋼740"});
-    Cmbタイ材->SetListIndex(4);
-    Txtタイ材腐食代->SetText(QStringLiteral("1.50"));
-    TxtTRL->SetText(QStringLiteral("+2.50"));
+    FillFrom(*Cmbタイ材, SteelGradeTexts(SteelMember::TieRod));
+    Cmbタイ材->SetText(Q(t.Cmbタイ材));
+    Txtタイ材腐食代->SetText(Q(t.Txtタイ材腐食代));
+    TxtTRL->SetText(Q(t.TxtTRL));
     WriteFixed3(*Txtタイ材取付一本, SheetPileWidth);
     Fill(*Cmbタイ材間隔, {"2", "4", "6", "8"});
-    Cmbタイ材間隔->SetListIndex(1);
+    Cmbタイ材間隔->SetText(Q(t.Cmbタイ材間隔));
     const double spacing = Value(Cmbタイ材間隔->Text()) * Value(Txtタイ材取付一本->Text());
     if (std::isfinite(spacing))
         WriteFixed3(*Txtタイ材取付間隔, RoundHalfUp(spacing, 3));
 
-    Cmb腹起し->SetListIndex(8);
+    Cmb腹起し->SetText(Q(t.Cmb腹起し));
     LookupWaleChannelSection(S(Cmb腹起し->Text()));
     WriteNumber(*Txt腹Z, WaleModulus);
 
-    Opn港研C->SetValue(true);
-    Opn港研S->SetValue(false);
-    Opnチャン->SetValue(false);
-    Cmb控え工形式->SetListIndex(1);
-    Txt控え腐食代->SetText(QStringLiteral("1.00"));
-    Txt控え弾性係数->SetText(QStringLiteral("200"));
-    Fill(*Cmb控え工記号, {"SHK400", "SHK400M", "SHK490M"});
-    Cmb控え工記号->SetListIndex(0);
+    Opn港研C->SetValue(t.Opn港研C);
+    Opn港研S->SetValue(t.Opn港研S);
+    Opnチャン->SetValue(t.Opnチャン);
+    Cmb控え工形式->SetText(Q(t.Cmb控え工形式));
+    Txt控え腐食代->SetText(Q(t.Txt控え腐食代));
+    Txt控え弾性係数->SetText(Q(t.Txt控え弾性係数));
+    FillFrom(*Cmb控え工記号, SteelGradeTexts(SteelMember::HBeam));
+    Cmb控え工記号->SetText(Q(t.Cmb控え工記号));
     FillFrom(*Cmb控え使用杭, HBeamPileSizes());
     Cmb控え使用杭->AddItem(kOtherSize);
-    Cmb控え使用杭->SetListIndex(15);
-    Txt控え工天端高->SetText(QStringLiteral("+3.00"));
-    Txt控え許容変位常->SetText(QStringLiteral("5.0"));
-    Txt控え許容変位地->SetText(QStringLiteral("10.0"));
+    Cmb控え使用杭->SetText(Q(t.Cmb控え使用杭));
+    Txt控え工天端高->SetText(Q(t.Txt控え工天端高));
+    Txt控え許容変位常->SetText(Q(t.Txt控え許容変位常));
+    Txt控え許容変位地->SetText(Q(t.Txt控え許容変位地));
     ListedHBeamValues();
 }
 
@@ -809,7 +814,7 @@ void Frm控え矢板::Opn鋼矢板_Click()
     Cmb前t->SetVisible(false);
     FillFrom(*Cmb前矢板種類, SteelSheetPileTypes());
     Cmb前矢板種類->SetListIndex(7);
-    Fill(*Cmb前矢板記号, {"SY295", "SY390"});
+    FillFrom(*Cmb前矢板記号, SteelGradeTexts(SteelMember::SheetPile));
     Cmb前矢板記号->SetListIndex(0);
     Enable(Cmb継手種類, false);
     Enable(Txt前腐食代, false);
@@ -830,7 +835,7 @@ void Frm控え矢板::Opn鋼管矢板_Click()
     Cmb前t->SetVisible(true);
     FillFrom(*Cmb前t, PipeThicknessEntries(ValueOfText(PipeDiameterPart(S(Cmb前矢板種類->Text())))));
     Cmb前t->SetListIndex(0);
-    Fill(*Cmb前矢板記号, {"SKY400", "SKY490"});
+    FillFrom(*Cmb前矢板記号, SteelGradeTexts(SteelMember::PipeSheetPile));
     Cmb前矢板記号->SetListIndex(0);
     Enable(Txt前腐食代, true);
     Enable(Cmb継手種類, true);
@@ -894,7 +899,7 @@ void Frm控え矢板::Cmb控え工形式_Click()
 {
     const QString type = Cmb控え工形式->Text();
     if (type == kHBeam) {
-        Fill(*Cmb控え工記号, {"SHK400", "SHK400M", "SHK490M"});
+        FillFrom(*Cmb控え工記号, SteelGradeTexts(SteelMember::HBeam));
         Cmb控え工記号->SetListIndex(0);
         ShowAnchorPipeBoxes(false);
         Cmb控え使用杭->SetVisible(true);
@@ -904,7 +909,7 @@ void Frm控え矢板::Cmb控え工形式_Click()
         ListedHBeamValues();
         ShowHSizeBoxes(false);
     } else if (type == kSteelPipe) {
-        Fill(*Cmb控え工記号, {"SKK400", "SKK490"});
+        FillFrom(*Cmb控え工記号, SteelGradeTexts(SteelMember::PipePile));
         Cmb控え工記号->SetListIndex(0);
         Cmb控え使用杭->SetVisible(false);
         ShowAnchorPipeBoxes(true);
@@ -913,7 +918,7 @@ void Frm控え矢板::Cmb控え工形式_Click()
         AnchorPipeValues();
         ShowHSizeBoxes(false);
     } else if (type == kSheetPile) {
-        Fill(*Cmb控え工記号, {"SY295", "SY390"});
+        FillFrom(*Cmb控え工記号, SteelGradeTexts(SteelMember::SheetPile));
         Cmb控え工記号->SetListIndex(0);
         ShowAnchorPipeBoxes(false);
         Cmb控え使用杭->SetVisible(true);

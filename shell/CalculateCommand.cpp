@@ -39,8 +39,12 @@ QString BackupRestoreFailedText(const QString& backupPath)
            backupPath;
 }
 
-void RunCalculateCommand()
+void RunCalculateCommand(CalculateStageObserver* stages)
 {
+    auto reached = [stages](std::string_view stage) {
+        if (stages)
+            stages->Reached(stage);
+    };
     MDIFrmMain& main = MainWindow();
     // A stage left over from an earlier command must not steer this one's error path.
     ExcelStage = 0;
@@ -72,8 +76,8 @@ void RunCalculateCommand()
         Dialogs().MessageBox(guard.refusal(), message_style::Exclamation);
         return;
     }
-    calculate_stage::Reached(calculate_stage::BackupMade);
-    calculate_stage::Reached(calculate_stage::FolderProbed);
+    reached(calculate_stage::BackupMade);
+    reached(calculate_stage::FolderProbed);
 
     BusyPointer pointer;
     ProjectKind* const kind = FindProjectKind(CalcKind);
@@ -88,21 +92,21 @@ void RunCalculateCommand()
                 RestoreProjectFile(guard);
                 return;
             }
-            calculate_stage::Reached(calculate_stage::Validated);
+            reached(calculate_stage::Validated);
 
             ExcelApp = std::make_shared<office::ExcelApplication>();
             workbookAppCreated = true;
             kind->Run();
-            calculate_stage::Reached(calculate_stage::Saved);
+            reached(calculate_stage::Saved);
 
             main.SetStatusText(QString());
             SetBusyPicture(false);
-            main.ApplyUiState(kind->CalculatedEvent());
+            main.ApplyUiState(UiEvent::Calculated);
         }
         // Saved, or (a kind without calculation, 2, the cantilever sheet
         // pile) nothing replaced: the backup copy has done its work.
         guard.Discard();
-        calculate_stage::Reached(calculate_stage::Finished);
+        reached(calculate_stage::Finished);
 
         PreviewOpenCount = 0;
         if (kind)

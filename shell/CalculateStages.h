@@ -1,9 +1,8 @@
 #pragma once
 // The points a Calculate run passes, for tests that stop or kill the program
-// at a chosen one and look at what is left on disk. Nothing is called when
-// no observer is set.
+// at a chosen one and look at what is left on disk. A test hands its
+// observer to RunCalculateCommand; the menu's Calculate passes none.
 
-#include <functional>
 #include <string_view>
 
 namespace calculate_stage {
@@ -12,12 +11,10 @@ inline constexpr std::string_view FolderProbed = "folder-probed";  // the projec
 inline constexpr std::string_view Validated = "validated";         // the input passed its checks
 inline constexpr std::string_view Saved = "saved";                 // the new workbook replaced the project file
 inline constexpr std::string_view Finished = "finished";           // the backup copy is gone, the run is over
-
-inline std::function<void(std::string_view stage)> observer;
-
-inline void Reached(std::string_view stage)
-{
-    if (observer)
-        observer(stage);
-}
 }  // namespace calculate_stage
+
+class CalculateStageObserver {
+public:
+    virtual ~CalculateStageObserver() = default;
+    virtual void Reached(std::string_view stage) = 0;
+};

@@ -74,8 +74,8 @@ void TakePath(const FileDialogResult& result, bool keepExistingName)
     CurrentFileTitle = path.isEmpty() ? std::string() : QFileInfo(path).fileName().toStdString();
 }
 
-// The kind stored in the workbook; only the kinds this program saves are
-// accepted, so a foreign or damaged workbook never opens half-read.
+// The kind stored in the workbook; only the kinds registered with this
+// program are accepted, so a foreign or damaged workbook never opens half-read.
 std::int16_t SavedKind(const office::CellValue& value)
 {
     return static_cast<std::int16_t>(project_reader::SavedKindNumber(value));
@@ -171,12 +171,10 @@ void MDIFrmMain::MnuOpen_Click()
         CalcKind = kind;
         FileOnDisk = true;
         ProjectKind* const projectKind = FindProjectKind(kind);
-        if (!projectKind)
-            throw office::WorkbookError("projects of this kind cannot be opened by this build");
         projectKind->ReadSavedInput();
         SetStatusText(QString());
         SetBusyPicture(false);
-        ApplyUiState(projectKind->OpenedEvent());
+        ApplyUiState(UiEvent::Opened);
         projectKind->ShowWindow();
     } catch (const std::exception&) {
         OpenErrorPath();

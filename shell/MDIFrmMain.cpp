@@ -1,6 +1,6 @@
 #include "shell/MDIFrmMain.h"
 
-#include "earth_pressure/core/ReportSheets.h"
+#include "shell/ProjectKind.h"
 #include "shell/ToolbarPictures.h"
 #include "shell/controls/FocusChecks.h"
 #include "shell/core/ProjectState.h"
@@ -19,18 +19,19 @@
 #include <QToolBar>
 #include <QToolButton>
 
-const QStringList& PreviewSheetNames()
+namespace {
+
+// The kind whose sheets the preview submenu of that object name offers;
+// nullptr for a submenu no registered kind fills (自立式矢板).
+const ProjectKind* KindOfPreviewMenu(const QString& menuName)
 {
-    static const QStringList names = [] {
-        QStringList list;
-        for (const char* sheet : earth_pressure::kReportSheets)
-            list << QString::fromUtf8(sheet);
-        list << QStringLiteral("モーメント") << QStringLiteral("根入長") << QStringLiteral("支点反力及び曲げモーメント")
-             << QStringLiteral("タイ材") << QStringLiteral("腹起し") << QStringLiteral("控え工") << QStringLiteral("総括");
-        return list;
-    }();
-    return names;
+    for (const ProjectKind* kind : ProjectKinds())
+        if (kind->UiState().previewMenu == menuName)
+            return kind;
+    return nullptr;
 }
+
+}  // namespace
 
 MDIFrmMain::MDIFrmMain()
 {
@@ -101,19 +102,24 @@ void MDIFrmMain::BuildMenus()
     MnuJYaitaMenu = MnuPreviewMenu->addMenu(QStringLiteral("自立式矢板"));
     MnuJYaita = MnuJYaitaMenu->menuAction();
     MnuJYaita->setObjectName(QStringLiteral("MnuJYaita"));
-    static const char* razavNames[] = {"MnuRazavCalCod", "MnuRazavCalRes", "MnuRazavCalResJ"};
-    static const char* hikaeNames[] = {"HikaeCalCod", "HikaeCalRazav", "HikaeCalRazavJ", "HikaeMo", "HikaeCalNe",
-                                       "HikaeCalMage", "HikaeCalTai", "HikaeCalHara", "HikaeCalHikae", "HikaeSoukatu"};
-    for (int i = 0; i < 3; ++i) {
-        QAction* a = item(MnuRazavMenu, razavNames[i], PreviewSheetNames()[i]);
-        connect(a, &QAction::triggered, this, [this, i] { PreviewItem_Click(i + 1); });
-        MnuRazavItems.push_back(a);
-    }
-    for (int i = 0; i < 10; ++i) {
-        QAction* a = item(MnuHYaitaMenu, hikaeNames[i], PreviewSheetNames()[i]);
-        connect(a, &QAction::triggered, this, [this, i] { PreviewItem_Click(i + 1); });
-        MnuHYaitaItems.push_back(a);
-    }
+    // Each kind's submenu offers its report sheets; an item previews the
+    // sheet of its place in the open project's list.
+    auto fillPreviewMenu = [this, &item](QMenu* submenu, std::vector<QAction*>& items) {
+        const ProjectKind* kind = KindOfPreviewMenu(submenu->menuAction()->objectName());
+        if (!kind)
+            return;
+        const KindUiState ui = kind->UiState();
+        const QStringList sheets = kind->PreviewSheets();
+        for (int i = 0; i < sheets.size(); ++i) {
+            const char* name = static_cast<std::size_t>(i) < ui.previewItems.size() ? ui.previewItems[i] : "";
+            QAction* a = item(submenu, name, sheets[i]);
+            connect(a, &QAction::triggered, this, [this, i] { PreviewItem_Click(i + 1); });
+            items.push_back(a);
+        }
+    };
+    fillPreviewMenu(MnuRazavMenu, MnuRazavItems);
+    fillPreviewMenu(MnuHYaitaMenu, MnuHYaitaItems);
+    fillPreviewMenu(MnuJYaitaMenu, MnuJYaitaItems);
 
     MnuHelp = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
     MnuHelp->setObjectName(QStringLiteral("MnuHelp"));
@@ -348,17 +354,15 @@ bool MDIFrmMain::ButtonPressed(const QString& key) const
     return a && a->isChecked();
 }
 
-void MDIFrmMain::FillPreviewDropdown(int count)
+void MDIFrmMain::FillPreviewDropdown(const QStringList& sheets)
 {
     QMenu* menu = ButtonMenu(toolbar_key::Print);
     if (!menu)
         return;
     menu->clear();
-    for (int i = 0; i < count && i < PreviewSheetNames().size(); ++i) {
-        QAction* a = menu->addAction(PreviewSheetNames()[i]);
-        connect(a, &QAction::triggered, this, [this, i, text = PreviewSheetNames()[i]] {
-            Toolbar1_ButtonMenuClick(i + 1, text);
-        });
+    for (int i = 0; i < sheets.size(); ++i) {
+        QAction* a = menu->addAction(sheets[i]);
+        connect(a, &QAction::triggered, this, [this, i, text = sheets[i]] { Toolbar1_ButtonMenuClick(i + 1, text); });
     }
 }
 
@@ -404,11 +408,18 @@ void MDIFrmMain::ApplyUiState(UiEvent event, const QString& closingWindowKey)
     auto on = [](QAction* a, bool enabled) { a->setEnabled(enabled); };
     auto button = [this](int index) { return ToolbarButton(index); };
     auto captionIsPath = [this] { setWindowTitle(QString::fromStdString(CurrentFilePath)); };
-    auto previewMenus = [&](bool razav, bool hYaita) {
+    const ProjectKind* kind = FindProjectKind(CalcKind);
+    // The preview submenu of the project's kind, and no other.
+    auto previewMenus = [&](const KindUiState& ui) {
         on(MnuPreview, true);
-        on(MnuRazav, razav);
-        on(MnuHYaita, hYaita);
-        on(MnuJYaita, false);
+        for (QAction* submenu : {MnuRazav, MnuHYaita, MnuJYaita})
+            on(submenu, submenu->objectName() == ui.previewMenu);
+    };
+    auto windowButtons = [&](const KindUiState& ui, const QString& pressed) {
+        button(8)->setVisible(ui.windowButtons);
+        button(9)->setVisible(ui.windowButtons);
+        if (!pressed.isEmpty())
+            SetButtonPressed(pressed, true);
     };
 
     switch (event) {
@@ -443,17 +454,11 @@ void MDIFrmMain::ApplyUiState(UiEvent event, const QString& closingWindowKey)
             on(a, false);
         break;
     }
-    case UiEvent::NewProjectKind0:
-        button(8)->setVisible(false);
-        button(9)->setVisible(false);
-        FillPreviewDropdown(3);
-        captionIsPath();
-        break;
-    case UiEvent::NewProjectKind1:
-        button(8)->setVisible(true);
-        SetButtonPressed(toolbar_key::EarthPressure, true);
-        button(9)->setVisible(true);
-        FillPreviewDropdown(10);
+    case UiEvent::NewProject:
+        if (!kind)
+            break;
+        windowButtons(kind->UiState(), kind->UiState().pressedAfterNew);
+        FillPreviewDropdown(kind->PreviewSheets());
         captionIsPath();
         break;
     case UiEvent::EarthPressureWindowLoaded:
@@ -467,30 +472,27 @@ void MDIFrmMain::ApplyUiState(UiEvent event, const QString& closingWindowKey)
         SetButtonPressed(toolbar_key::SheetPile, true);
         InputWindowOpen = true;
         break;
-    case UiEvent::OpenedKind0:
-    case UiEvent::OpenedKind1: {
-        const bool anchored = event == UiEvent::OpenedKind1;
+    case UiEvent::Opened: {
+        if (!kind)
+            break;
+        const KindUiState ui = kind->UiState();
         for (QAction* a : {MnuSave, MnuSaveAs, MnuClose, MnuCalculate})
             on(a, true);
-        previewMenus(!anchored, anchored);
+        previewMenus(ui);
         for (int i : {3, 4, 5})
             on(button(i), true);
-        button(8)->setVisible(anchored);
-        button(9)->setVisible(anchored);
-        if (anchored)
-            SetButtonPressed(toolbar_key::SheetPile, true);
-        FillPreviewDropdown(anchored ? 10 : 3);
+        windowButtons(ui, ui.pressedAfterOpen);
+        FillPreviewDropdown(kind->PreviewSheets());
         captionIsPath();
         break;
     }
-    case UiEvent::CalculatedKind0:
-    case UiEvent::CalculatedKind1: {
-        const bool anchored = event == UiEvent::CalculatedKind1;
-        previewMenus(!anchored, anchored);
+    case UiEvent::Calculated:
+        if (!kind)
+            break;
+        previewMenus(kind->UiState());
         on(button(3), true);
         on(button(5), true);
         break;
-    }
     case UiEvent::SavedAs:
         for (QAction* a : {MnuPreview, MnuRazav, MnuHYaita, MnuJYaita})
             on(a, false);

@@ -58,14 +58,15 @@ public:
     QAction* MnuOther3 = nullptr;
     QMenu* MnuPreviewMenu = nullptr;   // "EXCEL印刷プレビュー"
     QAction* MnuPreview = nullptr;     // its item in CalAndPri (enabled state)
-    QMenu* MnuRazavMenu = nullptr;     // "土圧": items 1 to 3
+    QMenu* MnuRazavMenu = nullptr;     // "土圧": the earth-pressure kind's sheets
     QAction* MnuRazav = nullptr;
-    QMenu* MnuHYaitaMenu = nullptr;    // "控え式矢板(直杭)": items 1 to 10
+    QMenu* MnuHYaitaMenu = nullptr;    // "控え式矢板(直杭)": the anchored-wall kind's sheets
     QAction* MnuHYaita = nullptr;
-    QMenu* MnuJYaitaMenu = nullptr;    // "自立式矢板": no items
+    QMenu* MnuJYaitaMenu = nullptr;    // "自立式矢板": the cantilever kind's sheets, none while it has no kind
     QAction* MnuJYaita = nullptr;
     std::vector<QAction*> MnuRazavItems;   // MnuRazavCalCod, MnuRazavCalRes, MnuRazavCalResJ
     std::vector<QAction*> MnuHYaitaItems;  // HikaeCalCod ... HikaeSoukatu
+    std::vector<QAction*> MnuJYaitaItems;
     QAction* ZelmorWeb = nullptr;
     QAction* MnuSupportQ = nullptr;
     QAction* MnuOther4 = nullptr;
@@ -91,8 +92,8 @@ public:
     QMenu* ButtonMenu(const QString& key) const;
     void SetButtonPressed(const QString& key, bool pressed);
     bool ButtonPressed(const QString& key) const;
-    // Clears the dropdown of button 5 and fills it with preview items 1 to count.
-    void FillPreviewDropdown(int count);
+    // Clears the dropdown of button 5 and fills it with these sheets' items.
+    void FillPreviewDropdown(const QStringList& sheets);
 
     // ---- status bar
     QStatusBar* StatusBar1 = nullptr;

@@ -25,7 +25,7 @@ void OpenNewProjectInputWindow(int kind)
     // starts in the earth-pressure window.
     ProjectKind* projectKind = FindProjectKind(kind);
     if (!projectKind)
-        projectKind = FindProjectKind(0);
+        projectKind = FindProjectKindOfWindow(toolbar_key::EarthPressure);
     if (projectKind)
         projectKind->StartNewProject();
 }

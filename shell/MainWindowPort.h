@@ -14,17 +14,16 @@ class QMdiArea;
 class QWidget;
 
 // The events after which menu items and toolbar buttons change state. All
-// the switching lives in MDIFrmMain::ApplyUiState, one row per event.
+// the switching lives in MDIFrmMain::ApplyUiState, one row per event. After
+// New, Open and Calculate the open project's kind (CalcKind) adds its own
+// part (ProjectKind::UiState).
 enum class UiEvent {
     MainWindowLoaded,
-    NewProjectKind0,            // new-project dialog: earth pressure chosen
-    NewProjectKind1,            // new-project dialog: anchored sheet pile chosen
+    NewProject,                 // new-project dialog: a kind with a calculation chosen
     EarthPressureWindowLoaded,
     AnchoredWallWindowLoaded,   // the caller also hides the earth-pressure window
-    OpenedKind0,
-    OpenedKind1,
-    CalculatedKind0,
-    CalculatedKind1,
+    Opened,
+    Calculated,
     SavedAs,
     InputWindowClosed,          // pass the toolbar key of the closing window ("土圧" or "矢板")
 };
@@ -40,9 +39,6 @@ inline const QString Help = QStringLiteral("ヘルプ");
 inline const QString EarthPressure = QStringLiteral("土圧");
 inline const QString SheetPile = QStringLiteral("矢板");
 }  // namespace toolbar_key
-
-// The ten result sheets in preview order (item index = position + 1).
-const QStringList& PreviewSheetNames();
 
 class MainWindowPort {
 public:

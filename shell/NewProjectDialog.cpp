@@ -2,6 +2,7 @@
 
 #include "shell/MDIFrmMain.h"
 #include "shell/MainCommands.h"
+#include "shell/ProjectKind.h"
 #include "shell/core/ProjectState.h"
 
 #include <QGuiApplication>
@@ -67,11 +68,13 @@ Frm新規::Frm新規()
     Picture = new controls::PictureBox(this);
     Picture->SetBackColor(controls::colour::White);
     controls::MoveTwips(Picture, 250, 240, 7500, 2535);
-    const QString captions[] = {QStringLiteral("土圧計算"), QStringLiteral("控え式矢板計算"),
-                                QStringLiteral("自立式矢板計算")};
+    // Button i starts a project of kind i; the cantilever wall is offered
+    // before it calculates, so no kind of it is registered yet.
     const int lefts[] = {300, 2700, 5100};
     for (int i = 0; i < 3; ++i) {
-        auto* button = new controls::CommandButton(captions[i], Picture);
+        const ProjectKind* kind = FindProjectKind(i);
+        const QString caption = kind ? kind->Caption() : QStringLiteral("自立式矢板計算");
+        auto* button = new controls::CommandButton(caption, Picture);
         button->setObjectName(QStringLiteral("CmdCalKind%1").arg(i));
         button->SetPicture(KindPicture(i));
         controls::MoveTwips(button, lefts[i], 240, 2100, 2050);
@@ -103,9 +106,7 @@ void Frm新規::CmdCalKind_Click(int index)
 {
     Hide();
     CalcKind = static_cast<std::int16_t>(index);
-    if (index == 0)
-        MainWindow().ApplyUiState(UiEvent::NewProjectKind0);
-    else if (index == 1)
-        MainWindow().ApplyUiState(UiEvent::NewProjectKind1);
+    if (FindProjectKind(index))
+        MainWindow().ApplyUiState(UiEvent::NewProject);
     OpenNewProjectInputWindow(index);
 }

@@ -43,6 +43,14 @@ ProjectKind* FindProjectKind(int number)
     return it == Registry().end() ? nullptr : it->second.get();
 }
 
+ProjectKind* FindProjectKindOfWindow(const QString& windowKey)
+{
+    for (const auto& [number, kind] : Registry())
+        if (kind->WindowKey() == windowKey)
+            return kind.get();
+    return nullptr;
+}
+
 std::vector<ProjectKind*> ProjectKinds()
 {
     std::vector<ProjectKind*> kinds;

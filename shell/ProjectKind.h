@@ -13,6 +13,9 @@
 // An anchored-wall project shows the earth-pressure window too: its kind
 // reuses the earth-pressure steps (reading, checking, the earth-pressure
 // run) and adds its own window and design.
+//
+// The shell never asks which number a kind has: whatever differs between
+// kinds is described here, by the kind, and the shell applies it.
 
 #include <QString>
 #include <QStringList>
@@ -20,7 +23,21 @@
 #include <memory>
 #include <vector>
 
-enum class UiEvent;
+// What a kind changes in the main window after New, Open and Calculate;
+// MDIFrmMain::ApplyUiState applies it for the open project's kind.
+struct KindUiState {
+    // The toolbar buttons 土圧 and 矢板 that swap the project's input windows
+    // are shown (a kind with a window besides the earth-pressure window).
+    bool windowButtons = false;
+    // The one of them pressed after New and after Open; empty for none.
+    QString pressedAfterNew;
+    QString pressedAfterOpen;
+    // The submenu of "EXCEL印刷プレビュー" enabled after Open and Calculate
+    // (its object name), and the object names of its items, one for each of
+    // PreviewSheets() in that order.
+    QString previewMenu;
+    std::vector<const char*> previewItems;
+};
 
 class ProjectKind {
 public:
@@ -55,9 +72,12 @@ public:
     // Calculate, which reads ExcelStage to know how far the run got.
     virtual void Run() = 0;
 
-    // The UI states after Open and after a successful Calculate.
-    virtual UiEvent OpenedEvent() const = 0;
-    virtual UiEvent CalculatedEvent() const = 0;
+    // The main window's state for a project of this kind.
+    virtual KindUiState UiState() const = 0;
+    // The maximum of the progress bar while the project is read and run:
+    // 100, or 200 for a kind whose reading and run go on after the
+    // earth-pressure part on the same bar.
+    virtual int ProgressMaximum() const = 0;
     // What the user sees after a run that saved the project workbook: the
     // closing message "計算と保存が終わりました。", or a window of results.
     virtual void ShowRunEnd() = 0;
@@ -77,6 +97,9 @@ std::unique_ptr<ProjectKind> UnregisterProjectKind(int number);
 // The kind of that number; nullptr when none is registered (a kind without
 // calculation, such as 2, the cantilever sheet pile).
 ProjectKind* FindProjectKind(int number);
+// The first registered kind whose own window has that toolbar key; nullptr
+// when none has.
+ProjectKind* FindProjectKindOfWindow(const QString& windowKey);
 // The registered kinds in the order of their numbers.
 std::vector<ProjectKind*> ProjectKinds();
 

@@ -1,13 +1,13 @@
 #include "shell/ProjectReader.h"
 
-#include "earth_pressure/core/InputFields.h"
-#include "earth_pressure/core/ReportSheets.h"
 #include "numeric/NumberRules.h"
 #include "numeric/TypedInput.h"
 #include "office/AccessLayer.h"
 #include "office/ExcelApplication.h"
 #include "shell/MDIFrmMain.h"
+#include "shell/ProjectKind.h"
 #include "shell/ProjectWorkbook.h"
+#include "shell/core/ProjectFile.h"
 #include "shell/core/ProjectState.h"
 
 #include <QProgressBar>
@@ -41,8 +41,12 @@ office::CellValue SavedCell(std::string_view address)
 
 int SavedKindNumber(const office::CellValue& value)
 {
-    if (value.isNumber() && (value.number() == 0.0 || value.number() == 1.0) && !std::signbit(value.number()))
-        return static_cast<int>(value.number());
+    if (value.isNumber()) {
+        const double number = value.number();
+        if (!std::signbit(number) && number <= 32767.0 && number == std::floor(number)
+            && FindProjectKind(static_cast<int>(number)))
+            return static_cast<int>(number);
+    }
     throw office::WorkbookError("the workbook holds no calculation kind of this program");
 }
 
@@ -62,7 +66,7 @@ namespace {
 
 using namespace project_reader;
 
-using earth_pressure::kConditionSheet;
+using project_file::kConditionSheet;
 
 void Progress(int value)
 {
@@ -87,10 +91,17 @@ office::CellValue OpenDataWorkbook(const std::string& path)
     ShowAndActivateSheet(CurrentSheetName);
     UnprotectSheet(CurrentSheetName);
     Progress(20);
-    const office::CellValue kind = SavedCell(earth_pressure::kConditionKindCell);
+    const office::CellValue kind = SavedCell(project_file::kKindCell);
     ProtectSheet(CurrentSheetName);
-    // The anchored-wall reader carries the bar on from 100 to 200.
-    const bool zero = kind.isNumber() && kind.number() == 0.0;
-    main.ProgressBar1->setMaximum(zero ? 100 : 200);
+    // A kind whose reading goes on after the earth-pressure block carries the
+    // bar on from 100 to 200; a workbook of no known kind gets the longer bar
+    // until Open turns it down.
+    const ProjectKind* projectKind = nullptr;
+    try {
+        projectKind = FindProjectKind(SavedKindNumber(kind));
+    } catch (const office::WorkbookError&) {
+        projectKind = nullptr;
+    }
+    main.ProgressBar1->setMaximum(projectKind ? projectKind->ProgressMaximum() : 200);
     return kind;
 }

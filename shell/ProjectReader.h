@@ -24,9 +24,9 @@ namespace project_reader {
 // formula, a boolean, an error, a cell of a type it does not write or whose
 // tag and content disagree throws office::WorkbookError.
 office::CellValue SavedCell(std::string_view address);
-// The calculation kind a saved workbook holds: exactly the whole number 0 or
-// 1 as the program writes it (never rounded); anything else throws
-// office::WorkbookError.
+// The calculation kind a saved workbook holds: exactly the whole number of a
+// registered kind as the program writes it (never rounded); anything else
+// throws office::WorkbookError.
 int SavedKindNumber(const office::CellValue& value);
 // The value as text: a number in its shortest form, a text unchanged, "" for empty.
 QString PlainText(const office::CellValue& value);

@@ -40,7 +40,7 @@ void OpenPreviewCopy()
 void PreviewSheet(int itemIndex)
 {
     const ProjectKind* kind = FindProjectKind(CalcKind);
-    const QStringList sheets = kind ? kind->PreviewSheets() : PreviewSheetNames();
+    const QStringList sheets = kind ? kind->PreviewSheets() : QStringList();
     if (itemIndex < 1 || itemIndex > sheets.size())
         return;
     PreviewSheetAndClose(sheets[itemIndex - 1].toStdString());
@@ -99,8 +99,10 @@ void MDIFrmMain::Toolbar1_ButtonClick(const QString& key)
     } else if (key == toolbar_key::EarthPressure || key == toolbar_key::SheetPile) {
         // The two windows of a project other than earth pressure: the one
         // of the pressed button comes up, the other goes.
-        ProjectKind* earthPressure = FindProjectKind(0);
-        ProjectKind* own = CalcKind != 0 ? FindProjectKind(CalcKind) : nullptr;
+        ProjectKind* earthPressure = FindProjectKindOfWindow(toolbar_key::EarthPressure);
+        ProjectKind* own = FindProjectKind(CalcKind);
+        if (own && own->WindowKey() == toolbar_key::EarthPressure)
+            own = nullptr;
         if (key == toolbar_key::EarthPressure) {
             if (earthPressure)
                 earthPressure->ShowWindow();

@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "earth_pressure/core/DomainValues.h"
@@ -104,9 +103,5 @@ struct EarthPressureFormTexts {
 // layer count beyond the eight rows (after the eight rows have been read) or
 // beyond the 16-bit range, and where the coefficient formula has no value.
 void ReadEarthPressureInputTexts(const EarthPressureFormTexts& texts, EarthPressureVariables& vars);
-
-// The tie-rod level of an anchored-wall project, read each time the
-// sub-layer table compares with it.
-using TieRodLevelSource = std::function<double()>;
 
 }  // namespace earth_pressure

@@ -90,15 +90,14 @@ void CopyPassiveRow(const EarthPressureRow& active, EarthPressureRow& passive)
     passive.WallAngle = -active.WallAngle;
 }
 
-void BuildOrdinary(const EarthPressureVariables& v, int calcKind,
-                   const TieRodLevelSource& tieRodLevel, EarthPressureTable& t)
+void BuildOrdinary(const EarthPressureVariables& v, std::optional<double> tieRodLevel, EarthPressureTable& t)
 {
     const double rwl = v.ResidualWaterLevel;
     CutList cuts{};
     int lastIndex;
-    const bool tieRodCut = calcKind == 1 && tieRodLevel() != rwl;
+    const bool tieRodCut = tieRodLevel && *tieRodLevel != rwl;
     if (tieRodCut) {
-        cuts = {std::max(tieRodLevel(), rwl), std::min(tieRodLevel(), rwl), v.LowWaterLevel,
+        cuts = {std::max(*tieRodLevel, rwl), std::min(*tieRodLevel, rwl), v.LowWaterLevel,
                 v.SeabedLevel, kCutSentinel, kCutSentinel, kCutSentinel, kCutSentinel};
         lastIndex = 4;
     } else {
@@ -237,8 +236,7 @@ int SplitAtHydroPitch(const EarthPressureVariables& v, EarthPressureTable& t, in
     return rows;
 }
 
-void BuildSeismic(const EarthPressureVariables& v, int calcKind,
-                  const TieRodLevelSource& tieRodLevel, EarthPressureTable& t)
+void BuildSeismic(const EarthPressureVariables& v, std::optional<double> tieRodLevel, EarthPressureTable& t)
 {
     if (v.Standard != DesignStandard::Port) {
         const int count = t.RowCount(0, 0);
@@ -260,20 +258,20 @@ void BuildSeismic(const EarthPressureVariables& v, int calcKind,
         int n = 0;
         auto push = [&](double level) { cuts[checked::Index(n++, cuts.size())] = level; };
         const bool withHydro = hwl != rwl;
-        const bool withTieRod =
-            calcKind == 1 && tieRodLevel() != rwl && tieRodLevel() != hwl;
-        if (withTieRod && withHydro && tieRodLevel() > hwl) {
-            push(tieRodLevel());
+        const bool withTieRod = tieRodLevel && *tieRodLevel != rwl && *tieRodLevel != hwl;
+        const double trl = tieRodLevel.value_or(0.0);
+        if (withTieRod && withHydro && trl > hwl) {
+            push(trl);
         }
         if (withHydro) {
             push(hwl);
         }
-        if (withTieRod && tieRodLevel() > rwl && !(withHydro && tieRodLevel() > hwl)) {
-            push(tieRodLevel());
+        if (withTieRod && trl > rwl && !(withHydro && trl > hwl)) {
+            push(trl);
         }
         push(rwl);
-        if (withTieRod && tieRodLevel() < rwl) {
-            push(tieRodLevel());
+        if (withTieRod && trl < rwl) {
+            push(trl);
         }
         push(v.LowWaterLevel);
         push(v.SeabedLevel);
@@ -577,12 +575,11 @@ bool IsCohesiveAtReferenceDepth(const EarthPressureVariables& v)
     return false;
 }
 
-void BuildEarthPressureSublayerTable(const EarthPressureVariables& vars, int calcKind,
-                                     const TieRodLevelSource& tieRodLevel,
+void BuildEarthPressureSublayerTable(const EarthPressureVariables& vars, std::optional<double> tieRodLevel,
                                      EarthPressureTable& table)
 {
-    BuildOrdinary(vars, calcKind, tieRodLevel, table);
-    BuildSeismic(vars, calcKind, tieRodLevel, table);
+    BuildOrdinary(vars, tieRodLevel, table);
+    BuildSeismic(vars, tieRodLevel, table);
 }
 
 void ComputeEarthPressureLayers(const EarthPressureVariables& vars, EarthPressureTable& table)

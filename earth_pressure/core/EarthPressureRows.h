@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "earth_pressure/core/EarthPressureInput.h"
@@ -73,11 +74,9 @@ private:
 };
 
 // Cuts the soil column into rows for all four (case, side) pairs.
-// calcKind 1 also cuts at the tie-rod level, read through tieRodLevel each
-// time it is compared. Throws CalcError when a side would need a 32nd row or a
+// An anchored wall's tie-rod level, when given, is one more cut. Throws CalcError when a side would need a 32nd row or a
 // cut level lies below the deepest layer.
-void BuildEarthPressureSublayerTable(const EarthPressureVariables& vars, int calcKind,
-                                     const TieRodLevelSource& tieRodLevel,
+void BuildEarthPressureSublayerTable(const EarthPressureVariables& vars, std::optional<double> tieRodLevel,
                                      EarthPressureTable& table);
 
 // Stresses, coefficients, pressures and failure angles of every row. Must run

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "earth_pressure/core/EarthPressureInput.h"
+#include "shell/core/ProjectFile.h"
 
 namespace earth_pressure {
 
@@ -95,8 +96,8 @@ std::string LayerControlName(const LayerField& field, int row);
 
 // "Condition": the kind of the calculation, the first row of the layers and
 // the caption row above them.
-inline constexpr const char* kConditionKindCell = "B2";
-inline constexpr const char* kConditionKindCaption = "計算の種類 (0 土圧, 1 控え式矢板)";
+inline constexpr const char* kConditionKindCell = project_file::kKindCell;
+inline constexpr const char* kConditionKindCaption = project_file::kKindCaption;
 inline constexpr int kConditionFirstLayerRow = 32;
 inline constexpr int kConditionLayerCaptionRow = 31;
 inline constexpr const char* kConditionLayerCaption = "土層";

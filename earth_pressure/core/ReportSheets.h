@@ -4,13 +4,15 @@
 // trims them, the reader finds the saved input in one of them and the main
 // window previews the report sheets in this order.
 
+#include "shell/core/ProjectFile.h"
+
 namespace earth_pressure {
 
 inline constexpr const char* kConditionsSheet = "計算条件と計算式";
 inline constexpr const char* kNormalSheet = "土圧計算(常時)";
 inline constexpr const char* kSeismicSheet = "土圧計算(地震時)";
 // The saved input, hidden and protected (the anchored wall keeps its block there too).
-inline constexpr const char* kConditionSheet = "Condition";
+inline constexpr const char* kConditionSheet = project_file::kConditionSheet;
 // The template's cover sheet, deleted by every run.
 inline constexpr const char* kIntroSheet = "INTRO";
 

@@ -388,11 +388,9 @@ void DesignByChang(SheetEdits& e, AnchoredWallRecords& rec, const AnchorageGroun
 
 AnchorAllowables AnchorAllowableStress(const std::string& grade)
 {
-    if (grade == "SKK400" || grade == "SHK400" || grade == "SHK400M") return {140, 210};
-    if (grade == "SKK490" || grade == "SHK490M") return {185, 278};
-    if (grade == "SY295") return {180, 290};
-    if (grade == "SY390") return {235, 353};
-    return {0, 0};
+    const SteelGrade* g =
+        FindSteelGrade(grade, {SteelMember::PipePile, SteelMember::HBeam, SteelMember::SheetPile});
+    return g ? g->allow : AnchorAllowables{};
 }
 
 double AnchorSectionWidth(const AnchoredWallInputs& in, const AnchoredWallFormTexts& window)

@@ -8,15 +8,13 @@
 // No Qt, no workbook.
 
 #include "earth_pressure/core/EarthPressureRows.h"
+#include "materials/SteelGrades.h"
 #include "sheet_pile_design/core/AnchoredWallRecords.h"
 #include "sheet_pile_design/core/SheetEdits.h"
 
 namespace sheet_pile_design {
 
-struct AnchorAllowables {
-    double normal = 0;   // N/mm2
-    double seismic = 0;
-};
+using AnchorAllowables = SteelAllowables;
 
 // Allowable bending stress of the anchorage steel; a grade outside the table
 // gives 0/0 (and so "N.G" for any positive stress).

@@ -197,7 +197,7 @@ struct ResultSummary {
     double ResTieAllowNormal = 0;
     double ResTieStressSeismic = 0;
     double ResTieAllowSeismic = 0;
-    std::string ResWaleGrade;          // "SS400"
+    std::string ResWaleGrade;          // the wale's steel (WaleSteelGrade)
     std::string ResWaleSection;
     double ResWaleStressNormal = 0;
     double ResWaleAllowNormal = 0;     // 140

@@ -92,15 +92,8 @@ void TidyTables(SheetEdits& s, int e0, int e1)
 
 AllowableStress FrontPileAllowableStress(const std::string& grade)
 {
-    if (grade == "SY295")
-        return {180, 290};
-    if (grade == "SY390")
-        return {235, 353};
-    if (grade == "SKY400")
-        return {140, 210};
-    if (grade == "SKY490")
-        return {185, 278};
-    return {0, 0};
+    const SteelGrade* g = FindSteelGrade(grade, {SteelMember::SheetPile, SteelMember::PipeSheetPile});
+    return g ? g->allow : AllowableStress{};
 }
 
 SheetEdits CalcTieReactionAndMaxMoment(AnchoredWallRecords& records, const EarthPressureBasis& basis)

@@ -7,16 +7,15 @@
 
 #include "sheet_pile_design/core/AnchoredWallRecords.h"
 #include "sheet_pile_design/core/DesignBasis.h"
+#include "materials/SteelGrades.h"
 #include "sheet_pile_design/core/SheetEdits.h"
 
 namespace sheet_pile_design {
 
-// Allowable bending stress of the front wall by steel grade, N/mm2,
-// ordinary and seismic; 0 for a grade not in the table.
-struct AllowableStress {
-    double normal = 0;
-    double seismic = 0;
-};
+// Allowable bending stress of the front wall by steel grade (a sheet-pile or
+// pipe-sheet-pile grade of the steel-grade table), N/mm2, ordinary and
+// seismic; 0 for a grade not in the table.
+using AllowableStress = SteelAllowables;
 AllowableStress FrontPileAllowableStress(const std::string& grade);
 
 // Reads OmegaKh left by the embedment step (port standard). Fills the force

@@ -29,20 +29,14 @@ double ChosenDiameter(double dn, double ds) { return std::floor(std::max(dn, ds)
 
 TieRodAllowables TieRodAllowableStress(const std::string& grade)
 {
-    if (grade == "SS400") return {94, 141};
-    if (grade == "SS490") return {110, 165};
-    if (grade == "高張力鋼490") return {130, 195};
-    if (grade == "高張力鋼590") return {156, 234};
-    if (grade == "高張力鋼690") return {176, 254};
-    if (grade == "高張力鋼740") return {216, 324};
-    return {0, 0};
+    const SteelGrade* g = FindSteelGrade(grade, {SteelMember::TieRod});
+    return g ? g->allow : TieRodAllowables{};
 }
 
 TieRodAllowables TieRodReducedAllowableStress(const std::string& grade, TieRodAllowables unreduced)
 {
-    if (grade == "SS400") return {86, 129};
-    if (grade == "SS490") return {102, 153};
-    return unreduced;
+    const SteelGrade* g = FindSteelGrade(grade, {SteelMember::TieRod});
+    return g && g->thickRod.normal > 0 ? g->thickRod : unreduced;
 }
 
 SheetEdits DesignTieRod(AnchoredWallRecords& records)
@@ -90,9 +84,10 @@ SheetEdits DesignTieRod(AnchoredWallRecords& records)
 
     double d = ChosenDiameter(required[0], required[1]);
     e.Set(L::Chosen, d);
-    // Thick rods of the two mild steels get lower allowables; the sizing is
+    // Thick rods of the mild steels get lower allowables; the sizing is
     // redone once with them and the new diameter is not tested again.
-    if (d > 40 && (in.TieRodGrade == "SS400" || in.TieRodGrade == "SS490")) {
+    const SteelGrade* grade = FindSteelGrade(in.TieRodGrade, {SteelMember::TieRod});
+    if (d > 40 && grade && grade->thickRod.normal > 0) {
         allow = TieRodReducedAllowableStress(in.TieRodGrade, allow);
         e.Set(L::AllowNormal, allow.normal);
         e.Set(L::AllowSeismic, allow.seismic);

@@ -6,20 +6,19 @@
 //
 // No Qt, no workbook.
 
+#include "materials/SteelGrades.h"
 #include "sheet_pile_design/core/AnchoredWallRecords.h"
 #include "sheet_pile_design/core/SheetEdits.h"
 
 namespace sheet_pile_design {
 
-struct TieRodAllowables {
-    double normal = 0;   // N/mm2
-    double seismic = 0;
-};
+using TieRodAllowables = SteelAllowables;
 
-// Allowable tensile stress of a grade (exact text); any other text gives 0/0.
+// Allowable tensile stress of a tie-rod grade of the steel-grade table
+// (exact text); any other text gives 0/0.
 TieRodAllowables TieRodAllowableStress(const std::string& grade);
-// The lower allowables of "SS400" and "SS490" for rods thicker than 40 mm;
-// other grades keep theirs.
+// The lower allowables the table gives a grade for rods thicker than 40 mm;
+// grades without them keep theirs.
 TieRodAllowables TieRodReducedAllowableStress(const std::string& grade, TieRodAllowables unreduced);
 
 // Runs the tie-rod step on the records and returns the cells of "タイ材".

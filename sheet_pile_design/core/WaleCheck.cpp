@@ -1,5 +1,6 @@
 #include "sheet_pile_design/core/WaleCheck.h"
 
+#include "materials/SteelGrades.h"
 #include "numeric/NumberRules.h"
 #include "sheet_pile_design/core/TieWaleAnchorageLayout.h"
 
@@ -15,11 +16,12 @@ SheetEdits CheckWaleBending(AnchoredWallRecords& records)
     SheetEdits e{L::kSheet, {}};
 
     sum.ResWaleSection = in.WaleSection;
-    sum.ResWaleGrade = "SS400";
+    const SteelGrade& steel = WaleSteelGrade();
+    sum.ResWaleGrade = std::string(steel.text);
     e.Set(L::Section, in.WaleSection);
 
     const double ap[2] = {res.TieReactionNormal, res.TieReactionSeismic};
-    const double allow[2] = {kWaleAllowNormal, kWaleAllowSeismic};
+    const double allow[2] = {steel.allow.normal, steel.allow.seismic};
     const double span = in.TieRodSpacing;
     double moment[2] = {0, 0};
     const L::MomentCells* mc[2] = {&L::kMomentNormal, &L::kMomentSeismic};

@@ -15,6 +15,7 @@
 // No Qt here: texts are UTF-8, so the template generator can use it.
 
 #include "sheet_pile_design/core/AnchoredWallRecords.h"
+#include "sheet_pile_design/core/SavedInput.h"
 
 #include <optional>
 #include <span>
@@ -55,7 +56,7 @@ enum class Display {
 enum class Check { None, NotEmpty, NotEmptyNorZero };
 
 // What a cell of "Condition" holds.
-using SavedValue = std::variant<double, std::string>;
+using SavedValue = sheet_pile_design::SavedValue;
 using SavedValueOf = SavedValue (*)(const sheet_pile_design::AnchoredWallInputs&,
                                     const sheet_pile_design::AnchoredWallFormTexts&);
 
@@ -87,10 +88,7 @@ std::span<const FieldRow> AnchoredWallFieldRows();
 const FieldRow& RowOf(Field field);
 
 // The value of one cell as the run stores it.
-struct ConditionCell {
-    std::string address;
-    SavedValue value;
-};
+using ConditionCell = sheet_pile_design::ConditionCell;
 
 // The anchored-wall block of "Condition" for a snapshot taken by a run that
 // has doubled the tie-rod corrosion and the wale modulus (both are stored

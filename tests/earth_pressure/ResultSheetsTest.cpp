@@ -69,7 +69,7 @@ EarthPressureFormTexts SampleB()
 void Compute(const EarthPressureFormTexts& texts)
 {
     earth_pressure::ReadEarthPressureInputTexts(texts, EarthPressureVars);
-    earth_pressure::BuildEarthPressureSublayerTable(EarthPressureVars, 0, {}, EarthPressureRows);
+    earth_pressure::BuildEarthPressureSublayerTable(EarthPressureVars, std::nullopt, EarthPressureRows);
     earth_pressure::ComputeEarthPressureLayers(EarthPressureVars, EarthPressureRows);
 }
 

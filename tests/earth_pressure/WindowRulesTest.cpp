@@ -66,7 +66,7 @@ TEST_F(EarthPressureWindowTest, LoadAndCloseEffects)
     WorkingCopyPath = "/tmp/copy.xlsx";
     PreviewOpenCount = 3;
     SelectedLayerRow = 4;
-    main.FillPreviewDropdown(3);
+    main.FillPreviewDropdown({QStringLiteral("計算条件と計算式")});
     ASSERT_TRUE(Unload<Frm土圧計算>());
     Settle();
     EXPECT_FALSE(InputWindowOpen);

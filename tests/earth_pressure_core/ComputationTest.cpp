@@ -150,7 +150,7 @@ EarthPressureVariables Column(DesignStandard standard)
 EarthPressureTable Computed(const EarthPressureVariables& v)
 {
     EarthPressureTable t;
-    BuildEarthPressureSublayerTable(v, 0, nullptr, t);
+    BuildEarthPressureSublayerTable(v, std::nullopt, t);
     ComputeEarthPressureLayers(v, t);
     return t;
 }
@@ -175,7 +175,7 @@ TEST(Computation, ClayRowsWriteNoStaleCoefficient)
     EarthPressureTable t;
     t.Row(0, 0, 0).PressureCoeff = 0.5;
     t.Row(1, 1, 0).PressureCoeff = 0.5;
-    BuildEarthPressureSublayerTable(v, 0, nullptr, t);
+    BuildEarthPressureSublayerTable(v, std::nullopt, t);
     ComputeEarthPressureLayers(v, t);
     EXPECT_EQ(t.Row(0, 0, 0).PressureCoeff, 0);
     EXPECT_EQ(t.Row(1, 1, 0).PressureCoeff, 0);
@@ -272,7 +272,7 @@ TEST(Computation, NumericFaultsStopTheRun)
     // A row whose bottom lies above its top.
     v = Column(DesignStandard::Port);
     EarthPressureTable t;
-    BuildEarthPressureSublayerTable(v, 0, nullptr, t);
+    BuildEarthPressureSublayerTable(v, std::nullopt, t);
     t.Row(0, 0, 1).BottomLevel = 5;
     EXPECT_THROW(ComputeEarthPressureLayers(v, t), CalcError);
     // Surface angle above the friction angle: no root.

@@ -17,7 +17,7 @@ SampleRun ComputeSample(const EarthPressureFormTexts& texts, int kind, double tr
 {
     SampleRun run;
     ReadEarthPressureInputTexts(texts, run.vars);
-    BuildEarthPressureSublayerTable(run.vars, kind, [trl] { return trl; }, run.table);
+    BuildEarthPressureSublayerTable(run.vars, kind == 1 ? std::optional<double>(trl) : std::nullopt, run.table);
     ComputeEarthPressureLayers(run.vars, run.table);
     return run;
 }

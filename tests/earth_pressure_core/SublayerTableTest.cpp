@@ -53,13 +53,11 @@ Levels LevelsOf(const EarthPressureTable& t, int c, int s)
     return out;
 }
 
-const TieRodLevelSource kNoTieRod = [] () -> double { ADD_FAILURE() << "tie-rod level read"; return 0; };
-
-EarthPressureTable Build(const EarthPressureVariables& v, int kind = 0,
-                         const TieRodLevelSource& trl = kNoTieRod)
+// No level: a wall without tie rods.
+EarthPressureTable Build(const EarthPressureVariables& v, std::optional<double> tieRodLevel = std::nullopt)
 {
     EarthPressureTable t;
-    BuildEarthPressureSublayerTable(v, kind, trl, t);
+    BuildEarthPressureSublayerTable(v, tieRodLevel, t);
     return t;
 }
 
@@ -98,29 +96,27 @@ TEST(SublayerTable, EqualWaterLevelsGiveARowOfZeroThickness)
     EXPECT_EQ(t.Row(1, 1, 0).WallAngle, -15);
 }
 
-TEST(SublayerTable, TieRodLevelCutsBothCasesAndIsReadWhenUsed)
+TEST(SublayerTable, TieRodLevelCutsBothCases)
 {
     auto v = Column(3.5, 1.5, 0, -7.5, {{-22.5}});
-    int reads = 0;
-    const auto t = Build(v, 1, [&reads] { ++reads; return 2.5; });
-    EXPECT_GT(reads, 0);
+    const auto t = Build(v, 2.5);
     EXPECT_EQ(LevelsOf(t, 0, 0), (Levels{{3.5, 2.5}, {2.5, 1.5}, {1.5, 0}, {0, -7.5}, {-7.5, -22.5}}));
     EXPECT_EQ(LevelsOf(t, 1, 0).size(), 12u);
     EXPECT_EQ(LevelsOf(t, 1, 0)[1], std::make_pair(2.5, 1.5));
 
     // Between the hydrodynamic level and RWL, and below RWL.
     v.HydroWaterLevel = 2.0;
-    auto t2 = Build(v, 1, [] { return 1.8; });
+    auto t2 = Build(v, 1.8);
     EXPECT_EQ(LevelsOf(t2, 1, 0)[0], std::make_pair(3.5, 2.0));
     EXPECT_EQ(LevelsOf(t2, 1, 0)[1], std::make_pair(2.0, 1.8));
     EXPECT_EQ(LevelsOf(t2, 1, 0)[2], std::make_pair(1.8, 1.5));
-    t2 = Build(v, 1, [] { return 0.7; });
+    t2 = Build(v, 0.7);
     EXPECT_EQ(LevelsOf(t2, 0, 0), (Levels{{3.5, 1.5}, {1.5, 0.7}, {0.7, 0}, {0, -7.5}, {-7.5, -22.5}}));
     EXPECT_EQ(LevelsOf(t2, 1, 0)[2], std::make_pair(1.5, 0.7));
 
     // A tie-rod level at RWL changes nothing.
     v.HydroWaterLevel = 1.5;
-    const auto same = Build(v, 1, [] { return 1.5; });
+    const auto same = Build(v, 1.5);
     const auto kind0 = Build(v);
     EXPECT_EQ(LevelsOf(same, 0, 0), LevelsOf(kind0, 0, 0));
     EXPECT_EQ(LevelsOf(same, 1, 0), LevelsOf(kind0, 1, 0));
@@ -226,10 +222,10 @@ TEST(SublayerTable, ShorterRunLeavesOnlyItsOwnRowsCounted)
 {
     EarthPressureTable t;
     const auto longRun = Column(2, 1, 0, -20, {{-50}});
-    BuildEarthPressureSublayerTable(longRun, 0, kNoTieRod, t);
+    BuildEarthPressureSublayerTable(longRun, std::nullopt, t);
     ASSERT_GT(t.RowCount(1, 0), 20);
     const auto shortRun = Column(3, 1, 0, -12.6, {{-8.1}, {-32}});
-    BuildEarthPressureSublayerTable(shortRun, 0, kNoTieRod, t);
+    BuildEarthPressureSublayerTable(shortRun, std::nullopt, t);
     EXPECT_EQ(t.RowCount(0, 0), 4);
     EXPECT_EQ(t.Row(1, 0, t.RowCount(1, 0)).BottomLevel, -32);
 }

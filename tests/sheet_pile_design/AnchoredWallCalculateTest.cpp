@@ -79,14 +79,12 @@ protected:
         Settle();
         window = &controls::Form<Frm土圧計算>();
         // The anchored-wall window as a new project fills it.
-        earth_pressure::TieRodLevelReader = [] { return 2.5; };
         anchoredWall = std::make_unique<ScopedProjectKind<anchored_sample::DefaultWindowKind>>();
     }
 
     void TearDown() override
     {
         CloseAnchoredWallResults();
-        earth_pressure::TieRodLevelReader = nullptr;
         anchoredWall.reset();
         controls::Unload<Frm土圧計算>();
         Settle();

@@ -139,8 +139,13 @@ TEST_F(AnchoredWallWorkbookTest, TheMenusAndTheDropdownPreviewAllTenSheets)
     CalcKind = 1;
     MDIFrmMain& main = MainWindow();
     main.show();
-    main.ApplyUiState(UiEvent::NewProjectKind1);
-    main.ApplyUiState(UiEvent::CalculatedKind1);
+    main.ApplyUiState(UiEvent::NewProject);
+    main.ApplyUiState(UiEvent::Calculated);
+    const QStringList ten = {QStringLiteral("計算条件と計算式"), QStringLiteral("土圧計算(常時)"),
+                             QStringLiteral("土圧計算(地震時)"), QStringLiteral("モーメント"),
+                             QStringLiteral("根入長"), QStringLiteral("支点反力及び曲げモーメント"),
+                             QStringLiteral("タイ材"), QStringLiteral("腹起し"),
+                             QStringLiteral("控え工"), QStringLiteral("総括")};
 
     QStringList shown;
     office::SetPreviewDialogHook([&shown](QPrintPreviewDialog& dialog) {
@@ -151,10 +156,10 @@ TEST_F(AnchoredWallWorkbookTest, TheMenusAndTheDropdownPreviewAllTenSheets)
     QMenu* dropdown = main.ButtonMenu(toolbar_key::Print);
     ASSERT_EQ(dropdown->actions().size(), 10);
     for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(dropdown->actions()[i]->text(), PreviewSheetNames()[i]);
+        EXPECT_EQ(dropdown->actions()[i]->text(), ten[i]);
     for (QAction* item : dropdown->actions())
         item->trigger();
-    EXPECT_EQ(shown, PreviewSheetNames());
+    EXPECT_EQ(shown, ten);
     EXPECT_FALSE(ExcelApp);
 
     shown.clear();
@@ -164,12 +169,12 @@ TEST_F(AnchoredWallWorkbookTest, TheMenusAndTheDropdownPreviewAllTenSheets)
         emit main.MnuHYaitaMenu->aboutToShow();
         item->trigger();
     }
-    EXPECT_EQ(shown, PreviewSheetNames());
+    EXPECT_EQ(shown, ten);
     EXPECT_TRUE(dialogs->messages().empty());
     EXPECT_EQ(PreviewOpenCount, 20);
 
     // A project opened from its file offers the same ten.
-    main.ApplyUiState(UiEvent::OpenedKind1);
+    main.ApplyUiState(UiEvent::Opened);
     EXPECT_EQ(main.ButtonMenu(toolbar_key::Print)->actions().size(), 10);
 }
 

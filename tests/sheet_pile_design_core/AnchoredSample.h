@@ -10,49 +10,17 @@
 #include "earth_pressure/core/SampleInput.h"
 #include "numeric/NumberRules.h"
 #include "sheet_pile_design/core/AnchoredWallRecords.h"
+#include "sheet_pile_input/core/AnchoredWallSample.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace anchored_sample {
 
+// The anchored-wall window's sample, as a new project fills it.
 inline sheet_pile_design::AnchoredWallFormTexts DefaultWindowTexts()
 {
-    sheet_pile_design::AnchoredWallFormTexts t;
-    t.Opn鋼矢板 = true;
-    t.Cmb前矢板種類 = "ＳＰ－ⅤL型";
-    t.Txt前矢板天端高 = "+3.00";
-    t.Cmb前矢板記号 = "SY390";
-    t.Cmb継手種類 = "L-T型(2港湾型 L75×75×8)";
-    t.Txt前腐食代 = "0.75";
-    t.Txt前モーメントI = {"63000", "60000"};
-    t.Txt前係数Z = {"3150", "3000"};
-    t.Txt前地盤反力係数 = "27.0";
-    t.Txt前ヤング係数 = "200000";
-    t.Txt継手地盤反力係数 = "42.0";
-    t.Txt前安全率 = {"1.5", "1.2"};
-    t.Cmbタイ材 = "高張力鋼690";
-    t.Txtタイ材腐食代 = "1.50";
-    t.TxtTRL = "+2.50";
-    t.Txtタイ材取付一本 = "0.500";
-    t.Cmbタイ材間隔 = "4";
-    t.Txtタイ材取付間隔 = "2.000";
-    t.Txt腹Z = "334";
-    t.Cmb腹起し = "[250×90×9×13";
-    t.Txt腹起しの材料 = "SS400";
-    t.Opn港研C = true;
-    t.Cmb控え工形式 = "H型鋼";
-    t.Txt控え腐食代 = "1.00";
-    t.Cmb控え工記号 = "SHK400";
-    t.Txt控え弾性係数 = "200";
-    t.Txt横抵抗定数k = "2100";
-    t.Cmb控え使用杭 = "428×407×20×35";
-    t.Txt控え工天端高 = "+3.00";
-    t.Txt控え許容変位常 = "5.0";
-    t.Txt控え許容変位地 = "10.0";
-    t.Txt控えモーメントI = {"119000", "110000"};
-    t.Txt控え係数Z = {"5570", "5190"};
-    return t;
+    return anchored_wall_fields::SampleInputTexts();
 }
 
 struct EarthPressure {
@@ -69,7 +37,7 @@ EarthPressure SampleB(double tieRodLevel, Change change)
     earth_pressure::EarthPressureFormTexts texts = earth_pressure::SampleInputTexts(1);
     change(texts);
     earth_pressure::ReadEarthPressureInputTexts(texts, run.vars);
-    earth_pressure::BuildEarthPressureSublayerTable(run.vars, 1, [tieRodLevel] { return tieRodLevel; }, run.table);
+    earth_pressure::BuildEarthPressureSublayerTable(run.vars, tieRodLevel, run.table);
     earth_pressure::ComputeEarthPressureLayers(run.vars, run.table);
     return run;
 }

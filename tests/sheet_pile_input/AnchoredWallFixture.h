@@ -33,7 +33,7 @@ protected:
         MDIFrmMain& main = MainWindow();
         main.show();
         main.activateWindow();
-        main.ApplyUiState(UiEvent::NewProjectKind1);
+        main.ApplyUiState(UiEvent::NewProject);
         controls::Form<Frm土圧計算>().ShowMaximized();
         Settle();
     }

@@ -7,6 +7,7 @@
 #include "sheet_pile_design/AnchoredWallConditions.h"
 #include "sheet_pile_design/core/AnchoredWallRecords.h"
 #include "sheet_pile_input/AnchoredWallForm.h"
+#include "sheet_pile_input/core/AnchoredWallFields.h"
 #include "sheet_pile_input/Frm控え矢板.h"
 #include "shell/MainCommands.h"
 #include "shell/MessageCatalogue.h"
@@ -83,7 +84,7 @@ protected:
     {
         NewProjectFlag = true;
         CalcKind = 1;
-        main->ApplyUiState(UiEvent::NewProjectKind1);
+        main->ApplyUiState(UiEvent::NewProject);
         OpenNewProjectInputWindow(1);  // sample set B in the earth-pressure window
         Frm控え矢板& w = AnchoredWallWindow();
         w.ShowMaximized();
@@ -104,7 +105,7 @@ protected:
         WriteProjectWorkbook(path, SampleConditionCells(1), SampleLayers());
         ExcelApp = std::make_shared<office::ExcelApplication>();
         ExcelApp->Open(path);
-        sheet_pile_design::SaveAnchoredWallConditions(inputs, texts);
+        sheet_pile_design::SaveAnchoredWallConditions(anchored_wall_fields::AnchoredWallConditionCells(inputs, texts));
         office::Sheet& condition = *ExcelApp->ActiveWorkbook().findSheet("Condition");
         EXPECT_TRUE(condition.isProtected());
         EXPECT_EQ(condition.visibility, office::Visibility::Hidden);

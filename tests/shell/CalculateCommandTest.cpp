@@ -125,7 +125,7 @@ protected:
         // its own keeps tests running side by side off each other's backup.
         CurrentFileTitle = ProjectTitle().toStdString();
         CurrentFilePath = (dir.path() + QLatin1Char('/') + ProjectTitle()).toStdString();
-        main->ApplyUiState(kind == 1 ? UiEvent::NewProjectKind1 : UiEvent::NewProjectKind0);
+        main->ApplyUiState(UiEvent::NewProject);
         OpenNewProjectInputWindow(kind);
         Settle();
         window = &controls::Form<Frm土圧計算>();
@@ -565,10 +565,8 @@ TEST_F(CalculateCommandTest, AnAnchoredWallProjectIsNotSavedHalfDone)
     NewProject(1);
     AsOpenedProject();
     FileOnDisk = false;
-    earth_pressure::TieRodLevelReader = [] { return 1.0; };
 
     Calculate();
-    earth_pressure::TieRodLevelReader = nullptr;
 
     // The earth-pressure half runs on a bar of 200 and the design that would
     // finish the workbook is not there: the user is told and keeps the old file.
@@ -615,15 +613,13 @@ TEST_F(CalculateCommandTest, TheSavedReportPrintsAsPagesWithItsFigures)
 TEST_F(CalculateCommandTest, TheRunOfAnAnchoredWallProjectHandsOverItsOpenWorkbookAtHalfTheBar)
 {
     NewProject(1);
-    earth_pressure::TieRodLevelReader = [] { return 1.0; };
     ExcelApp = std::make_shared<office::ExcelApplication>();
     QStringList statuses;
     QObject listening;
     QObject::connect(main->ProgressBar1, &QProgressBar::valueChanged, &listening,
                      [&](int) { statuses << main->StatusText(); });
 
-    RunEarthPressureCalculation();
-    earth_pressure::TieRodLevelReader = nullptr;
+    RunEarthPressureCalculation({[] { return 1.0; }, false});
 
     EXPECT_EQ(main->ProgressBar1->maximum(), 200);
     EXPECT_EQ(main->ProgressBar1->value(), 100);

@@ -6,6 +6,7 @@
 #include "earth_pressure/Frm土圧計算.h"
 #include "office/FileSafety.h"
 #include "office/Xlsx.h"
+#include "shell/CalculateCommand.h"
 #include "shell/CalculateStages.h"
 #include "shell/DialogService.h"
 #include "shell/MDIFrmMain.h"
@@ -400,7 +401,7 @@ TEST(CalculateChild, RunsAsItsParentSays)
     NewProjectFlag = true;
     CurrentFilePath = projectPath;
     CurrentFileTitle = QFileInfo(project).fileName().toStdString();
-    main.ApplyUiState(UiEvent::NewProjectKind0);
+    main.ApplyUiState(UiEvent::NewProject);
     OpenNewProjectInputWindow(0);
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
@@ -408,32 +409,35 @@ TEST(CalculateChild, RunsAsItsParentSays)
     NewProjectFlag = false;
     FileOnDisk = false;
 
-    calculate_stage::observer = [](std::string_view stage) {
-        if (stage == killAt)
-            ::raise(SIGKILL);
-        if (stage == pauseAt) {
-            QFile(pauseSignal).open(QIODevice::WriteOnly);
-            WaitForFile(pauseUntil);
+    // The stages this child stops, waits or fails at.
+    struct Stages final : CalculateStageObserver {
+        void Reached(std::string_view stage) override
+        {
+            if (stage == killAt)
+                ::raise(SIGKILL);
+            if (stage == pauseAt) {
+                QFile(pauseSignal).open(QIODevice::WriteOnly);
+                WaitForFile(pauseUntil);
+            }
+            if (stage == damageAt) {
+                QFile f(QString::fromStdString(projectPath));
+                if (f.open(QIODevice::WriteOnly))
+                    f.write("damaged half-way");
+                throw std::runtime_error("a run that damaged its file");
+            }
         }
-        if (stage == damageAt) {
-            QFile f(QString::fromStdString(projectPath));
-            if (f.open(QIODevice::WriteOnly))
-                f.write("damaged half-way");
-            throw std::runtime_error("a run that damaged its file");
-        }
-    };
+    } stages;
     office::testing_hooks::beforeReplace = [](const std::string& target) {
         if (killAt == "before-replace" && target == projectPath)
             ::raise(SIGKILL);
     };
     std::printf("calculating\n");
     std::fflush(stdout);
-    main.MnuCalculate_Click();
+    RunCalculateCommand(&stages);
     for (const auto& call : dialogs.messages())
         std::printf("message: %s\n", call.text.toUtf8().constData());
     std::printf("calculated\n");
     std::fflush(stdout);
-    calculate_stage::observer = nullptr;
     office::testing_hooks::beforeReplace = nullptr;
     if (thenWait) {
         // Running on as the program does, until a signal ends it.

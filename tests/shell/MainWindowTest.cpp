@@ -161,7 +161,8 @@ TEST_F(MainWindowFixture, ViewToolbarTogglesMarkAndToolbarTogether)
 TEST_F(MainWindowFixture, UiStatesOfTheCommands)
 {
     CurrentFilePath = "/home/user/quay.xlsx";
-    window->ApplyUiState(UiEvent::NewProjectKind1);
+    CalcKind = 1;  // the events after New, Open and Calculate apply the project's kind
+    window->ApplyUiState(UiEvent::NewProject);
     EXPECT_TRUE(button(8)->isVisible());
     EXPECT_TRUE(button(9)->isVisible());
     EXPECT_TRUE(window->ButtonPressed(toolbar_key::EarthPressure));
@@ -180,7 +181,7 @@ TEST_F(MainWindowFixture, UiStatesOfTheCommands)
     EXPECT_FALSE(window->ButtonPressed(toolbar_key::EarthPressure));
     EXPECT_TRUE(window->ButtonPressed(toolbar_key::SheetPile));
 
-    window->ApplyUiState(UiEvent::CalculatedKind1);
+    window->ApplyUiState(UiEvent::Calculated);
     EXPECT_TRUE(window->MnuPreview->isEnabled());
     EXPECT_TRUE(window->MnuHYaita->isEnabled());
     EXPECT_FALSE(window->MnuRazav->isEnabled());
@@ -201,7 +202,8 @@ TEST_F(MainWindowFixture, UiStatesOfTheCommands)
     EXPECT_EQ(PreviewOpenCount, 0);
     EXPECT_FALSE(InputWindowOpen);
 
-    window->ApplyUiState(UiEvent::OpenedKind0);
+    CalcKind = 0;
+    window->ApplyUiState(UiEvent::Opened);
     EXPECT_TRUE(window->MnuRazav->isEnabled());
     EXPECT_FALSE(window->MnuHYaita->isEnabled());
     EXPECT_FALSE(window->MnuJYaita->isEnabled());
@@ -212,7 +214,8 @@ TEST_F(MainWindowFixture, UiStatesOfTheCommands)
 
 TEST_F(MainWindowFixture, GroupButtonsReleaseEachOther)
 {
-    window->ApplyUiState(UiEvent::NewProjectKind1);
+    CalcKind = 1;
+    window->ApplyUiState(UiEvent::NewProject);
     button(9)->trigger();
     EXPECT_TRUE(window->ButtonPressed(toolbar_key::SheetPile));
     EXPECT_FALSE(window->ButtonPressed(toolbar_key::EarthPressure));

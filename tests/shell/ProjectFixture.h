@@ -15,6 +15,7 @@
 #include "shell/DialogService.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/NewProjectDialog.h"
+#include "sheet_pile_design/AnchoredWallKind.h"
 #include "shell/controls/FocusChecks.h"
 #include "shell/core/ProjectState.h"
 
@@ -105,15 +106,13 @@ inline QByteArray FileBytes(const std::string& path)
 // An anchored-wall kind stood in for: its earth-pressure half is the real
 // one, its own window only records what it is asked ("read", "show",
 // "hide", and "unload" of a shown window).
-class StandInAnchoredWallKind final : public EarthPressureKind {
+class StandInAnchoredWallKind final : public sheet_pile_design::AnchoredWallKind {
 public:
     QStringList calls;
     bool loaded = false;
     // Runs after the earth-pressure block was read, with the workbook still open.
     std::function<void()> onRead;
 
-    int Number() const override { return 1; }
-    QString WindowKey() const override { return toolbar_key::SheetPile; }
     void ReadSavedInput() override
     {
         EarthPressureKind::ReadSavedInput();
@@ -136,8 +135,6 @@ public:
             calls << "unload";
         loaded = false;
     }
-    UiEvent OpenedEvent() const override { return UiEvent::OpenedKind1; }
-    UiEvent CalculatedEvent() const override { return UiEvent::CalculatedKind1; }
 };
 
 using StandInAnchoredWall = ScopedProjectKind<StandInAnchoredWallKind>;

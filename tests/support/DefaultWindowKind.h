@@ -4,7 +4,9 @@
 // the program. Shared by the anchored-wall run tests and the benchmark.
 
 #include "../sheet_pile_design_core/AnchoredSample.h"
+#include "numeric/NumberRules.h"
 #include "sheet_pile_design/AnchoredWallKind.h"
+#include "sheet_pile_input/core/AnchoredWallFields.h"
 
 namespace anchored_sample {
 
@@ -15,6 +17,13 @@ public:
         texts = DefaultWindowTexts();
         return true;
     }
+    std::vector<sheet_pile_design::ConditionCell> SavedInput(
+        const sheet_pile_design::AnchoredWallInputs& inputs,
+        const sheet_pile_design::AnchoredWallFormTexts& window) override
+    {
+        return anchored_wall_fields::AnchoredWallConditionCells(inputs, window);
+    }
+    double TieRodLevel() override { return ValueOfText(DefaultWindowTexts().TxtTRL); }
 };
 
 }  // namespace anchored_sample

@@ -20,6 +20,6 @@ inline void StartNewProject(MDIFrmMain& main, int kind, const QString& folder, c
     FileOnDisk = false;
     CurrentFileTitle = title;
     CurrentFilePath = (folder + QLatin1Char('/')).toStdString() + title;
-    main.ApplyUiState(kind == 1 ? UiEvent::NewProjectKind1 : UiEvent::NewProjectKind0);
+    main.ApplyUiState(UiEvent::NewProject);
     OpenNewProjectInputWindow(kind);
 }

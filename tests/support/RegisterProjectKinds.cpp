@@ -1,13 +1,11 @@
-// The project kinds registered before any test runs, as the program's
-// entry point registers them.
+// The project kinds registered before any test runs, from the program's own
+// list.
 
-#include "earth_pressure/EarthPressureKind.h"
-#include "sheet_pile_input/AnchoredWallKind.h"
+#include "app/ProjectKinds.h"
 
 namespace {
 const bool registered = [] {
-    RegisterEarthPressureKind();
-    RegisterAnchoredWallWindowKind();
+    RegisterProjectKinds();
     return true;
 }();
 }  // namespace

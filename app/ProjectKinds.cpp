@@ -1,0 +1,10 @@
+#include "app/ProjectKinds.h"
+
+#include "earth_pressure/EarthPressureKind.h"
+#include "sheet_pile_input/AnchoredWallKind.h"
+
+void RegisterProjectKinds()
+{
+    RegisterEarthPressureKind();       // 0 土圧計算
+    RegisterAnchoredWallWindowKind();  // 1 控え式矢板計算
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The sample a new anchored-wall project starts from, as the anchored-wall
+// window's texts under the port standard: the one source of its values for
+// the window, the tests and the benchmarks (the earth-pressure window's
+// sample is earth_pressure::SampleInputTexts). Lists are named by the entry
+// chosen; boxes a new project keeps empty or hidden are left empty.
+//
+// No Qt here: texts are UTF-8.
+
+#include "sheet_pile_design/core/AnchoredWallRecords.h"
+
+namespace anchored_wall_fields {
+
+sheet_pile_design::AnchoredWallFormTexts SampleInputTexts();
+
+}  // namespace anchored_wall_fields
