@@ -66,7 +66,7 @@ public:
         if (r.columnCount() > 1 || r.rowCount() > 1)
             s_.merge(r);
         if (!text.empty())
-            s_.setValue(r.top, r.left, office::CellValue(text));
+            s_.setValue(r.top, r.left, office::CellValue::Scripted(text));
         Style(range, h, size, bold);
     }
     // A value field the design step fills: merged, right-aligned, with its format.
@@ -404,13 +404,14 @@ void EmbedmentSheet(office::Workbook& book)
         const int r = RowOf(es::kFlexInertiaMantissa);
         w.Put(At("A", r) + ":" + At("W", r), "断面二次モーメント I（腐食前，壁幅1mあたり）", HAlign::Left);
         w.TextField(es::kFlexInertiaMantissa, 4, HAlign::Right);
-        w.Put(Span(At("AB", r), 2), "×10", HAlign::Center, 7.0);
+        w.Put(Span(At("AB", r), 2), "×10", HAlign::Right);
         w.TextField(es::kFlexInertiaExponent, 2, HAlign::Left);
+        Raised(w.sheet(), Span(es::kFlexInertiaExponent, 2));
         w.Note(At("AF", r), 4, "m⁴/m", HAlign::Left);
     }
-    line(es::kFlexSubgrade, "地盤反力係数 lh", 5, "MN/m³", kOne);
-    line(es::kFlexOmega, "ω ＝ H⁴／EI", 5, "");
-    line(es::kFlexOmegaKh, "ω×lh", 5, "");
+    line(es::kFlexSubgrade, "地盤反力係数 l_{h}", 5, "MN/m³", kOne);
+    line(es::kFlexOmega, "ω ＝ H^{4}／EI", 5, "");
+    line(es::kFlexOmegaKh, "ω×l_{h}", 5, "");
     {
         const int r = RowOf(es::kFlexRatio);
         w.Put(At("A", r) + ":" + At("J", r), "D／H", HAlign::Left);
@@ -456,8 +457,9 @@ void EmbedmentSheet(office::Workbook& book)
         const int r = RowOf(mant);
         w.Put(At("A", r) + ":" + At("F", r), label, HAlign::Left);
         w.TextField(mant, 4, HAlign::Right);
-        w.Note(At("K", r), 2, "×10");
+        w.Note(At("K", r), 2, "×10", HAlign::Right);
         w.TextField(expo, 2, HAlign::Left);
+        Raised(w.sheet(), Span(expo, 2));
         w.Note(At("O", r), 5, unit, HAlign::Left);
     }
     {
@@ -468,15 +470,17 @@ void EmbedmentSheet(office::Workbook& book)
         w.Note(At("Q", r), 1, "×");
         w.Value(es::kJointWidth[1], 4, kOne);
         w.FractionBar(At("M", r) + ":" + At("AA", r));
-        w.Note(At("AB", r), 5, ")^(1/4)", HAlign::Left);
+        w.Note(At("AB", r), 5, ")^{1/4}", HAlign::Left);
         w.Note(At("G", r + 1), 4, "4 ×", HAlign::Right);
         w.TextField(es::kJointYoungMantissa[1], 4, HAlign::Right);
-        w.Note(At("O", r + 1), 2, "×10");
+        w.Note(At("O", r + 1), 2, "×10", HAlign::Right);
         w.TextField(es::kJointYoungExponent[1], 2, HAlign::Left);
+        Raised(w.sheet(), Span(es::kJointYoungExponent[1], 2));
         w.Note(At("S", r + 1), 1, "×");
         w.TextField(es::kJointInertiaMantissa[1], 4, HAlign::Right);
-        w.Note(At("X", r + 1), 2, "×10");
+        w.Note(At("X", r + 1), 2, "×10", HAlign::Right);
         w.TextField(es::kJointInertiaExponent[1], 2, HAlign::Left);
+        Raised(w.sheet(), Span(es::kJointInertiaExponent[1], 2));
     }
     jointLine(es::kJointBeta, "β", "1/cm", "0.000000");
     {

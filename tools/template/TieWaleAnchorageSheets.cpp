@@ -73,13 +73,13 @@ void Style(Sheet& s, const std::string& range, HAlign h, double size = kBody, bo
 // A caption or sign at a cell; it runs on over the empty cells on its right.
 void Say(Sheet& s, const std::string& cell, const char* text, double size = kBody, HAlign h = HAlign::Left)
 {
-    s.setValue(cell, office::CellValue(text));
+    s.setValue(cell, office::CellValue::Scripted(text));
     Style(s, cell, h, size);
 }
 
 void Heading(Sheet& s, const std::string& cell, const char* text)
 {
-    s.setValue(cell, office::CellValue(text));
+    s.setValue(cell, office::CellValue::Scripted(text));
     Style(s, cell, HAlign::Left, 11.0, true);
 }
 
@@ -93,6 +93,19 @@ void Field(Sheet& s, const std::string& cell, int columns, const char* format, H
 // A sign or verdict the program writes: centred.
 void Mark(Sheet& s, const std::string& cell, int columns) { Field(s, cell, columns, nullptr, HAlign::Center); }
 
+// A power of ten whose exponent the program writes into a field of its own:
+// "×10" against the field, which is raised.
+void TimesTen(Sheet& s, const std::string& cell, int columns, const char* exponent, int exponentColumns)
+{
+    const std::string range = Span(cell, columns);
+    if (columns > 1)
+        s.merge(range);
+    s.setValue(cell, office::CellValue("×10"));
+    Style(s, range, HAlign::Right);
+    Field(s, exponent, exponentColumns, nullptr, HAlign::Left);
+    Raised(s, Span(exponent, exponentColumns));
+}
+
 // A fraction bar under `columns` cells from `cell`.
 void Bar(Sheet& s, const std::string& cell, int columns)
 {
@@ -105,7 +118,7 @@ void Fixed(Sheet& s, const std::string& cell, int columns, const char* text, dou
     const std::string range = Span(cell, columns);
     if (columns > 1)
         s.merge(range);
-    s.setValue(cell, office::CellValue(text));
+    s.setValue(cell, office::CellValue::Scripted(text));
     Style(s, range, HAlign::Center, size);
 }
 
@@ -342,22 +355,27 @@ void AnchorHeader(Sheet& s)
         const int row = office::ParseCellRef(l.value).row;
         if (l.caption) {
             s.merge(At("C", row) + ":" + At("U", row));
-            s.setValue(At("C", row), office::CellValue(l.caption));
+            s.setValue(At("C", row), office::CellValue::Scripted(l.caption));
             Style(s, At("C", row) + ":" + At("U", row), HAlign::Left);
         }
         Field(s, l.value, 7, l.format, l.format ? HAlign::Right : HAlign::Left);
         s.merge(At("AC", row) + ":" + At("AI", row));
-        s.setValue(At("AC", row), office::CellValue(l.unit));
+        s.setValue(At("AC", row), office::CellValue::Scripted(l.unit));
         Style(s, At("AC", row) + ":" + At("AI", row), HAlign::Left);
         s.setBorder(At("C", row) + ":" + At("AI", row), BorderIndex::EdgeTop, kThin);
     }
+    // The line under E belongs to E's row: Chang's caption of k is pasted
+    // over the row below with a format of its own, which would take the
+    // line away over the caption's width.
+    const int youngRow = office::ParseCellRef(anc::Young).row;
+    s.setBorder(At("C", youngRow) + ":" + At("AI", youngRow), BorderIndex::EdgeBottom, kThin);
     // The member's type is its own caption.
     s.merge("C4:U4");
     Style(s, "C4:U4", HAlign::Left, kBody, true);
     // k: the PHRI caption; Chang's caption waits in AK15 and replaces it.
     s.merge(anc::PhriKCaption);
     s.setValue(office::ParseRange(anc::PhriKCaption).top, office::ParseRange(anc::PhriKCaption).left,
-               office::CellValue("横抵抗定数 k（C型 kN/m^2.5・S型 kN/m^3.5）"));
+               office::CellValue::Scripted("横抵抗定数 k（C型 kN/m^{2.5}・S型 kN/m^{3.5}）"));
     Style(s, anc::PhriKCaption, HAlign::Left, kSmall);
     Say(s, anc::ChangKCaptionFirst, "横方向地盤反力係数 k（kN/m³）", kSmall);
     // The logarithms, PHRI only: two rows of C:V that Chang's layout drops.
@@ -365,7 +383,7 @@ void AnchorHeader(Sheet& s)
                                         std::pair{anc::LogResistance, "L2 = log( k·B / 1000 )"}}) {
         const int row = office::ParseCellRef(cell).row;
         s.merge(At("C", row) + ":" + At("U", row));
-        s.setValue(At("C", row), office::CellValue(caption));
+        s.setValue(At("C", row), office::CellValue::Scripted(caption));
         Style(s, At("C", row) + ":" + At("U", row), HAlign::Left);
         Field(s, cell, 1, "0.000000");
         s.setBorder(At("C", row) + ":" + cell, BorderIndex::EdgeTop, kThin);
@@ -507,7 +525,7 @@ void PositionHeader(Sheet& s, int row, const char* first, const anc::PositionCol
             b.col -= 1;
         const office::CellRange r(a.row, a.col, b.row, b.col);
         s.merge(r);
-        s.setValue(a.row, a.col, office::CellValue(caps[k]));
+        s.setValue(a.row, a.col, office::CellValue::Scripted(caps[k]));
         s.updateFormat(r, [](CellFormat& f) {
             f.font.size = kSmall;
             f.horizontal = HAlign::Center;
@@ -519,6 +537,12 @@ void PositionHeader(Sheet& s, int row, const char* first, const anc::PositionCol
     const office::CellRange lead(row, office::ColumnNumber(first), row + 1,
                                  office::ColumnNumber(c.thickness) - 1);
     s.merge(lead);
+    s.setValue(lead.top, lead.left, office::CellValue("区分"));
+    s.updateFormat(lead, [](CellFormat& f) {
+        f.font.size = kSmall;
+        f.horizontal = HAlign::Center;
+        f.vertical = VAlign::Center;
+    });
     s.setOutline(lead, kThin);
     (void)last;
 }
@@ -537,7 +561,7 @@ void PositionRows(Sheet& s, int first, int last, const char* lead, const anc::Po
                 s.merge(r);
             s.updateFormat(r, [&](CellFormat& f) {
                 f.font.size = kBody;
-                f.horizontal = HAlign::Right;
+                f.horizontal = k == 0 ? HAlign::Center : HAlign::Right;
                 f.vertical = VAlign::Center;
                 if (formats[k])
                     f.numberFormat = formats[k];
@@ -552,7 +576,7 @@ void PositionSum(Sheet& s, const char* sumCell, const char* lead, const char* ca
     const office::CellRef sum = office::ParseCellRef(sumCell);
     const office::CellRange r(sum.row, office::ColumnNumber(lead), sum.row, sum.col - 1);
     s.merge(r);
-    s.setValue(r.top, r.left, office::CellValue(caption));
+    s.setValue(r.top, r.left, office::CellValue::Scripted(caption));
     s.updateFormat(r, [](CellFormat& f) {
         f.font.size = kBody;
         f.horizontal = HAlign::Right;
@@ -602,8 +626,8 @@ void PhriBlock(Sheet& s)
     Heading(s, "C81", "(4) 控え工の設置位置（地震時）");
     AddPicture(s, anc::PhriFigure, "D82",
                RenderFormula({"L = Σ h_i \\cot ω_{ai} + Σ h_j \\cot ω_{pj}",
-                              "\\text{ω_a：主働崩壊角（タイ材取付点から海底面まで）}",
-                              "\\text{ω_p：受働崩壊角（タイ材取付点から ℓm/3 の深さまで）}"},
+                              "ω_a\\text{：主働崩壊角（タイ材取付点から海底面まで）}",
+                              "ω_p\\text{：受働崩壊角（タイ材取付点から ℓm/3 の深さまで）}"},
                              10.0), 0, 2);
     Say(s, "D94", "L：控え工の設置位置（前面矢板からの距離）、地震時の ℓm による", kSmall);
     PositionHeader(s, 96, "C", anc::kPhriPosition, "W");
@@ -650,14 +674,12 @@ void ChangCase(Sheet& s, const anc::ChangCaseCells& c, int first, const char* ti
     Bar(s, At("BG", yRow), 26);
     Fixed(s, At("BG", yRow + 1), 4, "2 ×");
     Field(s, anc::ChangYoungMantissa[sci], 2, nullptr, HAlign::Center);
-    Fixed(s, At("BM", yRow + 1), 4, "×10^");
-    Field(s, anc::ChangYoungExponent[sci], 3, nullptr, HAlign::Left);
+    TimesTen(s, At("BM", yRow + 1), 4, anc::ChangYoungExponent[sci], 3);
     Field(s, anc::ChangInertiaMantissa[sci], 2, nullptr, HAlign::Center);
-    Fixed(s, At("BV", yRow + 1), 4, "×10^");
-    Field(s, anc::ChangInertiaExponent[sci], 2, nullptr, HAlign::Left);
+    TimesTen(s, At("BV", yRow + 1), 4, anc::ChangInertiaExponent[sci], 2);
     Fixed(s, At("CB", yRow + 1), 1, "×");
     Field(s, c.beta2, 3, "0.000", HAlign::Center);
-    Say(s, At("CF", yRow + 1), "³");
+    Say(s, At("CF", yRow + 1), "^{3}");
     Say(s, At("AX", yRow + 1), "（2 E I β³）", kSmall);
 
     const int cRow = office::ParseCellRef(c.y).row;
@@ -677,8 +699,7 @@ void ChangCase(Sheet& s, const anc::ChangCaseCells& c, int first, const char* ti
     Field(s, c.moment2, 4, "0.0", HAlign::Center);
     Bar(s, At("BI", sRow), 10);
     Field(s, c.modulusMantissa, 4, nullptr, HAlign::Right);
-    Fixed(s, At("BM", sRow + 1), 5, "×10^");
-    Field(s, c.modulusExponent, 1, nullptr, HAlign::Left);
+    TimesTen(s, At("BM", sRow + 1), 5, c.modulusExponent, 1);
     Say(s, At("AX", sRow + 1), "（Z×10⁻⁸）", kSmall);
     Fixed(s, At("BS", sRow), 2, "=");
     Field(s, c.stressRaw, 6, "0");
@@ -708,12 +729,10 @@ void ChangBlock(Sheet& s)
     Field(s, anc::ChangWidth, 6, "\"B = \"0\" mm\"", HAlign::Left);
     Say(s, "AX47", "E =");
     Field(s, anc::ChangYoungMantissa[0], 2, nullptr, HAlign::Right);
-    Fixed(s, "BG47", 4, "×10^");
-    Field(s, anc::ChangYoungExponent[0], 2, nullptr, HAlign::Left);
+    TimesTen(s, "BG47", 4, anc::ChangYoungExponent[0], 2);
     Say(s, "BM47", "I=", kSmall);
     Field(s, anc::ChangInertiaMantissa[0], 2, nullptr, HAlign::Right);
-    Fixed(s, "BP47", 4, "×10^");
-    Field(s, anc::ChangInertiaExponent[0], 2, nullptr, HAlign::Left);
+    TimesTen(s, "BP47", 4, anc::ChangInertiaExponent[0], 2);
     Say(s, "BV47", "（kN/m²，m⁴）", kSmall);
     Say(s, "AX48", "β =");
     Field(s, anc::ChangBeta, 4, "0.000");
@@ -758,8 +777,8 @@ void ChangBlock(Sheet& s)
     Heading(s, "AU81", "(4) 控え工の設置位置");
     AddPicture(s, anc::ChangFigures[0], "AY82",
                RenderFormula({"L = Σ h_i \\cot ω_{ai} + Σ h_j \\cot ω_{pj}",
-                              "\\text{ω_a：主働崩壊角（タイ材取付点から海底面まで）}",
-                              "\\text{ω_p：受働崩壊角（タイ材取付点から ℓ/3 の深さまで）}"},
+                              "ω_a\\text{：主働崩壊角（タイ材取付点から海底面まで）}",
+                              "ω_p\\text{：受働崩壊角（タイ材取付点から ℓ/3 の深さまで）}"},
                              10.0), 0, 2);
     Heading(s, "AX99", "常時");
     PositionHeader(s, 101, "AX", anc::kChangPosition, "BR");
@@ -780,7 +799,7 @@ void ChangBlock(Sheet& s)
     s.setValue("BR157", office::CellValue("m"));
     Style(s, "BR157", HAlign::Left, kBody, true);
     AddPicture(s, anc::ChangFigures[2], "AY159",
-               RenderFormula({"\\text{k：横方向地盤反力係数 (kN/m^3)　B：杭幅 (m)　E I：曲げ剛性 (kN·m^2)}",
+               RenderFormula({"\\text{k：横方向地盤反力係数 (kN/m³)　B：杭幅 (m)　E I：曲げ剛性 (kN·m²)}",
                               "\\text{Ap：支点反力 (kN/m)　ℓ：杭の有効長 (m)}"},
                              8.5), 0, 2);
 }
