@@ -140,10 +140,10 @@ void TieSizing(Sheet& s, int first, const tie::CaseCells& c, const char* title)
 {
     Heading(s, At("A", first), title);
     Say(s, At("C", first + 1), "(1) タイ材の張力");
-    Say(s, At("D", first + 2), "支点反力 Ap =");
+    Say(s, At("D", first + 2), "支点反力 A_{p} =");
     Field(s, c.reaction, 4, "0.00");
     Say(s, Right(c.reaction, 4), "kN/m");
-    Say(s, At("D", first + 3), "T = Ap × ℓ =");
+    Say(s, At("D", first + 3), "T = A_{p} × ℓ =");
     Field(s, c.reaction2, 5, "0.00");
     Fixed(s, Right(c.reaction2, 5), 1, "×");
     Field(s, c.spacing, 3, "0.000");
@@ -179,7 +179,7 @@ void TieCheck(Sheet& s, const tie::CheckCells& c, const char* title, const char*
     Field(s, c.stress, 3, "0");
     Say(s, Right(c.stress, 3), "N/mm²");
     Mark(s, c.sign, 2);
-    Say(s, At("I", row + 1), "σta", kSmall);
+    Say(s, At("I", row + 1), "σ_{ta}", kSmall);
     Field(s, c.allow, 3, "0");
     Say(s, Right(c.allow, 3), "N/mm²");
     if (*allowCaption)
@@ -204,13 +204,13 @@ void TieSheet(office::Workbook& book)
 
     Heading(s, "A6", "2. 設計条件");
     Say(s, "C7", "タイ材の張力");
-    Say(s, "M7", "T = Ap × ℓ");
+    Say(s, "M7", "T = A_{p} × ℓ");
     Say(s, "C8", "タイ材の必要径");
-    Say(s, "M8", "d = √( 4T / (π σta) ) + 2c");
-    Say(s, "C9", "Ap：支点反力 (kN/m)　ℓ：取付間隔 (m)　σta：許容引張応力度 (N/mm²)　c：腐食代 (mm)", kSmall);
+    Say(s, "M8", "d = √( 4T / (π σ_{ta}) ) + 2c");
+    Say(s, "C9", "A_{p}：支点反力 (kN/m)　ℓ：取付間隔 (m)　σ_{ta}：許容引張応力度 (N/mm²)　c：腐食代 (mm)", kSmall);
     Say(s, "C11", "材質");
     Field(s, tie::Grade, 8, nullptr, HAlign::Left);
-    Say(s, "C12", "許容引張応力度 σta");
+    Say(s, "C12", "許容引張応力度 σ_{ta}");
     Say(s, "S12", "常時");
     Field(s, tie::AllowNormal, 3, "0");
     Say(s, Right(tie::AllowNormal, 3), "N/mm²");
@@ -255,7 +255,7 @@ void WaleMoment(Sheet& s, const wale::MomentCells& c, const char* title)
 {
     const int row = office::ParseCellRef(c.reaction).row;
     Say(s, At("C", row - 1), title);
-    Say(s, At("D", row), "支点反力 Ap =");
+    Say(s, At("D", row), "支点反力 A_{p} =");
     Field(s, c.reaction, 4, "0.00");
     Say(s, Right(c.reaction, 4), "kN/m");
     Say(s, At("D", row + 2), "M =");
@@ -303,12 +303,12 @@ void WaleSheet(office::Workbook& book)
     Say(s, "AA3", "材質 SS400");
 
     Heading(s, "A5", "1. 曲げモーメント");
-    Say(s, "C6", "M = Ap × ℓ² / 10　　（ℓ：タイ材取付間隔 m）");
+    Say(s, "C6", "M = A_{p} × ℓ² / 10　　（ℓ：タイ材取付間隔 m）");
     WaleMoment(s, wale::kMomentNormal, "常時");
     WaleMoment(s, wale::kMomentSeismic, "地震時");
 
     Heading(s, "A18", "2. 必要断面係数");
-    Say(s, "C19", "Z = M / σa　　（σa：常時 140 N/mm²、地震時 210 N/mm²）");
+    Say(s, "C19", "Z = M / σ_{a}　　（σ_{a}：常時 140 N/mm²、地震時 210 N/mm²）");
     WaleRequired(s, wale::kRequiredNormal, "常時", "×1000/140 =");
     WaleRequired(s, wale::kRequiredSeismic, "地震時", "×1000/210 =");
 
@@ -341,10 +341,10 @@ void AnchorHeader(Sheet& s)
         {anc::Section, nullptr, nullptr, ""},
         {anc::Grade, "材質", nullptr, ""},
         {anc::Method, "設計方法", nullptr, ""},
-        {anc::AllowNormal, "許容曲げ応力度 σa（常時）", "0", "N/mm²"},
-        {anc::AllowSeismic, "許容曲げ応力度 σa（地震時）", "0", "N/mm²"},
-        {anc::AllowDispNormal, "許容変位量 ya（常時）", "0.0", "cm"},
-        {anc::AllowDispSeismic, "許容変位量 ya（地震時）", "0.0", "cm"},
+        {anc::AllowNormal, "許容曲げ応力度 σ_{a}（常時）", "0", "N/mm²"},
+        {anc::AllowSeismic, "許容曲げ応力度 σ_{a}（地震時）", "0", "N/mm²"},
+        {anc::AllowDispNormal, "許容変位量 y_{a}（常時）", "0.0", "cm"},
+        {anc::AllowDispSeismic, "許容変位量 y_{a}（地震時）", "0.0", "cm"},
         {anc::Corrosion, "腐食代", kCorrosion, "mm"},
         {anc::Modulus, "断面係数 Z（腐食後）", "0", "cm³"},
         {anc::Inertia, "断面二次モーメント I（腐食後）", "0", "cm⁴"},
@@ -455,23 +455,23 @@ void PhriCase(Sheet& s, int i, const char* title, const char* allowCaption)
     const char* np[3];
     const std::string m[] = {at(c.mC0), at(c.mL1), at(c.mL2), at(c.mA3), at(c.mLT)};
     n3(c.mN, ns, np);
-    Say(s, At("D", r0 + 1), "log Mmax =");
+    Say(s, At("D", r0 + 1), "log M_{max} =");
     PhriTerms(s, r0 + 1, m[0].c_str(), nullptr, m[1].c_str(), nullptr, m[2].c_str(), m[3].c_str(), m[4].c_str(), np,
               "+", "−");
-    Say(s, At("D", r0 + 3), "log Mmax =");
+    Say(s, At("D", r0 + 3), "log M_{max} =");
     Field(s, at(c.mExp), 5, "0.000000");
-    Say(s, At("P", r0 + 3), "Mmax =");
+    Say(s, At("P", r0 + 3), "M_{max} =");
     Field(s, at(c.mMax), 1, "0.00");
     Say(s, Right(at(c.mMax), 1), "kN·m");
 
     const std::string l[] = {at(c.lC1), at(c.lL1), at(c.lL2), at(c.lLT)};
     n3(c.lN, ns, np);
-    Say(s, At("D", r0 + 4), "log ℓm =");
+    Say(s, At("D", r0 + 4), "log ℓ_{m} =");
     PhriTerms(s, r0 + 4, l[0].c_str(), nullptr, l[1].c_str(), nullptr, l[2].c_str(), nullptr, l[3].c_str(), np, "+",
               "−");
-    Say(s, At("D", r0 + 6), "log ℓm =");
+    Say(s, At("D", r0 + 6), "log ℓ_{m} =");
     Field(s, at(c.lExp), 5, "0.000000");
-    Say(s, At("P", r0 + 6), "ℓm =");
+    Say(s, At("P", r0 + 6), "ℓ_{m} =");
     Field(s, at(c.lm), 1, "0.00");
     Say(s, Right(at(c.lm), 1), "m");
 
@@ -597,10 +597,10 @@ void PhriBlock(Sheet& s)
     PhriCase(s, 1, "(2) 地震時", "N/mm²（許容曲げ応力度）");
 
     Heading(s, "C73", "(3) 根入れ長及び全長");
-    Say(s, "D74", "ℓm の大きい");
+    Say(s, "D74", "ℓ_{m} の大きい");
     Field(s, anc::PhriGoverningCase, 4, nullptr, HAlign::Center);
     Say(s, "Q74", "の値を用いる");
-    Say(s, "D75", "必要根入れ長 ℓ = 1.5 × ℓm = 1.5 ×");
+    Say(s, "D75", "必要根入れ長 ℓ = 1.5 × ℓ_{m} = 1.5 ×");
     Field(s, anc::PhriGoverningLm, 1, "0.00");
     Say(s, "W75", "m  =");
     Field(s, anc::PhriRequiredLength, 4, "0.00");
@@ -629,7 +629,7 @@ void PhriBlock(Sheet& s)
                               "ω_a\\text{：主働崩壊角（タイ材取付点から海底面まで）}",
                               "ω_p\\text{：受働崩壊角（タイ材取付点から ℓm/3 の深さまで）}"},
                              10.0), 0, 2);
-    Say(s, "D94", "L：控え工の設置位置（前面矢板からの距離）、地震時の ℓm による", kSmall);
+    Say(s, "D94", "L：控え工の設置位置（前面矢板からの距離）、地震時の ℓ_{m} による", kSmall);
     PositionHeader(s, 96, "C", anc::kPhriPosition, "W");
     PositionRows(s, anc::kPhriTableFirst, anc::kPhriTablePageEnd, "C", anc::kPhriPosition);
     // The next page repeats the caption over the rest of the table.
@@ -660,7 +660,7 @@ void ChangCase(Sheet& s, const anc::ChangCaseCells& c, int first, const char* ti
     if (*title)
         Heading(s, At("AU", first), title);
     const int mRow = office::ParseCellRef(c.reaction).row;
-    Say(s, At("AX", mRow), "Mmax = 0.322 ×");
+    Say(s, At("AX", mRow), "M_{max} = 0.322 ×");
     Field(s, c.reaction, 4, "0.00", HAlign::Center);
     Bar(s, At("BN", mRow), 4);
     Field(s, c.beta, 4, "0.000", HAlign::Center);
