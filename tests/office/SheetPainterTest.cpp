@@ -27,6 +27,18 @@ double Ink(const QImage& image, QRect r = {}, int threshold = 200)
     return all ? static_cast<double>(dark) / all : 0.0;
 }
 
+// A sheet printed without grid lines at half-inch margins, its first
+// `columns` columns `width` characters wide.
+Sheet& PlainSheet(Workbook& book, const std::string& name, int columns, double width)
+{
+    Sheet& s = book.addSheet(name);
+    s.showGridLines = false;
+    s.pageSetup.leftMargin = s.pageSetup.topMargin = 0.5;
+    for (int c = 1; c <= columns; ++c)
+        s.setColumnWidth(c, width);
+    return s;
+}
+
 }  // namespace
 
 TEST(SheetPainter, LaysOutPagesFromPageSetupAndBreaks)
@@ -71,11 +83,7 @@ TEST(SheetPainter, LaysOutPagesFromPageSetupAndBreaks)
 TEST(SheetPainter, RendersCellsBordersAndPicturesOntoThePage)
 {
     Workbook book;
-    Sheet& s = book.addSheet("計算条件と計算式");
-    s.showGridLines = false;
-    s.pageSetup.leftMargin = s.pageSetup.topMargin = 0.5;
-    for (int c = 1; c <= 8; ++c)
-        s.setColumnWidth(c, 9);
+    Sheet& s = PlainSheet(book, "計算条件と計算式", 8, 9);
     s.merge("A1:H2");
     s.setValue("A1", "計算条件と計算式");
     s.updateFormat("A1:H2", [](CellFormat& f) {
@@ -157,11 +165,7 @@ QRect InkBox(const QImage& image, QRect r)
 TEST(SheetPainter, RaisedAndLoweredTextIsSmallerAndOffTheBaseline)
 {
     Workbook book;
-    Sheet& s = book.addSheet("s");
-    s.showGridLines = false;
-    s.pageSetup.leftMargin = s.pageSetup.topMargin = 0.5;
-    for (int c = 1; c <= 4; ++c)
-        s.setColumnWidth(c, 10);
+    Sheet& s = PlainSheet(book, "s", 4, 10);
     s.setRowHeight(1, 40);
     s.setValue("A1", "88");
     s.setValue("B1", "88");
