@@ -73,6 +73,80 @@ QFont FontFor(const Font& f, const QPaintDevice* device)
     return font;
 }
 
+// A raised or lowered piece of text is set this much smaller than the line
+// and its baseline moved by these fractions of the line's ascent, close to
+// what spreadsheet programs print.
+constexpr double kScriptScale = 0.65;
+constexpr double kSuperscriptRise = 0.42;
+constexpr double kSubscriptDrop = 0.18;
+
+// A piece of a cell's text in one script.
+struct ScriptPiece {
+    QString text;
+    Script script = Script::Baseline;
+};
+
+// The pieces of a text set in scripts, or nothing when it is all on the
+// baseline (then it is drawn as one string).
+std::vector<ScriptPiece> ScriptPieces(const CellValue& value, const QString& shown, Script cellScript)
+{
+    std::vector<ScriptPiece> pieces;
+    if (const auto* runs = value.runs()) {
+        for (const TextRun& r : *runs)
+            pieces.push_back({QString::fromStdString(r.text), r.script == Script::Baseline ? cellScript : r.script});
+    } else if (cellScript != Script::Baseline) {
+        pieces.push_back({shown, cellScript});
+    }
+    return pieces;
+}
+
+QFont ScriptFont(const QFont& base, Script script)
+{
+    if (script == Script::Baseline)
+        return base;
+    QFont f = base;
+    f.setPointSizeF(base.pointSizeF() * kScriptScale);
+    return f;
+}
+
+double PiecesWidth(const std::vector<ScriptPiece>& pieces, const QFont& base, const QPaintDevice* device)
+{
+    double w = 0;
+    for (const ScriptPiece& piece : pieces)
+        w += QFontMetricsF(ScriptFont(base, piece.script), device).horizontalAdvance(piece.text);
+    return w;
+}
+
+// Draws the pieces on one line inside `inner`, aligned by `flags`.
+void DrawPieces(QPainter& p, const std::vector<ScriptPiece>& pieces, const QRectF& inner, int flags)
+{
+    const QFont base = p.font();
+    const QFontMetricsF fm(base, p.device());
+    const double width = PiecesWidth(pieces, base, p.device());
+    double x = inner.left();
+    if (flags & Qt::AlignRight)
+        x = inner.right() - width;
+    else if (flags & Qt::AlignHCenter)
+        x = inner.center().x() - width / 2;
+    double baseline = inner.bottom() - fm.descent();
+    if (flags & Qt::AlignTop)
+        baseline = inner.top() + fm.ascent();
+    else if (flags & Qt::AlignVCenter)
+        baseline = inner.center().y() + (fm.ascent() - fm.descent()) / 2;
+    for (const ScriptPiece& piece : pieces) {
+        const QFont font = ScriptFont(base, piece.script);
+        double y = baseline;
+        if (piece.script == Script::Superscript)
+            y -= fm.ascent() * kSuperscriptRise;
+        else if (piece.script == Script::Subscript)
+            y += fm.ascent() * kSubscriptDrop;
+        p.setFont(font);
+        p.drawText(QPointF(x, y), piece.text);
+        x += QFontMetricsF(font, p.device()).horizontalAdvance(piece.text);
+    }
+    p.setFont(base);
+}
+
 double LineWidth(LineStyle s)
 {
     switch (s) {
@@ -347,7 +421,11 @@ void SheetPainter::paintRange(QPainter& p, const CellRange& range, const QPointF
             if (h == HAlign::General)
                 h = cell.value.isNumber() ? HAlign::Right : HAlign::Left;
             QRectF rect = cellRect(r1, c1, r2, c2);
-            const double textW = fm.horizontalAdvance(text) + 2 * kCellPadding;
+            std::vector<ScriptPiece> pieces;
+            if (!f.wrapText)
+                pieces = ScriptPieces(cell.value, text, f.font.script);
+            const double textW =
+                (pieces.empty() ? fm.horizontalAdvance(text) : PiecesWidth(pieces, font, p.device())) + 2 * kCellPadding;
             if (!m && !f.wrapText && !f.shrinkToFit && textW > rect.width()) {
                 if (cell.value.isNumber()) {
                     // General numbers give up digits before they give up;
@@ -365,6 +443,8 @@ void SheetPainter::paintRange(QPainter& p, const CellRange& range, const QPointF
                     const int n = std::max(1, static_cast<int>((rect.width() - 2 * kCellPadding) / fm.horizontalAdvance(u'#')));
                     if (!fits)
                         text = QString(n, u'#');
+                    if (!pieces.empty())
+                        pieces = ScriptPieces(cell.value, text, f.font.script);
                 } else {
                     // Text runs on over empty neighbours, as on screen.
                     auto empty = [&](int col) {
@@ -424,7 +504,9 @@ void SheetPainter::paintRange(QPainter& p, const CellRange& range, const QPointF
                     p.setFont(smaller);
                 }
             }
-            if (h == HAlign::Distributed && !f.wrapText && text.size() > 1 && !text.contains(u'\n')) {
+            if (!pieces.empty()) {
+                DrawPieces(p, pieces, inner, flags);
+            } else if (h == HAlign::Distributed && !f.wrapText && text.size() > 1 && !text.contains(u'\n')) {
                 // Characters spread evenly over the cell, first and last at
                 // its edges, as Japanese forms lay out their labels.
                 const QFontMetricsF m(p.font(), p.device());

@@ -26,6 +26,44 @@ std::string CellValue::toText() const
     return {};
 }
 
+CellValue CellValue::Rich(std::vector<TextRun> runs)
+{
+    std::vector<TextRun> joined;
+    for (TextRun& r : runs) {
+        if (r.text.empty())
+            continue;
+        if (!joined.empty() && joined.back().script == r.script)
+            joined.back().text += r.text;
+        else
+            joined.push_back(std::move(r));
+    }
+    std::string all;
+    for (const TextRun& r : joined)
+        all += r.text;
+    CellValue v(std::move(all));
+    if (std::any_of(joined.begin(), joined.end(), [](const TextRun& r) { return r.script != Script::Baseline; }))
+        v.runs_ = std::make_shared<const std::vector<TextRun>>(std::move(joined));
+    return v;
+}
+
+CellValue CellValue::Scripted(std::string_view markup)
+{
+    std::vector<TextRun> runs(1);
+    for (std::size_t i = 0; i < markup.size(); ++i) {
+        const char c = markup[i];
+        const std::size_t close = markup.find('}', i + 2);
+        if ((c == '^' || c == '_') && i + 1 < markup.size() && markup[i + 1] == '{' && close != std::string_view::npos) {
+            runs.push_back({std::string(markup.substr(i + 2, close - i - 2)),
+                            c == '^' ? Script::Superscript : Script::Subscript});
+            runs.emplace_back();
+            i = close;
+        } else {
+            runs.back().text += c;
+        }
+    }
+    return Rich(std::move(runs));
+}
+
 bool operator==(const CellValue& a, const CellValue& b)
 {
     if (a.kind_ != b.kind_)
@@ -33,7 +71,10 @@ bool operator==(const CellValue& a, const CellValue& b)
     switch (a.kind_) {
     case CellValue::Kind::Empty: return true;
     case CellValue::Kind::Number: return a.number_ == b.number_;
-    case CellValue::Kind::Text: return a.text_ == b.text_;
+    case CellValue::Kind::Text:
+        if (a.text_ != b.text_ || !a.runs_ != !b.runs_)
+            return false;
+        return !a.runs_ || *a.runs_ == *b.runs_;
     }
     return false;
 }
@@ -61,7 +102,8 @@ std::size_t HashFormat(const CellFormat& f)
     Mix(h, std::hash<std::string>{}(f.font.name));
     Mix(h, std::hash<double>{}(f.font.size));
     Mix(h, static_cast<std::size_t>(f.font.bold) | (f.font.italic << 1) | (f.font.underline << 2) |
-               (f.font.strike << 3) | (static_cast<std::size_t>(f.font.color) << 8));
+               (f.font.strike << 3) | (static_cast<std::size_t>(f.font.script) << 4) |
+               (static_cast<std::size_t>(f.font.color) << 8));
     Mix(h, f.fill);
     for (const Border* b : {&f.left, &f.right, &f.top, &f.bottom, &f.diagonalDown, &f.diagonalUp})
         Mix(h, HashBorder(*b));

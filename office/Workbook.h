@@ -23,8 +23,22 @@ namespace office {
 
 // ---------------------------------------------------------------- values
 
+// Where a piece of text sits against the line: an exponent or a unit's
+// power above it, an index below it.
+enum class Script : std::uint8_t { Baseline, Superscript, Subscript };
+
+// A run of a rich text: its characters and where they sit. Everything else
+// about the run's look is the cell's font.
+struct TextRun {
+    std::string text;
+    Script script = Script::Baseline;
+    friend bool operator==(const TextRun&, const TextRun&) = default;
+};
+
 // The value of a cell: empty, a number or a text. Text is kept verbatim:
-// nothing is ever parsed into a number, a date or a formula.
+// nothing is ever parsed into a number, a date or a formula. A text may
+// carry runs (superscripts and subscripts); text() is then the runs'
+// characters one after another.
 class CellValue {
 public:
     enum class Kind : std::uint8_t { Empty, Number, Text };
@@ -41,6 +55,14 @@ public:
     CellValue(std::string_view v) : kind_(Kind::Text), text_(v) {}
     CellValue(const char* v) : kind_(Kind::Text), text_(v) {}
 
+    // A text of runs. Neighbouring runs of one script are joined; runs all
+    // on the baseline give a plain text.
+    static CellValue Rich(std::vector<TextRun> runs);
+    // A text written as an engineer marks it up: "^{...}" raises and
+    // "_{...}" lowers what the braces hold ("kN/m^{2.5}", "ω_{a}"); every
+    // other character, "^" and "_" without a brace included, is kept.
+    static CellValue Scripted(std::string_view markup);
+
     Kind kind() const { return kind_; }
     bool isEmpty() const { return kind_ == Kind::Empty; }
     bool isNumber() const { return kind_ == Kind::Number; }
@@ -49,6 +71,8 @@ public:
     double number() const { return kind_ == Kind::Number ? number_ : 0.0; }
     // The text; empty when the value is not a text.
     const std::string& text() const { return text_; }
+    // The runs of a rich text; nullptr for a plain text or no text.
+    const std::vector<TextRun>* runs() const { return runs_.get(); }
     // The value as a text box would take it: "" for empty, the shortest
     // decimal text for a number, the text itself otherwise.
     std::string toText() const;
@@ -59,6 +83,7 @@ private:
     Kind kind_ = Kind::Empty;
     double number_ = 0.0;
     std::string text_;
+    std::shared_ptr<const std::vector<TextRun>> runs_;  // shared by copies; never changed
 };
 
 // ---------------------------------------------------------------- formats
@@ -98,6 +123,9 @@ struct Font {
     bool underline = false;
     bool strike = false;
     Color color = kAutomatic;
+    // The whole cell raised or lowered, as an exponent written into a cell
+    // of its own beside its "×10".
+    Script script = Script::Baseline;
     friend bool operator==(const Font&, const Font&) = default;
 };
 

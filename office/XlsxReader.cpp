@@ -184,6 +184,11 @@ void ReadBorderEdge(Xml& x, Border& b)
             b.color = ParseColor(x);
 }
 
+Script ParseScript(std::string_view val)
+{
+    return val == "superscript" ? Script::Superscript : val == "subscript" ? Script::Subscript : Script::Baseline;
+}
+
 StyleTable ReadStyles(ZipReader& zip, const std::string& part, Workbook& book)
 {
     StyleTable table;
@@ -234,6 +239,8 @@ StyleTable ReadStyles(ZipReader& zip, const std::string& part, Workbook& book)
                         f.name = std::string(val);
                     else if (e == "color")
                         f.color = ParseColor(x);
+                    else if (e == "vertAlign")
+                        f.script = ParseScript(val);
                     x.skip();
                 }
                 if (f.name.empty())
@@ -337,34 +344,51 @@ StyleTable ReadStyles(ZipReader& zip, const std::string& part, Workbook& book)
 
 // ------------------------------------------------------------ shared strings
 
-std::vector<std::string> ReadSharedStrings(ZipReader& zip, const std::string& part)
+// A string item (<si> or an inline <is>), open at `depth`: its text, with
+// runs where some of it is raised or lowered. Phonetic runs and the other
+// run properties are not part of the value.
+CellValue ReadStringItem(XmlScanner& x, int depth)
 {
-    std::vector<std::string> out;
+    std::vector<TextRun> runs;
+    while (x.nextChild(depth)) {
+        const std::string_view n = x.name();
+        if (n == "t") {
+            runs.push_back({DecodeEscapes(x.text()), Script::Baseline});
+        } else if (n == "r") {
+            TextRun run;
+            const int rd = x.depth();
+            while (x.nextChild(rd)) {
+                if (x.name() == "t") {
+                    run.text += DecodeEscapes(x.text());
+                } else if (x.name() == "rPr") {
+                    const int pd = x.depth();
+                    while (x.nextChild(pd)) {
+                        if (x.name() == "vertAlign")
+                            run.script = ParseScript(x.attr("val"));
+                        x.skip();
+                    }
+                } else {
+                    x.skip();
+                }
+            }
+            runs.push_back(std::move(run));
+        } else {
+            x.skip();
+        }
+    }
+    return CellValue::Rich(std::move(runs));
+}
+
+std::vector<CellValue> ReadSharedStrings(ZipReader& zip, const std::string& part)
+{
+    std::vector<CellValue> out;
     if (part.empty() || !zip.contains(part))
         return out;
     Xml x(zip.read(part), part);
     while (x.nextStart()) {
         if (x.name() != "si")
             continue;
-        std::string text;
-        const int depth = x.depth();
-        while (x.nextChild(depth)) {
-            const std::string_view n = x.name();
-            if (n == "t") {
-                text += x.text();
-            } else if (n == "r") {
-                const int rd = x.depth();
-                while (x.nextChild(rd)) {
-                    if (x.name() == "t")
-                        text += x.text();
-                    else
-                        x.skip();
-                }
-            } else {
-                x.skip();  // phonetic runs and properties are not part of the value
-            }
-        }
-        out.push_back(DecodeEscapes(text));
+        out.push_back(ReadStringItem(x, x.depth()));
     }
     return out;
 }
@@ -394,7 +418,7 @@ struct SheetResult {
 };
 
 SheetResult ReadSheet(const QByteArray& data, const std::string& part, Sheet& s, const StyleTable& styles,
-                      const std::vector<std::string>& strings, std::atomic<long long>& cellSlots)
+                      const std::vector<CellValue>& strings, std::atomic<long long>& cellSlots)
 {
     SheetResult result;
     XmlScanner x(std::string_view(data.constData(), static_cast<std::size_t>(data.size())), part);
@@ -446,7 +470,8 @@ SheetResult ReadSheet(const QByteArray& data, const std::string& part, Sheet& s,
                 s.setRowHidden(r, true);
             int currentCol = 0;
             const int rd = x.depth();
-            std::string v, inlineText;
+            std::string v;
+            CellValue inlineValue;
             while (x.nextChild(rd)) {
                 if (x.name() != "c") {
                     x.skip();
@@ -464,7 +489,7 @@ SheetResult ReadSheet(const QByteArray& data, const std::string& part, Sheet& s,
                 const int xf = SvInt(x.attr("s"));
                 const std::string type(x.attr("t"));
                 v.clear();
-                inlineText.clear();
+                inlineValue = CellValue();
                 bool hasV = false, hasInline = false, hasOther = false;
                 const int cd = x.depth();
                 while (x.nextChild(cd)) {
@@ -473,22 +498,7 @@ SheetResult ReadSheet(const QByteArray& data, const std::string& part, Sheet& s,
                         hasV = true;
                     } else if (x.name() == "is") {
                         hasInline = true;
-                        const int id = x.depth();
-                        while (x.nextChild(id)) {
-                            if (x.name() == "t") {
-                                inlineText += x.text();
-                            } else if (x.name() == "r") {
-                                const int rr = x.depth();
-                                while (x.nextChild(rr)) {
-                                    if (x.name() == "t")
-                                        inlineText += x.text();
-                                    else
-                                        x.skip();
-                                }
-                            } else {
-                                x.skip();
-                            }
-                        }
+                        inlineValue = ReadStringItem(x, x.depth());
                     } else {
                         hasOther = true;
                         x.skip();  // formulas keep their cached value only
@@ -519,10 +529,10 @@ SheetResult ReadSheet(const QByteArray& data, const std::string& part, Sheet& s,
                     const int idx = SvInt(v, -1);
                     if (idx < 0 || static_cast<std::size_t>(idx) >= strings.size())
                         Damaged(part, "shared string index out of range");
-                    cell.value = CellValue(strings[static_cast<std::size_t>(idx)]);
+                    cell.value = strings[static_cast<std::size_t>(idx)];
                 } else if (type == "inlineStr") {
                     if (hasInline)
-                        cell.value = CellValue(DecodeEscapes(inlineText));
+                        cell.value = inlineValue;
                 } else if (type == "str" || type == "e" || type == "d") {
                     if (hasV)
                         cell.value = CellValue(DecodeEscapes(v));
@@ -773,7 +783,7 @@ std::unique_ptr<Workbook> ReadXlsx(const QByteArray& package)
         throw WorkbookError("the workbook has too many sheets");
 
     const StyleTable styles = ReadStyles(zip, stylesPart, *book);
-    const std::vector<std::string> strings = ReadSharedStrings(zip, stringsPart);
+    const std::vector<CellValue> strings = ReadSharedStrings(zip, stringsPart);
 
     std::vector<Sheet*> sheets;
     std::vector<QByteArray> data;

@@ -72,9 +72,16 @@ struct StylePart {
     std::string xml;
 };
 
-std::string FontXml(const Font& f)
+const char* ScriptName(Script script)
 {
-    std::string o = "<font>";
+    return script == Script::Superscript ? "superscript" : script == Script::Subscript ? "subscript" : nullptr;
+}
+
+// The properties of a font, as a cell style's <font> and a rich text run's
+// <rPr> both hold them (a run names its face with rFont).
+std::string FontProperties(const Font& f, Script script, const char* nameTag)
+{
+    std::string o;
     if (f.bold)
         o += "<b/>";
     if (f.italic)
@@ -83,6 +90,11 @@ std::string FontXml(const Font& f)
         o += "<strike/>";
     if (f.underline)
         o += "<u/>";
+    if (const char* vert = ScriptName(script)) {
+        o += "<vertAlign val=\"";
+        o += vert;
+        o += "\"/>";
+    }
     o += "<sz";
     Attr(o, "val", f.size);
     o += "/>";
@@ -91,10 +103,16 @@ std::string FontXml(const Font& f)
         Attr(o, "rgb", ColorHex(f.color));
         o += "/>";
     }
-    o += "<name";
+    o += '<';
+    o += nameTag;
     Attr(o, "val", f.name);
-    o += "/><family val=\"3\"/><charset val=\"128\"/></font>";
+    o += "/><family val=\"3\"/><charset val=\"128\"/>";
     return o;
+}
+
+std::string FontXml(const Font& f)
+{
+    return "<font>" + FontProperties(f, f.script, "name") + "</font>";
 }
 
 std::string FillXml(Color c)
@@ -270,9 +288,40 @@ std::string StylesXml(const Workbook& book)
 
 // ------------------------------------------------------------ shared strings
 
+// A text element, keeping its edge spaces and line breaks.
+void TextElement(std::string& o, std::string_view text)
+{
+    const bool keepSpace =
+        !text.empty() && (text.front() == ' ' || text.back() == ' ' || text.find('\n') != std::string_view::npos);
+    o += keepSpace ? "<t xml:space=\"preserve\">" : "<t>";
+    AppendEscaped(o, text, false);
+    o += "</t>";
+}
+
+// The content of a rich text's <si>: every run with the cell's font, so
+// that each reader shows the runs as the cell, raised or lowered.
+std::string RichStringXml(const std::vector<TextRun>& runs, const Font& cellFont)
+{
+    std::string o;
+    for (const TextRun& r : runs) {
+        o += "<r><rPr>";
+        o += FontProperties(cellFont, r.script == Script::Baseline ? cellFont.script : r.script, "rFont");
+        o += "</rPr>";
+        TextElement(o, r.text);
+        o += "</r>";
+    }
+    return o;
+}
+
 struct SharedStrings {
-    std::vector<const std::string*> list;
+    // A plain text, or the ready content of a rich text's <si>.
+    struct Entry {
+        const std::string* text = nullptr;
+        std::string richXml;
+    };
+    std::vector<Entry> list;
     std::unordered_map<std::string_view, std::uint32_t> index;
+    std::unordered_map<std::string, std::uint32_t> richIndex;
     std::vector<std::vector<std::uint32_t>> perSheet;  // ids of text cells in row-major order
 };
 
@@ -286,10 +335,18 @@ SharedStrings CollectStrings(const Workbook& book)
             for (const Cell& c : row.cells) {
                 if (!c.value.isText())
                     continue;
+                if (const auto* runs = c.value.runs()) {
+                    std::string xml = RichStringXml(*runs, book.style(c.style).font);
+                    auto [it, inserted] = sst.richIndex.emplace(xml, static_cast<std::uint32_t>(sst.list.size()));
+                    if (inserted)
+                        sst.list.push_back({nullptr, std::move(xml)});
+                    ids.push_back(it->second);
+                    continue;
+                }
                 auto [it, inserted] =
                     sst.index.emplace(std::string_view(c.value.text()), static_cast<std::uint32_t>(sst.list.size()));
                 if (inserted)
-                    sst.list.push_back(&c.value.text());
+                    sst.list.push_back({&c.value.text(), {}});
                 ids.push_back(it->second);
             }
     }
@@ -305,12 +362,13 @@ std::string SharedStringsXml(const SharedStrings& sst, std::size_t references)
     AttrInt(o, "count", static_cast<long long>(references));
     AttrInt(o, "uniqueCount", static_cast<long long>(sst.list.size()));
     o += '>';
-    for (const std::string* s : sst.list) {
-        const bool keepSpace =
-            !s->empty() && (s->front() == ' ' || s->back() == ' ' || s->find('\n') != std::string::npos);
-        o += keepSpace ? "<si><t xml:space=\"preserve\">" : "<si><t>";
-        AppendEscaped(o, *s, false);
-        o += "</t></si>";
+    for (const SharedStrings::Entry& e : sst.list) {
+        o += "<si>";
+        if (e.text)
+            TextElement(o, *e.text);
+        else
+            o += e.richXml;
+        o += "</si>";
     }
     o += "</sst>";
     return o;

@@ -9,6 +9,9 @@
 #include <QPen>
 #include <QScreen>
 
+#include <QFontMetricsF>
+
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -37,7 +40,9 @@ constexpr double kComputedUnitLeft = 5760, kUnitWidth = 560;
 constexpr double kSignLeft = 6480, kSignWidth = 200;
 constexpr double kAllowLeft = 6710;
 constexpr double kAllowUnitLeft = 7490;
-constexpr double kVerdictLeft = 8160, kVerdictWidth = 420;
+// The verdict is centred between its column rule and the heavy right frame,
+// clear of both.
+constexpr double kVerdictLeft = 8160, kVerdictWidth = 370;
 
 const QString kStress = QStringLiteral("N/m㎡");
 
@@ -81,7 +86,10 @@ void ResultTablePicture::paintEvent(QPaintEvent* event)
 ResultLabel* Frm結果確認::AddLabel(double left, double top, double width, const QString& caption, Qt::Alignment align)
 {
     auto* label = new ResultLabel(caption, pic表);
-    controls::MoveTwips(label, left, top, width, kLabelHeight);
+    // The last row's labels end at the bottom frame, so that their text is
+    // centred in the row the frame leaves and keeps clear of it.
+    constexpr double kFrameInside = 4900 - 2 * controls::kTwipsPerPixel;
+    controls::MoveTwips(label, left, top, width, std::min(kLabelHeight, kFrameInside - top));
     label->setAlignment(align | Qt::AlignVCenter);
     return label;
 }
@@ -149,14 +157,19 @@ Frm結果確認::Frm結果確認()
         }
     }
 
-    // Check headings over their two case rows.
+    // Check headings over their two case rows, each on one line: four
+    // characters fit the narrow column, "根入れ下端" reaches into the case
+    // column, whose rule gives way to it.
     const auto heading = [this](double top, const char* text) {
-        auto* label = AddLabel(kHeadingLeft, top, kHeadingWidth, QString::fromUtf8(text));
-        controls::MoveTwips(label, kHeadingLeft, top, kHeadingWidth, 350 + kLabelHeight);
-        label->setWordWrap(true);
+        const QString caption = QString::fromUtf8(text);
+        auto* label = AddLabel(kHeadingLeft, top, kHeadingWidth, caption);
         QFont font = label->font();
-        font.setPixelSize(10);  // four characters on one line of the narrow column
+        font.setPixelSize(10);
         label->setFont(font);
+        const double width =
+            std::max(kHeadingWidth, (QFontMetricsF(font).horizontalAdvance(caption) + 2) * controls::kTwipsPerPixel);
+        controls::MoveTwips(label, kHeadingLeft, top, width, 350 + kLabelHeight);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         captions_.push_back(label);
     };
     for (double top : {100.0, 1500.0, 2550.0, 3250.0})
@@ -233,6 +246,69 @@ Frm結果確認::Frm結果確認()
     for (double y : {780.0, 3930.0, 4630.0})
         r.push_back({3500, y, w, y, 1});
     r.push_back({4160, 1130, 6470, 1130, 1});
+    ClearRulesFromCaptions();
+}
+
+// Where a caption's text lies in the table, in twips: the label's line of
+// text as its font and alignment place it.
+QRectF CaptionTextRect(const QLabel* label)
+{
+    const QFontMetricsF fm(label->font());
+    const QRectF box = label->geometry();
+    const double width = fm.horizontalAdvance(label->text());
+    double left = box.left();
+    if (label->alignment() & Qt::AlignRight)
+        left = box.right() + 1 - width;
+    else if (label->alignment() & Qt::AlignHCenter)
+        left = box.center().x() + 0.5 - width / 2;
+    // The height the characters take (a CJK face's line is far taller).
+    const double height = fm.tightBoundingRect(label->text()).height();
+    const double top = box.center().y() + 0.5 - height / 2;
+    const double k = controls::kTwipsPerPixel;
+    return QRectF(left * k, top * k, width * k, height * k);
+}
+
+// The thin rules of the grid give way where a caption runs over them (the
+// item captions wider than their column, "根入れ下端" on one line); the
+// heavy frame and the rules between the groups stay whole.
+void Frm結果確認::ClearRulesFromCaptions()
+{
+    const double gap = controls::kTwipsPerPixel;
+    std::vector<ResultTablePicture::Rule> out;
+    for (const ResultTablePicture::Rule& rule : pic表->rules) {
+        const bool vertical = rule.x1 == rule.x2;
+        const bool betweenGroups = !vertical && rule.x1 == 0;
+        if (rule.widthPixels > 1 || betweenGroups || (!vertical && rule.y1 != rule.y2)) {
+            out.push_back(rule);
+            continue;
+        }
+        // The rule as an interval along its own direction, with the spans
+        // the captions that cross it take out of it.
+        double from = vertical ? std::min(rule.y1, rule.y2) : std::min(rule.x1, rule.x2);
+        const double to = vertical ? std::max(rule.y1, rule.y2) : std::max(rule.x1, rule.x2);
+        const double at = vertical ? rule.x1 : rule.y1;
+        std::vector<std::pair<double, double>> cuts;
+        for (const ResultLabel* label : captions_) {
+            const QRectF t = CaptionTextRect(label).adjusted(-gap, -gap, gap, gap);
+            const double across0 = vertical ? t.left() : t.top(), across1 = vertical ? t.right() : t.bottom();
+            if (at <= across0 || at >= across1)
+                continue;
+            cuts.push_back(vertical ? std::pair{t.top(), t.bottom()} : std::pair{t.left(), t.right()});
+        }
+        std::sort(cuts.begin(), cuts.end());
+        for (const auto& [a, b] : cuts) {
+            if (b <= from || a >= to)
+                continue;
+            if (a > from)
+                out.push_back(vertical ? ResultTablePicture::Rule{at, from, at, a, 1}
+                                       : ResultTablePicture::Rule{from, at, a, at, 1});
+            from = std::max(from, b);
+        }
+        if (from < to)
+            out.push_back(vertical ? ResultTablePicture::Rule{at, from, at, to, 1}
+                                   : ResultTablePicture::Rule{from, at, to, at, 1});
+    }
+    pic表->rules = std::move(out);
 }
 
 void Frm結果確認::Form_Load()

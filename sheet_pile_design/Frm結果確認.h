@@ -8,7 +8,9 @@
 #include "shell/controls/Controls.h"
 #include "shell/controls/Form.h"
 
+#include <QLabel>
 #include <QPointer>
+#include <QRectF>
 
 #include <array>
 #include <cstdint>
@@ -68,12 +70,16 @@ private:
     ResultLabel* AddLabel(double left, double top, double width, const QString& caption,
                           Qt::Alignment align = Qt::AlignHCenter);
     void Fill(const sheet_pile_design::ResultSummary& s);
+    void ClearRulesFromCaptions();
 
     std::map<int, ResultLabel*> labWrite_;
     std::map<int, ResultLabel*> labResult_;
     std::vector<ResultLabel*> captions_;
     QPointer<QWidget> mainWindow_;
 };
+
+// Where a caption's line of text lies in the table, in twips.
+QRectF CaptionTextRect(const QLabel* label);
 
 // Shows the result list window for the run's summary, modeless. A window
 // still open from an earlier run goes first (giving the main window back);

@@ -75,12 +75,13 @@ struct PositionTable {
             return false;
         return !(phri && row >= L::kPhriTableGapFirst && row <= L::kPhriTableGapLast);
     }
-    void Write(SheetEdits& e, double thickness, double angle)
+    void Write(SheetEdits& e, const char* wedge, double thickness, double angle)
     {
         if (!HasRoom())
             throw CalcError("控え工の位置計算の表が用意された行数を超えました");
         const double cot = FailureCotangent(angle);
         const double w = RoundHalfUp(cot * thickness, 2);
+        e.Set(At(columns.wedge, row), wedge);
         e.Set(At(columns.thickness, row), thickness);
         e.Set(At(columns.angle, row), angle);
         e.Set(At(columns.cotangent, row), cot);
@@ -100,14 +101,14 @@ void FillPositionTable(SheetEdits& e, PositionTable& t, const earth_pressure::Ea
     for (int k = 0; k <= n; ++k) {
         const earth_pressure::EarthPressureRow& row = rows.Row(caseIndex, 0, k);
         if (row.TopLevel <= tieLevel && row.BottomLevel >= seabedLevel)
-            t.Write(e, row.Thickness, row.ActiveFailureAngle);
+            t.Write(e, L::kActiveWedge, row.Thickness, row.ActiveFailureAngle);
     }
     const double p = RoundHalfUp(tieLevel - length / 3, 2);
     for (int k = 0; k <= n; ++k) {
         const earth_pressure::EarthPressureRow& row = rows.Row(caseIndex, 0, k);
         if (row.TopLevel <= tieLevel && row.TopLevel > p) {
             const double h = row.BottomLevel >= p ? row.Thickness : row.TopLevel - p;
-            t.Write(e, h, row.PassiveFailureAngle);
+            t.Write(e, L::kPassiveWedge, h, row.PassiveFailureAngle);
         }
         if (t.phri && t.row == L::kPhriTableGapFirst)
             t.row = L::kPhriTableGapLast + 1;
@@ -201,10 +202,16 @@ void DesignByPhri(SheetEdits& e, AnchoredWallRecords& rec, const AnchorageGround
 
     for (int i = 0; i < 2; ++i) {
         auto at = [i](const char* cell) { return L::PhriCell(cell, i); };
-        const double f = in.Type() == AnchorType::SteelSheetPile ? checked::Div(force[i], in.TieRodSpacing) : force[i];
+        const bool perMetre = in.Type() == AnchorType::SteelSheetPile;
+        const double f = perMetre ? checked::Div(force[i], in.TieRodSpacing) : force[i];
         const double lt = RoundHalfUp(Log10(f), 6);
         e.Set(at(c.force), f);
         e.Set(at(c.logForce), lt);
+        if (perMetre) {
+            e.Set(at(c.forceUnit), "kN/m");
+            e.Set(at(c.forceDivision), "（F ＝ T／s ＝ " + FormatNumber(force[i], "0.00") + " kN／" +
+                                           FormatNumber(in.TieRodSpacing, "0.00") + " m）");
+        }
 
         const double em = RoundHalfUp(l1 / n + k.c0 - 2 * l2 / n + k.a3 * lt / n, 6);
         const double mmax = RoundHalfUp(Pow10(em), 2);

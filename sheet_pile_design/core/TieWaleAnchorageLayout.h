@@ -151,6 +151,10 @@ struct PhriCells {
     // row 44: F and its log
     const char* force = "K44";
     const char* logForce = "Q44";
+    // A sheet-pile anchorage takes the tension per metre of wall: its unit
+    // and the division by the tie-rod spacing.
+    const char* forceUnit = "O44";
+    const char* forceDivision = "AD44";
     // rows 45-47: maximum moment
     const char* mC0 = "I45";
     const char* mL1 = "R45";
@@ -268,9 +272,12 @@ struct PositionColumns {
     const char* angle;
     const char* cotangent;
     const char* width;
+    const char* wedge;  // which wedge the row belongs to, the wall's active or the anchorage's passive
 };
-inline constexpr PositionColumns kPhriPosition{"G", "K", "Q", "W"};
-inline constexpr PositionColumns kChangPosition{"BB", "BF", "BL", "BR"};
+inline constexpr PositionColumns kPhriPosition{"G", "K", "Q", "W", "C"};
+inline constexpr PositionColumns kChangPosition{"BB", "BF", "BL", "BR", "AX"};
+inline constexpr const char* kActiveWedge = "主働";
+inline constexpr const char* kPassiveWedge = "受働";
 
 // PHRI: the seismic table, rows 98-120, a repeated caption on the next page
 // (rows 121-123) and rows 124-127.

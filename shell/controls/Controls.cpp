@@ -266,6 +266,15 @@ void CommandButton::keyPressEvent(QKeyEvent* event)
 {
     if (KeyDown(this, event))
         return;
+    // Enter presses the focused button, as Space does, in every window:
+    // users expect it of a dialog's buttons, and Qt gives it only to the
+    // default button of a QDialog.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event->isAutoRepeat()) {
+        event->accept();
+        click();
+        return;
+    }
     QPushButton::keyPressEvent(event);
 }
 

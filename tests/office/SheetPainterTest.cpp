@@ -27,6 +27,18 @@ double Ink(const QImage& image, QRect r = {}, int threshold = 200)
     return all ? static_cast<double>(dark) / all : 0.0;
 }
 
+// A sheet printed without grid lines at half-inch margins, its first
+// `columns` columns `width` characters wide.
+Sheet& PlainSheet(Workbook& book, const std::string& name, int columns, double width)
+{
+    Sheet& s = book.addSheet(name);
+    s.showGridLines = false;
+    s.pageSetup.leftMargin = s.pageSetup.topMargin = 0.5;
+    for (int c = 1; c <= columns; ++c)
+        s.setColumnWidth(c, width);
+    return s;
+}
+
 }  // namespace
 
 TEST(SheetPainter, LaysOutPagesFromPageSetupAndBreaks)
@@ -71,11 +83,7 @@ TEST(SheetPainter, LaysOutPagesFromPageSetupAndBreaks)
 TEST(SheetPainter, RendersCellsBordersAndPicturesOntoThePage)
 {
     Workbook book;
-    Sheet& s = book.addSheet("計算条件と計算式");
-    s.showGridLines = false;
-    s.pageSetup.leftMargin = s.pageSetup.topMargin = 0.5;
-    for (int c = 1; c <= 8; ++c)
-        s.setColumnWidth(c, 9);
+    Sheet& s = PlainSheet(book, "計算条件と計算式", 8, 9);
     s.merge("A1:H2");
     s.setValue("A1", "計算条件と計算式");
     s.updateFormat("A1:H2", [](CellFormat& f) {
@@ -137,4 +145,54 @@ TEST(Settings, MissingFileGivesDefaultsAndAFileOverridesThem)
     EXPECT_EQ(settings::SupportMailAddress(), QStringLiteral("help@example.org"));
     settings::SetFilePath(QString());
     EXPECT_TRUE(settings::FilePath().endsWith(QStringLiteral("/Dorvane.ini")));
+}
+
+namespace {
+
+// The box of the dark pixels within a rectangle of the image.
+QRect InkBox(const QImage& image, QRect r)
+{
+    QRect box;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+}  // namespace
+
+TEST(SheetPainter, RaisedAndLoweredTextIsSmallerAndOffTheBaseline)
+{
+    Workbook book;
+    Sheet& s = PlainSheet(book, "s", 4, 10);
+    s.setRowHeight(1, 40);
+    s.setValue("A1", "88");
+    s.setValue("B1", "88");
+    s.setValue("C1", "88");
+    s.setValue("D1", CellValue::Scripted("8^{8}"));
+    s.updateFormat("A1:D1", [](CellFormat& f) {
+        f.font.size = 20;
+        f.horizontal = HAlign::Left;
+        f.vertical = VAlign::Center;
+    });
+    s.updateFormat("B1", [](CellFormat& f) { f.font.script = Script::Superscript; });
+    s.updateFormat("C1", [](CellFormat& f) { f.font.script = Script::Subscript; });
+
+    const QImage page = SheetPainter(s).renderPage(0, 144.0);
+    const double cellW = ColumnWidthPoints(10) * 2;  // pixels at 144 dpi
+    auto cell = [&](int col) { return QRect(static_cast<int>(72 + col * cellW) + 2, 72, static_cast<int>(cellW) - 4, 80); };
+    const QRect plain = InkBox(page, cell(0)), sup = InkBox(page, cell(1)), sub = InkBox(page, cell(2));
+    ASSERT_FALSE(plain.isEmpty() || sup.isEmpty() || sub.isEmpty());
+    EXPECT_LT(sup.height(), plain.height() * 0.8);
+    EXPECT_LT(sub.height(), plain.height() * 0.8);
+    EXPECT_LT(sup.top(), sub.top() - 5);
+    EXPECT_LT(sup.bottom(), plain.bottom() - 5);
+    EXPECT_GT(sub.bottom(), sup.bottom() + 5);
+    // A run: the base digit as plain text, its exponent small and high.
+    const QRect base = InkBox(page, QRect(cell(3).left(), 72, plain.width() / 2 + 2, 80));
+    const QRect exponent = InkBox(page, QRect(base.right() + 2, 72, plain.width(), 80));
+    EXPECT_NEAR(base.height(), plain.height(), 2);
+    EXPECT_LT(exponent.height(), plain.height() * 0.8);
+    EXPECT_LT(exponent.bottom(), base.bottom() - 5);
 }

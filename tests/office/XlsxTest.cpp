@@ -46,6 +46,11 @@ std::unique_ptr<office::Workbook> RichWorkbook(bool farCorner = true)
     a.setValue("C4", "=SUM(A1)");
     a.setValue("C5", "  spaced  ");
     a.setValue("C6", "line\nbreak\r\ttab <&> \"q\" _x0041_ \x01");
+    // Rich text: a unit's power and an index, an exponent cell set raised.
+    a.setValue("D3", CellValue::Scripted("k = 1.5 kN/m^{2.5}, ω_{a} "));
+    a.setValue("D4", "+07");
+    a.updateFormat("D3:D4", [](office::CellFormat& f) { f.font.size = 9; });
+    a.updateFormat("D4", [](office::CellFormat& f) { f.font.script = office::Script::Superscript; });
     a.updateFormat("B2:B4", [](office::CellFormat& f) {
         f.numberFormat = "0.00";
         f.horizontal = office::HAlign::Right;
@@ -221,6 +226,36 @@ TEST(Xlsx, RoundTripKeepsTheWholeModel)
     ExpectSameWorkbook(*back, *office::ReadXlsx(office::WriteXlsx(*back)));
 }
 
+TEST(Xlsx, ScriptedTextKeepsItsRunsAndPlainTextStaysPlain)
+{
+    const CellValue v = CellValue::Scripted("2.00×10^{7} kN/m^{3.5} ω_{a}^x_{}");
+    ASSERT_NE(v.runs(), nullptr);
+    EXPECT_EQ(v.text(), "2.00×107 kN/m3.5 ωa^x");
+    using office::Script;
+    EXPECT_EQ(*v.runs(), (std::vector<office::TextRun>{{"2.00×10", Script::Baseline},
+                                                       {"7", Script::Superscript},
+                                                       {" kN/m", Script::Baseline},
+                                                       {"3.5", Script::Superscript},
+                                                       {" ω", Script::Baseline},
+                                                       {"a", Script::Subscript},
+                                                       {"^x", Script::Baseline}}));
+    // Runs all on the baseline, braces never closed: a plain text, equal to one.
+    EXPECT_EQ(CellValue::Scripted("a^b_c ^{open"), CellValue("a^b_c ^{open"));
+    EXPECT_EQ(CellValue::Scripted("a^b_c ^{open").runs(), nullptr);
+    EXPECT_FALSE(v == CellValue(v.text()));
+
+    // A rich text and the same characters plain are two entries of the
+    // shared strings, and a file with both reads back as written.
+    office::Workbook book;
+    office::Sheet& s = book.addSheet("s");
+    s.setValue("A1", v);
+    s.setValue("A2", v.text());
+    s.setValue("A3", v);
+    const auto back = office::ReadXlsx(office::WriteXlsx(book));
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_EQ(back->sheet(0).value(row, 1), s.value(row, 1)) << row;
+}
+
 TEST(Xlsx, ACopiedWorkbookIsWholeAndIndependent)
 {
     auto book = RichWorkbook();
@@ -300,6 +335,18 @@ assert a.page_setup.orientation == 'landscape' and int(a.page_setup.paperSize) =
 assert [b.id for b in a.row_breaks.brk] == [55, 110]
 assert wb.active.title == '総括'
 assert wb['総括']['XFD1048576'].value == 'corner'
+assert a['D3'].value == 'k = 1.5 kN/m2.5, ωa ', repr(a['D3'].value)
+assert a['D4'].value == '+07' and a['D4'].font.vertAlign == 'superscript'
+# openpyxl's own model of a string item keeps the runs its cells flatten.
+import zipfile
+from openpyxl.cell.text import Text
+from openpyxl.xml.functions import fromstring
+sst = fromstring(zipfile.ZipFile(sys.argv[1]).read('xl/sharedStrings.xml'))
+items = [Text.from_tree(si) for si in sst]
+rich = [t for t in items if t.content == 'k = 1.5 kN/m2.5, ωa '][0]
+runs = [(r.t, r.rPr.vertAlign) for r in rich.r]
+assert runs == [('k = 1.5 kN/m', None), ('2.5', 'superscript'), (', ω', None), ('a', 'subscript'), (' ', None)], runs
+assert all(float(r.rPr.sz) == 9 for r in rich.r), [r.rPr.sz for r in rich.r]
 print('ok')
 )PY";
     const OpenpyxlRun p = RunOpenpyxl(QString::fromUtf8(script), QString::fromStdString(path));
@@ -431,6 +478,8 @@ TEST(Xlsx, ReadsWorksheetsWrittenByOtherProgramsAndRefusesMalformedOnes)
       <x:c r="A2" t="inlineStr"><x:is><x:t>a &lt;b&gt; &amp; &#x571F;&#22311;</x:t></x:is></x:c>
       <x:c r="B2"><x:f>1+1</x:f><x:v> 2 </x:v></x:c>
       <x:c r="C2" t="str"><x:v><![CDATA[<raw> & text]]></x:v></x:c>
+      <x:c r="D2" t="inlineStr"><x:is><x:r><x:t>m</x:t></x:r><x:r><x:rPr><x:b/><x:vertAlign val="superscript"/>
+        </x:rPr><x:t>3</x:t></x:r><x:r><x:rPr><x:vertAlign val="baseline"/></x:rPr><x:t>/m</x:t></x:r></x:is></x:c>
     </x:row>
     <x:row><x:c><x:v>7</x:v></x:c><x:c t="b"><x:v>1</x:v></x:c></x:row>
     <x:row r="5" ht="30" customHeight="1"/>
@@ -442,6 +491,7 @@ TEST(Xlsx, ReadsWorksheetsWrittenByOtherProgramsAndRefusesMalformedOnes)
     EXPECT_EQ(s.value(2, 1), CellValue("a <b> & 土圧"));
     EXPECT_EQ(s.value(2, 2), CellValue(2.0));
     EXPECT_EQ(s.value(2, 3), CellValue("<raw> & text"));
+    EXPECT_EQ(s.value(2, 4), CellValue::Scripted("m^{3}/m"));
     EXPECT_EQ(s.value(3, 1), CellValue(7.0));
     EXPECT_EQ(s.value(3, 2), CellValue(1.0));
     EXPECT_EQ(s.rowHeight(5), 30);

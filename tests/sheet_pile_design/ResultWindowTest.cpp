@@ -6,6 +6,8 @@
 #include "shell/MDIFrmMain.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -158,3 +160,59 @@ TEST_F(ResultWindowTest, TheProgramsMainWindowIsBlockedAndGivenBack)
 }
 
 }  // namespace
+
+// The table as laid out: no rule runs through a caption's text, every
+// caption shows whole on one line inside the table, the verdicts keep clear
+// of the heavy right frame.
+TEST_F(ResultWindowTest, NoRuleCrossesACaptionAndTheVerdictsKeepOffTheFrame)
+{
+    ShowAnchoredWallResults(Summary(), &main);
+    Frm結果確認& w = Window();
+    if (qEnvironmentVariableIsSet("DORVANE_SAVE_WINDOW"))  // for a look
+        w.grab().save(qEnvironmentVariable("DORVANE_SAVE_WINDOW"));
+    const double px = controls::kTwipsPerPixel;
+    std::vector<QRectF> rules;
+    for (const ResultTablePicture::Rule& r : w.pic表->rules) {
+        if (r.widthPixels > 1)
+            continue;  // the frame: the captions stay inside it
+        const double half = r.widthPixels * px / 2;
+        rules.push_back(QRectF(QPointF(std::min(r.x1, r.x2) - half, std::min(r.y1, r.y2) - half),
+                               QPointF(std::max(r.x1, r.x2) + half, std::max(r.y1, r.y2) + half)));
+    }
+    // Inside the frame's lines (the glyph box is rounded to whole pixels).
+    const QRectF table = QRectF(0, 0, 8600, 4900).adjusted(3 * px, 3 * px, -2 * px, -1.5 * px);
+    for (const ResultLabel* label : w.StaticCaptions()) {
+        const QRectF text = CaptionTextRect(label);
+        EXPECT_TRUE(table.contains(text)) << label->Caption().toStdString() << " " << text.bottom();
+        EXPECT_FALSE(label->wordWrap()) << label->Caption().toStdString();
+        EXPECT_LE(QFontMetricsF(label->font()).horizontalAdvance(label->text()), label->width() + 0.5)
+            << label->Caption().toStdString();
+        for (const QRectF& rule : rules)
+            EXPECT_FALSE(rule.intersects(text)) << label->Caption().toStdString() << " crossed by a rule at "
+                                                << rule.left() << "," << rule.top();
+    }
+    // The frame and the rules between the groups stay whole.
+    for (double y : {15.0, 1395.0, 2445.0, 3150.0, 4885.0})
+        EXPECT_TRUE(std::any_of(w.pic表->rules.begin(), w.pic表->rules.end(), [&](const ResultTablePicture::Rule& r) {
+            return r.y1 == y && r.y2 == y && r.x1 == 0 && r.x2 == 8600;
+        })) << y;
+    const double frameInside = (8600 - 15) - 2 * px / 2;
+    for (int i = 1; i <= 10; ++i) {
+        ResultLabel* verdict = w.labResult(i);
+        const double right = CaptionTextRect(verdict).right();
+        EXPECT_LE(right, frameInside - 2 * px) << i;
+        EXPECT_GE(CaptionTextRect(verdict).left(), 8120 + 2 * px) << i;
+    }
+}
+
+TEST_F(ResultWindowTest, EnterOnTheFocusedOkButtonClosesTheWindow)
+{
+    ShowAnchoredWallResults(Summary(), &main);
+    Frm結果確認& w = Window();
+    w.activateWindow();
+    w.btnOK->setFocus();
+    QTest::keyClick(w.btnOK, Qt::Key_Return);
+    Settle();
+    EXPECT_FALSE(controls::IsLoaded<Frm結果確認>());
+    EXPECT_TRUE(main.isEnabled());
+}

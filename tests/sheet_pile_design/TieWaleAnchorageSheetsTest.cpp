@@ -212,6 +212,12 @@ TEST_F(TemplateSheets, ChangMovesItsBlockToColumnAAndKeepsItsPages)
     EXPECT_TRUE(Text(anc::kSheet, "C15").starts_with("横方向地盤反力係数"));
     EXPECT_TRUE(book->sheet(anc::kSheet).value(16, 22).isEmpty());
     EXPECT_EQ(book->sheet(anc::kSheet).format(16, 3).top.style, office::LineStyle::Medium);
+    // The line between E and k runs the table's whole width, also under
+    // the caption pasted into C15.
+    for (int col = 3; col <= office::ColumnNumber("AI"); ++col) {
+        const office::Sheet& s = book->sheet(anc::kSheet);
+        EXPECT_TRUE(s.format(14, col).bottom.present() || s.format(15, col).top.present()) << col;
+    }
     // Chang's block from column A: AU -> A, BC -> I, BN -> T, BR -> X.
     EXPECT_EQ(Text(anc::kSheet, "A40"), "【チャンの方式】");
     EXPECT_EQ(Number(anc::kSheet, "T51"), Number(anc::kSheet, "I65"));
@@ -261,4 +267,70 @@ TEST_F(TemplateSheets, ValuesShowTheDecimalsTheyHave)
     EXPECT_EQ(shown("腹起し", "F29"), "334");
     EXPECT_EQ(shown("腹起し", "N29"), "668");
     EXPECT_EQ(shown("タイ材", "U14"), "1.0");
+}
+
+TEST_F(TemplateSheets, PositionRowsNameTheirWedgeAndASheetPileAnchorageTakesItsForcePerMetre)
+{
+    for (const char* type : {"H型鋼", "鋼矢板"}) {
+        SetUp();
+        AnchoredWallRecords r = Records(AnchorMethod::PhriC);
+        r.Inputs.AnchorTypeText = type;
+        r.Results.TieForceNormal = 300;
+        r.Results.TieForceSeismic = 450;
+        const auto ground = Ground(anchored_sample::kThreeLayers);
+        const SheetEdits e = DesignAnchorageWork(r, window, {ground, anchored_sample::kThreeLayers[2].bottom});
+        CheckWritesLandOnFields(e);
+        ApplySheetEdits(e);
+        const bool perMetre = std::string(type) == "鋼矢板";
+        EXPECT_EQ(Number(anc::kSheet, "K44"), perMetre ? 150.0 : 300.0) << type;
+        EXPECT_EQ(Text(anc::kSheet, "O44"), perMetre ? "kN/m" : "kN") << type;
+        EXPECT_EQ(Text(anc::kSheet, "AD44"), perMetre ? "（F ＝ T／s ＝ 300.00 kN／2.00 m）" : "") << type;
+        EXPECT_EQ(Text(anc::kSheet, "AD59"), perMetre ? "（F ＝ T／s ＝ 450.00 kN／2.00 m）" : "") << type;
+        // Two layers of the wall's active wedge, one of the anchorage's passive one.
+        EXPECT_EQ(Text(anc::kSheet, "C96"), "区分");
+        EXPECT_EQ(Text(anc::kSheet, "C98"), "主働");
+        EXPECT_EQ(Text(anc::kSheet, "C99"), "主働");
+        EXPECT_EQ(Text(anc::kSheet, "C100"), "受働");
+        TearDown();
+    }
+}
+
+// Every caption of the template as an engineer writes it: no "^", "_",
+// "E+" or "(1/4)"; powers of ten as "×10" beside a raised exponent field.
+TEST_F(TemplateSheets, CaptionsUseAnEngineersNotation)
+{
+    int powers = 0;
+    for (int i = 0; i < book->sheetCount(); ++i) {
+        const office::Sheet& s = book->sheet(i);
+        if (s.name() == "Condition")
+            continue;  // the raw input, never printed
+        for (std::size_t row = 0; row < s.rows().size(); ++row)
+            for (std::size_t col = 0; col < s.rows()[row].cells.size(); ++col) {
+                const office::CellValue& v = s.rows()[row].cells[col].value;
+                if (!v.isText())
+                    continue;
+                const std::string at = s.name() + "!" + office::ToA1(office::CellRef{int(row) + 1, int(col) + 1});
+                // What stays on the line (a raised "2.5" after "kN/m" is right).
+                std::string line = v.text();
+                if (v.runs()) {
+                    line.clear();
+                    for (const office::TextRun& run : *v.runs())
+                        line += run.script == office::Script::Baseline ? run.text : "|";
+                }
+                for (const char* programmer : {"^", "_", "E+", "(1/4)", "m2", "m3"})
+                    EXPECT_EQ(line.find(programmer), std::string::npos) << at << " " << v.text();
+                if (v.text() != "×10")
+                    continue;
+                ++powers;
+                const office::CellRange* m = s.mergeAt(int(row) + 1, int(col) + 1);
+                const int next = (m ? m->right : int(col) + 1) + 1;
+                EXPECT_EQ(s.format(int(row) + 1, next).font.script, office::Script::Superscript) << at;
+            }
+    }
+    EXPECT_GE(powers, 10);
+    const office::CellRange k = office::ParseRange(anc::PhriKCaption);
+    EXPECT_EQ(book->sheet(anc::kSheet).value(k.top, k.left),
+              office::CellValue::Scripted("横抵抗定数 k（C型 kN/m^{2.5}・S型 kN/m^{3.5}）"));
+    // The ω of the position formulas with its subscript, σa and Mmax too.
+    EXPECT_EQ(book->sheet("タイ材").value(12, 3), office::CellValue::Scripted("許容引張応力度 σ_{ta}"));
 }

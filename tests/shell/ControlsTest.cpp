@@ -112,6 +112,43 @@ TEST(TextBox, EnabledStateAndBackColourAreIndependent)
               QApplication::palette().color(QPalette::Active, QPalette::Base));
 }
 
+// ---------------------------------------------------------------- button
+
+TEST(CommandButton, EnterPressesTheFocusedButtonLikeSpace)
+{
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool enabled;
+        int clicks;
+    } cases[] = {
+        {Qt::Key_Return, Qt::NoModifier, true, 1},  {Qt::Key_Enter, Qt::KeypadModifier, true, 1},
+        {Qt::Key_Space, Qt::NoModifier, true, 1},   {Qt::Key_Return, Qt::ShiftModifier, true, 0},
+        {Qt::Key_Return, Qt::NoModifier, false, 0}, {Qt::Key_A, Qt::NoModifier, true, 0},
+    };
+    for (const auto& c : cases) {
+        QWidget window;
+        auto* button = new CommandButton(QStringLiteral("OK"), &window);
+        int clicks = 0;
+        button->onClick = [&] { ++clicks; };
+        button->setEnabled(c.enabled);
+        window.show();
+        button->setFocus();
+        QTest::keyClick(button, c.key, c.modifiers);
+        EXPECT_EQ(clicks, c.clicks) << c.key << " " << c.modifiers.toInt() << " " << c.enabled;
+    }
+    // A key-down reaction that takes the key keeps it from the button.
+    QWidget window;
+    auto* button = new CommandButton(QStringLiteral("OK"), &window);
+    int clicks = 0;
+    button->onClick = [&] { ++clicks; };
+    button->onKeyDown = [](int& key, Qt::KeyboardModifiers) { key = 0; };
+    window.show();
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Return);
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST(Colour, NumbersAreBlueGreenRed)
 {
     EXPECT_EQ(ColourFromBgr(0x0000FF), QColor(255, 0, 0));

@@ -276,6 +276,14 @@ TEST_F(MainWindowFixture, NewProjectDialogPreparesTheToolbarForTheKind)
     EXPECT_FALSE(button(9)->isVisible());
     EXPECT_EQ(dropdownTexts(toolbar_key::Print).size(), 3);
 
+    // Enter on a focused kind button chooses it, as a click does.
+    dialog.Show();
+    dialog.activateWindow();
+    dialog.CmdCalKind[1].setFocus();
+    QTest::keyClick(&dialog.CmdCalKind[1], Qt::Key_Return);
+    EXPECT_EQ(CalcKind, 1);
+    EXPECT_FALSE(dialog.Shown());
+
     controls::Unload<Frm新規>();
     EXPECT_FALSE(InputWindowOpen);
 }
@@ -293,6 +301,12 @@ TEST(AboutBox, TitleAndVersion)
     EXPECT_EQ(about.lblTitle->Caption(), QStringLiteral("Dorvane"));
     EXPECT_EQ(about.cmdOK->Caption(), QStringLiteral("OK"));
     about.cmdOK->Click();
+    EXPECT_FALSE(controls::IsLoaded<frmAbout>());
+
+    frmAbout& again = controls::Form<frmAbout>();
+    again.Show();
+    again.cmdOK->setFocus();
+    QTest::keyClick(again.cmdOK, Qt::Key_Return);
     EXPECT_FALSE(controls::IsLoaded<frmAbout>());
 }
 

@@ -139,8 +139,8 @@ void LayerTable(Sheet& s, int& object)
             s.merge(office::ParseRange(top));
             s.merge(office::ParseRange(sub));
         }
-        s.setValue(A1(c.at.first, captionRow), office::CellValue(c.caption));
-        s.setValue(A1(c.at.first, unitRow), office::CellValue(c.unit));
+        s.setValue(A1(c.at.first, captionRow), office::CellValue::Scripted(c.caption));
+        s.setValue(A1(c.at.first, unitRow), office::CellValue::Scripted(c.unit));
         s.updateFormat(top, [](office::CellFormat& f) {
             f.horizontal = HAlign::Center;
             f.vertical = office::VAlign::Center;

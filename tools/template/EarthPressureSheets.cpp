@@ -105,7 +105,7 @@ void MergeCaption(Sheet& s, const std::string& range, const char* text, bool ope
     if (r.rowCount() > 1 || r.columnCount() > 1)
         s.merge(range);
     if (*text)
-        s.setValue(r.top, r.left, office::CellValue(text));
+        s.setValue(r.top, r.left, office::CellValue::Scripted(text));
     Format(s, range, kBodyFont, HAlign::Center, true);
     if (openLeft)
         BoxOpenLeft(s, range);

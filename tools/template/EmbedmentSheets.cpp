@@ -66,7 +66,7 @@ public:
         if (r.columnCount() > 1 || r.rowCount() > 1)
             s_.merge(r);
         if (!text.empty())
-            s_.setValue(r.top, r.left, office::CellValue(text));
+            s_.setValue(r.top, r.left, office::CellValue::Scripted(text));
         Style(range, h, size, bold);
     }
     // A value field the design step fills: merged, right-aligned, with its format.
@@ -135,7 +135,7 @@ std::vector<TableField> MomentFields(int side)
         {ms::kArm, "AN", "腕長 y", "m", kTwo},
         {ms::kMoment, "AV", "M＝P・y", "kN・m/m", kTwo},
         {ms::kSumMoment, "BD", "ΣM", "kN・m/m", kTwo},
-        {ms::kLastValue, ms::kRightEdge, side == 0 ? "Fs×ΣM" : "ΣMp−FsΣMa", "kN・m/m", kTwo},
+        {ms::kLastValue, ms::kRightEdge, side == 0 ? "F_{s}×ΣM" : "ΣM_{p}−F_{s}ΣM_{a}", "kN・m/m", kTwo},
     };
 }
 
@@ -246,8 +246,8 @@ void EmbedmentCase(Writer& w, int c)
     w.Note(At("J", r0 - 1), 6, "下端");
     w.Note(At("P", r0 - 1), 6, "上端");
     w.Note(At("V", r0 - 1), 6, "下端−上端");
-    w.Put(At("A", r0 + 1) + ":" + At("I", r0 + 1), "主働土圧 pa");
-    w.Put(At("A", r0 + 2) + ":" + At("I", r0 + 2), "受働土圧 pp");
+    w.Put(At("A", r0 + 1) + ":" + At("I", r0 + 1), "主働土圧 p_{a}");
+    w.Put(At("A", r0 + 2) + ":" + At("I", r0 + 2), "受働土圧 p_{p}");
     w.Put(At("A", r0 + 3) + ":" + At("I", r0 + 3), "距離");
     w.Put(At("A", r0 + 4) + ":" + At("I", r0 + 4), "層厚 hp");
     for (const char* cell : {k.paBottom, k.paTop, k.paDelta, k.ppBottom, k.ppTop, k.ppDelta})
@@ -298,7 +298,7 @@ void EmbedmentCase(Writer& w, int c)
     w.TextField(k.dSignTerm, 1);
     w.Value(k.dTerm, 5);
     // On the row below: beside d it would run past the sheet's last column.
-    w.Note(At("AC", rc + 1), 21, "（層上端までの ΣMp−Fs×ΣMa）", HAlign::Left);
+    w.Note(At("AC", rc + 1), 21, "（層上端までの ΣM_{p}−F_{s}×ΣM_{a}）", HAlign::Left);
 
     // The cubic a·x³ + b·x² + c·x + d = 0.
     const int re = RowOf(k.a);
@@ -349,7 +349,7 @@ void EmbedmentSheet(office::Workbook& book)
     Columns(s, "A", "AW", 0.95);
     Writer w(s, 9.0, "AW");
     w.Put("A1:AH1", "根入れ長の計算（フリーアースサポート法）", HAlign::Left, 13, true);
-    w.Put("A3:AW3", "タイ材取付点まわりのモーメントのつり合い Fs×ΣMa ＝ ΣMp から根入れ長 D を求める。");
+    w.Put("A3:AW3", "タイ材取付点まわりのモーメントのつり合い F_{s}×ΣM_{a} ＝ ΣM_{p} から根入れ長 D を求める。");
     w.Put("A4:AW4", "つり合いの生じる層の上端から x の深さでつり合うものとし，x の 3 次方程式を解く。");
     AddPicture(s, "Object 1", "C5",
                RenderFormula({"a x^3 + b x^2 + c x + d = 0",
@@ -404,13 +404,14 @@ void EmbedmentSheet(office::Workbook& book)
         const int r = RowOf(es::kFlexInertiaMantissa);
         w.Put(At("A", r) + ":" + At("W", r), "断面二次モーメント I（腐食前，壁幅1mあたり）", HAlign::Left);
         w.TextField(es::kFlexInertiaMantissa, 4, HAlign::Right);
-        w.Put(Span(At("AB", r), 2), "×10", HAlign::Center, 7.0);
+        w.Put(Span(At("AB", r), 2), "×10", HAlign::Right);
         w.TextField(es::kFlexInertiaExponent, 2, HAlign::Left);
+        Raised(w.sheet(), Span(es::kFlexInertiaExponent, 2));
         w.Note(At("AF", r), 4, "m⁴/m", HAlign::Left);
     }
-    line(es::kFlexSubgrade, "地盤反力係数 lh", 5, "MN/m³", kOne);
-    line(es::kFlexOmega, "ω ＝ H⁴／EI", 5, "");
-    line(es::kFlexOmegaKh, "ω×lh", 5, "");
+    line(es::kFlexSubgrade, "地盤反力係数 l_{h}", 5, "MN/m³", kOne);
+    line(es::kFlexOmega, "ω ＝ H^{4}／EI", 5, "");
+    line(es::kFlexOmegaKh, "ω×l_{h}", 5, "");
     {
         const int r = RowOf(es::kFlexRatio);
         w.Put(At("A", r) + ":" + At("J", r), "D／H", HAlign::Left);
@@ -448,7 +449,7 @@ void EmbedmentSheet(office::Workbook& book)
         w.Value(cell, 5, format);
         w.Note(At("L", r), 6, unit, HAlign::Left);
     };
-    jointLine(es::kJointSubgrade[0], "kh", "N/cm³", kOne);
+    jointLine(es::kJointSubgrade[0], "k_{h}", "N/cm³", kOne);
     jointLine(es::kJointWidth[0], "B", "cm", kOne);
     for (const auto& [label, mant, expo, unit] :
          {std::tuple{"E", es::kJointYoungMantissa[0], es::kJointYoungExponent[0], "N/cm²"},
@@ -456,8 +457,9 @@ void EmbedmentSheet(office::Workbook& book)
         const int r = RowOf(mant);
         w.Put(At("A", r) + ":" + At("F", r), label, HAlign::Left);
         w.TextField(mant, 4, HAlign::Right);
-        w.Note(At("K", r), 2, "×10");
+        w.Note(At("K", r), 2, "×10", HAlign::Right);
         w.TextField(expo, 2, HAlign::Left);
+        Raised(w.sheet(), Span(expo, 2));
         w.Note(At("O", r), 5, unit, HAlign::Left);
     }
     {
@@ -468,15 +470,17 @@ void EmbedmentSheet(office::Workbook& book)
         w.Note(At("Q", r), 1, "×");
         w.Value(es::kJointWidth[1], 4, kOne);
         w.FractionBar(At("M", r) + ":" + At("AA", r));
-        w.Note(At("AB", r), 5, ")^(1/4)", HAlign::Left);
+        w.Note(At("AB", r), 5, ")^{1/4}", HAlign::Left);
         w.Note(At("G", r + 1), 4, "4 ×", HAlign::Right);
         w.TextField(es::kJointYoungMantissa[1], 4, HAlign::Right);
-        w.Note(At("O", r + 1), 2, "×10");
+        w.Note(At("O", r + 1), 2, "×10", HAlign::Right);
         w.TextField(es::kJointYoungExponent[1], 2, HAlign::Left);
+        Raised(w.sheet(), Span(es::kJointYoungExponent[1], 2));
         w.Note(At("S", r + 1), 1, "×");
         w.TextField(es::kJointInertiaMantissa[1], 4, HAlign::Right);
-        w.Note(At("X", r + 1), 2, "×10");
+        w.Note(At("X", r + 1), 2, "×10", HAlign::Right);
         w.TextField(es::kJointInertiaExponent[1], 2, HAlign::Left);
+        Raised(w.sheet(), Span(es::kJointInertiaExponent[1], 2));
     }
     jointLine(es::kJointBeta, "β", "1/cm", "0.000000");
     {
@@ -578,7 +582,7 @@ void ReactionBlock(Writer& w, int c)
     w.Note(At("AB", r1), 5, "kN・m/m", HAlign::Left);
 
     const int r2 = RowOf(k.sumMoment[2]);
-    w.Put(At("A", r2) + ":" + At("G", r2 + 1), "RB ＝ ΣM／ℓ ＝", HAlign::Left);
+    w.Put(At("A", r2) + ":" + At("G", r2 + 1), "R_{B} ＝ ΣM／ℓ ＝", HAlign::Left);
     w.Value(k.sumMoment[2], 6);
     w.FractionBar(At("H", r2) + ":" + At("M", r2));
     w.Value(k.span, 6);
@@ -588,7 +592,7 @@ void ReactionBlock(Writer& w, int c)
     w.Note(At("Y", r2), 12, "（海底面の反力）", HAlign::Left);
 
     const int r3 = RowOf(k.tieReaction);
-    w.Put(At("A", r3) + ":" + At("G", r3), "Ap ＝ ΣP−RB ＝", HAlign::Left);
+    w.Put(At("A", r3) + ":" + At("G", r3), "A_{p} ＝ ΣP−R_{B} ＝", HAlign::Left);
     w.Value(k.sumForce[2], 5);
     w.Note(At("M", r3), 1, "−");
     w.Value(k.seabedReaction[1], 5);
@@ -610,7 +614,7 @@ void ZeroShearBlock(Writer& w, int c)
     w.Note(At("G", 160 + o), 30, "層目（海底面から上へ順に調べる）", HAlign::Left);
     for (int i = 0; i < 2; ++i) {
         const int r = 161 + i + o;
-        w.Put(At("A", r) + ":" + At("K", r), i == 0 ? "RB−(ΣPb＋P) ＝" : "RB−ΣPb ＝", HAlign::Left);
+        w.Put(At("A", r) + ":" + At("K", r), i == 0 ? "R_{B}−(ΣP_{b}＋P) ＝" : "R_{B}−ΣP_{b} ＝", HAlign::Left);
         w.Value(At("L", r), 5);
         w.Note(At("Q", r), 1, "−");
         w.Value(At("R", r), 5);
@@ -622,10 +626,10 @@ void ZeroShearBlock(Writer& w, int c)
     w.Value(Z(rs::kZsRowNo[1], o), 2, kWhole);
     w.Note(At("N", 163 + o), 20, "層の中でせん断力が 0 となる", HAlign::Left);
     const int r165 = 165 + o;
-    w.Put(At("A", r165) + ":" + At("G", r165), "ΣPb ＝", HAlign::Left);
+    w.Put(At("A", r165) + ":" + At("G", r165), "ΣP_{b} ＝", HAlign::Left);
     w.Value(Z(rs::kZsSumBelow[1], o), 5);
     w.Note(At("M", r165), 3, "kN/m", HAlign::Left);
-    w.Note(At("P", r165), 6, "ΣMb ＝", HAlign::Right);
+    w.Note(At("P", r165), 6, "ΣM_{b} ＝", HAlign::Right);
     w.Value(Z(rs::kZsMomentBelow[0], o), 5);
     w.Note(At("AA", r165), 4, "kN・m/m", HAlign::Left);
     w.Note(At("AE", r165), 5, "Σhb ＝", HAlign::Right);
@@ -636,14 +640,14 @@ void ZeroShearBlock(Writer& w, int c)
     w.Put(At("A", r168) + ":" + At("G", r168), "上端 pt ＝", HAlign::Left);
     w.Value(Z(rs::kZsPressureTop[0], o), 5, kOne);
     w.Note(At("M", r168), 3, "kN/m²", HAlign::Left);
-    w.Note(At("P", r168), 7, "下端 pb ＝", HAlign::Right);
+    w.Note(At("P", r168), 7, "下端 p_{b} ＝", HAlign::Right);
     w.Value(Z(rs::kZsPressureBottom[0], o), 5, kOne);
     w.Note(At("AB", r168), 3, "kN/m²", HAlign::Left);
     w.Note(At("AE", r168), 6, "h ＝", HAlign::Right);
     w.Value(Z(rs::kZsThickness[0], o), 5);
     w.Note(At("AP", r168), 1, "m", HAlign::Left);
     const int r170 = 170 + o;
-    w.Put(At("A", r170) + ":" + At("L", r170 + 1), "a ＝ (pb−pt)／(2h) ＝", HAlign::Left);
+    w.Put(At("A", r170) + ":" + At("L", r170 + 1), "a ＝ (p_{b}−p_{t})／(2h) ＝", HAlign::Left);
     w.Value(Z(rs::kZsPressureBottom[1], o), 5, kOne);
     w.Note(At("R", r170), 1, "−");
     w.Value(Z(rs::kZsPressureTop[1], o), 5, kOne);
@@ -653,7 +657,7 @@ void ZeroShearBlock(Writer& w, int c)
     w.Note(At("N", r170 + 1), 3, "2 ×", HAlign::Right);
     w.Value(Z(rs::kZsThickness[1], o), 5);
     const int r173 = 173 + o;
-    w.Put(At("A", r173) + ":" + At("K", r173), "c ＝ RB−ΣPb ＝", HAlign::Left);
+    w.Put(At("A", r173) + ":" + At("K", r173), "c ＝ R_{B}−ΣP_{b} ＝", HAlign::Left);
     w.Value(Z(rs::kZsRB[2], o), 5);
     w.Note(At("Q", r173), 1, "−");
     w.Value(Z(rs::kZsSumBelow[2], o), 5);
@@ -661,7 +665,7 @@ void ZeroShearBlock(Writer& w, int c)
     w.Value(Z(rs::kZsC[0], o), 5);
     w.Put(At("A", 175 + o) + ":" + At("F", 175 + o), "第", HAlign::Right);
     w.Value(Z(rs::kZsRowNo[2], o), 2, kWhole);
-    w.Note(At("I", 175 + o), 30, "層の下端から上へ x の位置で　c − pb・x ＋ a・x² ＝ 0", HAlign::Left);
+    w.Note(At("I", 175 + o), 30, "層の下端から上へ x の位置で　c − p_{b}・x ＋ a・x² ＝ 0", HAlign::Left);
     const int r176 = 176 + o;
     w.Value(Z(rs::kZsC[1], o), 5);
     w.Note(At("M", r176), 1, "−");
@@ -674,7 +678,7 @@ void ZeroShearBlock(Writer& w, int c)
     w.Value(Z(rs::kZsX[0], o), 5, "0.000");
     w.Note(At("S", r177), 2, "m", HAlign::Left);
     const int r180 = 180 + o;
-    w.Put(At("A", r180) + ":" + At("G", r180), "y0 ＝ x＋Σhb ＝", HAlign::Left);
+    w.Put(At("A", r180) + ":" + At("G", r180), "y_{0} ＝ x＋Σh_{b} ＝", HAlign::Left);
     w.Value(Z(rs::kZsX[1], o), 5, "0.000");
     w.Note(At("M", r180), 1, "+");
     w.Value(Z(rs::kZsHeightBelow[1], o), 5);
@@ -709,7 +713,7 @@ void ZeroShearBlock(Writer& w, int c)
     w.Value(Z(rs::kZsX[3], o), 5, "0.000");
     w.Note(At("AK", r184), 3, "³／3", HAlign::Left);
     const int r186 = 186 + o;
-    w.Put(At("A", r186) + ":" + At("G", r186), "Mmax ＝", HAlign::Left, 0, true);
+    w.Put(At("A", r186) + ":" + At("G", r186), "M_{max} ＝", HAlign::Left, 0, true);
     w.Value(Z(rs::kZsMmax[0], o), 5);
     w.Note(At("M", r186), 4, "kN・m/m", HAlign::Left);
     w.sheet().setBorder(Z(rs::kZsMmax[0], o) + ":" + At("L", r186), BorderIndex::EdgeBottom,
@@ -747,7 +751,7 @@ void ReactionSheet(office::Workbook& book)
     ZeroShearBlock(w, 1);
 
     // Port-standard factors.
-    w.Caption(230, "■ 港湾基準による補正（矢板壁のたわみ性 ω×lh による）");
+    w.Caption(230, "■ 港湾基準による補正（矢板壁のたわみ性 ω×l_{h} による）");
     AddPicture(s, "Object 1", "C232",
                RenderFormula({"M_{max}' = M_{max} (3.8625 X + 0.2255) ，地震時 (4.5647 X + 0.1329)",
                               "A_p' = A_p (1.8259 X + 0.6232) ，地震時 (2.3174 X + 0.5514)",
@@ -759,11 +763,11 @@ void ReactionSheet(office::Workbook& book)
         const rs::FactorCells& f = rs::kFactorCells[i];
         const int r = RowOf(f.omegaKh);
         w.Put(At("A", r - 1) + ":" + At("T", r - 1), labels[i], HAlign::Left, 0, true);
-        w.Put(At("A", r) + ":" + At("L", r), "補正係数（ω×lh ＝", HAlign::Left);
+        w.Put(At("A", r) + ":" + At("L", r), "補正係数（ω×l_{h} ＝", HAlign::Left);
         w.Value(f.omegaKh, 5);
         w.Note(At("R", r), 8, "）　f ＝", HAlign::Right);
         w.Value(f.factor[0], 5, "0.0000");
-        w.Put(At("A", r + 1) + ":" + At("G", r + 1), i < 2 ? "Mmax ＝" : "Ap ＝", HAlign::Left);
+        w.Put(At("A", r + 1) + ":" + At("G", r + 1), i < 2 ? "M_{max} ＝" : "A_{p} ＝", HAlign::Left);
         w.Value(f.factor[1], 4, "0.0000");
         w.Note(At("L", r + 1), 1, "×");
         w.Value(f.before, 5);
@@ -783,8 +787,8 @@ void ReactionSheet(office::Workbook& book)
     } items[] = {
         {rs::kPileText, "使用矢板", "", nullptr, 19},
         {rs::kPileGrade, "材質", "", nullptr, 8},
-        {rs::kAllowNormal, "許容曲げ応力度 σa（常時）", "N/mm²", kWhole, 5},
-        {rs::kAllowSeismic, "許容曲げ応力度 σa（地震時）", "N/mm²", kWhole, 5},
+        {rs::kAllowNormal, "許容曲げ応力度 σ_{a}（常時）", "N/mm²", kWhole, 5},
+        {rs::kAllowSeismic, "許容曲げ応力度 σ_{a}（地震時）", "N/mm²", kWhole, 5},
         {rs::kCorrosion, "腐食代（片面）", "mm", nullptr, 5},
         {rs::kModulus, "断面係数 Z（腐食後）", "cm³/m", kWhole, 5},
         {rs::kJoint, "継手", "", nullptr, 19},
@@ -803,7 +807,7 @@ void ReactionSheet(office::Workbook& book)
         const rs::StressCells& k = rs::kStress[c];
         const int r = RowOf(k.moment);
         w.Put(At("A", r - 1) + ":" + At("T", r - 1), c == 0 ? "常時" : "地震時", HAlign::Left, 0, true);
-        w.Put(At("A", r) + ":" + At("G", r), "σ ＝ Mmax／Z ＝", HAlign::Left);
+        w.Put(At("A", r) + ":" + At("G", r), "σ ＝ M_{max}／Z ＝", HAlign::Left);
         w.Value(k.moment, 5);
         w.Note(At("M", r), 5, "×10³ ／");
         w.Value(k.modulus, 5, kWhole);
@@ -811,7 +815,7 @@ void ReactionSheet(office::Workbook& book)
         w.Value(k.stress, 5, kOne);
         w.Note(At("M", r + 1), 4, "N/mm²", HAlign::Left);
         w.TextField(k.sign, 2);
-        w.Note(At("S", r + 1), 3, "σa ＝", HAlign::Right);
+        w.Note(At("S", r + 1), 3, "σ_{a} ＝", HAlign::Right);
         w.Value(k.allow, 5, kWhole);
         w.Note(At("AA", r + 1), 4, "N/mm²", HAlign::Left);
         w.TextField(k.verdict, 4);

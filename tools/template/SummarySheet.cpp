@@ -26,7 +26,7 @@ void Caption(Sheet& s, const std::string& range, const char* text)
 {
     s.merge(range);
     const office::CellRange r = office::ParseRange(range);
-    s.setValue(r.top, r.left, office::CellValue(text));
+    s.setValue(r.top, r.left, office::CellValue::Scripted(text));
 }
 
 // The cell the run writes, merged over its room.

@@ -45,7 +45,7 @@ void Rows(Sheet& s, int first, int last, double height)
 void Text(Sheet& s, std::string_view cell, std::string_view text, double size, bool bold)
 {
     const office::CellRef r = ParseCellRef(cell);
-    s.setValue(r.row, r.col, office::CellValue(text));
+    s.setValue(r.row, r.col, office::CellValue::Scripted(text));
     if (size != 11.0 || bold)
         s.updateFormat(office::CellRange(r), [&](CellFormat& f) {
             f.font.size = size;
@@ -53,11 +53,16 @@ void Text(Sheet& s, std::string_view cell, std::string_view text, double size, b
         });
 }
 
+void Raised(Sheet& s, std::string_view range)
+{
+    s.updateFormat(range, [](CellFormat& f) { f.font.script = office::Script::Superscript; });
+}
+
 void Title(Sheet& s, std::string_view range, std::string_view text)
 {
     const office::CellRange r = ParseRange(range);
     s.merge(r);
-    s.setValue(r.top, r.left, office::CellValue(text));
+    s.setValue(r.top, r.left, office::CellValue::Scripted(text));
     s.updateFormat(r, [](CellFormat& f) {
         f.font.size = 16;
         f.font.bold = true;

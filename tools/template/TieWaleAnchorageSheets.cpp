@@ -73,13 +73,13 @@ void Style(Sheet& s, const std::string& range, HAlign h, double size = kBody, bo
 // A caption or sign at a cell; it runs on over the empty cells on its right.
 void Say(Sheet& s, const std::string& cell, const char* text, double size = kBody, HAlign h = HAlign::Left)
 {
-    s.setValue(cell, office::CellValue(text));
+    s.setValue(cell, office::CellValue::Scripted(text));
     Style(s, cell, h, size);
 }
 
 void Heading(Sheet& s, const std::string& cell, const char* text)
 {
-    s.setValue(cell, office::CellValue(text));
+    s.setValue(cell, office::CellValue::Scripted(text));
     Style(s, cell, HAlign::Left, 11.0, true);
 }
 
@@ -93,6 +93,19 @@ void Field(Sheet& s, const std::string& cell, int columns, const char* format, H
 // A sign or verdict the program writes: centred.
 void Mark(Sheet& s, const std::string& cell, int columns) { Field(s, cell, columns, nullptr, HAlign::Center); }
 
+// A power of ten whose exponent the program writes into a field of its own:
+// "×10" against the field, which is raised.
+void TimesTen(Sheet& s, const std::string& cell, int columns, const char* exponent, int exponentColumns)
+{
+    const std::string range = Span(cell, columns);
+    if (columns > 1)
+        s.merge(range);
+    s.setValue(cell, office::CellValue("×10"));
+    Style(s, range, HAlign::Right);
+    Field(s, exponent, exponentColumns, nullptr, HAlign::Left);
+    Raised(s, Span(exponent, exponentColumns));
+}
+
 // A fraction bar under `columns` cells from `cell`.
 void Bar(Sheet& s, const std::string& cell, int columns)
 {
@@ -105,7 +118,7 @@ void Fixed(Sheet& s, const std::string& cell, int columns, const char* text, dou
     const std::string range = Span(cell, columns);
     if (columns > 1)
         s.merge(range);
-    s.setValue(cell, office::CellValue(text));
+    s.setValue(cell, office::CellValue::Scripted(text));
     Style(s, range, HAlign::Center, size);
 }
 
@@ -127,10 +140,10 @@ void TieSizing(Sheet& s, int first, const tie::CaseCells& c, const char* title)
 {
     Heading(s, At("A", first), title);
     Say(s, At("C", first + 1), "(1) タイ材の張力");
-    Say(s, At("D", first + 2), "支点反力 Ap =");
+    Say(s, At("D", first + 2), "支点反力 A_{p} =");
     Field(s, c.reaction, 4, "0.00");
     Say(s, Right(c.reaction, 4), "kN/m");
-    Say(s, At("D", first + 3), "T = Ap × ℓ =");
+    Say(s, At("D", first + 3), "T = A_{p} × ℓ =");
     Field(s, c.reaction2, 5, "0.00");
     Fixed(s, Right(c.reaction2, 5), 1, "×");
     Field(s, c.spacing, 3, "0.000");
@@ -166,7 +179,7 @@ void TieCheck(Sheet& s, const tie::CheckCells& c, const char* title, const char*
     Field(s, c.stress, 3, "0");
     Say(s, Right(c.stress, 3), "N/mm²");
     Mark(s, c.sign, 2);
-    Say(s, At("I", row + 1), "σta", kSmall);
+    Say(s, At("I", row + 1), "σ_{ta}", kSmall);
     Field(s, c.allow, 3, "0");
     Say(s, Right(c.allow, 3), "N/mm²");
     if (*allowCaption)
@@ -191,13 +204,13 @@ void TieSheet(office::Workbook& book)
 
     Heading(s, "A6", "2. 設計条件");
     Say(s, "C7", "タイ材の張力");
-    Say(s, "M7", "T = Ap × ℓ");
+    Say(s, "M7", "T = A_{p} × ℓ");
     Say(s, "C8", "タイ材の必要径");
-    Say(s, "M8", "d = √( 4T / (π σta) ) + 2c");
-    Say(s, "C9", "Ap：支点反力 (kN/m)　ℓ：取付間隔 (m)　σta：許容引張応力度 (N/mm²)　c：腐食代 (mm)", kSmall);
+    Say(s, "M8", "d = √( 4T / (π σ_{ta}) ) + 2c");
+    Say(s, "C9", "A_{p}：支点反力 (kN/m)　ℓ：取付間隔 (m)　σ_{ta}：許容引張応力度 (N/mm²)　c：腐食代 (mm)", kSmall);
     Say(s, "C11", "材質");
     Field(s, tie::Grade, 8, nullptr, HAlign::Left);
-    Say(s, "C12", "許容引張応力度 σta");
+    Say(s, "C12", "許容引張応力度 σ_{ta}");
     Say(s, "S12", "常時");
     Field(s, tie::AllowNormal, 3, "0");
     Say(s, Right(tie::AllowNormal, 3), "N/mm²");
@@ -242,7 +255,7 @@ void WaleMoment(Sheet& s, const wale::MomentCells& c, const char* title)
 {
     const int row = office::ParseCellRef(c.reaction).row;
     Say(s, At("C", row - 1), title);
-    Say(s, At("D", row), "支点反力 Ap =");
+    Say(s, At("D", row), "支点反力 A_{p} =");
     Field(s, c.reaction, 4, "0.00");
     Say(s, Right(c.reaction, 4), "kN/m");
     Say(s, At("D", row + 2), "M =");
@@ -290,12 +303,12 @@ void WaleSheet(office::Workbook& book)
     Say(s, "AA3", "材質 SS400");
 
     Heading(s, "A5", "1. 曲げモーメント");
-    Say(s, "C6", "M = Ap × ℓ² / 10　　（ℓ：タイ材取付間隔 m）");
+    Say(s, "C6", "M = A_{p} × ℓ² / 10　　（ℓ：タイ材取付間隔 m）");
     WaleMoment(s, wale::kMomentNormal, "常時");
     WaleMoment(s, wale::kMomentSeismic, "地震時");
 
     Heading(s, "A18", "2. 必要断面係数");
-    Say(s, "C19", "Z = M / σa　　（σa：常時 140 N/mm²、地震時 210 N/mm²）");
+    Say(s, "C19", "Z = M / σ_{a}　　（σ_{a}：常時 140 N/mm²、地震時 210 N/mm²）");
     WaleRequired(s, wale::kRequiredNormal, "常時", "×1000/140 =");
     WaleRequired(s, wale::kRequiredSeismic, "地震時", "×1000/210 =");
 
@@ -328,10 +341,10 @@ void AnchorHeader(Sheet& s)
         {anc::Section, nullptr, nullptr, ""},
         {anc::Grade, "材質", nullptr, ""},
         {anc::Method, "設計方法", nullptr, ""},
-        {anc::AllowNormal, "許容曲げ応力度 σa（常時）", "0", "N/mm²"},
-        {anc::AllowSeismic, "許容曲げ応力度 σa（地震時）", "0", "N/mm²"},
-        {anc::AllowDispNormal, "許容変位量 ya（常時）", "0.0", "cm"},
-        {anc::AllowDispSeismic, "許容変位量 ya（地震時）", "0.0", "cm"},
+        {anc::AllowNormal, "許容曲げ応力度 σ_{a}（常時）", "0", "N/mm²"},
+        {anc::AllowSeismic, "許容曲げ応力度 σ_{a}（地震時）", "0", "N/mm²"},
+        {anc::AllowDispNormal, "許容変位量 y_{a}（常時）", "0.0", "cm"},
+        {anc::AllowDispSeismic, "許容変位量 y_{a}（地震時）", "0.0", "cm"},
         {anc::Corrosion, "腐食代", kCorrosion, "mm"},
         {anc::Modulus, "断面係数 Z（腐食後）", "0", "cm³"},
         {anc::Inertia, "断面二次モーメント I（腐食後）", "0", "cm⁴"},
@@ -342,22 +355,27 @@ void AnchorHeader(Sheet& s)
         const int row = office::ParseCellRef(l.value).row;
         if (l.caption) {
             s.merge(At("C", row) + ":" + At("U", row));
-            s.setValue(At("C", row), office::CellValue(l.caption));
+            s.setValue(At("C", row), office::CellValue::Scripted(l.caption));
             Style(s, At("C", row) + ":" + At("U", row), HAlign::Left);
         }
         Field(s, l.value, 7, l.format, l.format ? HAlign::Right : HAlign::Left);
         s.merge(At("AC", row) + ":" + At("AI", row));
-        s.setValue(At("AC", row), office::CellValue(l.unit));
+        s.setValue(At("AC", row), office::CellValue::Scripted(l.unit));
         Style(s, At("AC", row) + ":" + At("AI", row), HAlign::Left);
         s.setBorder(At("C", row) + ":" + At("AI", row), BorderIndex::EdgeTop, kThin);
     }
+    // The line under E belongs to E's row: Chang's caption of k is pasted
+    // over the row below with a format of its own, which would take the
+    // line away over the caption's width.
+    const int youngRow = office::ParseCellRef(anc::Young).row;
+    s.setBorder(At("C", youngRow) + ":" + At("AI", youngRow), BorderIndex::EdgeBottom, kThin);
     // The member's type is its own caption.
     s.merge("C4:U4");
     Style(s, "C4:U4", HAlign::Left, kBody, true);
     // k: the PHRI caption; Chang's caption waits in AK15 and replaces it.
     s.merge(anc::PhriKCaption);
     s.setValue(office::ParseRange(anc::PhriKCaption).top, office::ParseRange(anc::PhriKCaption).left,
-               office::CellValue("横抵抗定数 k（C型 kN/m^2.5・S型 kN/m^3.5）"));
+               office::CellValue::Scripted("横抵抗定数 k（C型 kN/m^{2.5}・S型 kN/m^{3.5}）"));
     Style(s, anc::PhriKCaption, HAlign::Left, kSmall);
     Say(s, anc::ChangKCaptionFirst, "横方向地盤反力係数 k（kN/m³）", kSmall);
     // The logarithms, PHRI only: two rows of C:V that Chang's layout drops.
@@ -365,7 +383,7 @@ void AnchorHeader(Sheet& s)
                                         std::pair{anc::LogResistance, "L2 = log( k·B / 1000 )"}}) {
         const int row = office::ParseCellRef(cell).row;
         s.merge(At("C", row) + ":" + At("U", row));
-        s.setValue(At("C", row), office::CellValue(caption));
+        s.setValue(At("C", row), office::CellValue::Scripted(caption));
         Style(s, At("C", row) + ":" + At("U", row), HAlign::Left);
         Field(s, cell, 1, "0.000000");
         s.setBorder(At("C", row) + ":" + cell, BorderIndex::EdgeTop, kThin);
@@ -437,23 +455,23 @@ void PhriCase(Sheet& s, int i, const char* title, const char* allowCaption)
     const char* np[3];
     const std::string m[] = {at(c.mC0), at(c.mL1), at(c.mL2), at(c.mA3), at(c.mLT)};
     n3(c.mN, ns, np);
-    Say(s, At("D", r0 + 1), "log Mmax =");
+    Say(s, At("D", r0 + 1), "log M_{max} =");
     PhriTerms(s, r0 + 1, m[0].c_str(), nullptr, m[1].c_str(), nullptr, m[2].c_str(), m[3].c_str(), m[4].c_str(), np,
               "+", "−");
-    Say(s, At("D", r0 + 3), "log Mmax =");
+    Say(s, At("D", r0 + 3), "log M_{max} =");
     Field(s, at(c.mExp), 5, "0.000000");
-    Say(s, At("P", r0 + 3), "Mmax =");
+    Say(s, At("P", r0 + 3), "M_{max} =");
     Field(s, at(c.mMax), 1, "0.00");
     Say(s, Right(at(c.mMax), 1), "kN·m");
 
     const std::string l[] = {at(c.lC1), at(c.lL1), at(c.lL2), at(c.lLT)};
     n3(c.lN, ns, np);
-    Say(s, At("D", r0 + 4), "log ℓm =");
+    Say(s, At("D", r0 + 4), "log ℓ_{m} =");
     PhriTerms(s, r0 + 4, l[0].c_str(), nullptr, l[1].c_str(), nullptr, l[2].c_str(), nullptr, l[3].c_str(), np, "+",
               "−");
-    Say(s, At("D", r0 + 6), "log ℓm =");
+    Say(s, At("D", r0 + 6), "log ℓ_{m} =");
     Field(s, at(c.lExp), 5, "0.000000");
-    Say(s, At("P", r0 + 6), "ℓm =");
+    Say(s, At("P", r0 + 6), "ℓ_{m} =");
     Field(s, at(c.lm), 1, "0.00");
     Say(s, Right(at(c.lm), 1), "m");
 
@@ -507,7 +525,7 @@ void PositionHeader(Sheet& s, int row, const char* first, const anc::PositionCol
             b.col -= 1;
         const office::CellRange r(a.row, a.col, b.row, b.col);
         s.merge(r);
-        s.setValue(a.row, a.col, office::CellValue(caps[k]));
+        s.setValue(a.row, a.col, office::CellValue::Scripted(caps[k]));
         s.updateFormat(r, [](CellFormat& f) {
             f.font.size = kSmall;
             f.horizontal = HAlign::Center;
@@ -519,6 +537,12 @@ void PositionHeader(Sheet& s, int row, const char* first, const anc::PositionCol
     const office::CellRange lead(row, office::ColumnNumber(first), row + 1,
                                  office::ColumnNumber(c.thickness) - 1);
     s.merge(lead);
+    s.setValue(lead.top, lead.left, office::CellValue("区分"));
+    s.updateFormat(lead, [](CellFormat& f) {
+        f.font.size = kSmall;
+        f.horizontal = HAlign::Center;
+        f.vertical = VAlign::Center;
+    });
     s.setOutline(lead, kThin);
     (void)last;
 }
@@ -537,7 +561,7 @@ void PositionRows(Sheet& s, int first, int last, const char* lead, const anc::Po
                 s.merge(r);
             s.updateFormat(r, [&](CellFormat& f) {
                 f.font.size = kBody;
-                f.horizontal = HAlign::Right;
+                f.horizontal = k == 0 ? HAlign::Center : HAlign::Right;
                 f.vertical = VAlign::Center;
                 if (formats[k])
                     f.numberFormat = formats[k];
@@ -552,7 +576,7 @@ void PositionSum(Sheet& s, const char* sumCell, const char* lead, const char* ca
     const office::CellRef sum = office::ParseCellRef(sumCell);
     const office::CellRange r(sum.row, office::ColumnNumber(lead), sum.row, sum.col - 1);
     s.merge(r);
-    s.setValue(r.top, r.left, office::CellValue(caption));
+    s.setValue(r.top, r.left, office::CellValue::Scripted(caption));
     s.updateFormat(r, [](CellFormat& f) {
         f.font.size = kBody;
         f.horizontal = HAlign::Right;
@@ -573,10 +597,10 @@ void PhriBlock(Sheet& s)
     PhriCase(s, 1, "(2) 地震時", "N/mm²（許容曲げ応力度）");
 
     Heading(s, "C73", "(3) 根入れ長及び全長");
-    Say(s, "D74", "ℓm の大きい");
+    Say(s, "D74", "ℓ_{m} の大きい");
     Field(s, anc::PhriGoverningCase, 4, nullptr, HAlign::Center);
     Say(s, "Q74", "の値を用いる");
-    Say(s, "D75", "必要根入れ長 ℓ = 1.5 × ℓm = 1.5 ×");
+    Say(s, "D75", "必要根入れ長 ℓ = 1.5 × ℓ_{m} = 1.5 ×");
     Field(s, anc::PhriGoverningLm, 1, "0.00");
     Say(s, "W75", "m  =");
     Field(s, anc::PhriRequiredLength, 4, "0.00");
@@ -602,10 +626,10 @@ void PhriBlock(Sheet& s)
     Heading(s, "C81", "(4) 控え工の設置位置（地震時）");
     AddPicture(s, anc::PhriFigure, "D82",
                RenderFormula({"L = Σ h_i \\cot ω_{ai} + Σ h_j \\cot ω_{pj}",
-                              "\\text{ω_a：主働崩壊角（タイ材取付点から海底面まで）}",
-                              "\\text{ω_p：受働崩壊角（タイ材取付点から ℓm/3 の深さまで）}"},
+                              "ω_a\\text{：主働崩壊角（タイ材取付点から海底面まで）}",
+                              "ω_p\\text{：受働崩壊角（タイ材取付点から ℓm/3 の深さまで）}"},
                              10.0), 0, 2);
-    Say(s, "D94", "L：控え工の設置位置（前面矢板からの距離）、地震時の ℓm による", kSmall);
+    Say(s, "D94", "L：控え工の設置位置（前面矢板からの距離）、地震時の ℓ_{m} による", kSmall);
     PositionHeader(s, 96, "C", anc::kPhriPosition, "W");
     PositionRows(s, anc::kPhriTableFirst, anc::kPhriTablePageEnd, "C", anc::kPhriPosition);
     // The next page repeats the caption over the rest of the table.
@@ -636,7 +660,7 @@ void ChangCase(Sheet& s, const anc::ChangCaseCells& c, int first, const char* ti
     if (*title)
         Heading(s, At("AU", first), title);
     const int mRow = office::ParseCellRef(c.reaction).row;
-    Say(s, At("AX", mRow), "Mmax = 0.322 ×");
+    Say(s, At("AX", mRow), "M_{max} = 0.322 ×");
     Field(s, c.reaction, 4, "0.00", HAlign::Center);
     Bar(s, At("BN", mRow), 4);
     Field(s, c.beta, 4, "0.000", HAlign::Center);
@@ -650,14 +674,12 @@ void ChangCase(Sheet& s, const anc::ChangCaseCells& c, int first, const char* ti
     Bar(s, At("BG", yRow), 26);
     Fixed(s, At("BG", yRow + 1), 4, "2 ×");
     Field(s, anc::ChangYoungMantissa[sci], 2, nullptr, HAlign::Center);
-    Fixed(s, At("BM", yRow + 1), 4, "×10^");
-    Field(s, anc::ChangYoungExponent[sci], 3, nullptr, HAlign::Left);
+    TimesTen(s, At("BM", yRow + 1), 4, anc::ChangYoungExponent[sci], 3);
     Field(s, anc::ChangInertiaMantissa[sci], 2, nullptr, HAlign::Center);
-    Fixed(s, At("BV", yRow + 1), 4, "×10^");
-    Field(s, anc::ChangInertiaExponent[sci], 2, nullptr, HAlign::Left);
+    TimesTen(s, At("BV", yRow + 1), 4, anc::ChangInertiaExponent[sci], 2);
     Fixed(s, At("CB", yRow + 1), 1, "×");
     Field(s, c.beta2, 3, "0.000", HAlign::Center);
-    Say(s, At("CF", yRow + 1), "³");
+    Say(s, At("CF", yRow + 1), "^{3}");
     Say(s, At("AX", yRow + 1), "（2 E I β³）", kSmall);
 
     const int cRow = office::ParseCellRef(c.y).row;
@@ -677,8 +699,7 @@ void ChangCase(Sheet& s, const anc::ChangCaseCells& c, int first, const char* ti
     Field(s, c.moment2, 4, "0.0", HAlign::Center);
     Bar(s, At("BI", sRow), 10);
     Field(s, c.modulusMantissa, 4, nullptr, HAlign::Right);
-    Fixed(s, At("BM", sRow + 1), 5, "×10^");
-    Field(s, c.modulusExponent, 1, nullptr, HAlign::Left);
+    TimesTen(s, At("BM", sRow + 1), 5, c.modulusExponent, 1);
     Say(s, At("AX", sRow + 1), "（Z×10⁻⁸）", kSmall);
     Fixed(s, At("BS", sRow), 2, "=");
     Field(s, c.stressRaw, 6, "0");
@@ -708,12 +729,10 @@ void ChangBlock(Sheet& s)
     Field(s, anc::ChangWidth, 6, "\"B = \"0\" mm\"", HAlign::Left);
     Say(s, "AX47", "E =");
     Field(s, anc::ChangYoungMantissa[0], 2, nullptr, HAlign::Right);
-    Fixed(s, "BG47", 4, "×10^");
-    Field(s, anc::ChangYoungExponent[0], 2, nullptr, HAlign::Left);
+    TimesTen(s, "BG47", 4, anc::ChangYoungExponent[0], 2);
     Say(s, "BM47", "I=", kSmall);
     Field(s, anc::ChangInertiaMantissa[0], 2, nullptr, HAlign::Right);
-    Fixed(s, "BP47", 4, "×10^");
-    Field(s, anc::ChangInertiaExponent[0], 2, nullptr, HAlign::Left);
+    TimesTen(s, "BP47", 4, anc::ChangInertiaExponent[0], 2);
     Say(s, "BV47", "（kN/m²，m⁴）", kSmall);
     Say(s, "AX48", "β =");
     Field(s, anc::ChangBeta, 4, "0.000");
@@ -758,8 +777,8 @@ void ChangBlock(Sheet& s)
     Heading(s, "AU81", "(4) 控え工の設置位置");
     AddPicture(s, anc::ChangFigures[0], "AY82",
                RenderFormula({"L = Σ h_i \\cot ω_{ai} + Σ h_j \\cot ω_{pj}",
-                              "\\text{ω_a：主働崩壊角（タイ材取付点から海底面まで）}",
-                              "\\text{ω_p：受働崩壊角（タイ材取付点から ℓ/3 の深さまで）}"},
+                              "ω_a\\text{：主働崩壊角（タイ材取付点から海底面まで）}",
+                              "ω_p\\text{：受働崩壊角（タイ材取付点から ℓ/3 の深さまで）}"},
                              10.0), 0, 2);
     Heading(s, "AX99", "常時");
     PositionHeader(s, 101, "AX", anc::kChangPosition, "BR");
@@ -780,7 +799,7 @@ void ChangBlock(Sheet& s)
     s.setValue("BR157", office::CellValue("m"));
     Style(s, "BR157", HAlign::Left, kBody, true);
     AddPicture(s, anc::ChangFigures[2], "AY159",
-               RenderFormula({"\\text{k：横方向地盤反力係数 (kN/m^3)　B：杭幅 (m)　E I：曲げ剛性 (kN·m^2)}",
+               RenderFormula({"\\text{k：横方向地盤反力係数 (kN/m³)　B：杭幅 (m)　E I：曲げ剛性 (kN·m²)}",
                               "\\text{Ap：支点反力 (kN/m)　ℓ：杭の有効長 (m)}"},
                              8.5), 0, 2);
 }
