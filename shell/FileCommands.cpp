@@ -91,6 +91,19 @@ bool NameFitsItsFolder(const QString& path)
     return false;
 }
 
+// A new project is refused where its folder takes no file, so the user
+// learns it when choosing the name rather than at the first Calculate.
+bool FolderTakesNewProject(const QString& path)
+{
+    try {
+        office::ProbeFolderOf(path.toStdString());
+        return true;
+    } catch (const office::FileWriteError& e) {
+        Dialogs().MessageBox(FolderRefusesNewProjectText(e), message_style::Exclamation);
+        return false;
+    }
+}
+
 void OpenErrorPath()
 {
     // Closing the input windows returns the main window to the state
@@ -120,7 +133,8 @@ void MDIFrmMain::MnuNew_Click()
     WorkingCopyPath.clear();
     const FileDialogResult result =
         Dialogs().SaveFile(DialogRequest(QStringLiteral("保存先を指定する"), FileDialogFileName(), kSaveDialogFlags));
-    if (!result.accepted || !NameFitsItsFolder(WithProjectExtension(result.path)))
+    if (!result.accepted || !NameFitsItsFolder(WithProjectExtension(result.path)) ||
+        !FolderTakesNewProject(WithProjectExtension(result.path)))
         return;
     TakePath(result, false);
     if (!CurrentFilePath.empty())
@@ -154,6 +168,11 @@ void MDIFrmMain::MnuOpen_Click()
     if (found == office::PathKind::Nothing) {
         // A new name typed into the dialog starts a new project under it.
         ExcelApp.reset();
+        if (!CurrentFilePath.empty() && !FolderTakesNewProject(FileDialogFileName())) {
+            CurrentFilePath.clear();
+            CurrentFileTitle.clear();
+            return;
+        }
         if (!CurrentFilePath.empty())
             ShowNewCalculationDialog();
         return;

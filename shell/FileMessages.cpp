@@ -72,6 +72,12 @@ QString FileNotReplaceableText(const std::string& path, int error)
                   QStringLiteral("ファイルは変更されていません。")});
 }
 
+QString FolderRefusesNewProjectText(const office::FileWriteError& error)
+{
+    return Lines({QStringLiteral("次のフォルダには新しいファイルを保存できません。"), QString::fromStdString(error.folder()),
+                  QStringLiteral("原因: ") + FileErrorReasonText(error.error())});
+}
+
 QString FileNameTooLongText(const QString& path)
 {
     return Lines({QStringLiteral("次の名前では保存できません。"), path,

@@ -24,5 +24,8 @@ QString FileWriteFailedText(const office::FileWriteError& error);
 // made read-only, a read-only drive): the file and the reason.
 QString FileNotReplaceableText(const std::string& path, int error);
 
+// The message for a new project whose folder takes no new file.
+QString FolderRefusesNewProjectText(const office::FileWriteError& error);
+
 // The message for a file name longer than the folder's file system takes.
 QString FileNameTooLongText(const QString& path);

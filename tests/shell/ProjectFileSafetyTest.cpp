@@ -12,6 +12,7 @@
 #include "office/FileSafety.h"
 #include "shell/FileMessages.h"
 #include "shell/MessageCatalogue.h"
+#include "shell/NewProjectDialog.h"
 
 #include <QFileInfo>
 
@@ -353,6 +354,32 @@ TEST_F(ProjectFileSafety, SaveAsIntoAReadOnlyFolderIsNamedWithItsCause)
     EXPECT_NE(text, ProgramMessageText(2));
     EXPECT_EQ(CurrentFilePath, path);  // the project stays where it was
     EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// New and a new name typed into Open are refused where the folder takes no
+// file, with the folder and the reason, before any project begins.
+TEST_F(ProjectFileSafety, ANewProjectInAReadOnlyFolderIsNamedWithItsCause)
+{
+    const QString folder = dir.filePath(QStringLiteral("ro"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (QAction* command : {main->MnuNew, main->MnuOpen}) {
+        dialogs->clear();
+        {
+            file_faults::ReadOnlyFolder readOnly(folder);
+            if (!readOnly.active())
+                GTEST_SKIP() << "no way to make a folder read-only here";
+            dialogs->QueueFile(folder + QStringLiteral("/new.xlsx"));
+            command->trigger();
+            Settle();
+        }
+        ASSERT_EQ(Messages().size(), 1) << Messages().join(" | ").toStdString();
+        const QString text = Messages()[0];
+        EXPECT_TRUE(text.contains(folder)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("原因: 書き込む権限がありません。"))) << text.toStdString();
+        EXPECT_TRUE(CurrentFilePath.empty());
+        EXPECT_FALSE(controls::IsLoaded<Frm新規>());
+        EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
 }
 
 // A name the folder's file system cannot hold is refused by the dialog's
