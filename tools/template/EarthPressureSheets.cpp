@@ -216,7 +216,7 @@ void Landscape(Sheet& s)
     s.pageSetup.orientation = office::Orientation::Landscape;
     s.pageSetup.topMargin = s.pageSetup.bottomMargin = 0.55;
     s.pageSetup.headerMargin = s.pageSetup.footerMargin = 0.25;
-    s.pageSetup.leftMargin = s.pageSetup.rightMargin = 0.5;
+    s.pageSetup.leftMargin = s.pageSetup.rightMargin = 0.4;
 }
 
 // ------------------------------------------------------------ 常時

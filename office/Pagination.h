@@ -1,0 +1,39 @@
+#pragma once
+// The pages a sheet prints on, written into the sheet itself: a fixed print
+// scale at which the columns fit the paper's width, and a manual row break
+// wherever the next block of rows would no longer fit on the page. Every
+// spreadsheet program honours a fixed scale and manual breaks alike (under
+// fit-to-page they differ: some ignore manual breaks, some add their own),
+// so a file paginated here prints the pages the print preview shows.
+
+#include "office/Workbook.h"
+
+#include <QSizeF>
+
+#include <vector>
+
+namespace office {
+
+// The printable area inside the margins of the sheet's paper, in points.
+QSizeF PrintableSize(const PageSetup& ps);
+
+// The largest whole percentage, at most 100, at which the printed columns
+// fit the paper's width.
+int FitToWidthScale(const Sheet& sheet);
+
+// Sets the sheet's print scale to FitToWidthScale and its row breaks: a new
+// page at each of `pageStarts` (the pages of the sheet's layout), and within
+// a page so that no block is cut: `blockStarts` are the first rows of the
+// blocks (a formula with its values, a table with its header, a heading
+// with what follows it), and a page ends before the block that would
+// overflow it. A block taller than a page is cut where the page is full.
+// Starts beyond the last printed row are dropped, so a sheet that was
+// trimmed prints no empty pages.
+void PaginateSheet(Sheet& sheet, const std::vector<int>& pageStarts, std::vector<int> blockStarts = {});
+
+// The page starts a sheet's own row breaks give: the row after each break.
+// The template keeps the layout's pages as breaks, and the engine moves
+// them with the whole rows the writers insert and delete.
+std::vector<int> PageStartsOfBreaks(const Sheet& sheet);
+
+}  // namespace office
