@@ -39,7 +39,12 @@ void PaginateSheet(Sheet& sheet, const std::vector<int>& pageStarts, std::vector
 {
     PageSetup& ps = sheet.pageSetup;
     const int scale = FitToWidthScale(sheet);
-    ps.fitToPage = false;
+    // Fitted to the paper's width, so that each program lays the columns out
+    // by its own measure of the fonts; the breaks are placed at our measure,
+    // which the workbook's font gives on the platform it was made for.
+    ps.fitToPage = true;
+    ps.fitToWidth = 1;
+    ps.fitToHeight = 0;
     ps.scale = scale;
     ps.rowBreaks.clear();
 

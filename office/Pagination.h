@@ -1,10 +1,9 @@
 #pragma once
-// The pages a sheet prints on, written into the sheet itself: a fixed print
-// scale at which the columns fit the paper's width, and a manual row break
-// wherever the next block of rows would no longer fit on the page. Every
-// spreadsheet program honours a fixed scale and manual breaks alike (under
-// fit-to-page they differ: some ignore manual breaks, some add their own),
-// so a file paginated here prints the pages the print preview shows.
+// The pages a sheet prints on, written into the sheet itself: fitted to the
+// paper's width, and a manual row break wherever the next block of rows
+// would no longer fit on the page at the scale the columns give. Without
+// breaks of its own a sheet breaks wherever each program's page is full;
+// with them it prints the pages the print preview shows.
 
 #include "office/Workbook.h"
 
@@ -21,7 +20,8 @@ QSizeF PrintableSize(const PageSetup& ps);
 // fit the paper's width.
 int FitToWidthScale(const Sheet& sheet);
 
-// Sets the sheet's print scale to FitToWidthScale and its row breaks: a new
+// Fits the sheet to the paper's width (scale kept as FitToWidthScale, which
+// is the scale it prints at) and sets its row breaks: a new
 // page at each of `pageStarts` (the pages of the sheet's layout), and within
 // a page so that no block is cut: `blockStarts` are the first rows of the
 // blocks (a formula with its values, a table with its header, a heading

@@ -31,7 +31,8 @@ void ExpectReadablePages(const office::Workbook& book)
         const office::Sheet& s = book.sheet(i);
         SCOPED_TRACE(s.name());
         const office::SheetPainter painter(s);
-        EXPECT_FALSE(s.pageSetup.fitToPage);
+        EXPECT_TRUE(s.pageSetup.fitToPage);
+        EXPECT_NEAR(painter.scale() * 100, s.pageSetup.scale, 1.5);
         EXPECT_GE(s.pageSetup.scale, 75);
         EXPECT_EQ(s.pageSetup.scale, office::FitToWidthScale(s));
         EXPECT_EQ(painter.pageCount(), PrintedBreaks(s) + 1);

@@ -16,8 +16,8 @@ Sheet& NewSheet(office::Workbook& book, const std::string& name)
     s.showGridLines = false;
     s.pageSetup.paperSize = 9;
     s.pageSetup.orientation = office::Orientation::Portrait;
-    // The scale is fixed when the sheet is complete (office::PaginateSheet):
-    // under fit-to-page some programs ignore the page breaks.
+    // Fitted to the paper's width with the breaks of its pages when the
+    // sheet is complete (office::PaginateSheet).
     s.pageSetup.leftMargin = s.pageSetup.rightMargin = 0.4;
     // Room for the layout's pages of rows at a readable scale, with some to
     // spare for programs that measure rows a little differently.
