@@ -29,13 +29,7 @@ while getopts "B:k:h" opt; do
   esac
 done
 
-soffice=""
-for candidate in soffice libreoffice; do
-  if command -v "$candidate" >/dev/null 2>&1; then
-    soffice="$(command -v "$candidate")"
-    break
-  fi
-done
+. bench/find_libreoffice.sh
 if [ -z "$soffice" ] || ! command -v pdftotext >/dev/null 2>&1; then
   echo "LibreOffice or pdftotext is not installed on this machine: nothing to print with."
   echo "(apt-get install libreoffice-calc-nogui poppler-utils, for checking only)"
