@@ -45,7 +45,7 @@ constexpr double kBody = 10.0;
 constexpr double kSmall = 8.5;
 constexpr double kNarrow = 2.3;   // characters
 constexpr double kWide = 7.5;
-constexpr double kAnchorageNarrow = 1.5;
+constexpr double kAnchorageNarrow = 1.4;
 constexpr double kAnchorageWide = kWide;
 constexpr double kRow = 13.5;     // points
 
