@@ -16,6 +16,25 @@ constexpr double kWidthSlack = 0.99;
 constexpr double kHeightSlack = 0.97;
 
 double RowPoints(const Sheet& s, int row) { return s.rowHidden(row) ? 0.0 : s.rowHeight(row); }
+
+// No value on the row and no picture running on below it: a page may end
+// there without cutting anything.
+bool RowEmpty(const Sheet& s, int row, const CellRange& area)
+{
+    for (int c = area.left; c <= area.right; ++c)
+        if (!s.value(row, c).isEmpty())
+            return false;
+    for (const Shape& shape : s.shapes()) {
+        if (shape.anchor.from.row > row)
+            continue;
+        double y = 0;
+        for (int r = shape.anchor.from.row; r <= row; ++r)
+            y += RowPoints(s, r);
+        if (y < shape.anchor.dyPt + shape.anchor.heightPt)
+            return false;
+    }
+    return true;
+}
 }  // namespace
 
 QSizeF PrintableSize(const PageSetup& ps)
@@ -78,12 +97,24 @@ void PaginateSheet(Sheet& sheet, const std::vector<int>& pageStarts, std::vector
         if (block <= room) {
             used += block;
         } else {
-            // Taller than a page: cut where the page is full.
+            // Taller than a page: cut where the page is full, after the last
+            // empty row on it when there is one, for that is where one part
+            // of the block ends and the next begins.
+            int top = row;
             for (int r = row; r < next; ++r) {
                 const double h = RowPoints(sheet, r);
                 if (used > 0 && used + h > room) {
-                    ps.rowBreaks.push_back(r - 1);
+                    int cut = r - 1;
+                    for (int e = r - 1; e > top; --e)
+                        if (RowEmpty(sheet, e, area)) {
+                            cut = e;
+                            break;
+                        }
+                    ps.rowBreaks.push_back(cut);
+                    top = cut + 1;
                     used = 0;
+                    for (int k = top; k < r; ++k)
+                        used += RowPoints(sheet, k);
                 }
                 used += h;
             }

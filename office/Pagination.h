@@ -26,7 +26,8 @@ int FitToWidthScale(const Sheet& sheet);
 // a page so that no block is cut: `blockStarts` are the first rows of the
 // blocks (a formula with its values, a table with its header, a heading
 // with what follows it), and a page ends before the block that would
-// overflow it. A block taller than a page is cut where the page is full.
+// overflow it. A block taller than a page is cut where the page is full,
+// after the last empty row on the page if it has one.
 // Starts beyond the last printed row are dropped, so a sheet that was
 // trimmed prints no empty pages.
 void PaginateSheet(Sheet& sheet, const std::vector<int>& pageStarts, std::vector<int> blockStarts = {});

@@ -1,6 +1,7 @@
 // Page breaks placed at block boundaries: a block that would overflow the
 // page starts the next one, a block taller than a page is cut where the
-// page is full, the layout's pages are kept and nothing prints empty.
+// page is full (after its last empty row), the layout's pages are kept and
+// nothing prints empty.
 
 #include "office/Pagination.h"
 #include "office/SheetPainter.h"
@@ -29,17 +30,22 @@ TEST(Pagination, BreaksFallBeforeTheBlockThatWouldOverflow)
     struct Case {
         const char* what;
         std::vector<int> pages, blocks, breaks;
+        int emptyRow = 0;
     } cases[] = {
         {"no blocks: full pages", {}, {}, {8, 16, 24, 32, 40, 48, 56, 64, 72, 80, 88, 96}},
         {"a block of rows 6-10 starts the second page", {}, {6, 11, 16},
          {5, 10, 15, 23, 31, 39, 47, 55, 63, 71, 79, 87, 95}},
         {"a layout page at 3, beyond the end dropped", {4, 200}, {},
          {3, 11, 19, 27, 35, 43, 51, 59, 67, 75, 83, 91, 99}},
+        {"a full page ends after its last empty row", {}, {},
+         {5, 13, 21, 29, 37, 45, 53, 61, 69, 77, 85, 93}, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         office::Workbook book;
         office::Sheet& s = Tall(book);
+        if (c.emptyRow)
+            s.setValue(c.emptyRow, 1, office::CellValue());
         office::PaginateSheet(s, c.pages, c.blocks);
         EXPECT_EQ(s.pageSetup.rowBreaks, c.breaks);
         EXPECT_TRUE(s.pageSetup.fitToPage);
