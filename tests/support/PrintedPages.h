@@ -35,7 +35,7 @@ inline void ExpectPagesOfBreaks(const office::Workbook& book, bool readable)
         // The stored scale keeps a percent in hand for other measures of the fonts.
         EXPECT_NEAR(painter.scale() * 100, s.pageSetup.scale, 2.5);
         if (readable) {
-            EXPECT_GE(s.pageSetup.scale, 72);
+            EXPECT_GE(s.pageSetup.scale, 75);
         }
         EXPECT_EQ(painter.pageCount(), PrintedBreaks(s) + 1);
     }

@@ -315,8 +315,9 @@ const std::vector<std::string> kSandLegend = {
     "K_{ai}, K_{pi}\\text{：主働・受働土圧係数}",
     "\\qquad γ_i\\text{：第}\\,i\\,\\text{層の単位体積重量 (kN/m³)（残留水位以下は水中重量）}\\quad "
     "h_i\\text{：第}\\,i\\,\\text{層の厚さ (m)}",
-    "\\qquad w\\text{：上載荷重 (kN/m²)}\\quad ζ_i\\text{：第}\\,i\\,\\text{層の崩壊面が水平面となす角 (度)}\\quad "
-    "\\text{受働側では壁面摩擦角を}\\,-δ\\,\\text{とする}",
+    "\\qquad w\\text{：上載荷重 (kN/m²)}\\quad ζ_i\\text{：第}\\,i\\,\\text{層の崩壊面が水平面となす角 (度)}",
+    // On a line of its own: beside the others it ran past the sheet's last column.
+    "\\qquad \\text{受働側では壁面摩擦角を}\\,-δ\\,\\text{とする}",
 };
 
 std::vector<std::string> WithLegend(std::vector<std::string> lines, const std::vector<std::string>& legend)
