@@ -7,6 +7,11 @@
 
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/core/EarthPressureInput.h"
+#include "materials/Corrosion.h"
+#include "materials/PipeSheetPiles.h"
+#include "materials/SectionTables.h"
+#include "materials/SteelGrades.h"
+#include "numeric/NumberRules.h"
 #include "app/ProjectKinds.h"
 #include "sheet_pile_design/Frm結果確認.h"
 #include "shell/DialogService.h"
@@ -20,6 +25,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <optional>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -54,14 +62,70 @@ BENCHMARK(BM_CalculateAnchoredSampleSetB)->Unit(benchmark::kMillisecond)->MinTim
 
 }  // namespace
 
+namespace {
+
+std::string NumberText(std::optional<double> v) { return QString::number(v.value_or(0.0), 'g', 10).toStdString(); }
+std::string Fixed3(double v) { return QString::number(v, 'f', 3).toStdString(); }
+
+// A front wall of pipe sheet piles φ500×9t, about as stiff as the sample's
+// sheet piles, with I, Z and the pile width as the window fills them.
+void PipeSheetPileFrontWall(sheet_pile_design::AnchoredWallFormTexts& t)
+{
+    t.Opn鋼矢板 = false;
+    t.Cmb前矢板種類 = "φ500";
+    t.Cmb前t = "9t";
+    t.Cmb前矢板記号 = std::string(SteelGradeTexts(SteelMember::PipeSheetPile).front());
+    const double D = ValueOfText(PipeDiameterPart(t.Cmb前矢板種類));
+    const double thickness = ValueOfText(PipeThicknessPart(t.Cmb前t));
+    const auto section = FindPipeSheetPileSection(*PipeJointOfText(t.Cmb継手種類), PipeKey(t.Cmb前矢板種類, t.Cmb前t), D);
+    const double c = ValueOfText(t.Txt前腐食代);
+    t.Txt前モーメントI = {NumberText(section->inertia), NumberText(CalcPipeInertiaPerWidth(D, thickness, c, section->width))};
+    t.Txt前係数Z = {NumberText(section->modulus), NumberText(CalcPipeModulusPerWidth(D, thickness, c, section->width))};
+    t.Txt継手I = t.Txt前モーメントI[0];
+    t.Txtタイ材取付一本 = Fixed3(section->width);
+    t.Txtタイ材取付間隔 = Fixed3(ValueOfText(t.Cmbタイ材間隔) * section->width);
+}
+
+// An anchorage of sheet piles ＳＰ－Ⅲ型 or of pipe piles φ600×9t.
+void Anchorage(sheet_pile_design::AnchoredWallFormTexts& t, const QString& type)
+{
+    if (type.isEmpty())
+        return;  // the sample's H-beams
+    t.Cmb控え工形式 = type.toStdString();
+    if (type == QStringLiteral("鋼矢板")) {
+        t.Cmb控え工記号 = std::string(SteelGradeTexts(SteelMember::SheetPile).front());
+        t.Cmb控え使用杭 = "ＳＰ－Ⅲ型";
+        const auto section = FindSteelSheetPileSection(t.Cmb控え使用杭);
+        t.Txt控えモーメントI = {NumberText(section->inertia), NumberText(section->inertia)};
+        t.Txt控え係数Z = {NumberText(section->modulus), NumberText(section->modulus)};
+    } else if (type == QStringLiteral("鋼管杭")) {
+        t.Cmb控え工記号 = std::string(SteelGradeTexts(SteelMember::PipePile).front());
+        t.Cmb控え使用杭.clear();
+        t.Txt控Fai = "600.0";
+        t.Txt控t = "9";
+        const double c = ValueOfText(t.Txt控え腐食代);
+        t.Txt控えモーメントI = {NumberText(CalcPipeInertiaPerWidth(600, 9, 0, 1)),
+                               NumberText(CalcPipeInertiaPerWidth(600, 9, c, 1))};
+        t.Txt控え係数Z = {NumberText(CalcPipeModulusPerWidth(600, 9, 0, 1)),
+                            NumberText(CalcPipeModulusPerWidth(600, 9, c, 1))};
+    }
+}
+
+}  // namespace
+
 // DORVANE_BENCH_ANCHOR_METHOD (港研C, 港研S or チャン) picks the method
-// of the anchorage's design, so that bench/check_print_pages.sh can print
-// a workbook of each; the timing is taken with the defaults.
+// of the anchorage's design, DORVANE_BENCH_ANCHOR_TYPE (鋼矢板 or 鋼管杭)
+// the anchorage instead of H-beams, and DORVANE_BENCH_FRONT_WALL=鋼管矢板
+// a front wall of pipe sheet piles, so that bench/check_print_pages.sh can
+// print a workbook of each; the timing is taken with the defaults.
 class ChosenMethodKind final : public anchored_sample::DefaultWindowKind {
 public:
     bool ReadWindowTexts(sheet_pile_design::AnchoredWallFormTexts& texts) override
     {
         DefaultWindowKind::ReadWindowTexts(texts);
+        if (qEnvironmentVariable("DORVANE_BENCH_FRONT_WALL") == QStringLiteral("鋼管矢板"))
+            PipeSheetPileFrontWall(texts);
+        Anchorage(texts, qEnvironmentVariable("DORVANE_BENCH_ANCHOR_TYPE"));
         const QString method = qEnvironmentVariable("DORVANE_BENCH_ANCHOR_METHOD");
         if (method.isEmpty())
             return true;

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Prints the calculated workbooks of sample set A and of an anchored wall
-# designed by each method of the anchorage (港研C, 港研S, チャン) through
-# LibreOffice to PDF, sheet by sheet, and checks every page:
+# Prints the calculated workbooks of sample set A and of anchored walls
+# through LibreOffice to PDF, sheet by sheet: one designed by each method of
+# the anchorage (港研C, 港研S, チャン) on H-beams, one on a sheet-pile and one
+# on a pipe-pile anchorage, and a front wall of pipe sheet piles. Checks
+# every page:
 #   - each sheet prints exactly the pages its own row breaks define;
 #   - each page's median text height is at least 7.5 pt and nine words in
-#     ten are at least 6 pt (word heights from pdftotext -bbox).
+#     ten are at least 6 pt (word heights from pdftotext -bbox);
+#   - no number cell shows "###" and no word runs into the right margin.
 # Prints a line per sheet and a total per workbook; exit status 1 when a
 # check fails.
 #
@@ -25,7 +28,7 @@ while getopts "B:k:h" opt; do
   case "$opt" in
     B) build="$OPTARG" ;;
     k) keep="$OPTARG" ;;
-    *) sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+    *) sed -n '2,21p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
   esac
 done
 
@@ -52,8 +55,9 @@ fi
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
 # One Calculate each, kept where the benchmark's DORVANE_BENCH_WORKBOOK says.
-calculate() {  # NAME PROGRAM FILTER [METHOD]
+calculate() {  # NAME PROGRAM FILTER [METHOD [ANCHORAGE [FRONT WALL]]]
   DORVANE_BENCH_WORKBOOK="$work/$1.xlsx" DORVANE_BENCH_ANCHOR_METHOD="${4:-}" \
+    DORVANE_BENCH_ANCHOR_TYPE="${5:-}" DORVANE_BENCH_FRONT_WALL="${6:-}" \
     "$build/bench/bench_$2" --benchmark_filter="$3" --benchmark_min_time=0.01 >"$work/$1.log" 2>&1 || {
     cat "$work/$1.log" >&2
     exit 1
@@ -65,8 +69,12 @@ calculate sample-set-A calculate '^BM_CalculateSampleSetA/'
 calculate anchored-PHRI-C calculate_anchored BM_CalculateAnchoredSampleSetB 港研C
 calculate anchored-PHRI-S calculate_anchored BM_CalculateAnchoredSampleSetB 港研S
 calculate anchored-Chang calculate_anchored BM_CalculateAnchoredSampleSetB チャン
+calculate anchored-sheet-pile-anchorage calculate_anchored BM_CalculateAnchoredSampleSetB 港研C 鋼矢板
+calculate anchored-pipe-pile-anchorage calculate_anchored BM_CalculateAnchoredSampleSetB チャン 鋼管杭
+calculate anchored-pipe-wall calculate_anchored BM_CalculateAnchoredSampleSetB 港研S 鋼矢板 鋼管矢板
 
-python3 - "$soffice" "$work" sample-set-A anchored-PHRI-C anchored-PHRI-S anchored-Chang <<'PYEOF'
+python3 - "$soffice" "$work" sample-set-A anchored-PHRI-C anchored-PHRI-S anchored-Chang \
+  anchored-sheet-pile-anchorage anchored-pipe-pile-anchorage anchored-pipe-wall <<'PYEOF'
 import html, os, re, statistics, subprocess, sys, zipfile
 import xml.etree.ElementTree as ET
 
@@ -75,7 +83,7 @@ NS = '{http://schemas.openxmlformats.org/spreadsheetml/2006/main}'
 REL = '{http://schemas.openxmlformats.org/officeDocument/2006/relationships}id'
 
 def sheets(path):
-    """(index, name, visible, row breaks) of each sheet, in order."""
+    """(index, name, visible, row breaks, right margin in pt) of each sheet, in order."""
     z = zipfile.ZipFile(path)
     wb = ET.fromstring(z.read('xl/workbook.xml'))
     rels = {r.get('Id'): r.get('Target') for r in ET.fromstring(z.read('xl/_rels/workbook.xml.rels'))}
@@ -84,8 +92,10 @@ def sheets(path):
         target = rels[s.get(REL)].lstrip('/')
         x = ET.fromstring(z.read(target if target.startswith('xl/') else 'xl/' + target))
         rb = x.find(NS + 'rowBreaks')
+        margins = x.find(NS + 'pageMargins')
         out.append((i, s.get('name'), s.get('state', 'visible') == 'visible',
-                    [int(b.get('id')) for b in rb] if rb is not None else []))
+                    [int(b.get('id')) for b in rb] if rb is not None else [],
+                    72 * float(margins.get('right')) if margins is not None else 50.4))
     return out
 
 def only_sheet(src, dst, index):
@@ -127,11 +137,13 @@ def printed_rows(path, index):
                 last = max([last] + [int(row) + 1 for row in rows])
     return last
 
-def word_heights(pdf):
+def pdf_pages(pdf):
+    """Per page: its width and its words as (height, right edge, text)."""
     out = subprocess.run(['pdftotext', '-bbox', pdf, '-'], capture_output=True, text=True).stdout
-    return [[float(b) - float(a) for a, b in
-             re.findall(r'<word xMin="[^"]*" yMin="([^"]*)" xMax="[^"]*" yMax="([^"]*)">', page)]
-            for page in re.findall(r'<page [^>]*>(.*?)</page>', out, flags=re.S)]
+    return [(float(width), [(float(b) - float(a), float(right), html.unescape(text)) for a, right, b, text in
+                            re.findall(r'<word xMin="[^"]*" yMin="([^"]*)" xMax="([^"]*)" yMax="([^"]*)">([^<]*)</word>',
+                                       page)])
+            for width, page in re.findall(r'<page width="([^"]*)"[^>]*>(.*?)</page>', out, flags=re.S)]
 
 failed = False
 for name in names:
@@ -139,27 +151,34 @@ for name in names:
     folder = os.path.join(work, name)
     os.makedirs(folder, exist_ok=True)
     todo = []
-    for index, sheet, visible, breaks in sheets(src):
+    for index, sheet, visible, breaks, right_margin in sheets(src):
         if not visible:
             continue
         part = os.path.join(folder, '%02d.xlsx' % index)
         only_sheet(src, part, index)
         last = printed_rows(src, index)
-        todo.append((part, sheet, 1 + sum(1 for b in breaks if b < last)))
+        todo.append((part, sheet, 1 + sum(1 for b in breaks if b < last), right_margin))
     subprocess.run([soffice, '-env:UserInstallation=file://' + os.path.join(work, 'profile'), '--headless',
-                    '--convert-to', 'pdf', '--outdir', folder] + [p for p, _, _ in todo],
+                    '--convert-to', 'pdf', '--outdir', folder] + [p for p, _, _, _ in todo],
                    capture_output=True, check=True)
     total_breaks = total_pages = 0
     print(name)
-    for part, sheet, expected in todo:
-        pages = word_heights(part[:-5] + '.pdf')
+    for part, sheet, expected, right_margin in todo:
+        pages = pdf_pages(part[:-5] + '.pdf')
         total_breaks += expected
         total_pages += len(pages)
         problems = []
         if len(pages) != expected:
             problems.append('prints %d pages, its breaks define %d' % (len(pages), expected))
         smallest = None
-        for number, heights in enumerate(pages, 1):
+        for number, (width, words) in enumerate(pages, 1):
+            if any('###' in text for _, _, text in words):
+                problems.append('page %d: a number too wide for its cell ("###")' % number)
+            # Half the margin in hand: LibreOffice's text runs a little wider than ours.
+            past = [text for _, right, text in words if right > width - right_margin / 2]
+            if past:
+                problems.append('page %d: text runs into the margin: %s' % (number, ' '.join(past[:5])))
+            heights = [h for h, _, _ in words]
             if not heights:
                 continue  # a page of pictures only
             median = statistics.median(heights)

@@ -35,6 +35,17 @@ bool RowEmpty(const Sheet& s, int row, const CellRange& area)
     }
     return true;
 }
+// The rows of the page begun so far, up to `row`, hold nothing.
+bool OnlyEmptyRows(const Sheet& s, const CellRange& area, const std::vector<int>& breaks, int row)
+{
+    const int first = breaks.empty() ? area.top : breaks.back() + 1;
+    if (first >= row)
+        return false;
+    for (int r = first; r < row; ++r)
+        if (!RowEmpty(s, r, area))
+            return false;
+    return true;
+}
 }  // namespace
 
 QSizeF PrintableSize(const PageSetup& ps)
@@ -83,14 +94,21 @@ void PaginateSheet(Sheet& sheet, const std::vector<int>& pageStarts, std::vector
     double used = 0;  // height of the page begun so far
     int row = area.top;
     for (const int next : blockStarts) {
-        if (std::binary_search(pages.begin(), pages.end(), row)) {
+        // A page of the layout begins here, unless the page begun so far
+        // holds only empty rows (the end of a block cut where its page was
+        // full): no program prints a page of nothing, so that page begins here
+        // already.
+        if (std::binary_search(pages.begin(), pages.end(), row) && !OnlyEmptyRows(sheet, area, ps.rowBreaks, row)) {
             ps.rowBreaks.push_back(row - 1);
             used = 0;
         }
         double block = 0;
         for (int r = row; r < next; ++r)
             block += RowPoints(sheet, r);
-        if (used > 0 && used + block > room) {
+        // A block taller than a page is cut below anyway: empty rows before
+        // it need no page of their own.
+        if (used > 0 && used + block > room &&
+            !(block > room && OnlyEmptyRows(sheet, area, ps.rowBreaks, row))) {
             ps.rowBreaks.push_back(row - 1);
             used = 0;
         }

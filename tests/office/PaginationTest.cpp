@@ -30,7 +30,7 @@ TEST(Pagination, BreaksFallBeforeTheBlockThatWouldOverflow)
     struct Case {
         const char* what;
         std::vector<int> pages, blocks, breaks;
-        int emptyRow = 0;
+        std::vector<int> emptyRows = {};
     } cases[] = {
         {"no blocks: full pages", {}, {}, {8, 16, 24, 32, 40, 48, 56, 64, 72, 80, 88, 96}},
         {"a block of rows 6-10 starts the second page", {}, {6, 11, 16},
@@ -38,14 +38,16 @@ TEST(Pagination, BreaksFallBeforeTheBlockThatWouldOverflow)
         {"a layout page at 3, beyond the end dropped", {4, 200}, {},
          {3, 11, 19, 27, 35, 43, 51, 59, 67, 75, 83, 91, 99}},
         {"a full page ends after its last empty row", {}, {},
-         {5, 13, 21, 29, 37, 45, 53, 61, 69, 77, 85, 93}, 5},
+         {5, 13, 21, 29, 37, 45, 53, 61, 69, 77, 85, 93}, {5}},
+        {"the end of a cut block holds nothing: the layout page at 10 begins at 9", {10}, {},
+         {8, 16, 24, 32, 40, 48, 56, 64, 72, 80, 88, 96}, {8, 9}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         office::Workbook book;
         office::Sheet& s = Tall(book);
-        if (c.emptyRow)
-            s.setValue(c.emptyRow, 1, office::CellValue());
+        for (int r : c.emptyRows)
+            s.setValue(r, 1, office::CellValue());
         office::PaginateSheet(s, c.pages, c.blocks);
         EXPECT_EQ(s.pageSetup.rowBreaks, c.breaks);
         EXPECT_TRUE(s.pageSetup.fitToPage);
