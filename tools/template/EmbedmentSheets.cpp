@@ -508,10 +508,12 @@ void EmbedmentSheet(office::Workbook& book)
         w.Value(es::kJointTipRounded, 4, "0.0");
         w.Note(At("AF", r), 2, "m", HAlign::Left);
     }
-    AddPicture(s, es::kJointShapes[0], At("C", 142),
-               RenderFormula({"β = \\left( \\frac{k_h B}{4 E I} \\right)^{1/4}"}, 10), 4, 2);
-    AddPicture(s, es::kJointShapes[1], At("C", 146),
-               RenderFormula({"継手長 = D + \\frac{1}{β}", "k_h：継手の地盤反力係数，B：単位幅 100 cm"}, 10), 4, 2);
+    // The formulas side by side in the empty rows under the heading, above
+    // the values they give.
+    AddPicture(s, es::kJointShapes[0], At("C", j + 2),
+               RenderFormula({"β = \\left( \\frac{k_h B}{4 E I} \\right)^{1/4}"}, 10), 4, 10);
+    AddPicture(s, es::kJointShapes[1], At("L", j + 2),
+               RenderFormula({"継手長 = D + \\frac{1}{β}", "k_h：継手の地盤反力係数，B：単位幅 100 cm"}, 10), 4, 4);
 }
 
 // ------------------------------------------------------------ 支点反力及び曲げモーメント

@@ -191,12 +191,10 @@ struct Delimited : Box {
         const double x0 = left ? x + dw * 0.25 : x + dw * 0.75;
         QPainterPath path;
         const double mid = (top + bottom) / 2;
-        if (c == '(') {
+        if (c == '(' || c == ')') {
+            // The curve bows away from the body on either side.
             path.moveTo(x0 + d * dw * 0.45, top);
             path.quadTo(x0 - d * dw * 0.15, mid, x0 + d * dw * 0.45, bottom);
-        } else if (c == ')') {
-            path.moveTo(x0 - d * dw * 0.45, top);
-            path.quadTo(x0 + d * dw * 0.15, mid, x0 - d * dw * 0.45, bottom);
         } else if (c == '[' || c == ']') {
             path.moveTo(x0 + d * dw * 0.4, top);
             path.lineTo(x0, top);
