@@ -1,11 +1,13 @@
 #pragma once
-// The fields of the earth-pressure input window, each written down once:
+// The fields of the earth-pressure input window, each written down once as
+// a row of the field table every input window uses (shell/core/FieldTable.h):
 // the control that holds it, its text in the snapshot, its value in the
 // calculation, its cell and caption in the saved input (sheet "Condition"),
 // the label its messages name and how its text is shown and shaped. The
 // window's snapshot, box rules and sample filling, the checks before a run,
 // the project reader, the writer of "Condition" and the template generator
-// all walk these tables.
+// all walk these tables. The samples a new project starts from are beside
+// them (SampleInput.h).
 //
 // The general fields are listed in the order the sample and the reader write
 // them into the window (the window's rules depend on it) and the order their

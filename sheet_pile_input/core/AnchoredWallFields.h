@@ -1,17 +1,18 @@
 #pragma once
-// The input fields of the anchored-wall window, each once: the control it
-// lives in, the cell of the sheet "Condition" that keeps it in a project
+// The input fields of the anchored-wall window, each once, as rows of the
+// field table every input window uses (shell/core/FieldTable.h): the control
+// it lives in, the cell of the sheet "Condition" that keeps it in a project
 // file (with the caption the template shows beside that cell), the name a
 // message gives it, how typing is filtered, how the box is shaped and
 // checked when left, and how a saved value is written back into it.
 //
-// The rows follow Field, one each; the window binds its controls to them
-// by Field; the copy of the
-// window into the run's snapshot, the project reader and the Condition
-// writer walk the rows in this order, which is the order of the cells
-// (B44 down to B82). Rows without a cell are the controls whose value is
-// kept in the cell of a neighbour (the thickness list in C45, the pipe and
-// H-size boxes in B75) or not kept at all (the wale material).
+// The rows follow Field, one each, and the window binds its controls to
+// them by Field. The copy of the window into the run's snapshot, the project
+// reader and the Condition writer walk the rows in this order, which is the
+// order of the cells (B44 down to B82). Rows without a cell are the controls
+// whose value is kept in the cell of a neighbour (the thickness list in C45,
+// the pipe and H-size boxes in B75) or not kept at all (the wale material).
+// The sample a new project starts from is beside it (AnchoredWallSample.h).
 //
 // No Qt here: texts are UTF-8, so the template generator can use it.
 
