@@ -54,11 +54,31 @@ BENCHMARK(BM_CalculateAnchoredSampleSetB)->Unit(benchmark::kMillisecond)->MinTim
 
 }  // namespace
 
+// DORVANE_BENCH_ANCHOR_METHOD (港研C, 港研S or チャン) picks the method
+// of the anchorage's design, so that bench/check_print_pages.sh can print
+// a workbook of each; the timing is taken with the defaults.
+class ChosenMethodKind final : public anchored_sample::DefaultWindowKind {
+public:
+    bool ReadWindowTexts(sheet_pile_design::AnchoredWallFormTexts& texts) override
+    {
+        DefaultWindowKind::ReadWindowTexts(texts);
+        const QString method = qEnvironmentVariable("DORVANE_BENCH_ANCHOR_METHOD");
+        if (method.isEmpty())
+            return true;
+        texts.Opn港研C = method == QStringLiteral("港研C");
+        texts.Opn港研S = method == QStringLiteral("港研S");
+        texts.Opnチャン = method == QStringLiteral("チャン");
+        if (texts.Opnチャン)
+            texts.Txt横抵抗定数k = "20000";  // Chang's constant is of another order
+        return true;
+    }
+};
+
 int main(int argc, char** argv)
 {
     return RunWindowBenchmarks(argc, argv, [] {
         RegisterProjectKinds();
         // The window's sample stands in for the window, so that only the run is timed.
-        RegisterProjectKind(std::make_unique<anchored_sample::DefaultWindowKind>());
+        RegisterProjectKind(std::make_unique<ChosenMethodKind>());
     });
 }

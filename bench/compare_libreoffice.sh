@@ -37,13 +37,7 @@ if ! [[ "$runs" =~ ^[1-9][0-9]*$ ]]; then
   exit 2
 fi
 
-soffice=""
-for candidate in soffice libreoffice; do
-  if command -v "$candidate" >/dev/null 2>&1; then
-    soffice="$(command -v "$candidate")"
-    break
-  fi
-done
+. bench/find_libreoffice.sh
 if [ -z "$soffice" ]; then
   echo "LibreOffice is not installed on this machine: nothing to compare against."
   echo "(apt-get install libreoffice-calc-nogui, for measuring only)"

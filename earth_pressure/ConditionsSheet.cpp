@@ -6,6 +6,7 @@
 #include "earth_pressure/core/ReportSheets.h"
 #include "shell/ProjectWorkbook.h"
 #include "numeric/NumberRules.h"
+#include "office/Pagination.h"
 #include "shell/core/ProjectState.h"
 
 #include <string>
@@ -118,5 +119,8 @@ void TrimEarthPressureReportByStandard()
         const int moved = kPortOrdinary.rows();
         DeleteRange(Rows(layout::kEmptyRow - moved, kPortSeismicText.lastRow - moved), "U");
     }
+    // The layout's pages moved with the whole rows inserted and deleted.
+    office::Sheet& sheet = ActiveBook().sheet(CurrentSheetName);
+    office::PaginateSheet(sheet, office::PageStartsOfBreaks(sheet));
     SelectRange(CurrentSheetName, "A1");
 }

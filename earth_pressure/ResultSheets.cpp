@@ -8,6 +8,7 @@
 #include "earth_pressure/core/ReportSheets.h"
 #include "earth_pressure/core/ResultSheetsLayout.h"
 #include "shell/ProjectWorkbook.h"
+#include "office/Pagination.h"
 #include "office/CellAddress.h"
 #include "office/ExcelApplication.h"
 #include "shell/core/ProjectState.h"
@@ -200,14 +201,14 @@ void WriteTable(int c, int s)
 }
 
 // Manual page breaks stay on their rows when partial rows are deleted, so
-// they are set again on the page parts that the layout left: `parts` parts
-// of `partRows` rows each, then the figure's page.
+// the sheet is paginated again on the page parts that the layout left:
+// `parts` parts of `partRows` rows each, then the figure's page.
 void SetPagePartBreaks(const char* sheet, int partRows, int parts)
 {
-    std::vector<int>& breaks = ActiveBook().sheet(sheet).pageSetup.rowBreaks;
-    breaks.clear();
+    std::vector<int> pageStarts;
     for (int k = 1; k <= parts; ++k)
-        breaks.push_back(k * partRows);
+        pageStarts.push_back(k * partRows + 1);
+    office::PaginateSheet(ActiveBook().sheet(sheet), pageStarts);
 }
 
 void LayOutNormalSheet()

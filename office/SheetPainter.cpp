@@ -241,9 +241,8 @@ SheetPainter::SheetPainter(const Sheet& sheet) : sheet_(sheet)
     layOut();
 }
 
-QPageLayout SheetPainter::pageLayout() const
+QPageLayout SheetPainter::PageLayoutOf(const PageSetup& ps)
 {
-    const PageSetup& ps = sheet_.pageSetup;
     const QMarginsF margins(ps.leftMargin * 72.0, ps.topMargin * 72.0, ps.rightMargin * 72.0, ps.bottomMargin * 72.0);
     return QPageLayout(PaperOf(ps.paperSize),
                        ps.orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,

@@ -26,7 +26,10 @@ public:
     explicit SheetPainter(const Sheet& sheet);
 
     // The paper, orientation and margins of the sheet's page set-up.
-    QPageLayout pageLayout() const;
+    QPageLayout pageLayout() const { return PageLayoutOf(sheet_.pageSetup); }
+    static QPageLayout PageLayoutOf(const PageSetup& ps);
+    // The cells that print: the print area, or what holds anything.
+    CellRange printedArea() const { return area_; }
     int pageCount() const { return static_cast<int>(pages_.size()); }
     // The cells on page `index` (0-based), in print order (down, then over).
     CellRange pageRange(int index) const { return pages_.at(index); }

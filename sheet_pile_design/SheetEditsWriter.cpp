@@ -1,6 +1,7 @@
 #include "sheet_pile_design/SheetEditsWriter.h"
 
 #include "office/AccessLayer.h"
+#include "office/Pagination.h"
 #include "shell/ProjectWorkbook.h"
 
 namespace sheet_pile_design {
@@ -43,6 +44,10 @@ void ApplySheetEdits(const SheetEdits& edits, office::AccessLayer& access) {
             break;
         }
     }
+    // The layout's pages, kept as the template's breaks, moved with the
+    // whole rows inserted and deleted; partial rows leave them in place.
+    office::Sheet& sheet = access.ActiveBook().sheet(edits.sheet);
+    office::PaginateSheet(sheet, office::PageStartsOfBreaks(sheet));
     if (!selected) access.SelectRange(edits.sheet, "A1");
 }
 

@@ -17,6 +17,7 @@
 #include "sheet_pile_design/Frm結果確認.h"
 #include "support/DefaultWindowKind.h"
 #include "support/NewProject.h"
+#include "support/PrintedPages.h"
 #include "shell/DialogService.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/MainCommands.h"
@@ -173,6 +174,11 @@ TEST_F(AnchoredWallCalculateTest, SampleSetBWithTheWindowDefaultsIsDesignedAndSa
     const office::Sheet& moment = book->sheet("モーメント");
     EXPECT_EQ(Text(moment, "AB7"), "-2/3");
     EXPECT_EQ(Number(moment, "W7"), 0.0);
+
+    // Every sheet prints readably on the pages its own breaks define, the
+    // breaks placed after the rows the run inserted and deleted.
+    printed_pages::ExpectPagesOfBreaks(*book, true);
+    EXPECT_EQ(moment.pageSetup.rowBreaks, (std::vector<int>{42}));
 
     // Every page of the seven design sheets prints. Set DORVANE_PAGES_DIR to keep
     // them as pictures for a look.

@@ -10,7 +10,7 @@
 
 namespace anchored_sample {
 
-class DefaultWindowKind final : public sheet_pile_design::AnchoredWallKind {
+class DefaultWindowKind : public sheet_pile_design::AnchoredWallKind {
 public:
     bool ReadWindowTexts(sheet_pile_design::AnchoredWallFormTexts& texts) override
     {

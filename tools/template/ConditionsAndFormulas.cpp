@@ -445,7 +445,8 @@ void FishingSeismic(Sheet& s)
 void AddConditionsAndFormulasSheet(office::Workbook& book)
 {
     Sheet& s = NewSheet(book, earth_pressure::kConditionsSheet);
-    Columns(s, "A", "AY", 1.88);
+    // Narrow enough that the sheet prints at three quarters or more.
+    Columns(s, "A", "AY", 1.6);
     // The cohesion rate needs a wide column; the columns after it stay
     // almost closed, because the run moves them left into absent layer rows.
     Columns(s, "AT", "AT", 7.0);

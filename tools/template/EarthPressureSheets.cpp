@@ -44,7 +44,7 @@ using office::HAlign;
 using office::LineStyle;
 using office::VAlign;
 
-constexpr double kNarrow = 1.25;     // characters: one grid column
+constexpr double kNarrow = 1.125;    // characters: one grid column, narrow enough for a readable scale
 constexpr double kWide = 6.0;        // a single column that shows a number
 constexpr double kFixed = 1.8;       // columns left of every deletion
 constexpr double kBodyFont = 9.0;
@@ -216,7 +216,7 @@ void Landscape(Sheet& s)
     s.pageSetup.orientation = office::Orientation::Landscape;
     s.pageSetup.topMargin = s.pageSetup.bottomMargin = 0.55;
     s.pageSetup.headerMargin = s.pageSetup.footerMargin = 0.25;
-    s.pageSetup.leftMargin = s.pageSetup.rightMargin = 0.5;
+    s.pageSetup.leftMargin = s.pageSetup.rightMargin = 0.4;
 }
 
 // ------------------------------------------------------------ 常時

@@ -102,13 +102,16 @@ private:
 };
 
 // A sheet whose pages hold `rowsPerPage` rows of `height` points: A4
-// portrait at full scale (the columns fit the paper's width), so the
-// pages break by height after every `rowsPerPage` rows.
+// portrait at full scale (the columns fit the paper's width), a page break
+// after every `rowsPerPage` rows; the engine moves the breaks with the
+// whole rows the writers insert and delete.
 Sheet& PagedSheet(office::Workbook& book, const char* name, int rowsPerPage, int lastRow, double height)
 {
     Sheet& s = NewSheet(book, name);
     s.defaultRowHeight = height;
     Rows(s, 1, lastRow + rowsPerPage, height);
+    for (int row = rowsPerPage; row < lastRow; row += rowsPerPage)
+        PageBreakAfter(s, row);
     return s;
 }
 

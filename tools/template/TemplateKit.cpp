@@ -16,11 +16,12 @@ Sheet& NewSheet(office::Workbook& book, const std::string& name)
     s.showGridLines = false;
     s.pageSetup.paperSize = 9;
     s.pageSetup.orientation = office::Orientation::Portrait;
-    s.pageSetup.fitToPage = true;
-    s.pageSetup.fitToWidth = 1;
-    s.pageSetup.fitToHeight = 0;
-    s.pageSetup.leftMargin = s.pageSetup.rightMargin = 0.59;
-    s.pageSetup.topMargin = s.pageSetup.bottomMargin = 0.79;
+    // Fitted to the paper's width with the breaks of its pages when the
+    // sheet is complete (office::PaginateSheet).
+    s.pageSetup.leftMargin = s.pageSetup.rightMargin = 0.4;
+    // Room for the layout's pages of rows at a readable scale, with some to
+    // spare for programs that measure rows a little differently.
+    s.pageSetup.topMargin = s.pageSetup.bottomMargin = 0.5;
     s.pageSetup.centerHorizontally = true;
     return s;
 }

@@ -14,8 +14,8 @@ namespace tmpl {
 
 using office::Sheet;
 
-// A new sheet with the house page set-up (A4 portrait, fitted to one page
-// wide, narrow margins) and grid lines off.
+// A new sheet with the house page set-up (A4 portrait, narrow margins) and
+// grid lines off; the generator fixes its scale and breaks at the end.
 Sheet& NewSheet(office::Workbook& book, const std::string& name);
 
 // Uniform column width (characters) for columns first..last ("A", "BZ").

@@ -45,6 +45,8 @@ constexpr double kBody = 10.0;
 constexpr double kSmall = 8.5;
 constexpr double kNarrow = 2.3;   // characters
 constexpr double kWide = 7.5;
+constexpr double kAnchorageNarrow = 1.4;
+constexpr double kAnchorageWide = kWide;
 constexpr double kRow = 13.5;     // points
 
 constexpr const char* kLevel = "+0.00;-0.00;\"±\"0.00";
@@ -807,8 +809,11 @@ void ChangBlock(Sheet& s)
 void AnchorageSheet(office::Workbook& book)
 {
     Sheet& s = ReportSheet(book, anc::kSheet, "控え工の設計", "CU", anc::kBlockLastRow);
+    // Narrower than the other report sheets: the blocks run across the whole
+    // print area, which must still print at three quarters or more.
+    Columns(s, "A", "CU", kAnchorageNarrow);
     for (const char* c : {"V", "W", "X"})
-        Columns(s, c, c, kWide);
+        Columns(s, c, c, kAnchorageWide);
     // The row under the header and the gap before the blocks.
     Rows(s, 18, 38, 2.0);
     AnchorHeader(s);

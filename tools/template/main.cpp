@@ -2,6 +2,7 @@
 
 #include "Sheets.h"
 
+#include "office/Pagination.h"
 #include "office/Xlsx.h"
 
 #include <QGuiApplication>
@@ -21,6 +22,12 @@ int main(int argc, char** argv)
         tmpl::AddEarthPressureSheets(book);
         tmpl::AddAnchoredWallSheets(book);
         tmpl::AddConditionSheet(book);
+        // Every sheet prints at a fixed scale with its layout's pages as
+        // breaks, also where no calculation has written it yet.
+        for (int i = 0; i < book.sheetCount(); ++i) {
+            office::Sheet& s = book.sheet(i);
+            office::PaginateSheet(s, office::PageStartsOfBreaks(s));
+        }
         book.setActiveSheetIndex(0);
         office::SaveWorkbook(book, argv[1]);
     } catch (const std::exception& e) {

@@ -1,0 +1,40 @@
+#pragma once
+// The pages a sheet prints on, written into the sheet itself: fitted to the
+// paper's width, and a manual row break wherever the next block of rows
+// would no longer fit on the page at the scale the columns give. Without
+// breaks of its own a sheet breaks wherever each program's page is full;
+// with them it prints the pages the print preview shows.
+
+#include "office/Workbook.h"
+
+#include <QSizeF>
+
+#include <vector>
+
+namespace office {
+
+// The printable area inside the margins of the sheet's paper, in points.
+QSizeF PrintableSize(const PageSetup& ps);
+
+// The largest whole percentage, at most 100, at which the printed columns
+// fit the paper's width.
+int FitToWidthScale(const Sheet& sheet);
+
+// Fits the sheet to the paper's width (scale kept as FitToWidthScale, which
+// is the scale it prints at) and sets its row breaks: a new
+// page at each of `pageStarts` (the pages of the sheet's layout), and within
+// a page so that no block is cut: `blockStarts` are the first rows of the
+// blocks (a formula with its values, a table with its header, a heading
+// with what follows it), and a page ends before the block that would
+// overflow it. A block taller than a page is cut where the page is full,
+// after the last empty row on the page if it has one.
+// Starts beyond the last printed row are dropped, so a sheet that was
+// trimmed prints no empty pages.
+void PaginateSheet(Sheet& sheet, const std::vector<int>& pageStarts, std::vector<int> blockStarts = {});
+
+// The page starts a sheet's own row breaks give: the row after each break.
+// The template keeps the layout's pages as breaks, and the engine moves
+// them with the whole rows the writers insert and delete.
+std::vector<int> PageStartsOfBreaks(const Sheet& sheet);
+
+}  // namespace office
