@@ -21,29 +21,16 @@ void WriteEarthPressureConditionSheet()
     UnprotectSheet(earth_pressure::kConditionSheet);
 
     SetCellValue(earth_pressure::kConditionKindCell, static_cast<int>(CalcKind));
-    for (const earth_pressure::InputField& f : earth_pressure::GeneralInputFields()) {
-        switch (f.kind) {
-        case earth_pressure::ValueKind::Number: SetCellValue(f.conditionCell, v.*f.number); break;
-        case earth_pressure::ValueKind::Title: SetCellValue(f.conditionCell, v.CalcTitle); break;
-        case earth_pressure::ValueKind::Standard:
-            SetCellValue(f.conditionCell, earth_pressure::DesignStandardText(v.Standard));
-            break;
-        case earth_pressure::ValueKind::LayerCount:
-            SetCellValue(f.conditionCell, static_cast<int>(v.LayerCount));
-            break;
-        }
-    }
+    // The earth-pressure cells keep the run's values alone, not the window's texts.
+    const earth_pressure::EarthPressureFormTexts none;
+    for (const earth_pressure::InputField& f : earth_pressure::GeneralInputFields())
+        SetSavedValue(f.cell, f.saved(v, none));
 
     for (int i = 0; i < v.LayerCount; ++i) {
         const earth_pressure::SoilLayer& layer =
             v.SoilLayers[checked::Index(i, v.SoilLayers.size())];
-        for (const earth_pressure::LayerField& f : earth_pressure::LayerInputFields()) {
-            const std::string cell = earth_pressure::ConditionLayerCell(f, i);
-            if (f.kind == earth_pressure::LayerValueKind::Soil)
-                SetCellValue(cell, earth_pressure::SoilTypeText(layer.Soil));
-            else
-                SetCellValue(cell, layer.*f.number);
-        }
+        for (const earth_pressure::LayerField& f : earth_pressure::LayerInputFields())
+            SetSavedValue(earth_pressure::ConditionLayerCell(f, i), f.saved(layer, none.Layers[0]));
     }
 
     SelectRange(CurrentSheetName, "A1");

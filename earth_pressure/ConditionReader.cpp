@@ -13,13 +13,13 @@
 
 #include <cmath>
 #include <optional>
-#include <stdexcept>
 #include <string_view>
 
 namespace {
 
 using namespace project_reader;
-using earth_pressure::ShownAs;
+using field_table::CharSet;
+using field_table::Display;
 
 using earth_pressure::kConditionSheet;
 
@@ -34,13 +34,13 @@ office::CellValue Cell(const std::string& address)
 }
 
 // The text a saved value shows in its control.
-QString Shown(const office::CellValue& value, ShownAs shown)
+QString Shown(const office::CellValue& value, Display shown)
 {
     switch (shown) {
-    case ShownAs::Level: return SignedText(value);
-    case ShownAs::OneDecimal: return PatternText(value, "#0.0");
-    case ShownAs::TwoDecimals: return PatternText(value, "#0.00");
-    case ShownAs::Text: break;
+    case Display::Signed: return SignedText(value);
+    case Display::OneDecimal: return PatternText(value, "#0.0");
+    case Display::TwoDecimals: return PatternText(value, "#0.00");
+    default: break;
     }
     return PlainText(value);
 }
@@ -48,36 +48,25 @@ QString Shown(const office::CellValue& value, ShownAs shown)
 // The text a box is given for a saved value: only what a user could have
 // typed into it (its characters, its length, a finite number); anything else
 // means the file does not hold input this window took, and the reading stops.
-QString BoxText(const controls::TextBox& box, const office::CellValue& value, ShownAs shown,
-                earth_pressure::Typing typing, const char* control)
+template <class Row>
+QString BoxText(const controls::TextBox& box, const office::CellValue& value, const Row& field)
 {
-    QString allowed;
-    switch (typing) {
-    case earth_pressure::Typing::Signed: allowed = numeric_box::kSigned; break;
-    case earth_pressure::Typing::Unsigned: allowed = numeric_box::kUnsigned; break;
-    case earth_pressure::Typing::Free: break;
-    }
+    const QString& allowed = numeric_box::AllowedWhileTyping(field.chars);
     std::optional<QString> text;
-    if (shown == ShownAs::Text && typing == earth_pressure::Typing::Free) {
+    if (field.read == Display::Plain && field.chars == CharSet::None) {
         // A title: the text as it stands.
         const QString plain = PlainText(value);
         if (numeric_box::SavedTextFits(plain, allowed, box.MaxLength()))
             text = plain;
     } else {
-        short format = -1;  // the shortest form of the number
-        switch (shown) {
-        case ShownAs::Level: format = numeric_box::kFormatSigned; break;
-        case ShownAs::OneDecimal: format = numeric_box::kFormat1Dec; break;
-        case ShownAs::TwoDecimals: format = numeric_box::kFormat2Dec; break;
-        case ShownAs::Text: break;
-        }
-        text = numeric_box::SavedBoxText(NumberOf(value), allowed, box.MaxLength(), format);
+        text = numeric_box::SavedBoxText(NumberOf(value), allowed, box.MaxLength(),
+                                         numeric_box::FormatCodeOf(field.read));
         // A text stands for what was typed: it must fit the box as it is.
         if (value.isText() && !numeric_box::SavedTextFits(PlainText(value), allowed, box.MaxLength()))
             text.reset();
     }
     if (!text)
-        throw office::WorkbookError(std::string("the saved value of ") + control +
+        throw office::WorkbookError(std::string("the saved value of ") + field.control +
                                     " could not have been typed into its box");
     return *text;
 }
@@ -92,29 +81,30 @@ void Choose(controls::ComboBox& list, const QString& text, const char* what)
                                     "\" is not an entry of its list");
 }
 
-// The bar moves on after these cells, as the reading goes down the sheet.
-int ProgressAfter(std::string_view cell)
+// The bar moves on after these fields, as the reading goes down the sheet.
+int ProgressAfter(std::string_view control)
 {
-    static const std::pair<std::string_view, int> kSteps[] = {{"B7", 30}, {"B12", 35}, {"B17", 40}, {"B26", 45}};
+    static const std::pair<std::string_view, int> kSteps[] = {
+        {"TxtLWL", 30}, {"Txt主荷重常", 35}, {"Txt壁面摩擦角", 40}, {"Txt動水圧計算水位", 45}};
     for (const auto& [at, value] : kSteps)
-        if (at == cell)
+        if (at == control)
             return value;
     return 0;
 }
 
 void ReadGeneralField(Frm土圧計算& f, const earth_pressure::InputField& field)
 {
-    const office::CellValue value = Cell(field.conditionCell);
+    const office::CellValue value = Cell(field.cell);
     switch (field.type) {
-    case earth_pressure::ControlType::TextBox: {
+    case field_table::ControlType::TextBox: {
         controls::TextBox& box = f.FieldBox(field.control);
-        box.SetText(BoxText(box, value, field.shown, field.typing, field.control));
+        box.SetText(BoxText(box, value, field));
         break;
     }
-    case earth_pressure::ControlType::List:
-        Choose(f.FieldList(field.control), Shown(value, field.shown), field.control);
+    case field_table::ControlType::List:
+        Choose(f.FieldList(field.control), Shown(value, field.read), field.control);
         break;
-    case earth_pressure::ControlType::Option: {
+    case field_table::ControlType::Option: {
         // Switching an option on runs its reaction (the hydrodynamic boxes
         // follow the standard); switching the other off runs nothing.
         // Only the two standards the options offer: any other text (or a
@@ -151,29 +141,24 @@ void ReadEarthPressureConditions(bool closeWhenRead)
 
     // The layer count comes last: choosing it shows rows 1 to n and hides
     // the others.
-    const earth_pressure::InputField* count = nullptr;
     for (const earth_pressure::InputField& field : earth_pressure::GeneralInputFields()) {
         ReadGeneralField(f, field);
-        if (const int p = ProgressAfter(field.conditionCell))
+        if (const int p = ProgressAfter(field.control))
             Progress(p);
-        if (field.kind == earth_pressure::ValueKind::LayerCount)
-            count = &field;
     }
-    if (!count)
-        throw std::logic_error("the field table has no layer count");
 
-    const int n = static_cast<int>(std::nearbyint(NumberOf(Cell(count->conditionCell))));
+    const int n = static_cast<int>(std::nearbyint(NumberOf(Cell(earth_pressure::LayerCountField().cell))));
     for (int i = 0; i < n; ++i) {
         // The soil type comes before the unit weights in the table: choosing
         // sand writes default unit weights, which the saved ones then replace.
         for (const earth_pressure::LayerField& field : earth_pressure::LayerInputFields()) {
             const std::string control = earth_pressure::LayerControlName(field, i);
             const office::CellValue value = Cell(earth_pressure::ConditionLayerCell(field, i));
-            if (field.type == earth_pressure::ControlType::List) {
-                Choose(f.FieldList(control), Shown(value, field.shown), field.control);
+            if (field.type == field_table::ControlType::List) {
+                Choose(f.FieldList(control), Shown(value, field.read), field.control);
             } else {
                 controls::TextBox& box = f.FieldBox(control);
-                box.SetText(BoxText(box, value, field.shown, field.typing, field.control));
+                box.SetText(BoxText(box, value, field));
             }
         }
     }

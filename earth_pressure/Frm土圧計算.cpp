@@ -36,17 +36,6 @@ QString SoilText(earth_pressure::SoilType soil)
     return QString::fromStdString(earth_pressure::SoilTypeText(soil));
 }
 
-const QString& AllowedWhileTyping(earth_pressure::Typing typing)
-{
-    static const QString none;
-    switch (typing) {
-    case earth_pressure::Typing::Signed: return nb::kSigned;
-    case earth_pressure::Typing::Unsigned: return nb::kUnsigned;
-    case earth_pressure::Typing::Free: break;
-    }
-    return none;
-}
-
 TextBox* NewBox(QWidget* parent, const char* name, int maxLength, const QString& text, int width = 64)
 {
     return controls::NewValueBox(parent, name, text, width, maxLength);
@@ -224,7 +213,7 @@ void Frm土圧計算::BuildSoilLayers()
         g->addWidget(soil, r, 2, Qt::AlignHCenter);
 
         for (const earth_pressure::LayerField& field : earth_pressure::LayerInputFields()) {
-            if (field.type != earth_pressure::ControlType::TextBox)
+            if (field.type != field_table::ControlType::TextBox)
                 continue;
             auto* box = new TextBox(p);
             box->setObjectName(QString::fromStdString(earth_pressure::LayerControlName(field, i)));
@@ -232,7 +221,7 @@ void Frm土圧計算::BuildSoilLayers()
             box->setFixedWidth(field.maxLength > 6 ? 80 : 64);
             box->setAlignment(Qt::AlignRight);
             if (i == 0)
-                box->SetText(QString::fromUtf8(field.firstRowText));
+                box->SetText(QString::fromUtf8(field.firstText));
             RowBoxes(field.control).Add(box);
             g->addWidget(box, r, field.gridColumn, Qt::AlignHCenter);
         }
@@ -269,16 +258,16 @@ void Frm土圧計算::BuildSoilLayers()
 void Frm土圧計算::BindNumericBoxes()
 {
     for (const earth_pressure::InputField& field : earth_pressure::GeneralInputFields()) {
-        if (field.type != earth_pressure::ControlType::TextBox)
+        if (field.type != field_table::ControlType::TextBox)
             continue;
         TextBox* box = &FieldBox(field.control);
-        const QString label = QString::fromUtf8(field.boxLabel);
-        if (field.typing != earth_pressure::Typing::Free) {
-            const QString allowed = AllowedWhileTyping(field.typing);
+        const QString label = QString::fromUtf8(field.label);
+        if (field.chars != field_table::CharSet::None) {
+            const QString allowed = nb::AllowedWhileTyping(field.chars);
             box->onChange = [box, allowed] { FilterNumericTextChange(*box, allowed); };
         }
-        const short format = field.boxFormat;
-        const short check = field.boxCheck;
+        const short format = nb::FormatCodeOf(field.leave);
+        const short check = nb::CheckCodeOf(field.check);
         box->onLostFocus = [box, format, check, label] {
             FormatAndCheckEarthPressureBox(*box, format, check, label);
         };
@@ -286,13 +275,14 @@ void Frm土圧計算::BindNumericBoxes()
     TxtRWL->onChange = [this] { TxtRWL_Change(); };
 
     for (const earth_pressure::LayerField& field : earth_pressure::LayerInputFields()) {
-        if (field.type != earth_pressure::ControlType::TextBox)
+        if (field.type != field_table::ControlType::TextBox)
             continue;
-        const QString allowed = AllowedWhileTyping(field.typing);
-        const short format = field.boxFormat;
+        const QString allowed = nb::AllowedWhileTyping(field.chars);
+        const short format = nb::FormatCodeOf(field.leave);
+        const short check = nb::CheckCodeOf(field.check);
         for (TextBox* box : RowBoxes(field.control)) {
             box->onChange = [box, allowed] { FilterNumericTextChange(*box, allowed); };
-            box->onLostFocus = [box, format] { FormatAndCheckEarthPressureBox(*box, format, 2, QString()); };
+            box->onLostFocus = [box, format, check] { FormatAndCheckEarthPressureBox(*box, format, check, QString()); };
         }
     }
 

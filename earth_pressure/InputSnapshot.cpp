@@ -18,15 +18,15 @@ earth_pressure::EarthPressureFormTexts EarthPressureWindowTexts()
     const Frm土圧計算& f = controls::Form<Frm土圧計算>();
     earth_pressure::EarthPressureFormTexts t;
     for (const earth_pressure::InputField& field : earth_pressure::GeneralInputFields()) {
-        if (field.type == earth_pressure::ControlType::Option)
-            t.Opn港湾基準 = f.Opn港湾基準->Value();
+        if (field.type == field_table::ControlType::Option)
+            *field.flag(t) = f.Opn港湾基準->Value();
         else
-            t.*field.text = Utf8(f.FieldText(field.control));
+            *field.text(t) = Utf8(f.FieldText(field.control));
     }
     for (int i = 0; i < Frm土圧計算::kLayerRows && i < earth_pressure::kMaxLayers; ++i) {
         earth_pressure::EarthPressureLayerTexts& l = t.Layers[static_cast<std::size_t>(i)];
         for (const earth_pressure::LayerField& field : earth_pressure::LayerInputFields())
-            l.*field.text = Utf8(f.FieldText(earth_pressure::LayerControlName(field, i)));
+            *field.text(l) = Utf8(f.FieldText(earth_pressure::LayerControlName(field, i)));
     }
     return t;
 }

@@ -7,6 +7,39 @@
 
 namespace numeric_box {
 
+const QString& AllowedWhileTyping(field_table::CharSet chars)
+{
+    static const QString any;
+    switch (chars) {
+    case field_table::CharSet::Signed: return kSigned;
+    case field_table::CharSet::Decimal: return kUnsigned;
+    case field_table::CharSet::Digits: return kDigits;
+    case field_table::CharSet::None: break;
+    }
+    return any;
+}
+
+short FormatCodeOf(field_table::Display leave)
+{
+    switch (leave) {
+    case field_table::Display::Signed: return kFormatSigned;
+    case field_table::Display::TwoDecimals: return kFormat2Dec;
+    case field_table::Display::OneDecimal: return kFormat1Dec;
+    case field_table::Display::Whole: return kFormatWhole;
+    default: return -1;
+    }
+}
+
+short CheckCodeOf(field_table::Check check)
+{
+    switch (check) {
+    case field_table::Check::NotEmpty: return kCheckNotEmpty;
+    case field_table::Check::NotEmptyNorZero: return kCheckNotEmptyNorZero;
+    case field_table::Check::None: break;
+    }
+    return kCheckNone;
+}
+
 namespace {
 
 bool HasAfterFirst(const QString& text, QChar first, const QString& followers)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "numeric/TypedInput.h"
+#include "shell/core/FieldTable.h"
 
 #include <optional>
 
@@ -31,6 +32,13 @@ enum CheckCode : short {
     kCheckNotEmptyNorZero = 1,
     kCheckNone = 2,
 };
+
+// The codes of a row of a field table: the characters its box takes while
+// the user types (empty: any), its display format when left (-1: the text
+// stays; "#0.000" is the anchored-wall window's own), its check when left.
+const QString& AllowedWhileTyping(field_table::CharSet chars);
+short FormatCodeOf(field_table::Display leave);
+short CheckCodeOf(field_table::Check check);
 
 struct FilterResult {
     bool removed = false;  // false: the text and caret stay as they are

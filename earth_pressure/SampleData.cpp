@@ -20,9 +20,9 @@ void WriteGeneral(Frm土圧計算& f, const EarthPressureFormTexts& t)
 {
     for (const earth_pressure::InputField& field : earth_pressure::GeneralInputFields()) {
         switch (field.type) {
-        case earth_pressure::ControlType::TextBox: f.FieldBox(field.control).SetText(T(t.*field.text)); break;
-        case earth_pressure::ControlType::List: f.FieldList(field.control).SetText(T(t.*field.text)); break;
-        case earth_pressure::ControlType::Option:
+        case field_table::ControlType::TextBox: f.FieldBox(field.control).SetText(T(TextOf(field, t))); break;
+        case field_table::ControlType::List: f.FieldList(field.control).SetText(T(TextOf(field, t))); break;
+        case field_table::ControlType::Option:
             f.Opn漁港基準->SetValue(!t.Opn港湾基準);
             f.Opn港湾基準->SetValue(t.Opn港湾基準);
             break;

@@ -1,26 +1,20 @@
 #include "sheet_pile_design/AnchoredWallConditions.h"
 
 #include "shell/ProjectWorkbook.h"
-#include "earth_pressure/core/ReportSheets.h"
+#include "shell/core/ProjectFile.h"
 #include "shell/core/ProjectState.h"
-
-#include <variant>
 
 namespace sheet_pile_design {
 
 void SaveAnchoredWallConditions(const std::vector<ConditionCell>& cells)
 {
-    CurrentSheetName = earth_pressure::kConditionSheet;
+    CurrentSheetName = project_file::kConditionSheet;
     ShowAndActivateSheet(CurrentSheetName);
     // The one sheet a user may look at as a table of raw values.
     SetActiveSheetGridLines(true);
     UnprotectSheet(CurrentSheetName);
-    for (const ConditionCell& cell : cells) {
-        if (const double* number = std::get_if<double>(&cell.value))
-            SetCellValue(cell.address, *number);
-        else
-            SetCellValue(cell.address, std::get<std::string>(cell.value));
-    }
+    for (const ConditionCell& cell : cells)
+        SetSavedValue(cell.address, cell.value);
     SelectRange(CurrentSheetName, "A1");
     ProtectSheet(CurrentSheetName);
     HideSheet(CurrentSheetName);

@@ -205,19 +205,20 @@ public:
         sheetPile_ = kind == sheetPile;
         for (const fields::FieldRow& row : fields::AnchoredWallFieldRows()) {
             Read(row);
-            Progress(row.field);
+            Progress(fields::FieldOf(row));
         }
     }
 
 private:
     void Write(const fields::FieldRow& row)
     {
-        ControlsOf(f_, row.field).box->SetText(BoxText(row, Cell(row.cell)));
+        ControlsOf(f_, fields::FieldOf(row)).box->SetText(BoxText(row, Cell(row.cell)));
     }
 
     void Read(const fields::FieldRow& row)
     {
-        switch (row.field) {
+        const Field field = fields::FieldOf(row);
+        switch (field) {
         case Field::Opn鋼矢板:
             // Switching an option on runs its rule; switching the other off runs nothing.
             if (sheetPile_) {
@@ -267,7 +268,7 @@ private:
         case Field::Txt前腐食代:
         case Field::Txt継手I:
         case Field::Txt継手地盤反力係数:
-            Enable(ControlsOf(f_, row.field).box, !sheetPile_);
+            Enable(ControlsOf(f_, field).box, !sheetPile_);
             Write(row);
             return;
         case Field::Cmbタイ材:
@@ -401,7 +402,7 @@ void ReadAnchoredWallFormInputs(AnchoredWallFormTexts& texts)
 {
     Frm控え矢板& f = AnchoredWallWindow();
     for (const fields::FieldRow& row : fields::AnchoredWallFieldRows()) {
-        const FieldControls c = ControlsOf(f, row.field);
+        const FieldControls c = ControlsOf(f, fields::FieldOf(row));
         if (row.flag && c.option)
             *row.flag(texts) = c.option->Value();
         if (!row.text)

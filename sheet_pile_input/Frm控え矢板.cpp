@@ -503,17 +503,15 @@ void Frm控え矢板::BindBoxes()
 {
     namespace nb = numeric_box;
     for (const fields::FieldRow& row : fields::AnchoredWallFieldRows()) {
-        TextBox* box = ControlsOf(*this, row.field).box;
+        const fields::Field field = fields::FieldOf(row);
+        TextBox* box = ControlsOf(*this, field).box;
         if (!box)
             continue;
         box->SetMaxLength(row.maxLength);
         lastTexts_.insert(box, box->Text());
-        const QString allowed = row.chars == fields::CharSet::Signed    ? nb::kSigned
-                                : row.chars == fields::CharSet::Decimal ? nb::kUnsigned
-                                : row.chars == fields::CharSet::Digits  ? nb::kDigits
-                                                                        : QString();
+        const QString allowed = nb::AllowedWhileTyping(row.chars);
         std::function<void()> recompute;
-        switch (row.field) {
+        switch (field) {
         case fields::Field::Txtタイ材取付一本: recompute = [this] { Txtタイ材取付一本_Change(); }; break;
         case fields::Field::Txt控Fai: recompute = [this] { Txt控Fai_Change(); }; break;
         case fields::Field::Txt控t: recompute = [this] { Txt控t_Change(); }; break;
@@ -534,18 +532,11 @@ void Frm控え矢板::BindBoxes()
         if (!row.label)
             continue;
         const QString label = QString::fromUtf8(row.label);
-        const short check = row.check == fields::Check::NotEmpty          ? nb::kCheckNotEmpty
-                            : row.check == fields::Check::NotEmptyNorZero ? nb::kCheckNotEmptyNorZero
-                                                                          : nb::kCheckNone;
+        const short check = nb::CheckCodeOf(row.check);
         const fields::Display leave = row.leave;
-        box->onLostFocus = [box, leave, check, label] {
-            short format = -1;  // the text stays as it is
-            switch (leave) {
-            case fields::Display::Signed: format = nb::kFormatSigned; break;
-            case fields::Display::TwoDecimals: format = nb::kFormat2Dec; break;
-            case fields::Display::OneDecimal: format = nb::kFormat1Dec; break;
-            case fields::Display::Whole: format = nb::kFormatWhole; break;
-            case fields::Display::ThreeDecimals: {
+        const short format = nb::FormatCodeOf(leave);
+        box->onLostFocus = [box, leave, format, check, label] {
+            if (leave == fields::Display::ThreeDecimals) {
                 // Widths per pile keep the three decimals the lists give them.
                 double v = 0;
                 if (nb::ReadsAsNumber(box->Text(), &v)) {
@@ -553,9 +544,6 @@ void Frm控え矢板::BindBoxes()
                     if (shaped != box->Text())
                         box->SetText(shaped);
                 }
-                break;
-            }
-            default: break;
             }
             FormatAndCheckSheetPileBox(*box, format, check, label);
         };

@@ -17,6 +17,15 @@ void ShowAndActivateSheet(std::string_view sheet) { ProjectAccess().ShowAndActiv
 void HideSheet(std::string_view sheet) { ProjectAccess().HideSheet(sheet); }
 office::CellValue GetCellValue(std::string_view cell) { return ProjectAccess().GetCellValue(cell); }
 void SetCellValue(std::string_view cell, const office::CellValue& value) { ProjectAccess().SetCellValue(cell, value); }
+
+void SetSavedValue(std::string_view cell, const field_table::SavedValue& value)
+{
+    if (const double* number = std::get_if<double>(&value))
+        SetCellValue(cell, *number);
+    else
+        SetCellValue(cell, std::get<std::string>(value));
+}
+
 void SaveWorkbookAs(const std::string& path) { ProjectAccess().SaveWorkbookAs(path); }
 void DeleteRange(std::string_view range, std::string_view direction) { ProjectAccess().DeleteRange(range, direction); }
 void InsertRowsAt(std::string_view rows) { ProjectAccess().InsertRowsAt(rows); }

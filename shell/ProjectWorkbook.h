@@ -10,6 +10,7 @@
 
 #include "office/AccessLayer.h"
 #include "office/cad/CadLink.h"
+#include "shell/core/FieldTable.h"
 
 #include <cstdint>
 #include <string>
@@ -23,6 +24,8 @@ void ShowAndActivateSheet(std::string_view sheet);
 void HideSheet(std::string_view sheet);
 office::CellValue GetCellValue(std::string_view cell);
 void SetCellValue(std::string_view cell, const office::CellValue& value);
+// A value of a field table's cell in "Condition" (shell/core/FieldTable.h).
+void SetSavedValue(std::string_view cell, const field_table::SavedValue& value);
 // Saves the active workbook, closes it and releases ExcelApp.
 void SaveWorkbookAs(const std::string& path);
 void DeleteRange(std::string_view range, std::string_view direction);

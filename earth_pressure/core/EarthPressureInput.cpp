@@ -7,33 +7,11 @@
 #include "numeric/NumberRules.h"
 
 namespace earth_pressure {
-namespace {
-
-// The layer-count box reads like an integer variable: nearest integer, halves
-// to even, 16 bits.
-std::int16_t LayerCountOfText(const std::string& text)
-{
-    const double v = std::nearbyint(ValueOfText(text));
-    if (!(v >= -32768.0 && v <= 32767.0)) {
-        throw CalcError("層数が整数の範囲を超えています");
-    }
-    return static_cast<std::int16_t>(v);
-}
-
-}  // namespace
 
 void ReadEarthPressureInputTexts(const EarthPressureFormTexts& t, EarthPressureVariables& v)
 {
-    for (const InputField& f : GeneralInputFields()) {
-        switch (f.kind) {
-        case ValueKind::Number: v.*f.number = ValueOfText(t.*f.text); break;
-        case ValueKind::Title: v.CalcTitle = t.*f.text; break;
-        case ValueKind::Standard:
-            v.Standard = t.Opn港湾基準 ? DesignStandard::Port : DesignStandard::FishingPort;
-            break;
-        case ValueKind::LayerCount: v.LayerCount = LayerCountOfText(t.*f.text); break;
-        }
-    }
+    for (const InputField& f : GeneralInputFields())
+        f.store(t, v);
 
     // Apparent seismic coefficient of the active side, layer by layer from the
     // top. The load on the residual water level is the surcharge (once: it is
@@ -48,12 +26,8 @@ void ReadEarthPressureInputTexts(const EarthPressureFormTexts& t, EarthPressureV
     for (int i = 0; i < v.LayerCount; ++i) {
         SoilLayer& layer = v.SoilLayers[checked::Index(i, kMaxLayers)];
         const EarthPressureLayerTexts& lt = t.Layers[static_cast<std::size_t>(i)];
-        for (const LayerField& f : LayerInputFields()) {
-            if (f.kind == LayerValueKind::Soil)
-                layer.Soil = SoilTypeOfText(lt.*f.text);
-            else
-                layer.*f.number = ValueOfText(lt.*f.text);
-        }
+        for (const LayerField& f : LayerInputFields())
+            f.store(lt, layer);
 
         const double top = i == 0 ? v.GroundLevel : v.SoilLayers[static_cast<std::size_t>(i - 1)].BottomLevel;
         if (phase == Phase::AboveWater) {

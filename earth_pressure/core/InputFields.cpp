@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
+#include "earth_pressure/core/DomainValues.h"
 #include "numeric/NumberRules.h"
 
 namespace earth_pressure {
@@ -13,48 +15,90 @@ using T = EarthPressureFormTexts;
 using V = EarthPressureVariables;
 using L = EarthPressureLayerTexts;
 using S = SoilLayer;
-constexpr ControlType Box = ControlType::TextBox;
-constexpr ControlType List = ControlType::List;
-constexpr Typing Signed = Typing::Signed;
-constexpr Typing Unsigned = Typing::Unsigned;
+using field_table::SavedValue;
+constexpr field_table::ControlType Box = field_table::ControlType::TextBox;
+constexpr field_table::ControlType List = field_table::ControlType::List;
+constexpr field_table::ControlType Option = field_table::ControlType::Option;
+constexpr field_table::CharSet Any = field_table::CharSet::None;
+constexpr field_table::CharSet Signed = field_table::CharSet::Signed;
+constexpr field_table::CharSet Unsigned = field_table::CharSet::Decimal;
+using D = field_table::Display;
+using K = field_table::Check;
+constexpr field_table::Restore R = field_table::Restore::ByReader;
+constexpr field_table::Restore W = field_table::Restore::Write;
+
+// The layer-count box reads like an integer variable: nearest integer, halves
+// to even, 16 bits.
+std::int16_t LayerCountOfText(const std::string& text)
+{
+    const double v = std::nearbyint(ValueOfText(text));
+    if (!(v >= -32768.0 && v <= 32767.0)) {
+        throw CalcError("層数が整数の範囲を超えています");
+    }
+    return static_cast<std::int16_t>(v);
+}
+
+#define TEXT(m) [](auto& t) { return &t.m; }
+#define FLAG(m) [](auto& t) { return &t.m; }
+// The value a run takes from the text, and the value the cell keeps.
+#define NUMBER(m, var) \
+    [](const auto& t, auto& v) { v.var = ValueOfText(t.m); }, [](const auto& v, const auto&) -> SavedValue { return v.var; }
+#define TITLE(m) \
+    [](const T& t, V& v) { v.CalcTitle = t.m; }, [](const V& v, const T&) -> SavedValue { return v.CalcTitle; }
+#define STANDARD(m) \
+    [](const T& t, V& v) { v.Standard = t.m ? DesignStandard::Port : DesignStandard::FishingPort; }, \
+    [](const V& v, const T&) -> SavedValue { return DesignStandardText(v.Standard); }
+#define COUNT(m) \
+    [](const T& t, V& v) { v.LayerCount = LayerCountOfText(t.m); }, \
+    [](const V& v, const T&) -> SavedValue { return double(v.LayerCount); }
+#define SOIL(m) \
+    [](const L& t, S& v) { v.Soil = SoilTypeOfText(t.m); }, [](const S& v, const L&) -> SavedValue { return SoilTypeText(v.Soil); }
 
 // clang-format off
 const InputField kGeneral[] = {
-    // control             type  snapshot text             value              variable                    cell   caption in "Condition"                shown                 typing    fmt chk box label                       check label
-    {"Txtタイトル",          Box,  &T::Txtタイトル,          ValueKind::Title,  nullptr,                    "B3",  "タイトル",                           ShownAs::Text,        Typing::Free, 3, 3, "",                             ""},
-    {"Txt地表面高",          Box,  &T::Txt地表面高,          ValueKind::Number, &V::GroundLevel,            "B4",  "地表面高 (m)",                       ShownAs::Level,       Signed,   0, 0, "地表面高",                     "地表面高"},
-    {"Txt設計水深",          Box,  &T::Txt設計水深,          ValueKind::Number, &V::SeabedLevel,            "B5",  "設計水深 (m)",                       ShownAs::Level,       Signed,   0, 0, "設計水深",                     ""},
-    {"TxtHWL",              Box,  &T::TxtHWL,              ValueKind::Number, &V::HighWaterLevel,         "B6",  "H.W.L. (m)",                        ShownAs::Level,       Signed,   0, 0, "H.W.L",                        "HWL"},
-    {"TxtLWL",              Box,  &T::TxtLWL,              ValueKind::Number, &V::LowWaterLevel,          "B7",  "L.W.L. (m)",                        ShownAs::Level,       Signed,   0, 0, "L.W.L",                        "LWL"},
-    {"TxtRWL",              Box,  &T::TxtRWL,              ValueKind::Number, &V::ResidualWaterLevel,     "B8",  "R.W.L. (m)",                        ShownAs::Level,       Signed,   0, 0, "R.W.L",                        "RWL"},
-    {"Txt設計震度",          Box,  &T::Txt設計震度,          ValueKind::Number, &V::SeismicCoeff,           "B9",  "設計震度",                           ShownAs::TwoDecimals, Unsigned, 1, 1, "設計震度",                     ""},
-    {"Txt水の単位体積重量",   Box,  &T::Txt水の単位体積重量,   ValueKind::Number, &V::WaterUnitWeight,        "B10", "水の単位体積重量 (kN/m3)",            ShownAs::TwoDecimals, Unsigned, 2, 1, "水の単位体積重量",              ""},
-    {"Txt主荷重常",          Box,  &T::Txt主荷重常,          ValueKind::Number, &V::ActiveSurchargeNormal,  "B12", "上載荷重 主働側 常時 (kN/m2)",        ShownAs::OneDecimal,  Unsigned, 2, 0, "主働側常時上載荷重",            ""},
-    {"Txt主荷重地",          Box,  &T::Txt主荷重地,          ValueKind::Number, &V::ActiveSurchargeSeismic, "B13", "上載荷重 主働側 地震時 (kN/m2)",      ShownAs::OneDecimal,  Unsigned, 2, 0, "主働側地震時上載荷重",          ""},
-    {"Txt受荷重常",          Box,  &T::Txt受荷重常,          ValueKind::Number, &V::PassiveSurchargeNormal, "B15", "上載荷重 受働側 常時 (kN/m2)",        ShownAs::OneDecimal,  Unsigned, 2, 0, "受働側常時上載荷重",            ""},
-    {"Txt受荷重地",          Box,  &T::Txt受荷重地,          ValueKind::Number, &V::PassiveSurchargeSeismic,"B16", "上載荷重 受働側 地震時 (kN/m2)",      ShownAs::OneDecimal,  Unsigned, 2, 0, "受働側地震時上載荷重",          ""},
-    {"Txt壁面摩擦角",        Box,  &T::Txt壁面摩擦角,        ValueKind::Number, &V::WallFrictionAngle,      "B17", "壁面摩擦角 δ (度)",                  ShownAs::OneDecimal,  Unsigned, 2, 1, "壁面摩擦角",                   "壁面摩擦角δ"},
-    {"Txt鉛直角",            Box,  &T::Txt鉛直角,            ValueKind::Number, &V::WallInclination,        "B18", "壁面の鉛直角 ψ (度)",                ShownAs::OneDecimal,  Unsigned, 2, 0, "鉛直角",                       "鉛直角ψ"},
-    {"Txt主水平角",          Box,  &T::Txt主水平角,          ValueKind::Number, &V::ActiveSurfaceAngle,     "B19", "地表面の傾斜角 主働側 β (度)",        ShownAs::OneDecimal,  Unsigned, 2, 0, "主働側地表面が水平と成す角度", "主働側地表面が水平と成す角度β"},
-    {"Txt受水平角",          Box,  &T::Txt受水平角,          ValueKind::Number, &V::PassiveSurfaceAngle,    "B20", "地表面の傾斜角 受働側 β (度)",        ShownAs::OneDecimal,  Unsigned, 2, 0, "受働側地表面が水平と成す角度", "受働側地表面が水平と成す角度β"},
-    {"Opn港湾基準",          ControlType::Option, nullptr, ValueKind::Standard, nullptr,               "B22", "設計基準",                           ShownAs::Text,        Typing::Free, 0, 0, "",                         ""},
-    {"Cmb動水圧計算ピッチ",   List, &T::Cmb動水圧計算ピッチ,   ValueKind::Number, &V::HydroPitch,             "B25", "動水圧計算ピッチ (m)",                ShownAs::TwoDecimals, Typing::Free, 0, 0, "",                         ""},
-    {"Txt動水圧計算水位",     Box,  &T::Txt動水圧計算水位,     ValueKind::Number, &V::HydroWaterLevel,        "B26", "動水圧計算水位 (m)",                  ShownAs::Level,       Signed,   0, 1, "動水圧計算水位",               "動水圧計算水位"},
-    {"Cmb土層層数",          List, &T::Cmb土層層数,          ValueKind::LayerCount, nullptr,                "B29", "土層の層数",                         ShownAs::Text,        Typing::Free, 0, 0, "",                         ""},
+    // control             type    snapshot text               flag                cell   caption in "Condition"             box label                       check label                      chars     left           check                restore read           len  run value and saved value
+    {"Txtタイトル",          Box,    TEXT(Txtタイトル),          nullptr,            "B3",  "タイトル",                         "",                             nullptr,                         Any,      D::Keep,       K::None,             W, D::Plain,       0, TITLE(Txtタイトル)},
+    {"Txt地表面高",          Box,    TEXT(Txt地表面高),          nullptr,            "B4",  "地表面高 (m)",                     "地表面高",                     "地表面高",                      Signed,   D::Signed,     K::NotEmpty,         W, D::Signed,      0, NUMBER(Txt地表面高, GroundLevel)},
+    {"Txt設計水深",          Box,    TEXT(Txt設計水深),          nullptr,            "B5",  "設計水深 (m)",                     "設計水深",                     nullptr,                         Signed,   D::Signed,     K::NotEmpty,         W, D::Signed,      0, NUMBER(Txt設計水深, SeabedLevel)},
+    {"TxtHWL",              Box,    TEXT(TxtHWL),              nullptr,            "B6",  "H.W.L. (m)",                      "H.W.L",                        "HWL",                           Signed,   D::Signed,     K::NotEmpty,         W, D::Signed,      0, NUMBER(TxtHWL, HighWaterLevel)},
+    {"TxtLWL",              Box,    TEXT(TxtLWL),              nullptr,            "B7",  "L.W.L. (m)",                      "L.W.L",                        "LWL",                           Signed,   D::Signed,     K::NotEmpty,         W, D::Signed,      0, NUMBER(TxtLWL, LowWaterLevel)},
+    {"TxtRWL",              Box,    TEXT(TxtRWL),              nullptr,            "B8",  "R.W.L. (m)",                      "R.W.L",                        "RWL",                           Signed,   D::Signed,     K::NotEmpty,         W, D::Signed,      0, NUMBER(TxtRWL, ResidualWaterLevel)},
+    {"Txt設計震度",          Box,    TEXT(Txt設計震度),          nullptr,            "B9",  "設計震度",                         "設計震度",                     nullptr,                         Unsigned, D::TwoDecimals, K::NotEmptyNorZero, W, D::TwoDecimals, 0, NUMBER(Txt設計震度, SeismicCoeff)},
+    {"Txt水の単位体積重量",   Box,    TEXT(Txt水の単位体積重量),   nullptr,            "B10", "水の単位体積重量 (kN/m3)",          "水の単位体積重量",              nullptr,                         Unsigned, D::OneDecimal,  K::NotEmptyNorZero, W, D::TwoDecimals, 0, NUMBER(Txt水の単位体積重量, WaterUnitWeight)},
+    {"Txt主荷重常",          Box,    TEXT(Txt主荷重常),          nullptr,            "B12", "上載荷重 主働側 常時 (kN/m2)",      "主働側常時上載荷重",            nullptr,                         Unsigned, D::OneDecimal,  K::NotEmpty,        W, D::OneDecimal,  0, NUMBER(Txt主荷重常, ActiveSurchargeNormal)},
+    {"Txt主荷重地",          Box,    TEXT(Txt主荷重地),          nullptr,            "B13", "上載荷重 主働側 地震時 (kN/m2)",    "主働側地震時上載荷重",          nullptr,                         Unsigned, D::OneDecimal,  K::NotEmpty,        W, D::OneDecimal,  0, NUMBER(Txt主荷重地, ActiveSurchargeSeismic)},
+    {"Txt受荷重常",          Box,    TEXT(Txt受荷重常),          nullptr,            "B15", "上載荷重 受働側 常時 (kN/m2)",      "受働側常時上載荷重",            nullptr,                         Unsigned, D::OneDecimal,  K::NotEmpty,        W, D::OneDecimal,  0, NUMBER(Txt受荷重常, PassiveSurchargeNormal)},
+    {"Txt受荷重地",          Box,    TEXT(Txt受荷重地),          nullptr,            "B16", "上載荷重 受働側 地震時 (kN/m2)",    "受働側地震時上載荷重",          nullptr,                         Unsigned, D::OneDecimal,  K::NotEmpty,        W, D::OneDecimal,  0, NUMBER(Txt受荷重地, PassiveSurchargeSeismic)},
+    {"Txt壁面摩擦角",        Box,    TEXT(Txt壁面摩擦角),        nullptr,            "B17", "壁面摩擦角 δ (度)",                "壁面摩擦角",                   "壁面摩擦角δ",                   Unsigned, D::OneDecimal,  K::NotEmptyNorZero, W, D::OneDecimal,  0, NUMBER(Txt壁面摩擦角, WallFrictionAngle)},
+    {"Txt鉛直角",            Box,    TEXT(Txt鉛直角),            nullptr,            "B18", "壁面の鉛直角 ψ (度)",              "鉛直角",                       "鉛直角ψ",                       Unsigned, D::OneDecimal,  K::NotEmpty,        W, D::OneDecimal,  0, NUMBER(Txt鉛直角, WallInclination)},
+    {"Txt主水平角",          Box,    TEXT(Txt主水平角),          nullptr,            "B19", "地表面の傾斜角 主働側 β (度)",      "主働側地表面が水平と成す角度", "主働側地表面が水平と成す角度β", Unsigned, D::OneDecimal,  K::NotEmpty,        W, D::OneDecimal,  0, NUMBER(Txt主水平角, ActiveSurfaceAngle)},
+    {"Txt受水平角",          Box,    TEXT(Txt受水平角),          nullptr,            "B20", "地表面の傾斜角 受働側 β (度)",      "受働側地表面が水平と成す角度", "受働側地表面が水平と成す角度β", Unsigned, D::OneDecimal,  K::NotEmpty,        W, D::OneDecimal,  0, NUMBER(Txt受水平角, PassiveSurfaceAngle)},
+    // On for the port standard; the option "Opn漁港基準" is its other half.
+    {"Opn港湾基準",          Option, nullptr,                   FLAG(Opn港湾基準),  "B22", "設計基準",                         nullptr,                        nullptr,                         Any,      D::Keep,       K::None,             R, D::Plain,       0, STANDARD(Opn港湾基準)},
+    {"Cmb動水圧計算ピッチ",   List,   TEXT(Cmb動水圧計算ピッチ),   nullptr,            "B25", "動水圧計算ピッチ (m)",              nullptr,                        nullptr,                         Any,      D::Keep,       K::None,             R, D::TwoDecimals, 0, NUMBER(Cmb動水圧計算ピッチ, HydroPitch)},
+    {"Txt動水圧計算水位",     Box,    TEXT(Txt動水圧計算水位),     nullptr,            "B26", "動水圧計算水位 (m)",                "動水圧計算水位",                "動水圧計算水位",                 Signed,   D::Signed,     K::NotEmptyNorZero, W, D::Signed,      0, NUMBER(Txt動水圧計算水位, HydroWaterLevel)},
+    {"Cmb土層層数",          List,   TEXT(Cmb土層層数),          nullptr,            "B29", "土層の層数",                       nullptr,                        nullptr,                         Any,      D::Keep,       K::None,             R, D::Plain,       0, COUNT(Cmb土層層数)},
 };
 
 const LayerField kLayer[] = {
-    // control         type  snapshot text     value                   variable                   col  caption in "Condition"  shown                 typing    fmt len row 1    grid  clay   check label
-    {"Txt下側標高",     Box,  &L::Txt下側標高,   LayerValueKind::Number, &S::BottomLevel,           "C", "下端標高 (m)",  ShownAs::Level,       Signed,   0, 6, "-8.10", 1, false, "層の下側標高"},
-    {"Cmb土質",         List, &L::Cmb土質,       LayerValueKind::Soil,   nullptr,                   "D", "土質",          ShownAs::Text,        Typing::Free, 0, 0, "",  2, false, "層の土質"},
-    {"TxtGanmat",      Box,  &L::TxtGanmat,     LayerValueKind::Number, &S::UnitWeightWet,         "E", "γt (kN/m3)",    ShownAs::OneDecimal,  Unsigned, 2, 4, "18.0",  3, false, "層のγt"},
-    {"TxtGanmad",      Box,  &L::TxtGanmad,     LayerValueKind::Number, &S::UnitWeightSubmerged,   "F", "γ' (kN/m3)",    ShownAs::OneDecimal,  Unsigned, 2, 4, "10.0",  4, false, "層のγ'"},
-    {"TxtFai",         Box,  &L::TxtFai,        LayerValueKind::Number, &S::FrictionAngle,         "G", "φ (度)",        ShownAs::OneDecimal,  Unsigned, 2, 4, "40.0",  5, false, "層の内部摩擦角φ"},
-    {"Txt粘着力",       Box,  &L::Txt粘着力,     LayerValueKind::Number, &S::Cohesion,              "H", "c (kN/m2)",     ShownAs::OneDecimal,  Unsigned, 2, 8, "0.0",   6, true,  "層の粘着力c"},
-    {"TxtZ標高",        Box,  &L::TxtZ標高,      LayerValueKind::Number, &S::CohesionRefLevel,      "I", "Z0 (m)",        ShownAs::Level,       Signed,   0, 6, "0.00",  7, true,  "層のZ=0時標高"},
-    {"Txt増加割合",     Box,  &L::Txt増加割合,   LayerValueKind::Number, &S::CohesionIncreaseRate,  "J", "増加割合",       ShownAs::TwoDecimals, Unsigned, 2, 6, "0.00",  8, true,  "層の増加割合"},
+    // control         type  snapshot text       flag     col  caption in "Condition" box label check label       chars     left           check    restore read           len run value and saved value                       by window row 1    grid clay
+    {"Txt下側標高",     Box,  TEXT(Txt下側標高),  nullptr, "C", "下端標高 (m)",  nullptr,  "層の下側標高",    Signed,   D::Signed,     K::None, W, D::Signed,      6, NUMBER(Txt下側標高, BottomLevel),          false, "-8.10", 1, false},
+    {"Cmb土質",         List, TEXT(Cmb土質),      nullptr, "D", "土質",          nullptr,  "層の土質",        Any,      D::Keep,       K::None, R, D::Plain,       0, SOIL(Cmb土質),                             false, "",      2, false},
+    {"TxtGanmat",      Box,  TEXT(TxtGanmat),    nullptr, "E", "γt (kN/m3)",    nullptr,  "層のγt",          Unsigned, D::OneDecimal,  K::None, W, D::OneDecimal,  4, NUMBER(TxtGanmat, UnitWeightWet),          false, "18.0",  3, false},
+    {"TxtGanmad",      Box,  TEXT(TxtGanmad),    nullptr, "F", "γ' (kN/m3)",    nullptr,  "層のγ'",          Unsigned, D::OneDecimal,  K::None, W, D::OneDecimal,  4, NUMBER(TxtGanmad, UnitWeightSubmerged),    false, "10.0",  4, false},
+    {"TxtFai",         Box,  TEXT(TxtFai),       nullptr, "G", "φ (度)",        nullptr,  "層の内部摩擦角φ", Unsigned, D::OneDecimal,  K::None, W, D::OneDecimal,  4, NUMBER(TxtFai, FrictionAngle),             false, "40.0",  5, false},
+    {"Txt粘着力",       Box,  TEXT(Txt粘着力),    nullptr, "H", "c (kN/m2)",     nullptr,  "層の粘着力c",     Unsigned, D::OneDecimal,  K::None, W, D::OneDecimal,  8, NUMBER(Txt粘着力, Cohesion),               false, "0.0",   6, true},
+    {"TxtZ標高",        Box,  TEXT(TxtZ標高),     nullptr, "I", "Z0 (m)",        nullptr,  "層のZ=0時標高",   Signed,   D::Signed,     K::None, W, D::Signed,      6, NUMBER(TxtZ標高, CohesionRefLevel),        false, "0.00",  7, true},
+    {"Txt増加割合",     Box,  TEXT(Txt増加割合),  nullptr, "J", "増加割合",       nullptr,  "層の増加割合",    Unsigned, D::OneDecimal,  K::None, W, D::TwoDecimals, 6, NUMBER(Txt増加割合, CohesionIncreaseRate),  false, "0.00",  8, true},
 };
 // clang-format on
+#undef TEXT
+#undef FLAG
+#undef NUMBER
+#undef TITLE
+#undef STANDARD
+#undef COUNT
+#undef SOIL
 
 const InputField& General(std::string_view control)
 {
@@ -99,6 +143,8 @@ int LayersInUse(const std::string& countText)
 std::span<const InputField> GeneralInputFields() { return kGeneral; }
 std::span<const LayerField> LayerInputFields() { return kLayer; }
 
+const InputField& LayerCountField() { return General("Cmb土層層数"); }
+
 const InputField* GeneralInputField(std::string_view control)
 {
     for (const InputField& f : kGeneral)
@@ -122,7 +168,7 @@ std::string LayerControlName(const LayerField& field, int row)
 
 std::string ConditionLayerCell(const LayerField& field, int row)
 {
-    return std::string(field.conditionColumn) + std::to_string(kConditionFirstLayerRow + row);
+    return std::string(field.cell) + std::to_string(kConditionFirstLayerRow + row);
 }
 
 std::optional<InputFault> FirstInputFault(const EarthPressureFormTexts& in,

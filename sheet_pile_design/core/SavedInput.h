@@ -7,6 +7,7 @@
 // No Qt, no workbook.
 
 #include "sheet_pile_design/core/AnchoredWallRecords.h"
+#include "shell/core/FieldTable.h"
 
 #include <functional>
 #include <string>
@@ -16,7 +17,7 @@
 namespace sheet_pile_design {
 
 // What a cell of "Condition" holds.
-using SavedValue = std::variant<double, std::string>;
+using SavedValue = field_table::SavedValue;
 
 struct ConditionCell {
     std::string address;

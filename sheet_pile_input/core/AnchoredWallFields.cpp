@@ -13,12 +13,14 @@ namespace {
 
 using sheet_pile_design::AnchoredWallFormTexts;
 using sheet_pile_design::AnchoredWallInputs;
-using F = Field;
 using C = CharSet;
 using D = Display;
 using K = Check;
 constexpr Restore R = Restore::ByReader;
 constexpr Restore W = Restore::Write;
+constexpr field_table::ControlType Box = field_table::ControlType::TextBox;
+constexpr field_table::ControlType Lst = field_table::ControlType::List;
+constexpr field_table::ControlType Opt = field_table::ControlType::Option;
 
 #define TEXT(m) [](AnchoredWallFormTexts& t) -> std::string* { return &t.m; }
 #define TEXTI(m, i) [](AnchoredWallFormTexts& t) -> std::string* { return &t.m[i]; }
@@ -29,89 +31,107 @@ constexpr Restore W = Restore::Write;
 // clang-format off
 constexpr FieldRow kRows[] = {
     // front wall
-    {F::Opn鋼矢板, nullptr, FLAG(Opn鋼矢板), "Opn鋼矢板", "B44", "前面矢板の種類 (鋼矢板/鋼管矢板)", nullptr, C::None, D::Keep, K::None, R, D::Keep, 0,
-     SAVED(std::string(sheet_pile_design::FrontPileKindText(in.FrontKind)))},
-    {F::Opn鋼管矢板, nullptr, nullptr, "Opn鋼管矢板", nullptr, nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 0, nullptr},
-    {F::Cmb前矢板種類, TEXT(Cmb前矢板種類), nullptr, "Cmb前矢板種類", "B45", "前面矢板の型式 (鋼管矢板: 径、C列に板厚)", nullptr, C::None, D::Keep, K::None, R, D::Keep, 0,
-     SAVED(in.FrontKind == sheet_pile_design::FrontPileKind::SteelSheetPile ? in.FrontPileType : tx.Cmb前矢板種類)},
-    {F::Cmb前t, TEXT(Cmb前t), nullptr, "Cmb前t", "C45", nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 0, SAVED(tx.Cmb前t)},
-    {F::Txt前矢板天端高, TEXT(Txt前矢板天端高), nullptr, "Txt前矢板天端高", "B46", "前面矢板天端高 (m)", "前面矢板天端高", C::Signed, D::Signed, K::NotEmpty, W, D::Signed, 6,
-     SAVED(in.FrontPileTopLevel)},
-    {F::Cmb前矢板記号, TEXT(Cmb前矢板記号), nullptr, "Cmb前矢板記号", "B47", "前面矢板の記号", nullptr, C::None, D::Keep, K::None, R, D::Keep, 0, SAVED(in.FrontPileGrade)},
-    {F::Cmb継手種類, TEXT(Cmb継手種類), nullptr, "Cmb継手種類", "B48", "継手の種類", nullptr, C::None, D::Keep, K::None, R, D::Keep, 0, SAVED(in.FrontPileJoint)},
-    {F::Txt前腐食代, TEXT(Txt前腐食代), nullptr, "Txt前腐食代", "B49", "前面矢板腐食代 (mm)", "前面矢板腐食代", C::Decimal, D::TwoDecimals, K::NotEmpty, W, D::TwoDecimals, 5,
-     SAVED(in.FrontPileCorrosion)},
-    {F::Txt前モーメントI0, TEXTI(Txt前モーメントI, 0), nullptr, "Txt前モーメントI(0)", "B50", "前面矢板 I 腐食前 (cm4/m)", "前面矢板断面二次モーメントI(腐食前)", C::Digits, D::Whole, K::NotEmptyNorZero, W, D::Plain, 8,
-     SAVED(in.FrontPileInertia)},
-    {F::Txt前係数Z0, TEXTI(Txt前係数Z, 0), nullptr, "Txt前係数Z(0)", "B51", "前面矢板 Z 腐食前 (cm3/m)", "前面矢板断面係数Z(腐食前)", C::Digits, D::Whole, K::NotEmptyNorZero, W, D::Plain, 8,
-     SAVED(in.FrontPileModulus)},
-    {F::Txt前モーメントI1, TEXTI(Txt前モーメントI, 1), nullptr, "Txt前モーメントI(1)", "B52", "前面矢板 I 腐食後 (cm4/m)", "前面矢板断面二次モーメントI(腐食後)", C::Digits, D::Whole, K::NotEmptyNorZero, W, D::Plain, 8,
-     SAVED(in.FrontPileInertiaCorroded)},
-    {F::Txt前係数Z1, TEXTI(Txt前係数Z, 1), nullptr, "Txt前係数Z(1)", "B53", "前面矢板 Z 腐食後 (cm3/m)", "前面矢板断面係数Z(腐食後)", C::Digits, D::Whole, K::NotEmptyNorZero, W, D::Plain, 8,
-     SAVED(in.FrontPileModulusCorroded)},
-    {F::Txt前地盤反力係数, TEXT(Txt前地盤反力係数), nullptr, "Txt前地盤反力係数", "B54", "矢板壁の地盤反力係数 lh (MN/m3)", "前面矢板地盤反力係数", C::Digits, D::Whole, K::NotEmptyNorZero, W, D::Plain, 5,
-     SAVED(in.FrontSubgradeModulus)},
-    {F::Txt前ヤング係数, TEXT(Txt前ヤング係数), nullptr, "Txt前ヤング係数", "B55", "鋼材のヤング係数 E (MN/m2)", "前面矢板鋼材のヤング係数E", C::Digits, D::Whole, K::NotEmptyNorZero, W, D::Plain, 6,
-     SAVED(in.FrontYoungModulus)},
-    {F::Txt継手I, TEXT(Txt継手I), nullptr, "Txt継手I", "B56", "継手の断面二次モーメント I (cm4/m)", "前面矢板継手断面二次モーメントI", C::Digits, D::Whole, K::NotEmptyNorZero, W, D::Plain, 8,
-     SAVED(in.JointInertia)},
-    {F::Txt継手地盤反力係数, TEXT(Txt継手地盤反力係数), nullptr, "Txt継手地盤反力係数", "B57", "継手の地盤反力係数 kh (N/cm3)", "前面矢板継手地盤反力係数kh", C::Digits, D::OneDecimal, K::NotEmptyNorZero, W, D::OneDecimal, 5,
-     SAVED(in.JointSubgradeModulus)},
-    {F::Txt前安全率0, TEXTI(Txt前安全率, 0), nullptr, "Txt前安全率(0)", "B58", "モーメントバランス安全率 常時", "ﾓｰﾒﾝﾄﾊﾞﾗﾝｽ安全率(常時)", C::Decimal, D::OneDecimal, K::NotEmptyNorZero, W, D::OneDecimal, 5,
-     SAVED(in.EmbedSafetyFactorNormal)},
-    {F::Txt前安全率1, TEXTI(Txt前安全率, 1), nullptr, "Txt前安全率(1)", "B59", "モーメントバランス安全率 地震時", "ﾓｰﾒﾝﾄﾊﾞﾗﾝｽ安全率(地震時)", C::Decimal, D::OneDecimal, K::NotEmptyNorZero, W, D::OneDecimal, 5,
-     SAVED(in.EmbedSafetyFactorSeismic)},
+    {"Opn鋼矢板", Opt, nullptr, FLAG(Opn鋼矢板), "B44", "前面矢板の種類 (鋼矢板/鋼管矢板)", nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 0,
+     nullptr, SAVED(std::string(sheet_pile_design::FrontPileKindText(in.FrontKind)))},
+    {"Opn鋼管矢板", Opt, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 0,
+     nullptr, nullptr},
+    {"Cmb前矢板種類", Lst, TEXT(Cmb前矢板種類), nullptr, "B45", "前面矢板の型式 (鋼管矢板: 径、C列に板厚)", nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 0,
+     nullptr, SAVED(in.FrontKind == sheet_pile_design::FrontPileKind::SteelSheetPile ? in.FrontPileType : tx.Cmb前矢板種類)},
+    {"Cmb前t", Lst, TEXT(Cmb前t), nullptr, "C45", nullptr, nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 0,
+     nullptr, SAVED(tx.Cmb前t)},
+    {"Txt前矢板天端高", Box, TEXT(Txt前矢板天端高), nullptr, "B46", "前面矢板天端高 (m)", "前面矢板天端高", nullptr, C::Signed, D::Signed, K::NotEmpty, W, D::Signed, 6,
+     nullptr, SAVED(in.FrontPileTopLevel)},
+    {"Cmb前矢板記号", Lst, TEXT(Cmb前矢板記号), nullptr, "B47", "前面矢板の記号", nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 0,
+     nullptr, SAVED(in.FrontPileGrade)},
+    {"Cmb継手種類", Lst, TEXT(Cmb継手種類), nullptr, "B48", "継手の種類", nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 0,
+     nullptr, SAVED(in.FrontPileJoint)},
+    {"Txt前腐食代", Box, TEXT(Txt前腐食代), nullptr, "B49", "前面矢板腐食代 (mm)", "前面矢板腐食代", nullptr, C::Decimal, D::TwoDecimals, K::NotEmpty, W, D::TwoDecimals, 5,
+     nullptr, SAVED(in.FrontPileCorrosion)},
+    {"Txt前モーメントI(0)", Box, TEXTI(Txt前モーメントI, 0), nullptr, "B50", "前面矢板 I 腐食前 (cm4/m)", "前面矢板断面二次モーメントI(腐食前)", nullptr, C::Digits, D::Whole, K::NotEmptyNorZero, W, D::Plain, 8,
+     nullptr, SAVED(in.FrontPileInertia), true},
+    {"Txt前係数Z(0)", Box, TEXTI(Txt前係数Z, 0), nullptr, "B51", "前面矢板 Z 腐食前 (cm3/m)", "前面矢板断面係数Z(腐食前)", nullptr, C::Digits, D::Whole, K::NotEmptyNorZero, W, D::Plain, 8,
+     nullptr, SAVED(in.FrontPileModulus), true},
+    {"Txt前モーメントI(1)", Box, TEXTI(Txt前モーメントI, 1), nullptr, "B52", "前面矢板 I 腐食後 (cm4/m)", "前面矢板断面二次モーメントI(腐食後)", nullptr, C::Digits, D::Whole, K::NotEmptyNorZero, W, D::Plain, 8,
+     nullptr, SAVED(in.FrontPileInertiaCorroded), true},
+    {"Txt前係数Z(1)", Box, TEXTI(Txt前係数Z, 1), nullptr, "B53", "前面矢板 Z 腐食後 (cm3/m)", "前面矢板断面係数Z(腐食後)", nullptr, C::Digits, D::Whole, K::NotEmptyNorZero, W, D::Plain, 8,
+     nullptr, SAVED(in.FrontPileModulusCorroded), true},
+    {"Txt前地盤反力係数", Box, TEXT(Txt前地盤反力係数), nullptr, "B54", "矢板壁の地盤反力係数 lh (MN/m3)", "前面矢板地盤反力係数", nullptr, C::Digits, D::Whole, K::NotEmptyNorZero, W, D::Plain, 5,
+     nullptr, SAVED(in.FrontSubgradeModulus)},
+    {"Txt前ヤング係数", Box, TEXT(Txt前ヤング係数), nullptr, "B55", "鋼材のヤング係数 E (MN/m2)", "前面矢板鋼材のヤング係数E", nullptr, C::Digits, D::Whole, K::NotEmptyNorZero, W, D::Plain, 6,
+     nullptr, SAVED(in.FrontYoungModulus)},
+    {"Txt継手I", Box, TEXT(Txt継手I), nullptr, "B56", "継手の断面二次モーメント I (cm4/m)", "前面矢板継手断面二次モーメントI", nullptr, C::Digits, D::Whole, K::NotEmptyNorZero, W, D::Plain, 8,
+     nullptr, SAVED(in.JointInertia)},
+    {"Txt継手地盤反力係数", Box, TEXT(Txt継手地盤反力係数), nullptr, "B57", "継手の地盤反力係数 kh (N/cm3)", "前面矢板継手地盤反力係数kh", nullptr, C::Digits, D::OneDecimal, K::NotEmptyNorZero, W, D::OneDecimal, 5,
+     nullptr, SAVED(in.JointSubgradeModulus)},
+    {"Txt前安全率(0)", Box, TEXTI(Txt前安全率, 0), nullptr, "B58", "モーメントバランス安全率 常時", "ﾓｰﾒﾝﾄﾊﾞﾗﾝｽ安全率(常時)", nullptr, C::Decimal, D::OneDecimal, K::NotEmptyNorZero, W, D::OneDecimal, 5,
+     nullptr, SAVED(in.EmbedSafetyFactorNormal)},
+    {"Txt前安全率(1)", Box, TEXTI(Txt前安全率, 1), nullptr, "B59", "モーメントバランス安全率 地震時", "ﾓｰﾒﾝﾄﾊﾞﾗﾝｽ安全率(地震時)", nullptr, C::Decimal, D::OneDecimal, K::NotEmptyNorZero, W, D::OneDecimal, 5,
+     nullptr, SAVED(in.EmbedSafetyFactorSeismic)},
     // tie rod
-    {F::Cmbタイ材, TEXT(Cmbタイ材), nullptr, "Cmbタイ材", "B61", "使用タイ材", nullptr, C::None, D::Keep, K::None, R, D::Keep, 0, SAVED(in.TieRodGrade)},
-    {F::Txtタイ材腐食代, TEXT(Txtタイ材腐食代), nullptr, "Txtタイ材腐食代", "B62", "タイ材腐食代 Δd 片面 (mm)", "タイ材腐食代", C::Decimal, D::TwoDecimals, K::NotEmpty, W, D::TwoDecimals, 5,
-     SAVED(in.TieRodCorrosion / 2)},
-    {F::TxtTRL, TEXT(TxtTRL), nullptr, "TxtTRL", "B63", "タイ材取付点 T.R.L (m)", "T.R.L", C::Signed, D::Signed, K::NotEmpty, W, D::Signed, 6,
-     SAVED(in.TieRodLevel)},
-    {F::Txtタイ材取付一本, TEXT(Txtタイ材取付一本), nullptr, "Txtタイ材取付一本", "B64", "1本当りの有効幅 (m)、C列 間隔(本)、D列 取付間隔 (m)", "タイ材一本当りの有効幅", C::Decimal, D::ThreeDecimals, K::NotEmptyNorZero, W, D::ThreeDecimals, 5,
-     SAVED(in.TiePileWidth)},
-    {F::Cmbタイ材間隔, TEXT(Cmbタイ材間隔), nullptr, "Cmbタイ材間隔", "C64", nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 0, SAVED(in.TiePileInterval)},
-    {F::Txtタイ材取付間隔, TEXT(Txtタイ材取付間隔), nullptr, "Txtタイ材取付間隔", "D64", nullptr, nullptr, C::None, D::Keep, K::None, W, D::ThreeDecimals, 6,
-     SAVED(in.TieRodSpacing)},
+    {"Cmbタイ材", Lst, TEXT(Cmbタイ材), nullptr, "B61", "使用タイ材", nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 0,
+     nullptr, SAVED(in.TieRodGrade)},
+    {"Txtタイ材腐食代", Box, TEXT(Txtタイ材腐食代), nullptr, "B62", "タイ材腐食代 Δd 片面 (mm)", "タイ材腐食代", nullptr, C::Decimal, D::TwoDecimals, K::NotEmpty, W, D::TwoDecimals, 5,
+     nullptr, SAVED(in.TieRodCorrosion / 2)},
+    {"TxtTRL", Box, TEXT(TxtTRL), nullptr, "B63", "タイ材取付点 T.R.L (m)", "T.R.L", nullptr, C::Signed, D::Signed, K::NotEmpty, W, D::Signed, 6,
+     nullptr, SAVED(in.TieRodLevel)},
+    {"Txtタイ材取付一本", Box, TEXT(Txtタイ材取付一本), nullptr, "B64", "1本当りの有効幅 (m)、C列 間隔(本)、D列 取付間隔 (m)", "タイ材一本当りの有効幅", nullptr, C::Decimal, D::ThreeDecimals, K::NotEmptyNorZero, W, D::ThreeDecimals, 5,
+     nullptr, SAVED(in.TiePileWidth)},
+    {"Cmbタイ材間隔", Lst, TEXT(Cmbタイ材間隔), nullptr, "C64", nullptr, nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 0,
+     nullptr, SAVED(in.TiePileInterval)},
+    {"Txtタイ材取付間隔", Box, TEXT(Txtタイ材取付間隔), nullptr, "D64", nullptr, nullptr, nullptr, C::None, D::Keep, K::None, W, D::ThreeDecimals, 6,
+     nullptr, SAVED(in.TieRodSpacing)},
     // wale
-    {F::Cmb腹起し, TEXT(Cmb腹起し), nullptr, "Cmb腹起し", "B66", "使用腹起し", nullptr, C::None, D::Keep, K::None, R, D::Keep, 0, SAVED(in.WaleSection)},
-    {F::Txt腹Z, TEXT(Txt腹Z), nullptr, "Txt腹Z", "B67", "腹起し 1本の断面係数 Z (cm3)", "腹起し断面係数Z", C::Decimal, D::Keep, K::NotEmptyNorZero, W, D::Plain, 5,
-     SAVED(in.WaleModulus / 2)},
-    {F::Txt腹起しの材料, TEXT(Txt腹起しの材料), nullptr, "Txt腹起しの材料", nullptr, nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 0, nullptr},
+    {"Cmb腹起し", Lst, TEXT(Cmb腹起し), nullptr, "B66", "使用腹起し", nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 0,
+     nullptr, SAVED(in.WaleSection)},
+    {"Txt腹Z", Box, TEXT(Txt腹Z), nullptr, "B67", "腹起し 1本の断面係数 Z (cm3)", "腹起し断面係数Z", nullptr, C::Decimal, D::Keep, K::NotEmptyNorZero, W, D::Plain, 5,
+     nullptr, SAVED(in.WaleModulus / 2)},
+    {"Txt腹起しの材料", Box, TEXT(Txt腹起しの材料), nullptr, nullptr, nullptr, nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 0,
+     nullptr, nullptr},
     // anchorage
-    {F::Opnチャン, nullptr, FLAG(Opnチャン), "Opnチャン", "B69", "控え工の計算方式", nullptr, C::None, D::Keep, K::None, R, D::Keep, 0,
-     SAVED(std::string(sheet_pile_design::AnchorMethodText(in.Method)))},
-    {F::Opn港研C, nullptr, FLAG(Opn港研C), "Opn港研C", nullptr, nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 0, nullptr},
-    {F::Opn港研S, nullptr, FLAG(Opn港研S), "Opn港研S", nullptr, nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 0, nullptr},
-    {F::Cmb控え工形式, TEXT(Cmb控え工形式), nullptr, "Cmb控え工形式", "B70", "控え工の形式", nullptr, C::None, D::Keep, K::None, R, D::Keep, 0, SAVED(in.AnchorTypeText)},
-    {F::Txt控え腐食代, TEXT(Txt控え腐食代), nullptr, "Txt控え腐食代", "B71", "控え工腐食代 (mm)", "控え工腐食代", C::Decimal, D::TwoDecimals, K::NotEmpty, W, D::TwoDecimals, 5,
-     SAVED(in.AnchorCorrosion)},
-    {F::Cmb控え工記号, TEXT(Cmb控え工記号), nullptr, "Cmb控え工記号", "B72", "控え工の使用材質", nullptr, C::None, D::Keep, K::None, R, D::Keep, 0, SAVED(in.AnchorGrade)},
-    {F::Txt控え弾性係数, TEXT(Txt控え弾性係数), nullptr, "Txt控え弾性係数", "B73", "控え工鋼材の弾性係数 E (kN/mm2)", "控え工鋼材弾性係数E", C::Digits, D::TwoDecimals, K::NotEmpty, W, D::Plain, 5,
-     SAVED(in.AnchorYoungModulus)},
-    {F::Txt横抵抗定数k, TEXT(Txt横抵抗定数k), nullptr, "Txt横抵抗定数k", "B74", "横抵抗定数 k", "横抵抗定数", C::Digits, D::Whole, K::NotEmptyNorZero, W, D::Plain, 6,
-     SAVED(in.LateralResistanceK)},
-    {F::Cmb控え使用杭, TEXT(Cmb控え使用杭), nullptr, "Cmb控え使用杭", "B75", "控え工の使用杭 (鋼管杭: φ径×厚t)", nullptr, C::None, D::Keep, K::None, R, D::Keep, 0,
-     SAVED(in.AnchorSection)},
-    {F::Txt控Fai, TEXT(Txt控Fai), nullptr, "Txt控Fai", nullptr, nullptr, "控え工鋼管杭のφ", C::Decimal, D::OneDecimal, K::NotEmptyNorZero, R, D::OneDecimal, 6, nullptr},
-    {F::Txt控t, TEXT(Txt控t), nullptr, "Txt控t", nullptr, nullptr, "控え工鋼管杭のt", C::Decimal, D::OneDecimal, K::NotEmptyNorZero, R, D::Keep, 4, nullptr},
-    {F::Txt控え杭0, TEXTI(Txt控え杭, 0), nullptr, "Txt控え杭(0)", nullptr, nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 3, nullptr},
-    {F::Txt控え杭1, TEXTI(Txt控え杭, 1), nullptr, "Txt控え杭(1)", nullptr, nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 3, nullptr},
-    {F::Txt控え杭2, TEXTI(Txt控え杭, 2), nullptr, "Txt控え杭(2)", nullptr, nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 2, nullptr},
-    {F::Txt控え杭3, TEXTI(Txt控え杭, 3), nullptr, "Txt控え杭(3)", nullptr, nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 2, nullptr},
-    {F::Txt控え工天端高, TEXT(Txt控え工天端高), nullptr, "Txt控え工天端高", "B76", "控え工天端高 (m)", "控え工天端高", C::Signed, D::TwoDecimals, K::NotEmpty, W, D::Signed, 6,
-     SAVED(in.AnchorTopLevel)},
-    {F::Txt控え許容変位常, TEXT(Txt控え許容変位常), nullptr, "Txt控え許容変位常", "B77", "控え工の許容変位量 常時 (cm)", "控え工頭部許容変位量常時", C::Decimal, D::OneDecimal, K::NotEmptyNorZero, W, D::OneDecimal, 4,
-     SAVED(in.AnchorAllowDispNormal)},
-    {F::Txt控え許容変位地, TEXT(Txt控え許容変位地), nullptr, "Txt控え許容変位地", "B78", "控え工の許容変位量 地震時 (cm)", "控え工頭部許容変位量地震時", C::Decimal, D::OneDecimal, K::NotEmptyNorZero, W, D::OneDecimal, 4,
-     SAVED(in.AnchorAllowDispSeismic)},
-    {F::Txt控えモーメントI0, TEXTI(Txt控えモーメントI, 0), nullptr, "Txt控えモーメントI(0)", "B79", "控え工 I 腐食前", "控え矢板断面二次モーメントI(腐食前)", C::Digits, D::Whole, K::NotEmptyNorZero, W, D::Plain, 8,
-     SAVED(in.AnchorInertia)},
-    {F::Txt控え係数Z0, TEXTI(Txt控え係数Z, 0), nullptr, "Txt控え係数Z(0)", "B80", "控え工 Z 腐食前", "控え矢板断面係数Z(腐食前)", C::Digits, D::Whole, K::NotEmptyNorZero, W, D::Plain, 8,
-     SAVED(in.AnchorModulus)},
-    {F::Txt控えモーメントI1, TEXTI(Txt控えモーメントI, 1), nullptr, "Txt控えモーメントI(1)", "B81", "控え工 I 腐食後", "控え矢板断面二次モーメントI(腐食後)", C::Digits, D::Whole, K::NotEmptyNorZero, W, D::Plain, 8,
-     SAVED(in.AnchorInertiaCorroded)},
-    {F::Txt控え係数Z1, TEXTI(Txt控え係数Z, 1), nullptr, "Txt控え係数Z(1)", "B82", "控え工 Z 腐食後", "控え矢板断面係数Z(腐食後)", C::Digits, D::Whole, K::NotEmptyNorZero, W, D::Plain, 8,
-     SAVED(in.AnchorModulusCorroded)},
+    {"Opnチャン", Opt, nullptr, FLAG(Opnチャン), "B69", "控え工の計算方式", nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 0,
+     nullptr, SAVED(std::string(sheet_pile_design::AnchorMethodText(in.Method)))},
+    {"Opn港研C", Opt, nullptr, FLAG(Opn港研C), nullptr, nullptr, nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 0,
+     nullptr, nullptr},
+    {"Opn港研S", Opt, nullptr, FLAG(Opn港研S), nullptr, nullptr, nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 0,
+     nullptr, nullptr},
+    {"Cmb控え工形式", Lst, TEXT(Cmb控え工形式), nullptr, "B70", "控え工の形式", nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 0,
+     nullptr, SAVED(in.AnchorTypeText)},
+    {"Txt控え腐食代", Box, TEXT(Txt控え腐食代), nullptr, "B71", "控え工腐食代 (mm)", "控え工腐食代", nullptr, C::Decimal, D::TwoDecimals, K::NotEmpty, W, D::TwoDecimals, 5,
+     nullptr, SAVED(in.AnchorCorrosion)},
+    {"Cmb控え工記号", Lst, TEXT(Cmb控え工記号), nullptr, "B72", "控え工の使用材質", nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 0,
+     nullptr, SAVED(in.AnchorGrade)},
+    {"Txt控え弾性係数", Box, TEXT(Txt控え弾性係数), nullptr, "B73", "控え工鋼材の弾性係数 E (kN/mm2)", "控え工鋼材弾性係数E", nullptr, C::Digits, D::TwoDecimals, K::NotEmpty, W, D::Plain, 5,
+     nullptr, SAVED(in.AnchorYoungModulus)},
+    {"Txt横抵抗定数k", Box, TEXT(Txt横抵抗定数k), nullptr, "B74", "横抵抗定数 k", "横抵抗定数", nullptr, C::Digits, D::Whole, K::NotEmptyNorZero, W, D::Plain, 6,
+     nullptr, SAVED(in.LateralResistanceK)},
+    {"Cmb控え使用杭", Lst, TEXT(Cmb控え使用杭), nullptr, "B75", "控え工の使用杭 (鋼管杭: φ径×厚t)", nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 0,
+     nullptr, SAVED(in.AnchorSection)},
+    {"Txt控Fai", Box, TEXT(Txt控Fai), nullptr, nullptr, nullptr, "控え工鋼管杭のφ", nullptr, C::Decimal, D::OneDecimal, K::NotEmptyNorZero, R, D::OneDecimal, 6,
+     nullptr, nullptr},
+    {"Txt控t", Box, TEXT(Txt控t), nullptr, nullptr, nullptr, "控え工鋼管杭のt", nullptr, C::Decimal, D::OneDecimal, K::NotEmptyNorZero, R, D::Keep, 4,
+     nullptr, nullptr},
+    {"Txt控え杭(0)", Box, TEXTI(Txt控え杭, 0), nullptr, nullptr, nullptr, nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 3,
+     nullptr, nullptr},
+    {"Txt控え杭(1)", Box, TEXTI(Txt控え杭, 1), nullptr, nullptr, nullptr, nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 3,
+     nullptr, nullptr},
+    {"Txt控え杭(2)", Box, TEXTI(Txt控え杭, 2), nullptr, nullptr, nullptr, nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 2,
+     nullptr, nullptr},
+    {"Txt控え杭(3)", Box, TEXTI(Txt控え杭, 3), nullptr, nullptr, nullptr, nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 2,
+     nullptr, nullptr},
+    {"Txt控え工天端高", Box, TEXT(Txt控え工天端高), nullptr, "B76", "控え工天端高 (m)", "控え工天端高", nullptr, C::Signed, D::TwoDecimals, K::NotEmpty, W, D::Signed, 6,
+     nullptr, SAVED(in.AnchorTopLevel)},
+    {"Txt控え許容変位常", Box, TEXT(Txt控え許容変位常), nullptr, "B77", "控え工の許容変位量 常時 (cm)", "控え工頭部許容変位量常時", nullptr, C::Decimal, D::OneDecimal, K::NotEmptyNorZero, W, D::OneDecimal, 4,
+     nullptr, SAVED(in.AnchorAllowDispNormal)},
+    {"Txt控え許容変位地", Box, TEXT(Txt控え許容変位地), nullptr, "B78", "控え工の許容変位量 地震時 (cm)", "控え工頭部許容変位量地震時", nullptr, C::Decimal, D::OneDecimal, K::NotEmptyNorZero, W, D::OneDecimal, 4,
+     nullptr, SAVED(in.AnchorAllowDispSeismic)},
+    {"Txt控えモーメントI(0)", Box, TEXTI(Txt控えモーメントI, 0), nullptr, "B79", "控え工 I 腐食前", "控え矢板断面二次モーメントI(腐食前)", nullptr, C::Digits, D::Whole, K::NotEmptyNorZero, W, D::Plain, 8,
+     nullptr, SAVED(in.AnchorInertia), true},
+    {"Txt控え係数Z(0)", Box, TEXTI(Txt控え係数Z, 0), nullptr, "B80", "控え工 Z 腐食前", "控え矢板断面係数Z(腐食前)", nullptr, C::Digits, D::Whole, K::NotEmptyNorZero, W, D::Plain, 8,
+     nullptr, SAVED(in.AnchorModulus), true},
+    {"Txt控えモーメントI(1)", Box, TEXTI(Txt控えモーメントI, 1), nullptr, "B81", "控え工 I 腐食後", "控え矢板断面二次モーメントI(腐食後)", nullptr, C::Digits, D::Whole, K::NotEmptyNorZero, W, D::Plain, 8,
+     nullptr, SAVED(in.AnchorInertiaCorroded), true},
+    {"Txt控え係数Z(1)", Box, TEXTI(Txt控え係数Z, 1), nullptr, "B82", "控え工 Z 腐食後", "控え矢板断面係数Z(腐食後)", nullptr, C::Digits, D::Whole, K::NotEmptyNorZero, W, D::Plain, 8,
+     nullptr, SAVED(in.AnchorModulusCorroded), true},
 };
 // clang-format on
 #undef SAVED
@@ -119,14 +139,7 @@ constexpr FieldRow kRows[] = {
 #undef TEXTI
 #undef FLAG
 
-constexpr bool RowsFollowTheFields()
-{
-    for (std::size_t i = 0; i < std::size(kRows); ++i)
-        if (static_cast<std::size_t>(kRows[i].field) != i)
-            return false;
-    return true;
-}
-static_assert(RowsFollowTheFields(), "one row per field, in the order of Field");
+static_assert(std::size(kRows) == static_cast<std::size_t>(Field::Txt控え係数Z1) + 1, "one row per field, in the order of Field");
 
 // A number as the user or the program would write it: digits with at most
 // one point, nothing else.
@@ -178,6 +191,11 @@ const FieldRow& RowOf(Field field)
     return kRows[static_cast<std::size_t>(field)];
 }
 
+Field FieldOf(const FieldRow& row)
+{
+    return static_cast<Field>(&row - kRows);
+}
+
 std::vector<ConditionCell> AnchoredWallConditionCells(const sheet_pile_design::AnchoredWallInputs& inputs,
                                                       const sheet_pile_design::AnchoredWallFormTexts& texts)
 {
@@ -187,7 +205,7 @@ std::vector<ConditionCell> AnchoredWallConditionCells(const sheet_pile_design::A
         if (!row.cell || !row.saved)
             continue;
         // The template's C45 stays for a wall of sheet piles, which has no thickness.
-        if (row.field == Field::Cmb前t && !pipe)
+        if (&row == &RowOf(Field::Cmb前t) && !pipe)
             continue;
         cells.push_back({row.cell, row.saved(inputs, texts)});
     }
@@ -221,17 +239,6 @@ constexpr std::string_view kDecimalChars = "0123456789.";
 constexpr std::string_view kComputedChars = "0123456789.-";
 constexpr int kComputedLength = 24;
 
-bool ComputedByTheWindow(Field field)
-{
-    switch (field) {
-    case Field::Txt前モーメントI0: case Field::Txt前係数Z0: case Field::Txt前モーメントI1: case Field::Txt前係数Z1:
-    case Field::Txt控えモーメントI0: case Field::Txt控え係数Z0: case Field::Txt控えモーメントI1: case Field::Txt控え係数Z1:
-        return true;
-    default:
-        return false;
-    }
-}
-
 typed_input::BoxFormat FormatOf(Display display)
 {
     switch (display) {
@@ -256,7 +263,7 @@ typed_input::BoxRule SavedRule(const FieldRow& row, Display format)
     case CharSet::Digits: rule.allowed = kDecimalChars; break;
     case CharSet::None: break;  // no filter: any printable character
     }
-    if (ComputedByTheWindow(row.field)) {
+    if (row.filledByWindow) {
         rule.allowed = kComputedChars;
         rule.maxLength = kComputedLength;
     }

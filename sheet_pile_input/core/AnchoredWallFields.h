@@ -1,21 +1,24 @@
 #pragma once
-// The input fields of the anchored-wall window, each once: the control it
-// lives in, the cell of the sheet "Condition" that keeps it in a project
+// The input fields of the anchored-wall window, each once, as rows of the
+// field table every input window uses (shell/core/FieldTable.h): the control
+// it lives in, the cell of the sheet "Condition" that keeps it in a project
 // file (with the caption the template shows beside that cell), the name a
 // message gives it, how typing is filtered, how the box is shaped and
 // checked when left, and how a saved value is written back into it.
 //
-// The window binds its controls to these rows by Field; the copy of the
-// window into the run's snapshot, the project reader and the Condition
-// writer walk the rows in this order, which is the order of the cells
-// (B44 down to B82). Rows without a cell are the controls whose value is
-// kept in the cell of a neighbour (the thickness list in C45, the pipe and
-// H-size boxes in B75) or not kept at all (the wale material).
+// The rows follow Field, one each, and the window binds its controls to
+// them by Field. The copy of the window into the run's snapshot, the project
+// reader and the Condition writer walk the rows in this order, which is the
+// order of the cells (B44 down to B82). Rows without a cell are the controls
+// whose value is kept in the cell of a neighbour (the thickness list in C45,
+// the pipe and H-size boxes in B75) or not kept at all (the wale material).
+// The sample a new project starts from is beside it (AnchoredWallSample.h).
 //
 // No Qt here: texts are UTF-8, so the template generator can use it.
 
 #include "sheet_pile_design/core/AnchoredWallRecords.h"
 #include "sheet_pile_design/core/SavedInput.h"
+#include "shell/core/FieldTable.h"
 
 #include <optional>
 #include <span>
@@ -38,54 +41,19 @@ enum class Field {
     Txt控えモーメントI0, Txt控え係数Z0, Txt控えモーメントI1, Txt控え係数Z1,
 };
 
-// Characters a box takes while the user types.
-enum class CharSet { None, Signed, Decimal, Digits };
-
-// Display formats: of a box when it is left, of a saved value read back.
-enum class Display {
-    Keep,           // the text stays as it is
-    Plain,          // shortest number text ("74400", "0.75")
-    Signed,         // "+3.00", "-1.20", "±0.00"
-    Whole,          // "#0"
-    OneDecimal,     // "#0.0"
-    TwoDecimals,    // "#0.00"
-    ThreeDecimals,  // "#0.000"
-};
-
-// When a box refuses the text it is left with.
-enum class Check { None, NotEmpty, NotEmptyNorZero };
-
-// What a cell of "Condition" holds.
-using SavedValue = sheet_pile_design::SavedValue;
-using SavedValueOf = SavedValue (*)(const sheet_pile_design::AnchoredWallInputs&,
-                                    const sheet_pile_design::AnchoredWallFormTexts&);
-
-// Reading a saved value back: a plain write in the row's format, or by the
-// reader's own steps (lists, options, the compound cells).
-enum class Restore { ByReader, Write };
-
-struct FieldRow {
-    Field field;
-    // The field in the window copy the run starts from: its text, or the
-    // on/off state of an option; nullptr where it has none.
-    std::string* (*text)(sheet_pile_design::AnchoredWallFormTexts&);
-    bool* (*flag)(sheet_pile_design::AnchoredWallFormTexts&);
-    const char* control;   // the control's name, "Txt前モーメントI(0)" for an array item
-    const char* cell;      // "B50", or nullptr
-    const char* caption;   // shown in column A of "Condition" beside a B cell
-    const char* label;     // the field in a refusal message; nullptr: never refused
-    CharSet chars;
-    Display leave;         // shape of the box when it is left
-    Check check;
-    Restore restore;
-    Display read;          // shape of a saved value written back (Restore::Write)
-    int maxLength;         // most characters typed; 0 no limit
-    SavedValueOf saved;    // the cell's value from the run's snapshot; nullptr: no cell
-};
+// One row type for every input window (shell/core/FieldTable.h).
+using field_table::CharSet;
+using field_table::Check;
+using field_table::Display;
+using field_table::Restore;
+using SavedValue = field_table::SavedValue;
+using FieldRow = field_table::FieldRow<sheet_pile_design::AnchoredWallFormTexts, sheet_pile_design::AnchoredWallInputs>;
 
 // Every field, in the order of the cells.
 std::span<const FieldRow> AnchoredWallFieldRows();
 const FieldRow& RowOf(Field field);
+// The field of a row of the table.
+Field FieldOf(const FieldRow& row);
 
 // The value of one cell as the run stores it.
 using ConditionCell = sheet_pile_design::ConditionCell;

@@ -10,6 +10,7 @@
 #include <set>
 
 using namespace earth_pressure;
+using field_table::ControlType;
 
 namespace {
 
@@ -31,8 +32,9 @@ TEST_F(EarthPressureWindowTest, EveryFieldOfTheTableIsAControlOfItsTypeWithACell
     for (const InputField& field : GeneralInputFields()) {
         SCOPED_TRACE(field.control);
         EXPECT_TRUE(HasType(f->FieldWidget(field.control), field.type));
-        EXPECT_TRUE(cells.insert(field.conditionCell).second);
+        EXPECT_TRUE(cells.insert(field.cell).second);
         EXPECT_EQ(field.text == nullptr, field.type == ControlType::Option);
+        EXPECT_EQ(field.flag != nullptr, field.type == ControlType::Option);
     }
     for (const LayerField& field : LayerInputFields()) {
         EXPECT_TRUE(cells.insert(ConditionLayerCell(field, 0)).second) << field.control;
@@ -41,7 +43,7 @@ TEST_F(EarthPressureWindowTest, EveryFieldOfTheTableIsAControlOfItsTypeWithACell
             EXPECT_TRUE(HasType(f->FieldWidget(LayerControlName(field, i)), field.type));
         }
     }
-    EXPECT_EQ(GeneralInputFields().back().kind, ValueKind::LayerCount);  // the readers choose it last
+    EXPECT_EQ(&GeneralInputFields().back(), &LayerCountField());  // the readers choose it last
     EXPECT_THROW(f->FieldWidget("TxtNone"), std::logic_error);
 }
 
@@ -66,16 +68,16 @@ TEST_F(EarthPressureWindowTest, TheSnapshotCopiesEachControlIntoItsOwnMember)
     std::set<std::string> seen;
     for (const InputField& field : GeneralInputFields())
         if (field.type == ControlType::TextBox) {
-            EXPECT_EQ(QString::fromStdString(t.*field.text), f->FieldText(field.control)) << field.control;
-            seen.insert(t.*field.text);
+            EXPECT_EQ(QString::fromStdString(TextOf(field, t)), f->FieldText(field.control)) << field.control;
+            seen.insert(TextOf(field, t));
         }
     for (const LayerField& field : LayerInputFields())
         if (field.type == ControlType::TextBox)
             for (int i = 0; i < Frm土圧計算::kLayerRows; ++i) {
-                EXPECT_EQ(QString::fromStdString(t.Layers[std::size_t(i)].*field.text),
+                EXPECT_EQ(QString::fromStdString(TextOf(field, t.Layers[std::size_t(i)])),
                           f->FieldText(LayerControlName(field, i)))
                     << LayerControlName(field, i);
-                seen.insert(t.Layers[std::size_t(i)].*field.text);
+                seen.insert(TextOf(field, t.Layers[std::size_t(i)]));
             }
     EXPECT_EQ(seen.size(), std::size_t(n));
     EXPECT_EQ(t.Txt地表面高, f->Txt地表面高->Text().toStdString());

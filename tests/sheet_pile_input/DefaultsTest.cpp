@@ -175,3 +175,22 @@ TEST_F(AnchoredWallTest, TheWindowCopyOfANewProjectIsTheDesignsSample)
         }
     }
 }
+
+// The rows follow Field by their place in the table: each is bound to the
+// control it names, of the type it names ("Txt前モーメントI(0)" is the
+// box "Txt前モーメントI_0").
+TEST_F(AnchoredWallTest, EveryRowOfTheTableIsBoundToTheControlItNames)
+{
+    for (const auto& row : anchored_wall_fields::AnchoredWallFieldRows()) {
+        const FieldControls c = ControlsOf(Window(), anchored_wall_fields::FieldOf(row));
+        QWidget* widget = c.box ? static_cast<QWidget*>(c.box)
+                          : c.list ? static_cast<QWidget*>(c.list)
+                                   : static_cast<QWidget*>(c.option);
+        QString name = QString::fromUtf8(row.control);
+        name.replace(QLatin1Char('('), QLatin1Char('_')).remove(QLatin1Char(')'));
+        EXPECT_EQ(widget->objectName(), name);
+        using field_table::ControlType;
+        EXPECT_EQ(row.type, c.box ? ControlType::TextBox : c.list ? ControlType::List : ControlType::Option)
+            << row.control;
+    }
+}

@@ -34,7 +34,7 @@ std::map<std::string, std::string> Shown(Frm控え矢板& w)
 {
     std::map<std::string, std::string> state;
     for (const fields::FieldRow& row : fields::AnchoredWallFieldRows()) {
-        const FieldControls c = ControlsOf(w, row.field);
+        const FieldControls c = ControlsOf(w, fields::FieldOf(row));
         QWidget* widget = c.box ? static_cast<QWidget*>(c.box)
                           : c.list ? static_cast<QWidget*>(c.list)
                                    : static_cast<QWidget*>(c.option);

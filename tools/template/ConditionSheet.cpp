@@ -27,11 +27,11 @@ void AddConditionSheet(office::Workbook& book)
     // Column A names each value where the run stores it.
     Text(s, "A" + std::string(earth_pressure::kConditionKindCell).substr(1), earth_pressure::kConditionKindCaption);
     for (const earth_pressure::InputField& f : earth_pressure::GeneralInputFields())
-        Text(s, "A" + std::string(f.conditionCell).substr(1), f.conditionCaption);
+        Text(s, "A" + std::string(f.cell).substr(1), f.caption);
     const std::string captionRow = std::to_string(earth_pressure::kConditionLayerCaptionRow);
     Text(s, "A" + captionRow, earth_pressure::kConditionLayerCaption);
     for (const earth_pressure::LayerField& f : earth_pressure::LayerInputFields())
-        Text(s, f.conditionColumn + captionRow, f.conditionCaption);
+        Text(s, f.cell + captionRow, f.caption);
     for (int i = 0; i < earth_pressure::kMaxLayers; ++i)
         Text(s, "A" + std::to_string(earth_pressure::kConditionFirstLayerRow + i), "第" + std::to_string(i + 1) + "層");
     // The anchored-wall block names its cells from the window's one field table.
@@ -41,15 +41,13 @@ void AddConditionSheet(office::Workbook& book)
     NumberFormat(s, "B44:D82", "General");
     const auto general = earth_pressure::GeneralInputFields();
     const auto layers = earth_pressure::LayerInputFields();
-    NumberFormat(s, std::string(earth_pressure::kConditionKindCell) + ":" + general.back().conditionCell, "General");
+    NumberFormat(s, std::string(earth_pressure::kConditionKindCell) + ":" + general.back().cell, "General");
     NumberFormat(s, earth_pressure::ConditionLayerCell(layers.front(), 0) + ":" +
                         earth_pressure::ConditionLayerCell(layers.back(), earth_pressure::kMaxLayers - 1),
                  "General");
     // Whole numbers: the kind and the layer count.
     NumberFormat(s, earth_pressure::kConditionKindCell, "0");
-    for (const earth_pressure::InputField& f : general)
-        if (f.kind == earth_pressure::ValueKind::LayerCount)
-            NumberFormat(s, f.conditionCell, "0");
+    NumberFormat(s, earth_pressure::LayerCountField().cell, "0");
     s.visibility = office::Visibility::Hidden;
     // Built with the default password, so the template does not depend on
     // the settings of the machine that builds it. The password is no secret,
