@@ -33,12 +33,6 @@ TieRodAllowables TieRodAllowableStress(const std::string& grade)
     return g ? g->allow : TieRodAllowables{};
 }
 
-TieRodAllowables TieRodReducedAllowableStress(const std::string& grade, TieRodAllowables unreduced)
-{
-    const SteelGrade* g = FindSteelGrade(grade, {SteelMember::TieRod});
-    return g && g->thickRod.normal > 0 ? g->thickRod : unreduced;
-}
-
 SheetEdits DesignTieRod(AnchoredWallRecords& records)
 {
     AnchoredWallInputs& in = records.Inputs;
@@ -88,7 +82,7 @@ SheetEdits DesignTieRod(AnchoredWallRecords& records)
     // redone once with them and the new diameter is not tested again.
     const SteelGrade* grade = FindSteelGrade(in.TieRodGrade, {SteelMember::TieRod});
     if (d > 40 && grade && grade->thickRod.normal > 0) {
-        allow = TieRodReducedAllowableStress(in.TieRodGrade, allow);
+        allow = grade->thickRod;
         e.Set(L::AllowNormal, allow.normal);
         e.Set(L::AllowSeismic, allow.seismic);
         e.Set(L::kNormal.allow, allow.normal);

@@ -17,9 +17,6 @@ using TieRodAllowables = SteelAllowables;
 // Allowable tensile stress of a tie-rod grade of the steel-grade table
 // (exact text); any other text gives 0/0.
 TieRodAllowables TieRodAllowableStress(const std::string& grade);
-// The lower allowables the table gives a grade for rods thicker than 40 mm;
-// grades without them keep theirs.
-TieRodAllowables TieRodReducedAllowableStress(const std::string& grade, TieRodAllowables unreduced);
 
 // Runs the tie-rod step on the records and returns the cells of "タイ材".
 // The ordinary stress check is the strict one of JudgeCheck (SummarySheet.h),
