@@ -6,5 +6,5 @@
 void RegisterProjectKinds()
 {
     RegisterEarthPressureKind();       // 0 土圧計算
-    RegisterAnchoredWallWindowKind();  // 1 控え式矢板計算
+    RegisterAnchoredWallKind();        // 1 控え式矢板計算
 }

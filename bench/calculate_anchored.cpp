@@ -119,22 +119,22 @@ void Anchorage(sheet_pile_design::AnchoredWallFormTexts& t, const QString& type)
 // a front wall of pipe sheet piles, so that bench/check_print_pages.sh can
 // print a workbook of each; the timing is taken with the defaults.
 class ChosenMethodKind final : public anchored_sample::DefaultWindowKind {
-public:
-    bool ReadWindowTexts(sheet_pile_design::AnchoredWallFormTexts& texts) override
+protected:
+    sheet_pile_design::AnchoredWallFormTexts WindowTexts() override
     {
-        DefaultWindowKind::ReadWindowTexts(texts);
+        sheet_pile_design::AnchoredWallFormTexts texts = DefaultWindowKind::WindowTexts();
         if (qEnvironmentVariable("DORVANE_BENCH_FRONT_WALL") == QStringLiteral("鋼管矢板"))
             PipeSheetPileFrontWall(texts);
         Anchorage(texts, qEnvironmentVariable("DORVANE_BENCH_ANCHOR_TYPE"));
         const QString method = qEnvironmentVariable("DORVANE_BENCH_ANCHOR_METHOD");
         if (method.isEmpty())
-            return true;
+            return texts;
         texts.Opn港研C = method == QStringLiteral("港研C");
         texts.Opn港研S = method == QStringLiteral("港研S");
         texts.Opnチャン = method == QStringLiteral("チャン");
         if (texts.Opnチャン)
             texts.Txt横抵抗定数k = "20000";  // Chang's constant is of another order
-        return true;
+        return texts;
     }
 };
 

@@ -1,13 +1,17 @@
 #pragma once
-// The anchored-wall project kind with its input window: the design's kind
-// (sheet_pile_design/AnchoredWallKind.h) given the window to show, hide and
-// close, the saved input to read back into it, the texts its run copies, and
-// the tie-rod level that the checks and the sub-layer table read from it.
+// The anchored sheet-pile wall project kind (number 1): the earth-pressure
+// window and run of an earth-pressure project, then the anchored-wall
+// window's input and the design run in the workbook the earth-pressure run
+// left open, ending with the result list window.
 
-#include "sheet_pile_design/AnchoredWallKind.h"
+#include "earth_pressure/EarthPressureKind.h"
+#include "sheet_pile_design/core/AnchoredWallRecords.h"
 
-class AnchoredWallWindowKind final : public sheet_pile_design::AnchoredWallKind {
+class AnchoredWallKind : public EarthPressureKind {
 public:
+    int Number() const override { return 1; }
+    QString Caption() const override;
+    QString WindowKey() const override;
     // The earth-pressure block into the earth-pressure window, then the
     // anchored-wall block into the anchored-wall window (left hidden).
     void ReadSavedInput() override;
@@ -17,14 +21,25 @@ public:
     void UnloadWindow() override;
     // The earth-pressure checks, then the tie-rod level of the window.
     bool Validate() override;
-    // The numeric value of the window's tie-rod level box.
-    double TieRodLevel() override;
-    bool ReadWindowTexts(sheet_pile_design::AnchoredWallFormTexts& texts) override;
-    // The cells of the window's field table.
-    std::vector<sheet_pile_design::ConditionCell> SavedInput(
-        const sheet_pile_design::AnchoredWallInputs& inputs,
-        const sheet_pile_design::AnchoredWallFormTexts& window) override;
+    void Run() override;
+    KindUiState UiState() const override;
+    // The result list window instead of a closing message.
+    void ShowRunEnd() override;
+    void CloseRunEnd() override;
+    // The earth-pressure report, then the design's sheets.
+    QStringList PreviewSheets() const override;
+    // The design follows the earth pressures, in the same workbook.
+    bool EndsWithEarthPressures() const override { return false; }
+    // One sand layer.
+    int SampleSet() const override { return 1; }
+
+protected:
+    // What the run reads of the anchored-wall window: the tie-rod level,
+    // where the run cuts the sub-layers, and the texts of every field. The
+    // benchmarks and the run tests put fixed texts in the window's place.
+    virtual double TieRodLevel();
+    virtual sheet_pile_design::AnchoredWallFormTexts WindowTexts();
 };
 
-// Registers the kind under number 1, in place of the design's kind without window.
-void RegisterAnchoredWallWindowKind();
+// Registers the anchored-wall kind under its number.
+void RegisterAnchoredWallKind();

@@ -11,7 +11,7 @@
 #include "office/SheetPainter.h"
 #include "office/Workbook.h"
 #include "office/Xlsx.h"
-#include "sheet_pile_design/AnchoredWallKind.h"
+#include "sheet_pile_input/AnchoredWallKind.h"
 #include "sheet_pile_design/AnchoredWallRun.h"
 #include "support/ScopedProjectKind.h"
 #include "sheet_pile_design/Frm結果確認.h"

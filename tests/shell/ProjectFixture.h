@@ -15,7 +15,7 @@
 #include "shell/DialogService.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/NewProjectDialog.h"
-#include "sheet_pile_design/AnchoredWallKind.h"
+#include "sheet_pile_input/AnchoredWallKind.h"
 #include "shell/controls/FocusChecks.h"
 #include "shell/core/ProjectState.h"
 
@@ -106,7 +106,7 @@ inline QByteArray FileBytes(const std::string& path)
 // An anchored-wall kind stood in for: its earth-pressure half is the real
 // one, its own window only records what it is asked ("read", "show",
 // "hide", and "unload" of a shown window).
-class StandInAnchoredWallKind final : public sheet_pile_design::AnchoredWallKind {
+class StandInAnchoredWallKind final : public AnchoredWallKind {
 public:
     QStringList calls;
     bool loaded = false;
