@@ -1,5 +1,6 @@
 #include "app/ProjectKinds.h"
 
+#include "cantilever_wall/CantileverWallKind.h"
 #include "earth_pressure/EarthPressureKind.h"
 #include "sheet_pile_input/AnchoredWallKind.h"
 
@@ -7,4 +8,5 @@ void RegisterProjectKinds()
 {
     RegisterEarthPressureKind();       // 0 土圧計算
     RegisterAnchoredWallKind();        // 1 控え式矢板計算
+    RegisterCantileverWallKind();      // 2 自立式矢板計算
 }

@@ -24,9 +24,7 @@ QString EarthPressureKind::WindowKey() const
 
 void EarthPressureKind::StartNewProject()
 {
-    // The sample of the kind the new-project dialog chose (CalcKind): this
-    // window also starts a project of a kind without a window of its own.
-    FillSampleInputData();
+    FillSampleInputData(SampleSet());
     controls::Form<Frm土圧計算>().ShowMaximized();
 }
 
@@ -86,13 +84,6 @@ QStringList EarthPressureKind::PreviewSheets() const
 void EarthPressureKind::ShowRunEnd()
 {
     ShowProgramMessage(msg::CalculatedAndSaved, msg::Information);
-}
-
-std::optional<int> SampleSetOfOpenProject()
-{
-    if (const auto* kind = dynamic_cast<const EarthPressureKind*>(FindProjectKind(CalcKind)))
-        return kind->SampleSet();
-    return std::nullopt;
 }
 
 void RegisterEarthPressureKind()

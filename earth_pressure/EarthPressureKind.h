@@ -29,13 +29,10 @@ public:
     // whose design follows answers false.
     virtual bool EndsWithEarthPressures() const { return true; }
     // The sample input (earth_pressure::SampleInputTexts) a new project of
-    // the kind starts from in the earth-pressure window.
-    virtual int SampleSet() const { return 0; }
+    // the kind starts from in the earth-pressure window; nothing for a kind
+    // that starts it empty.
+    virtual std::optional<int> SampleSet() const { return 0; }
 };
-
-// The sample set of the open project's kind (CalcKind); nothing for a kind
-// that registers none, such as the cantilever wall, which starts empty.
-std::optional<int> SampleSetOfOpenProject();
 
 // Registers the earth-pressure kind unless a kind of its number is registered.
 void RegisterEarthPressureKind();

@@ -1,6 +1,5 @@
 #include "earth_pressure/SampleData.h"
 
-#include "earth_pressure/EarthPressureKind.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/core/InputFields.h"
 #include "earth_pressure/core/SampleInput.h"
@@ -132,15 +131,12 @@ void FillSetB(Frm土圧計算& f)
 
 }  // namespace
 
-void FillSampleInputData()
+void FillSampleInputData(std::optional<int> sampleSet)
 {
     InputWindowOpen = true;
-    if (!NewProjectFlag)
+    if (!NewProjectFlag || !sampleSet)
         return;
-    const std::optional<int> set = SampleSetOfOpenProject();
-    if (!set)
-        return;
-    if (*set == 0)
+    if (*sampleSet == 0)
         FillSetA(controls::Form<Frm土圧計算>());
     else
         FillSetB(controls::Form<Frm土圧計算>());

@@ -31,7 +31,7 @@ public:
     // The design follows the earth pressures, in the same workbook.
     bool EndsWithEarthPressures() const override { return false; }
     // One sand layer.
-    int SampleSet() const override { return 1; }
+    std::optional<int> SampleSet() const override { return 1; }
 
 protected:
     // What the run reads of the anchored-wall window: the tie-rod level,

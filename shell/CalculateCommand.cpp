@@ -80,7 +80,7 @@ void RunCalculateCommand(CalculateStageObserver* stages)
     reached(calculate_stage::FolderProbed);
 
     BusyPointer pointer;
-    ProjectKind* const kind = FindProjectKind(CalcKind);
+    ProjectKind* const kind = FindCalculatingKind(CalcKind);
     bool workbookAppCreated = false;
     try {
         if (kind) {
@@ -103,8 +103,7 @@ void RunCalculateCommand(CalculateStageObserver* stages)
             SetBusyPicture(false);
             main.ApplyUiState(UiEvent::Calculated);
         }
-        // Saved, or (a kind without calculation, 2, the cantilever sheet
-        // pile) nothing replaced: the backup copy has done its work.
+        // Saved, or (a kind without calculation) nothing replaced: the backup copy has done its work.
         guard.Discard();
         reached(calculate_stage::Finished);
 

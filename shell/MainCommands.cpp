@@ -21,12 +21,7 @@ void MDIFrmMain::ShowNewCalculationDialog()
 
 void OpenNewProjectInputWindow(int kind)
 {
-    // A kind without a window of its own (2, the cantilever sheet pile)
-    // starts in the earth-pressure window.
-    ProjectKind* projectKind = FindProjectKind(kind);
-    if (!projectKind)
-        projectKind = FindProjectKindOfWindow(toolbar_key::EarthPressure);
-    if (projectKind)
+    if (ProjectKind* projectKind = FindProjectKind(kind))
         projectKind->StartNewProject();
 }
 

@@ -68,12 +68,11 @@ Frm新規::Frm新規()
     Picture = new controls::PictureBox(this);
     Picture->SetBackColor(controls::colour::White);
     controls::MoveTwips(Picture, 250, 240, 7500, 2535);
-    // Button i starts a project of kind i; the cantilever wall is offered
-    // before it calculates, so no kind of it is registered yet.
+    // Button i starts a project of kind i.
     const int lefts[] = {300, 2700, 5100};
     for (int i = 0; i < 3; ++i) {
         const ProjectKind* kind = FindProjectKind(i);
-        const QString caption = kind ? kind->Caption() : QStringLiteral("自立式矢板計算");
+        const QString caption = kind ? kind->Caption() : QString();
         auto* button = new controls::CommandButton(caption, Picture);
         button->setObjectName(QStringLiteral("CmdCalKind%1").arg(i));
         button->SetPicture(KindPicture(i));
@@ -106,7 +105,7 @@ void Frm新規::CmdCalKind_Click(int index)
 {
     Hide();
     CalcKind = static_cast<std::int16_t>(index);
-    if (FindProjectKind(index))
+    if (FindCalculatingKind(index))
         MainWindow().ApplyUiState(UiEvent::NewProject);
     OpenNewProjectInputWindow(index);
 }

@@ -43,6 +43,12 @@ ProjectKind* FindProjectKind(int number)
     return it == Registry().end() ? nullptr : it->second.get();
 }
 
+ProjectKind* FindCalculatingKind(int number)
+{
+    ProjectKind* kind = FindProjectKind(number);
+    return kind && kind->HasCalculation() ? kind : nullptr;
+}
+
 ProjectKind* FindProjectKindOfWindow(const QString& windowKey)
 {
     for (const auto& [number, kind] : Registry())

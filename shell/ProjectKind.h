@@ -47,6 +47,10 @@ public:
     virtual int Number() const = 0;
     // The kind's name as the new-project dialog shows it ("土圧計算" ...).
     virtual QString Caption() const = 0;
+    // False for a kind the new-project dialog offers before it calculates:
+    // its project opens its window, Calculate leaves it as it is, and no
+    // workbook is ever read as one of its projects.
+    virtual bool HasCalculation() const { return true; }
     // The toolbar key of the kind's own window (toolbar_key::EarthPressure ...).
     virtual QString WindowKey() const = 0;
 
@@ -94,9 +98,10 @@ void RegisterProjectKind(std::unique_ptr<ProjectKind> kind);
 // Takes the kind of that number out of the register and hands it back
 // (nullptr when none is registered).
 std::unique_ptr<ProjectKind> UnregisterProjectKind(int number);
-// The kind of that number; nullptr when none is registered (a kind without
-// calculation, such as 2, the cantilever sheet pile).
+// The kind of that number; nullptr when none is registered.
 ProjectKind* FindProjectKind(int number);
+// The kind of that number when it has a calculation; nullptr otherwise.
+ProjectKind* FindCalculatingKind(int number);
 // The first registered kind whose own window has that toolbar key; nullptr
 // when none has.
 ProjectKind* FindProjectKindOfWindow(const QString& windowKey);

@@ -44,7 +44,7 @@ int SavedKindNumber(const office::CellValue& value)
     if (value.isNumber()) {
         const double number = value.number();
         if (!std::signbit(number) && number <= 32767.0 && number == std::floor(number)
-            && FindProjectKind(static_cast<int>(number)))
+            && FindCalculatingKind(static_cast<int>(number)))
             return static_cast<int>(number);
     }
     throw office::WorkbookError("the workbook holds no calculation kind of this program");

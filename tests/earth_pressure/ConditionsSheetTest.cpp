@@ -65,7 +65,7 @@ protected:
         office::cad::SetCadProgramAvailable(true);
         ResetProjectState();
         NewProjectFlag = true;
-        FillSampleInputData();
+        FillSampleInputData(0);
         ReadEarthPressureInputForm();
         ExcelApp = std::make_shared<office::ExcelApplication>();
         book = &ExcelApp->Open(kTemplate);

@@ -11,7 +11,7 @@ using earth_pressure::EarthPressureVars;
 
 TEST_F(EarthPressureWindowTest, SnapshotTakesTheSampleAsShown)
 {
-    FillSampleInputData();
+    FillSampleInputData(0);
     Settle();
     ReadEarthPressureInputForm();
     const auto& v = EarthPressureVars;
@@ -31,7 +31,7 @@ TEST_F(EarthPressureWindowTest, SnapshotTakesTheSampleAsShown)
 
 TEST_F(EarthPressureWindowTest, SnapshotSeesAnEditOnlyWhenTakenAgain)
 {
-    FillSampleInputData();
+    FillSampleInputData(0);
     Settle();
     ReadEarthPressureInputForm();
     f->Opn漁港基準->SetValue(true);

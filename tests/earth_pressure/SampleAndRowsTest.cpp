@@ -39,7 +39,7 @@ TEST_F(EarthPressureWindowTest, SampleSetA)
 {
     f->Opn漁港基準->SetValue(true);
     CalcKind = 0;
-    FillSampleInputData();
+    FillSampleInputData(0);
     const std::pair<TextBox*, const char*> general[] = {
         {f->Txtタイトル, "サンプルデータ"}, {f->Txt地表面高, "+3.00"}, {f->Txt設計水深, "-12.60"},
         {f->TxtHWL, "+1.50"}, {f->TxtLWL, "±0.00"}, {f->TxtRWL, "+1.00"}, {f->Txt設計震度, "0.19"},
@@ -79,7 +79,7 @@ TEST_F(EarthPressureWindowTest, SampleSetB)
 {
     f->TxtGanmat[0].SetText("18.0");
     CalcKind = 1;
-    FillSampleInputData();
+    FillSampleInputData(1);
     EXPECT_EQ(f->Txt地表面高->Text(), QStringLiteral("+3.50"));
     EXPECT_EQ(f->Txt設計水深->Text(), QStringLiteral("-7.50"));
     EXPECT_EQ(f->TxtHWL->Text(), QStringLiteral("+2.25"));
@@ -106,20 +106,20 @@ TEST_F(EarthPressureWindowTest, SampleDataOnlyForANewProjectOfAKnownKind)
     Settle();
     NewProjectFlag = false;
     InputWindowOpen = false;
-    FillSampleInputData();
+    FillSampleInputData(0);
     EXPECT_TRUE(InputWindowOpen);
     EXPECT_FALSE(IsLoaded<Frm土圧計算>());
 
     NewProjectFlag = true;
     CalcKind = 2;
-    FillSampleInputData();
+    FillSampleInputData(std::nullopt);
     EXPECT_FALSE(IsLoaded<Frm土圧計算>());
 }
 
 TEST_F(EarthPressureWindowTest, SampleSetAPassesValidation)
 {
     CalcKind = 0;
-    FillSampleInputData();
+    FillSampleInputData(0);
     EXPECT_TRUE(ValidateEarthPressureInput());
     EXPECT_TRUE(dialogs->messages().empty());
     EXPECT_EQ(LastAnswer, "0");
@@ -131,7 +131,7 @@ namespace {
 void ThreeLayers(Frm土圧計算* f)
 {
     CalcKind = 0;
-    FillSampleInputData();
+    FillSampleInputData(0);
     f->Cmb土層層数->SetText("3");
     f->Cmb土質[1].SetListIndex(1);
     f->TxtGanmad[1].SetText("8.8");
@@ -197,7 +197,7 @@ TEST_F(EarthPressureWindowTest, DeleteTheLastRowMovesNothing)
 TEST_F(EarthPressureWindowTest, LimitsOfInsertAndDelete)
 {
     CalcKind = 0;
-    FillSampleInputData();
+    FillSampleInputData(0);
     f->Cmb土層層数->SetText("8");
     const QString before = f->Txt下側標高[7].Text();
     SelectedLayerRow = 2;

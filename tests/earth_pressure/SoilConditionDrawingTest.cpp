@@ -225,7 +225,7 @@ protected:
 TEST_F(SoilConditionWindowTest, TheButtonDrawsTheWindowsInputIntoTheConfirmationWindow)
 {
     CalcKind = 0;
-    FillSampleInputData();
+    FillSampleInputData(0);
     f->Cmd確認図->click();
     Settle();
     Frm土質データ確認図& window = ConfirmationWindow();

@@ -12,7 +12,7 @@ namespace {
 void SampleA()
 {
     CalcKind = 0;
-    FillSampleInputData();
+    FillSampleInputData(0);
 }
 
 }  // namespace
