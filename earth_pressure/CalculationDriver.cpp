@@ -4,7 +4,6 @@
 #include "earth_pressure/ConditionsSheet.h"
 #include "earth_pressure/InputSnapshot.h"
 #include "earth_pressure/ResultSheets.h"
-#include "earth_pressure/RunRecords.h"
 #include "earth_pressure/core/ReportSheets.h"
 #include "earth_pressure/SoilSectionFigure.h"
 #include "earth_pressure/core/EarthPressureRows.h"
@@ -37,22 +36,20 @@ void DeleteSheetSilently(const char* sheet)
 
 namespace earth_pressure {
 
-void BuildEarthPressureSublayerTable(const std::function<double()>& tieRodLevel)
+EarthPressureTable BuildEarthPressureSublayerTable(const EarthPressureVariables& vars,
+                                                   const std::function<double()>& tieRodLevel)
 {
     std::optional<double> level;
     if (tieRodLevel)
         level = checked::Finite(tieRodLevel(), "tie-rod level");
-    BuildEarthPressureSublayerTable(EarthPressureVars, level, EarthPressureRows);
-}
-
-void ComputeEarthPressureLayers()
-{
-    ComputeEarthPressureLayers(EarthPressureVars, EarthPressureRows);
+    EarthPressureTable rows;
+    BuildEarthPressureSublayerTable(vars, level, rows);
+    return rows;
 }
 
 }  // namespace earth_pressure
 
-void RunEarthPressureCalculation(const EarthPressureRunPlan& plan)
+earth_pressure::EarthPressureRecords RunEarthPressureCalculation(const EarthPressureRunPlan& plan)
 {
     MainWindowPort& main = MainPort();
     const bool earthPressureProject = plan.savesWorkbook;
@@ -67,24 +64,26 @@ void RunEarthPressureCalculation(const EarthPressureRunPlan& plan)
     main.SetProgressVisible(true);
     main.SetProgress(0);
 
-    ReadEarthPressureInputForm();
-    earth_pressure::BuildEarthPressureSublayerTable(plan.tieRodLevel);
+    earth_pressure::EarthPressureRecords run;
+    run.Vars = ReadEarthPressureInputForm();
+    run.Rows = earth_pressure::BuildEarthPressureSublayerTable(run.Vars, plan.tieRodLevel);
     main.SetProgress(5);
-    earth_pressure::ComputeEarthPressureLayers();
+    earth_pressure::ComputeEarthPressureLayers(run.Vars, run.Rows);
 
     // From here a result workbook may be open: a failure must close it unsaved.
     ExcelStage = 2;
     main.SetProgress(10);
-    FillEarthPressureTemplate([&main] { main.SetProgress(main.ProgressValue() + 10); });
+    const ResultTableEnds ends =
+        FillEarthPressureTemplate(run, [&main] { main.SetProgress(main.ProgressValue() + 10); });
     main.SetProgress(70);
-    LayoutEarthPressureResultSheets();
+    LayoutEarthPressureResultSheets(run, ends);
     main.SetProgress(80);
-    WriteEarthPressureConditionSheet();
+    WriteEarthPressureConditionSheet(run.Vars);
     main.SetProgress(85);
-    WriteEarthPressureConditionsSheet();
-    DrawSoilSectionFigure();
+    WriteEarthPressureConditionsSheet(run.Vars);
+    DrawSoilSectionFigure(run.Vars);
     UnpinMainWindow();
-    TrimEarthPressureReportByStandard();
+    TrimEarthPressureReportByStandard(run.Vars.Standard);
     DeleteSheetSilently(earth_pressure::kIntroSheet);
 
     if (earthPressureProject) {
@@ -97,4 +96,5 @@ void RunEarthPressureCalculation(const EarthPressureRunPlan& plan)
     main.SetProgress(100);
     if (earthPressureProject)
         main.SetProgressVisible(false);
+    return run;
 }

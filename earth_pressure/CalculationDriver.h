@@ -8,6 +8,8 @@
 // whose error path reads ExcelStage to know how far the run got (1 while
 // computing, 2 from the moment a result workbook may be open).
 
+#include "earth_pressure/RunRecords.h"
+
 #include <functional>
 
 // What the project's kind asks of the run.
@@ -23,18 +25,17 @@ struct EarthPressureRunPlan {
 };
 
 // Needs ExcelApp (a fresh application) and the earth-pressure window holding
-// the project's input. A plan that saves returns with the workbook saved at
-// CurrentFilePath, ExcelApp released and the progress bar hidden; otherwise
-// it returns with the workbook still open and the bar at 100 of 200, for the
-// design to go on.
-void RunEarthPressureCalculation(const EarthPressureRunPlan& plan);
+// the project's input; returns the run's records. A plan that saves returns
+// with the workbook saved at CurrentFilePath, ExcelApp released and the
+// progress bar hidden; otherwise it returns with the workbook still open and
+// the bar at 100 of 200, for the design to go on.
+earth_pressure::EarthPressureRecords RunEarthPressureCalculation(const EarthPressureRunPlan& plan);
 
 namespace earth_pressure {
-// The calculation steps of a run on the program's records (RunRecords.h):
-// the sub-layer table, cut at the tie-rod level when one is given (a level
-// that is no finite number is a CalcError), and the computation.
-void BuildEarthPressureSublayerTable(const std::function<double()>& tieRodLevel);
-void ComputeEarthPressureLayers();
+// The sub-layer table of a run, cut at the tie-rod level when one is given
+// (a level that is no finite number is a CalcError).
+EarthPressureTable BuildEarthPressureSublayerTable(const EarthPressureVariables& vars,
+                                                   const std::function<double()>& tieRodLevel);
 }  // namespace earth_pressure
 
 // Status texts of the run in the first panel of the status bar.

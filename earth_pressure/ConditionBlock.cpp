@@ -1,6 +1,5 @@
 #include "earth_pressure/ConditionBlock.h"
 
-#include "earth_pressure/RunRecords.h"
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "earth_pressure/core/InputFields.h"
 #include "earth_pressure/core/ReportSheets.h"
@@ -10,10 +9,8 @@
 
 #include <string>
 
-void WriteEarthPressureConditionSheet()
+void WriteEarthPressureConditionSheet(const earth_pressure::EarthPressureVariables& v)
 {
-    const earth_pressure::EarthPressureVariables& v = earth_pressure::EarthPressureVars;
-
     CurrentSheetName = earth_pressure::kConditionSheet;
     ShowAndActivateSheet(CurrentSheetName);
     // The one sheet a user may look at as a table of raw values.

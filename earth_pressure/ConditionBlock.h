@@ -5,8 +5,12 @@
 // project reader finds the input again at exactly these cells; values are
 // stored raw (full doubles, texts, integers), never formatted.
 
-// Writes CalcKind and the calculation variables (earth_pressure::
-// EarthPressureVars) into "Condition" of the active workbook of ExcelApp and
-// leaves the sheet protected and hidden, CurrentSheetName = "Condition".
-// Every failure throws to the Calculate command.
-void WriteEarthPressureConditionSheet();
+namespace earth_pressure {
+struct EarthPressureVariables;
+}
+
+// Writes CalcKind and the run's calculation variables into "Condition" of
+// the active workbook of ExcelApp and leaves the sheet protected and hidden,
+// CurrentSheetName = "Condition". Every failure throws to the Calculate
+// command.
+void WriteEarthPressureConditionSheet(const earth_pressure::EarthPressureVariables& v);

@@ -1,6 +1,5 @@
 #include "earth_pressure/ConditionsSheet.h"
 
-#include "earth_pressure/RunRecords.h"
 #include "earth_pressure/core/ConditionsSheetLayout.h"
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "earth_pressure/core/ReportSheets.h"
@@ -34,10 +33,8 @@ void DeleteShapes(int first, int last)
 
 }  // namespace
 
-void WriteEarthPressureConditionsSheet()
+void WriteEarthPressureConditionsSheet(const earth_pressure::EarthPressureVariables& v)
 {
-    const earth_pressure::EarthPressureVariables& v = earth_pressure::EarthPressureVars;
-
     CurrentSheetName = earth_pressure::kConditionsSheet;
     ShowAndActivateSheet(CurrentSheetName);
     SetActiveSheetGridLines(false);
@@ -93,14 +90,14 @@ void WriteEarthPressureConditionsSheet()
     }
 }
 
-void TrimEarthPressureReportByStandard()
+void TrimEarthPressureReportByStandard(earth_pressure::DesignStandard standard)
 {
     using layout::kFishingOrdinary;
     using layout::kFishingSeismic;
     using layout::kPortOrdinary;
     using layout::kPortSeismic;
     using layout::kPortSeismicText;
-    if (earth_pressure::EarthPressureVars.Standard == earth_pressure::DesignStandard::Port) {
+    if (standard == earth_pressure::DesignStandard::Port) {
         DeleteShapes(kFishingSeismic.firstShape, kFishingSeismic.lastShape);
         // Moving left empties the rows without pulling the rows below up.
         DeleteRange(Rows(kFishingSeismic.firstRow, kFishingSeismic.lastRow), "L");

@@ -6,12 +6,18 @@
 //
 // The positions are those of earth_pressure/core/ConditionsSheetLayout.h.
 
-// Writes the input and the layer table from the calculation variables
-// (earth_pressure::EarthPressureVars); leaves CurrentSheetName =
-// "計算条件と計算式" and that sheet active for the soil-section figure.
-void WriteEarthPressureConditionsSheet();
+#include "earth_pressure/core/DomainValues.h"
+
+namespace earth_pressure {
+struct EarthPressureVariables;
+}
+
+// Writes the input and the layer table from the run's calculation
+// variables; leaves CurrentSheetName = "計算条件と計算式" and that sheet
+// active for the soil-section figure.
+void WriteEarthPressureConditionsSheet(const earth_pressure::EarthPressureVariables& v);
 
 // Removes the formula blocks and their shapes that belong to the design
 // standard not chosen, then selects A1. Needs the sheet active and named by
 // CurrentSheetName.
-void TrimEarthPressureReportByStandard();
+void TrimEarthPressureReportByStandard(earth_pressure::DesignStandard standard);

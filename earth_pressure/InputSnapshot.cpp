@@ -1,7 +1,6 @@
 #include "earth_pressure/InputSnapshot.h"
 
 #include "earth_pressure/Frm土圧計算.h"
-#include "earth_pressure/RunRecords.h"
 #include "earth_pressure/core/InputFields.h"
 
 namespace {
@@ -31,7 +30,9 @@ earth_pressure::EarthPressureFormTexts EarthPressureWindowTexts()
     return t;
 }
 
-void ReadEarthPressureInputForm()
+earth_pressure::EarthPressureVariables ReadEarthPressureInputForm()
 {
-    earth_pressure::ReadEarthPressureInputTexts(EarthPressureWindowTexts(), earth_pressure::EarthPressureVars);
+    earth_pressure::EarthPressureVariables vars;
+    earth_pressure::ReadEarthPressureInputTexts(EarthPressureWindowTexts(), vars);
+    return vars;
 }

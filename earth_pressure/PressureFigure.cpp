@@ -11,33 +11,33 @@
 
 namespace {
 
+using earth_pressure::EarthPressureRecords;
 using earth_pressure::EarthPressureRow;
-using earth_pressure::EarthPressureRows;
-using earth_pressure::EarthPressureVars;
+using earth_pressure::EarthPressureTable;
 
-void DrawFigure(std::int16_t c)
+void DrawFigure(const EarthPressureRecords& run, std::int16_t c)
 {
     if (OpenEmbeddedCadShape("オブジェクト 1") != 1)
         return;
-    SendEarthPressureDiagramCommands(c);
+    SendEarthPressureDiagramCommands(run, c);
     SendCadCommand("zoom e");
     SendCadSaveAndQuit();
 }
 
 }  // namespace
 
-void DrawEarthPressureFigureNormal() { DrawFigure(0); }
+void DrawEarthPressureFigureNormal(const EarthPressureRecords& run) { DrawFigure(run, 0); }
 
-void DrawEarthPressureFigureSeismic() { DrawFigure(1); }
+void DrawEarthPressureFigureSeismic(const EarthPressureRecords& run) { DrawFigure(run, 1); }
 
-double FindDiagramPressureMax(std::int16_t side, std::int16_t c)
+double FindDiagramPressureMax(const EarthPressureTable& rows, std::int16_t side, std::int16_t c)
 {
     if (side != 0 && side != 1)
         return 0.0;
     double largest = 0.0;
-    const int n = EarthPressureRows.RowCount(c, side);
+    const int n = rows.RowCount(c, side);
     for (int i = 0; i <= n; ++i) {
-        const EarthPressureRow& row = EarthPressureRows.Row(c, side, i);
+        const EarthPressureRow& row = rows.Row(c, side, i);
         const double v = side == 0 ? row.PressureBottom + row.ResidualWaterBottom : row.PressureBottom;
         largest = std::max(largest, v);
     }
@@ -56,20 +56,21 @@ void SendPressureBandCommands(double x, double yTop, double w, double h, double 
     SendCadValueText("", value, x + w + 30, 0, 1);
 }
 
-void SendEarthPressureDiagramCommands(std::int16_t c)
+void SendEarthPressureDiagramCommands(const EarthPressureRecords& run, std::int16_t c)
 {
-    const earth_pressure::EarthPressureVariables& v = EarthPressureVars;
-    const int na = EarthPressureRows.RowCount(c, 0);
-    const int np = EarthPressureRows.RowCount(c, 1);
+    const earth_pressure::EarthPressureVariables& v = run.Vars;
+    const EarthPressureTable& rows = run.Rows;
+    const int na = rows.RowCount(c, 0);
+    const int np = rows.RowCount(c, 1);
     // A side without rows has no row to scale on: the lookup refuses it.
-    const EarthPressureRow& activeLast = EarthPressureRows.Row(c, 0, na);
-    const EarthPressureRow& passiveLast = EarthPressureRows.Row(c, 1, np);
-    const double ground = EarthPressureRows.Row(c, 0, 0).TopLevel;
+    const EarthPressureRow& activeLast = rows.Row(c, 0, na);
+    const EarthPressureRow& passiveLast = rows.Row(c, 1, np);
+    const double ground = rows.Row(c, 0, 0).TopLevel;
 
     // Scales: the largest active pressure (with residual water) spans 4500,
     // the largest passive 6000, the ground column 12000 units.
-    const double pa = FindDiagramPressureMax(0, c);
-    const double pp = FindDiagramPressureMax(1, c);
+    const double pa = FindDiagramPressureMax(rows, 0, c);
+    const double pp = FindDiagramPressureMax(rows, 1, c);
     const double yb = activeLast.BottomLevel > passiveLast.BottomLevel ? passiveLast.BottomLevel
                                                                       : activeLast.BottomLevel;
     const double sa = checked::Div(9000.0, 2.0 * pa);
@@ -87,7 +88,7 @@ void SendEarthPressureDiagramCommands(std::int16_t c)
     SendCadLine(0, y(ground), 0, -y(ground));
 
     for (int i = 0; i <= na; ++i) {
-        const EarthPressureRow& row = EarthPressureRows.Row(c, 0, i);
+        const EarthPressureRow& row = rows.Row(c, 0, i);
         const double t = row.TopLevel;
         const double b = row.BottomLevel;
         const double pt = row.PressureTop;
@@ -124,7 +125,7 @@ void SendEarthPressureDiagramCommands(std::int16_t c)
     SendPressureBandCommands(w + 1000.0, y(rwl), sa * r, (rwl - lwl) * sv, r);
 
     for (int i = 0; i <= np; ++i) {
-        const EarthPressureRow& row = EarthPressureRows.Row(c, 1, i);
+        const EarthPressureRow& row = rows.Row(c, 1, i);
         const double t = row.TopLevel;
         const double b = row.BottomLevel;
         const double pt = row.PressureTop;

@@ -2,7 +2,6 @@
 
 #include "shell/ProjectWorkbook.h"
 #include "earth_pressure/PressureFigure.h"
-#include "earth_pressure/RunRecords.h"
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "earth_pressure/core/EarthPressureRows.h"
 #include "earth_pressure/core/ReportSheets.h"
@@ -20,9 +19,8 @@
 
 namespace {
 
+using earth_pressure::EarthPressureRecords;
 using earth_pressure::EarthPressureRow;
-using earth_pressure::EarthPressureRows;
-using earth_pressure::EarthPressureVars;
 
 namespace layout = earth_pressure::result_sheets;
 namespace normal = earth_pressure::result_sheets::normal;
@@ -33,12 +31,16 @@ using earth_pressure::kSeismicSheet;
 std::string Cell(const char* column, int row) { return std::string(column) + std::to_string(row); }
 std::string Cell(const layout::Span& field, int row) { return Cell(field.first, row); }
 
-std::string& CellRef(int c, int s) { return ResultCellRefs[static_cast<std::size_t>(c + 2 * s)]; }
+std::string& CellRef(ResultTableEnds& ends, int c, int s) { return ends[static_cast<std::size_t>(c + 2 * s)]; }
+const std::string& CellRef(const ResultTableEnds& ends, int c, int s)
+{
+    return ends[static_cast<std::size_t>(c + 2 * s)];
+}
 
 // The number after the column letter of a table end ("A57" -> 57).
-int EndRow(int c, int s)
+int EndRow(const ResultTableEnds& ends, int c, int s)
 {
-    const std::string& ref = CellRef(c, s);
+    const std::string& ref = CellRef(ends, c, s);
     if (ref.size() < 2)
         throw std::runtime_error("the earth-pressure sheets have not been written");
     return std::stoi(ref.substr(1));
@@ -141,14 +143,15 @@ void WriteNormalRecord(const EarthPressureRow& row, int s, int e, bool fishingPo
     }
 }
 
-void WriteSeismicRecord(const EarthPressureRow& row, int s, int e, bool fishingPort)
+void WriteSeismicRecord(const EarthPressureRow& row, int s, int e, earth_pressure::DesignStandard standard)
 {
+    const bool fishingPort = standard == earth_pressure::DesignStandard::FishingPort;
     WriteCommonColumns(row, e);
     SetCellValue(Cell(seismic::kSeismicCoeff, e), row.SeismicCoeff);
     SetCellValue(Cell(seismic::kSeismicCoeff, e + 1), row.SeismicCoeff);
     SetCellValue(Cell(seismic::kCoefficient, e), CoefficientOrDash(row.PressureCoeff));
     if (s == 0) {
-        const bool port = EarthPressureVars.Standard == earth_pressure::DesignStandard::Port;
+        const bool port = standard == earth_pressure::DesignStandard::Port;
         SetCellValue(Cell(seismic::kClayPressure, e), ClayOnly(row, row.ClayPressureTop));
         SetCellValue(Cell(seismic::kClayPressure, e + 1), ClayOnly(row, row.ClayPressureBottom));
         SetCellValue(Cell(seismic::kClayFloor, e), fishingPort ? ClayOnly(row, row.ClayFloorTop) : office::CellValue("-"));
@@ -182,22 +185,24 @@ int NextRecordRow(int c, int s, int e)
     return e + 2;
 }
 
-void WriteTable(int c, int s)
+// Writes table (c, s) and returns its end.
+std::string WriteTable(const EarthPressureRecords& run, int c, int s)
 {
-    const bool fishingPort = EarthPressureVars.Standard == earth_pressure::DesignStandard::FishingPort;
+    const earth_pressure::DesignStandard standard = run.Vars.Standard;
+    const bool fishingPort = standard == earth_pressure::DesignStandard::FishingPort;
     int e = std::stoi(SelectResultRowText(static_cast<std::int16_t>(c), static_cast<std::int16_t>(s)));
-    const int n = EarthPressureRows.RowCount(c, s);
+    const int n = run.Rows.RowCount(c, s);
     for (int r = 0; r <= n; ++r) {
-        const EarthPressureRow& row = EarthPressureRows.Row(c, s, r);
+        const EarthPressureRow& row = run.Rows.Row(c, s, r);
         if (c == 0)
             WriteNormalRecord(row, s, e, fishingPort);
         else
-            WriteSeismicRecord(row, s, e, fishingPort);
-        if (s == 0 && row.TopLevel == EarthPressureVars.SeabedLevel)
+            WriteSeismicRecord(row, s, e, standard);
+        if (s == 0 && row.TopLevel == run.Vars.SeabedLevel)
             SetTopBorderDouble(Cell("A", e) + ":" + Cell(c == 0 ? normal::kTotal : seismic::kTotal, e + 1));
         e = NextRecordRow(c, s, e);
     }
-    CellRef(c, s) = Cell("A", e);
+    return Cell("A", e);
 }
 
 // Manual page breaks stay on their rows when partial rows are deleted, so
@@ -211,23 +216,23 @@ void SetPagePartBreaks(const char* sheet, int partRows, int parts)
     office::PaginateSheet(ActiveBook().sheet(sheet), pageStarts);
 }
 
-void LayOutNormalSheet()
+void LayOutNormalSheet(const EarthPressureRecords& run, const ResultTableEnds& ends)
 {
     CurrentSheetName = kNormalSheet;
     for (int s = 0; s <= 1; ++s)
-        DeleteUnlessReversed(CellRef(0, s) + ":" + SelectResultAnchorCell(0, s), "L");
+        DeleteUnlessReversed(CellRef(ends, 0, s) + ":" + SelectResultAnchorCell(0, s), "L");
 
-    const int e00 = EndRow(0, 0);
-    const int e01 = EndRow(0, 1);
-    if (!EarthPressureRows.ClayPresent[0]) {
+    const int e00 = EndRow(ends, 0, 0);
+    const int e01 = EndRow(ends, 0, 1);
+    if (!run.Rows.ClayPresent[0]) {
         DeleteRange(normal::kActiveClayColumns, "L");
         DeleteRange(normal::kActiveCohesionColumn, "L");
         DeleteRange(normal::kPassiveCohesionColumn, "L");
-        SetTopBorderMedium(CellRef(0, 0) + ":" + Cell(normal::kActiveRuleEndWithoutClay, e00));
-        SetTopBorderMedium(CellRef(0, 1) + ":" + Cell(normal::kPassiveRuleEndWithoutClay, e01));
+        SetTopBorderMedium(CellRef(ends, 0, 0) + ":" + Cell(normal::kActiveRuleEndWithoutClay, e00));
+        SetTopBorderMedium(CellRef(ends, 0, 1) + ":" + Cell(normal::kPassiveRuleEndWithoutClay, e01));
     } else {
-        SetTopBorderMedium(CellRef(0, 0) + ":" + Cell(normal::kActiveRuleEnd, e00));
-        SetTopBorderMedium(CellRef(0, 1) + ":" + Cell(normal::kPassiveRuleEnd, e01));
+        SetTopBorderMedium(CellRef(ends, 0, 0) + ":" + Cell(normal::kActiveRuleEnd, e00));
+        SetTopBorderMedium(CellRef(ends, 0, 1) + ":" + Cell(normal::kPassiveRuleEnd, e01));
     }
 
     // The passive table moves up under the active one when both fit on the
@@ -248,26 +253,26 @@ std::string SeismicPagePart(int k)
     return Cell("A", k * rows + 1) + ":" + Cell(seismic::kEdgeColumn, (k + 1) * rows);
 }
 
-void LayOutSeismicSheet()
+void LayOutSeismicSheet(const EarthPressureRecords& run, const ResultTableEnds& ends)
 {
     CurrentSheetName = kSeismicSheet;
-    const int e10 = EndRow(1, 0);
-    const int e11 = EndRow(1, 1);
+    const int e10 = EndRow(ends, 1, 0);
+    const int e11 = EndRow(ends, 1, 1);
     for (int s = 0; s <= 1; ++s) {
-        const std::string unused = CellRef(1, s) + ":" + SelectResultAnchorCell(1, s);
+        const std::string unused = CellRef(ends, 1, s) + ":" + SelectResultAnchorCell(1, s);
         DeleteUnlessReversed(unused, "L");
         ClearBordersUnlessReversed(unused);
-        SetTopBorderMedium(CellRef(1, s) + ":" +
+        SetTopBorderMedium(CellRef(ends, 1, s) + ":" +
                            (s == 0 ? Cell(seismic::kActiveRuleEnd, e10) : Cell(seismic::kPassiveRuleEnd, e11)));
     }
 
-    if (EarthPressureVars.Standard == earth_pressure::DesignStandard::Port) {
+    if (run.Vars.Standard == earth_pressure::DesignStandard::Port) {
         DeleteRange(seismic::kTotalWithoutHydroColumns, "L");
     } else {
         DeleteRange(seismic::kTotalColumns, "L");
         DeleteRange(seismic::kHydroColumns, "L");
     }
-    if (!EarthPressureRows.ClayPresent[1]) {
+    if (!run.Rows.ClayPresent[1]) {
         DeleteRange(seismic::kActiveClayColumns, "L");
         DeleteRange(seismic::kCohesionColumn, "L");
     }
@@ -316,31 +321,33 @@ std::string SelectResultAnchorCell(std::int16_t c, std::int16_t s)
                   : Cell(seismic::kPassivePressure, seismic::kPassive.lastRow());
 }
 
-void FillEarthPressureTemplate(const std::function<void()>& advanceProgress)
+ResultTableEnds FillEarthPressureTemplate(const EarthPressureRecords& run, const std::function<void()>& advanceProgress)
 {
     if (!ExcelApp)
         throw office::WorkbookError("no spreadsheet application");
     ExcelApp->Open(AppFolder + "/Template/Razav.dat");
 
+    ResultTableEnds ends;
     for (int c = 0; c <= 1; ++c) {
         CurrentSheetName = c == 0 ? kNormalSheet : kSeismicSheet;
         ShowAndActivateSheet(CurrentSheetName);
         for (int s = 0; s <= 1; ++s) {
             advanceProgress();
-            WriteTable(c, s);
+            CellRef(ends, c, s) = WriteTable(run, c, s);
         }
         advanceProgress();
         PinMainWindowOnTop();
         if (c == 0)
-            DrawEarthPressureFigureNormal();
+            DrawEarthPressureFigureNormal(run);
         else
-            DrawEarthPressureFigureSeismic();
+            DrawEarthPressureFigureSeismic(run);
     }
     SelectRange(CurrentSheetName, "A1");
+    return ends;
 }
 
-void LayoutEarthPressureResultSheets()
+void LayoutEarthPressureResultSheets(const EarthPressureRecords& run, const ResultTableEnds& ends)
 {
-    LayOutNormalSheet();
-    LayOutSeismicSheet();
+    LayOutNormalSheet(run, ends);
+    LayOutSeismicSheet(run, ends);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The two earth-pressure result sheets of the result workbook,
 // "土圧計算(常時)" and "土圧計算(地震時)": the template is opened, each case's
-// active and passive tables are written from EarthPressureRows (and each
+// active and passive tables are written from the run's sub-layer table (and each
 // case's distribution figure is drawn), then the sheets are laid out: unused
 // rows, clay and hydrodynamic columns removed, the passive table moved up
 // under the active one when it fits.
@@ -10,17 +10,18 @@
 // earth_pressure/core/ResultSheetsLayout.h; the writer and the layout find
 // them there.
 
-#include <array>
-#include <functional>
-#include <cstdint>
-#include <string>
+#include "earth_pressure/RunRecords.h"
 
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
 
 // End of each table as written: "A" and the sheet row where the next record
 // would have started (the first row for an empty table). Element c + 2*s for
-// case c (0 ordinary, 1 seismic) and side s (0 active, 1 passive). Written by
-// FillEarthPressureTemplate, read by LayoutEarthPressureResultSheets.
-inline std::array<std::string, 4> ResultCellRefs;
+// case c (0 ordinary, 1 seismic) and side s (0 active, 1 passive). Returned
+// by FillEarthPressureTemplate, read by LayoutEarthPressureResultSheets.
+using ResultTableEnds = std::array<std::string, 4>;
 
 // First sheet row of table (c, s) as text: "8", "51", "7", "88".
 // c is tested for 0 (anything else is seismic), then s (anything else is
@@ -31,15 +32,16 @@ std::string SelectResultRowText(std::int16_t c, std::int16_t s);
 std::string SelectResultAnchorCell(std::int16_t c, std::int16_t s);
 
 // Opens the template workbook (AppFolder/Template/Razav.dat) in ExcelApp and
-// writes both cases' tables, drawing each case's figure after pinning the
+// writes both cases' tables of the run, drawing each case's figure after pinning the
 // main window on top. The bar gains 10 before each table and before each
 // figure (60 in all). On return the result workbook is active, both sheets
-// are visible, CurrentSheetName is "土圧計算(地震時)" with A1 selected, and
-// ResultCellRefs holds the four table ends. Any failure throws to the caller
-// (a figure that cannot be opened only reports and is skipped).
-void FillEarthPressureTemplate(const std::function<void()>& advanceProgress);
+// are visible, CurrentSheetName is "土圧計算(地震時)" with A1 selected; the
+// four table ends are returned. Any failure throws to the caller (a figure
+// that cannot be opened only reports and is skipped).
+ResultTableEnds FillEarthPressureTemplate(const earth_pressure::EarthPressureRecords& run,
+                                          const std::function<void()>& advanceProgress);
 
-// Lays out both sheets from ResultCellRefs, ClayPresent and the design
-// standard. Leaves the seismic sheet active with A1 selected and
+// Lays out both sheets from the table ends, the run's ClayPresent and its
+// design standard. Leaves the seismic sheet active with A1 selected and
 // CurrentSheetName "土圧計算(地震時)".
-void LayoutEarthPressureResultSheets();
+void LayoutEarthPressureResultSheets(const earth_pressure::EarthPressureRecords& run, const ResultTableEnds& ends);

@@ -1,19 +1,17 @@
 #pragma once
-// The records of the earth-pressure run: the one set of calculation
-// variables and the one sub-layer table of the program. The run (the
-// calculation driver) owns them and fills them; the sheet writers and the
-// figures read them after it. The calculation itself never sees them: it
-// takes them as parameters.
+// The records of one earth-pressure run: the calculation variables of the
+// window's snapshot and the sub-layer table worked out from them. The run
+// returns them; the sheet writers, the figures and the anchored-wall design
+// take them as parameters. Nothing keeps them between runs.
 
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "earth_pressure/core/EarthPressureRows.h"
 
 namespace earth_pressure {
 
-// Written by every snapshot of the input window.
-inline EarthPressureVariables EarthPressureVars;
-
-// Rebuilt by every Calculate.
-inline EarthPressureTable EarthPressureRows;
+struct EarthPressureRecords {
+    EarthPressureVariables Vars;
+    EarthPressureTable Rows;
+};
 
 }  // namespace earth_pressure

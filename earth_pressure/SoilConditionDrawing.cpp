@@ -2,7 +2,6 @@
 
 #include "earth_pressure/Frm土質データ確認図.h"
 #include "earth_pressure/InputSnapshot.h"
-#include "earth_pressure/RunRecords.h"
 #include "earth_pressure/core/EarthPressureCoefficients.h"
 #include "earth_pressure/core/SoilLayerLabel.h"
 #include "office/DrawingCanvas.h"
@@ -150,8 +149,7 @@ void ShowSoilConditionDrawing()
     ConfirmationPicture& picture = *window.Pic確認図;
     picture.Clear();
     try {
-        ReadEarthPressureInputForm();
-        DrawSoilConditionPicture(earth_pressure::EarthPressureVars, picture);
+        DrawSoilConditionPicture(ReadEarthPressureInputForm(), picture);
     } catch (const CalcError&) {
         // Half a drawing would mislead: the picture stays empty.
         picture.Clear();

@@ -3,7 +3,7 @@
 #include "shell/ProjectWorkbook.h"
 #include "earth_pressure/InputSnapshot.h"
 #include "earth_pressure/core/EarthPressureCoefficients.h"
-#include "earth_pressure/RunRecords.h"
+#include "earth_pressure/core/EarthPressureInput.h"
 #include "earth_pressure/core/SoilLayerLabel.h"
 #include "office/cad/CadCommands.h"
 #include "numeric/NumberRules.h"
@@ -120,18 +120,11 @@ void SendSoilSectionCommands(const earth_pressure::EarthPressureVariables& v)
     }
 }
 
-void SendSoilSectionCommands()
-{
-    // The figure shows what stands in the input window now.
-    ReadEarthPressureInputForm();
-    SendSoilSectionCommands(earth_pressure::EarthPressureVars);
-}
-
-void DrawSoilSectionFigure()
+void DrawSoilSectionFigure(const earth_pressure::EarthPressureVariables& v)
 {
     if (OpenEmbeddedCadShape("オブジェクト 33") != 1)
         return;
-    SendSoilSectionCommands();
+    SendSoilSectionCommands(v);
     SendCadCommand("zoom e");
     SendCadSaveAndQuit();
 }

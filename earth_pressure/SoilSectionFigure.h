@@ -8,14 +8,12 @@ namespace earth_pressure {
 struct EarthPressureVariables;
 }
 
-// One CAD pass on "オブジェクト 33": when the drawing opens, the figure of the
-// earth-pressure window's input (a fresh snapshot), "zoom e", save
-// and quit. A drawing that does not open is reported by the CAD link and
-// left as it is; a failure while sending throws to the Calculate command.
-void DrawSoilSectionFigure();
+// One CAD pass on "オブジェクト 33": when the drawing opens, the figure of
+// the run's input, "zoom e", save and quit. A drawing that does not open is
+// reported by the CAD link and left as it is; a failure while sending throws
+// to the Calculate command.
+void DrawSoilSectionFigure(const earth_pressure::EarthPressureVariables& v);
 
 // The drawing commands of the figure, in order, for the given input. Throws
 // CalcError when the ground lies at the bottom of the last layer (no scale).
 void SendSoilSectionCommands(const earth_pressure::EarthPressureVariables& v);
-// The same after a fresh snapshot of the earth-pressure window.
-void SendSoilSectionCommands();

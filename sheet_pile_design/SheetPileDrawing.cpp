@@ -2,7 +2,6 @@
 
 #include "earth_pressure/Frm土質データ確認図.h"
 #include "earth_pressure/InputSnapshot.h"
-#include "earth_pressure/RunRecords.h"
 #include "numeric/NumberRules.h"
 #include "office/DrawingCanvas.h"
 
@@ -200,8 +199,7 @@ void ShowSheetPileDrawing(const AnchoredWallInputs& inputs)
 {
     earth_pressure::EarthPressureVariables vars;
     try {
-        ReadEarthPressureInputForm();
-        vars = earth_pressure::EarthPressureVars;
+        vars = ReadEarthPressureInputForm();
     } catch (const CalcError&) {
         // An earth-pressure input without a value: no layers, no picture.
         vars.LayerCount = 0;

@@ -3,7 +3,6 @@
 #include "earth_pressure/CalculationDriver.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/InputCheck.h"
-#include "earth_pressure/RunRecords.h"
 #include "numeric/NumberRules.h"
 #include "sheet_pile_design/AnchoredWallRun.h"
 #include "sheet_pile_design/Frm結果確認.h"
@@ -76,12 +75,13 @@ AnchoredWallFormTexts AnchoredWallKind::WindowTexts()
 
 void AnchoredWallKind::Run()
 {
-    RunEarthPressureCalculation({[this] { return TieRodLevel(); }, EndsWithEarthPressures()});
+    const earth_pressure::EarthPressureRecords earthPressures =
+        RunEarthPressureCalculation({[this] { return TieRodLevel(); }, EndsWithEarthPressures()});
     // The design goes on in the workbook the earth-pressure run left open,
     // on the same progress bar, and saves it; when it finds no embedment
     // length it shows message 10 itself and sets ExcelStage to 3 before failing.
     RunAnchoredSheetPileCalculation(AnchoredWall, WindowTexts(), anchored_wall_fields::AnchoredWallConditionCells,
-                                    earth_pressure::EarthPressureRows, earth_pressure::EarthPressureVars,
+                                    earthPressures.Rows, earthPressures.Vars,
                                     CurrentFilePath, MainWindowRunDisplay());
 }
 

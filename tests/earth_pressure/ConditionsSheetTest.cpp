@@ -12,7 +12,7 @@
 #include "earth_pressure/InputSnapshot.h"
 #include "earth_pressure/SampleData.h"
 #include "earth_pressure/SoilSectionFigure.h"
-#include "earth_pressure/RunRecords.h"
+#include "earth_pressure/core/EarthPressureInput.h"
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "earth_pressure/core/ReportSheets.h"
 #include "shell/ProjectWorkbook.h"
@@ -44,8 +44,6 @@
 
 namespace {
 
-using earth_pressure::EarthPressureVars;
-
 const std::string kTemplate = std::string(DORVANE_BINARY_DIR) + "/Template/Razav.dat";
 const std::string kConditions = earth_pressure::kConditionsSheet;
 
@@ -66,7 +64,7 @@ protected:
         ResetProjectState();
         NewProjectFlag = true;
         FillSampleInputData(0);
-        ReadEarthPressureInputForm();
+        vars = ReadEarthPressureInputForm();
         ExcelApp = std::make_shared<office::ExcelApplication>();
         book = &ExcelApp->Open(kTemplate);
     }
@@ -83,21 +81,21 @@ protected:
     // Writes the sheet, trims it for `standard` and returns it.
     office::Sheet& trimmedFor(earth_pressure::DesignStandard standard)
     {
-        EarthPressureVars.Standard = standard;
-        WriteEarthPressureConditionsSheet();
-        DrawSoilSectionFigure();
-        EarthPressureVars.Standard = standard;  // the figure took a fresh snapshot
-        TrimEarthPressureReportByStandard();
+        vars.Standard = standard;
+        WriteEarthPressureConditionsSheet(vars);
+        DrawSoilSectionFigure(vars);
+        TrimEarthPressureReportByStandard(vars.Standard);
         return conditions();
     }
 
     office::Workbook* book = nullptr;
+    earth_pressure::EarthPressureVariables vars;
 };
 
 TEST_F(ConditionsSheetTest, ConditionKeepsTheRawInputHiddenAndProtected)
 {
-    EarthPressureVars.GroundLevel = -2.345;  // stored unrounded
-    WriteEarthPressureConditionSheet();
+    vars.GroundLevel = -2.345;  // stored unrounded
+    WriteEarthPressureConditionSheet(vars);
     EXPECT_EQ(CurrentSheetName, "Condition");
 
     QTemporaryDir dir;
@@ -156,8 +154,8 @@ TEST_F(ConditionsSheetTest, ConditionKeepsTheRawInputHiddenAndProtected)
 TEST_F(ConditionsSheetTest, ConditionStoresKindOneAndOnlyTheLayersInUse)
 {
     CalcKind = 1;
-    EarthPressureVars.LayerCount = 1;
-    WriteEarthPressureConditionSheet();
+    vars.LayerCount = 1;
+    WriteEarthPressureConditionSheet(vars);
     const office::Sheet& c = book->sheet("Condition");
     EXPECT_EQ(c.value(2, 2), office::CellValue(1));
     EXPECT_EQ(c.value(32, 3), office::CellValue(-8.1));
@@ -177,7 +175,7 @@ TEST_F(ConditionsSheetTest, APasswordOfOnesOwnLocksTheSavedInput)
         s.setValue("Protection/SheetPassword", "Eigenes-Kennwort-9");
     }
     office::settings::SetFilePath(ini);
-    ASSERT_NO_THROW(WriteEarthPressureConditionSheet());
+    ASSERT_NO_THROW(WriteEarthPressureConditionSheet(vars));
     const office::Sheet& c = book->sheet("Condition");
     EXPECT_TRUE(office::PasswordMatches(c.protection, "Eigenes-Kennwort-9"));
     EXPECT_EQ(c.value(2, 2), office::CellValue(0));
@@ -185,7 +183,7 @@ TEST_F(ConditionsSheetTest, APasswordOfOnesOwnLocksTheSavedInput)
 
 TEST_F(ConditionsSheetTest, InputAndLayerTableAsDisplayTexts)
 {
-    WriteEarthPressureConditionsSheet();
+    WriteEarthPressureConditionsSheet(vars);
     EXPECT_EQ(CurrentSheetName, kConditions);
     EXPECT_EQ(&book->activeSheet(), &conditions());
     const office::Sheet& s = conditions();
@@ -221,11 +219,11 @@ TEST_F(ConditionsSheetTest, InputAndLayerTableAsDisplayTexts)
 
 TEST_F(ConditionsSheetTest, EightLayersFillTheTableAndFishingPortShowsNoHydrodynamicValues)
 {
-    EarthPressureVars.LayerCount = 8;
+    vars.LayerCount = 8;
     for (int i = 5; i < 8; ++i)
-        EarthPressureVars.SoilLayers[i] = EarthPressureVars.SoilLayers[4];
-    EarthPressureVars.Standard = earth_pressure::DesignStandard::FishingPort;
-    WriteEarthPressureConditionsSheet();
+        vars.SoilLayers[i] = vars.SoilLayers[4];
+    vars.Standard = earth_pressure::DesignStandard::FishingPort;
+    WriteEarthPressureConditionsSheet(vars);
     const office::Sheet& s = conditions();
     EXPECT_EQ(Text(s, "C51"), "8");
     EXPECT_EQ(Text(s, "AH51"), "150.0");
@@ -241,8 +239,8 @@ TEST_F(ConditionsSheetTest, AnyLayerCountLeavesATableClosedUnderItsLastLayer)
         SCOPED_TRACE(n);
         ExcelApp = std::make_shared<office::ExcelApplication>();
         book = &ExcelApp->Open(kTemplate);
-        EarthPressureVars.LayerCount = static_cast<std::int16_t>(n);
-        ASSERT_NO_THROW(WriteEarthPressureConditionsSheet());
+        vars.LayerCount = static_cast<std::int16_t>(n);
+        ASSERT_NO_THROW(WriteEarthPressureConditionsSheet(vars));
         const office::Sheet& s = conditions();
         if (n > 0) {
             EXPECT_EQ(Text(s, "C" + std::to_string(43 + n)), std::to_string(n));
@@ -321,8 +319,8 @@ TEST_F(ConditionsSheetTest, EachStandardKeepsOnlyItsFormulaBlocks)
 TEST_F(ConditionsSheetTest, TheSoilSectionIsDrawnIntoItsShape)
 {
     ScriptedDialogs dialogs;
-    WriteEarthPressureConditionsSheet();
-    DrawSoilSectionFigure();
+    WriteEarthPressureConditionsSheet(vars);
+    DrawSoilSectionFigure(vars);
     EXPECT_TRUE(dialogs.messages().empty());
     EXPECT_FALSE(office::cad::CadDrawingOpen());
     const office::Shape& shape = conditions().shape("オブジェクト 33");
@@ -386,8 +384,8 @@ TEST_F(ConditionsSheetTest, SoilSectionLabelsAndSurcharges)
          [](EarthPressureVariables& v) { v.SoilLayers[0].BottomLevel = v.ResidualWaterLevel; },
          {"砂質土γt=18kN/m3 γ'=10kN/m3", "1.00"}, {}, 0},
     };
-    const earth_pressure::EarthPressureVariables sample = EarthPressureVars;
-    WriteEarthPressureConditionsSheet();
+    const earth_pressure::EarthPressureVariables sample = vars;
+    WriteEarthPressureConditionsSheet(vars);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EarthPressureVariables v = sample;
@@ -415,13 +413,13 @@ TEST_F(ConditionsSheetTest, SoilSectionLabelsAndSurcharges)
 
 TEST_F(ConditionsSheetTest, SoilSectionWithoutScaleIsAnErrorAndAMissingShapeOnlyAMessage)
 {
-    EarthPressureVars.GroundLevel = EarthPressureVars.SoilLayers[4].BottomLevel;
-    EXPECT_THROW(SendSoilSectionCommands(EarthPressureVars), CalcError);
+    vars.GroundLevel = vars.SoilLayers[4].BottomLevel;
+    EXPECT_THROW(SendSoilSectionCommands(vars), CalcError);
 
     ScriptedDialogs dialogs;
     conditions().deleteShape("オブジェクト 33");
-    WriteEarthPressureConditionsSheet();
-    DrawSoilSectionFigure();
+    WriteEarthPressureConditionsSheet(vars);
+    DrawSoilSectionFigure(vars);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.last().text, QStringLiteral("CADオブジェクトは開けません。"));
 }

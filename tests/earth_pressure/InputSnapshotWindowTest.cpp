@@ -4,17 +4,14 @@
 #include "WindowFixture.h"
 
 #include "earth_pressure/InputSnapshot.h"
-#include "earth_pressure/RunRecords.h"
 #include "earth_pressure/SampleData.h"
 
-using earth_pressure::EarthPressureVars;
 
 TEST_F(EarthPressureWindowTest, SnapshotTakesTheSampleAsShown)
 {
     FillSampleInputData(0);
     Settle();
-    ReadEarthPressureInputForm();
-    const auto& v = EarthPressureVars;
+    const earth_pressure::EarthPressureVariables v = ReadEarthPressureInputForm();
     EXPECT_EQ(v.CalcTitle, "サンプルデータ");
     EXPECT_DOUBLE_EQ(v.GroundLevel, 3.0);
     EXPECT_DOUBLE_EQ(v.SeabedLevel, -12.6);
@@ -33,11 +30,11 @@ TEST_F(EarthPressureWindowTest, SnapshotSeesAnEditOnlyWhenTakenAgain)
 {
     FillSampleInputData(0);
     Settle();
-    ReadEarthPressureInputForm();
+    const earth_pressure::EarthPressureVariables before = ReadEarthPressureInputForm();
     f->Opn漁港基準->SetValue(true);
     f->Txt設計震度->SetText(QStringLiteral("0.25"));
-    EXPECT_EQ(EarthPressureVars.Standard, earth_pressure::DesignStandard::Port);
-    ReadEarthPressureInputForm();
-    EXPECT_EQ(EarthPressureVars.Standard, earth_pressure::DesignStandard::FishingPort);
-    EXPECT_DOUBLE_EQ(EarthPressureVars.SeismicCoeff, 0.25);
+    EXPECT_EQ(before.Standard, earth_pressure::DesignStandard::Port);
+    const earth_pressure::EarthPressureVariables after = ReadEarthPressureInputForm();
+    EXPECT_EQ(after.Standard, earth_pressure::DesignStandard::FishingPort);
+    EXPECT_DOUBLE_EQ(after.SeismicCoeff, 0.25);
 }

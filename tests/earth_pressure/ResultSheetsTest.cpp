@@ -7,7 +7,6 @@
 #include "earth_pressure/PressureFigure.h"
 #include "earth_pressure/ResultSheets.h"
 
-#include "earth_pressure/RunRecords.h"
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "earth_pressure/core/EarthPressureRows.h"
 #include "earth_pressure/core/ReportSheets.h"
@@ -46,8 +45,11 @@ void PrintTo(const CellValue& v, std::ostream* os)
 namespace {
 
 using earth_pressure::EarthPressureFormTexts;
-using earth_pressure::EarthPressureRows;
-using earth_pressure::EarthPressureVars;
+
+// The records the writers are given, as a run hands them over, and the
+// table ends the fill returns.
+earth_pressure::EarthPressureRecords Records;
+ResultTableEnds Ends;
 
 const char* kNormal = earth_pressure::kNormalSheet;
 const char* kSeismic = earth_pressure::kSeismicSheet;
@@ -68,9 +70,9 @@ EarthPressureFormTexts SampleB()
 
 void Compute(const EarthPressureFormTexts& texts)
 {
-    earth_pressure::ReadEarthPressureInputTexts(texts, EarthPressureVars);
-    earth_pressure::BuildEarthPressureSublayerTable(EarthPressureVars, std::nullopt, EarthPressureRows);
-    earth_pressure::ComputeEarthPressureLayers(EarthPressureVars, EarthPressureRows);
+    earth_pressure::ReadEarthPressureInputTexts(texts, Records.Vars);
+    earth_pressure::BuildEarthPressureSublayerTable(Records.Vars, std::nullopt, Records.Rows);
+    earth_pressure::ComputeEarthPressureLayers(Records.Vars, Records.Rows);
 }
 
 class ResultSheetsTest : public ::testing::Test {
@@ -94,11 +96,11 @@ protected:
         QProgressBar bar;
         bar.setMaximum(100);
         bar.setValue(10);
-        FillEarthPressureTemplate([&bar] { bar.setValue(bar.value() + 10); });
+        Ends = FillEarthPressureTemplate(Records, [&bar] { bar.setValue(bar.value() + 10); });
         EXPECT_EQ(bar.value(), 70);
         EXPECT_TRUE(MainWindowPinned());
         EXPECT_EQ(CurrentSheetName, kSeismic);
-        LayoutEarthPressureResultSheets();
+        LayoutEarthPressureResultSheets(Records, Ends);
         EXPECT_EQ(CurrentSheetName, kSeismic);
         EXPECT_EQ(ExcelApp->ActiveWorkbook().activeSheet().name(), kSeismic);
         EXPECT_EQ(ExcelApp->ActiveSheet().activeCell, (office::CellRef{1, 1}));
@@ -176,10 +178,10 @@ protected:
 TEST_F(ResultSheetsTest, SampleAUnderThePortStandardFillsAndLaysOutBothCases)
 {
     Compute(SampleA());
-    const auto& rows = EarthPressureRows;
+    const auto& rows = Records.Rows;
     FillAndLayOut();
     EXPECT_TRUE(dialogs.messages().empty());
-    EXPECT_EQ(ResultCellRefs, (std::array<std::string, 4>{"A24", "A48", "A57", "A96"}));
+    EXPECT_EQ(Ends, (std::array<std::string, 4>{"A24", "A48", "A57", "A96"}));
 
     // Ordinary case: 24 + 57 - 44 < 44, so the passive block (rows 45 to 57)
     // moved to row 25 and its page part went.
@@ -274,7 +276,7 @@ TEST_F(ResultSheetsTest, SampleAUnderThePortStandardFillsAndLaysOutBothCases)
 TEST_F(ResultSheetsTest, SampleBUnderTheFishingPortStandardLosesClayAndHydrodynamicColumns)
 {
     Compute(SampleB());
-    const auto& rows = EarthPressureRows;
+    const auto& rows = Records.Rows;
     ASSERT_FALSE(rows.ClayPresent[0]);
     ASSERT_FALSE(rows.ClayPresent[1]);
     FillAndLayOut();
@@ -291,7 +293,7 @@ TEST_F(ResultSheetsTest, SampleBUnderTheFishingPortStandardLosesClayAndHydrodyna
     EXPECT_EQ(At(n, "Z4"), office::CellValue("γ・h"));
     EXPECT_EQ(At(n, "Z8"), office::CellValue(rows.Row(0, 0, 0).GammaH));
     EXPECT_EQ(At(n, "AX8"), office::CellValue(rows.Row(0, 0, 0).TotalTop));
-    const int e00 = std::stoi(ResultCellRefs[0].substr(1));
+    const int e00 = std::stoi(Ends[0].substr(1));
     EXPECT_EQ(n.format(e00, office::ColumnNumber("BB")).top.style, office::LineStyle::Medium);
     EXPECT_EQ(n.format(e00, office::ColumnNumber("BC")).top.style, office::LineStyle::None);
     // Seismic: the totals in BR (without hydrodynamic pressure) end in BB.
@@ -314,9 +316,9 @@ void FakeRows(int normalActive, int normalPassive, int seismicActive, int seismi
     const int counts[2][2] = {{normalActive, normalPassive}, {seismicActive, seismicPassive}};
     for (int c = 0; c <= 1; ++c)
         for (int s = 0; s <= 1; ++s) {
-            EarthPressureRows.Row(c, s, 0).RowCount = static_cast<std::int16_t>(counts[c][s] - 1);
+            Records.Rows.Row(c, s, 0).RowCount = static_cast<std::int16_t>(counts[c][s] - 1);
             for (int r = 0; r < counts[c][s]; ++r) {
-                auto& row = EarthPressureRows.Row(c, s, r);
+                auto& row = Records.Rows.Row(c, s, r);
                 row.TopLevel = -(1000 * c + 100 * s + r);
                 row.BottomLevel = row.TopLevel - 0.5;
                 row.Soil = earth_pressure::SoilType::Sand;
@@ -325,9 +327,9 @@ void FakeRows(int normalActive, int normalPassive, int seismicActive, int seismi
                 row.TotalTop = row.TotalBottom = 10;
             }
         }
-    EarthPressureRows.ClayPresent = {true, true};
-    EarthPressureVars.Standard = earth_pressure::DesignStandard::Port;
-    EarthPressureVars.SeabedLevel = 1;
+    Records.Rows.ClayPresent = {true, true};
+    Records.Vars.Standard = earth_pressure::DesignStandard::Port;
+    Records.Vars.SeabedLevel = 1;
 }
 
 TEST_F(ResultSheetsTest, PagePartsAndThePassiveMoveFollowTheTableEnds)
@@ -336,7 +338,7 @@ TEST_F(ResultSheetsTest, PagePartsAndThePassiveMoveFollowTheTableEnds)
     office::cad::SetCadProgramAvailable(false);
     struct Case {
         int seismicActive, seismicPassive;
-        const char* end;       // ResultCellRefs(1, 0)
+        const char* end;       // Ends[1]
         int passiveCaption;    // row of "■ 受働土圧" after the layout
         std::vector<int> breaks;
     };
@@ -356,7 +358,7 @@ TEST_F(ResultSheetsTest, PagePartsAndThePassiveMoveFollowTheTableEnds)
         FillAndLayOut();
         EXPECT_EQ(dialogs.messages().size(), 2u);
         dialogs.clear();
-        EXPECT_EQ(ResultCellRefs[1], k.end);
+        EXPECT_EQ(Ends[1], k.end);
         const office::Sheet& q = Sheet(kSeismic);
         EXPECT_EQ(At(q, ("A" + std::to_string(k.passiveCaption)).c_str()), office::CellValue("■ 受働土圧"));
         const int firstPassive = k.passiveCaption + 5;
@@ -391,10 +393,10 @@ TEST_F(ResultSheetsTest, TheTotalsEndInTheirColumnForEachStandardWithAndWithoutC
         SCOPED_TRACE(earth_pressure::DesignStandardText(k.standard) + (k.clay ? " clay" : ""));
         ExcelApp = std::make_shared<office::ExcelApplication>();
         FakeRows(3, 2, 12, 3);
-        EarthPressureVars.Standard = k.standard;
-        EarthPressureRows.ClayPresent = {k.clay, k.clay};
-        EarthPressureRows.Row(0, 0, 2).TotalBottom = 77;
-        EarthPressureRows.Row(1, 0, 11).TotalBottom = 88;
+        Records.Vars.Standard = k.standard;
+        Records.Rows.ClayPresent = {k.clay, k.clay};
+        Records.Rows.Row(0, 0, 2).TotalBottom = 77;
+        Records.Rows.Row(1, 0, 11).TotalBottom = 88;
         FillAndLayOut();
         const office::Sheet& n = Sheet(kNormal);
         const office::Sheet& q = Sheet(kSeismic);
@@ -413,8 +415,8 @@ TEST_F(ResultSheetsTest, AFullOrdinaryActiveTableKeepsItsLastRecord)
     office::cad::SetCadProgramAvailable(false);
     FakeRows(14, 9, 2, 1);
     FillAndLayOut();
-    EXPECT_EQ(ResultCellRefs[0], "A36");
-    EXPECT_EQ(ResultCellRefs[2], "A69");
+    EXPECT_EQ(Ends[0], "A36");
+    EXPECT_EQ(Ends[2], "A69");
     const office::Sheet& n = Sheet(kNormal);
     EXPECT_EQ(At(n, "C34"), office::CellValue(-13.0));
     EXPECT_EQ(At(n, "C35"), office::CellValue(-13.5));
@@ -441,29 +443,29 @@ TEST_F(ResultSheetsTest, AMissingTemplateEndsTheFill)
 {
     AppFolder = "/nonexistent";
     int steps = 0;
-    EXPECT_ANY_THROW(FillEarthPressureTemplate([&steps] { ++steps; }));
+    EXPECT_ANY_THROW(FillEarthPressureTemplate(Records, [&steps] { ++steps; }));
     EXPECT_EQ(steps, 0);
 }
 
 TEST(PressureFigureTest, LargestPressuresAndScalesWithoutValue)
 {
     FakeRows(2, 2, 1, 1);
-    auto& rows = EarthPressureRows;
+    auto& rows = Records.Rows;
     rows.Row(0, 0, 0).PressureBottom = 30;
     rows.Row(0, 0, 0).ResidualWaterBottom = 5;
     rows.Row(0, 0, 0).PressureTop = 99;  // tops are not compared
     rows.Row(0, 0, 1).PressureBottom = 20;
     rows.Row(0, 0, 1).ResidualWaterBottom = 10;
-    EXPECT_EQ(FindDiagramPressureMax(0, 0), 35.0);
+    EXPECT_EQ(FindDiagramPressureMax(Records.Rows, 0, 0), 35.0);
     rows.Row(0, 1, 0).PressureBottom = -4;
     rows.Row(0, 1, 1).PressureBottom = -1;
-    EXPECT_EQ(FindDiagramPressureMax(1, 0), 0.0);  // never below 0
-    EXPECT_EQ(FindDiagramPressureMax(2, 0), 0.0);
+    EXPECT_EQ(FindDiagramPressureMax(Records.Rows, 1, 0), 0.0);  // never below 0
+    EXPECT_EQ(FindDiagramPressureMax(Records.Rows, 2, 0), 0.0);
     rows.Row(1, 1, 0).RowCount = -1;
-    EXPECT_EQ(FindDiagramPressureMax(1, 1), 0.0);
+    EXPECT_EQ(FindDiagramPressureMax(Records.Rows, 1, 1), 0.0);
     // No passive pressure: the passive scale has no value, nothing is sent.
     CadCommand.clear();
-    EXPECT_THROW(SendEarthPressureDiagramCommands(0), CalcError);
+    EXPECT_THROW(SendEarthPressureDiagramCommands(Records, 0), CalcError);
     EXPECT_TRUE(CadCommand.empty());
 }
 

@@ -1,8 +1,6 @@
-// The calculation steps of a run on the program's records: the records the
-// sheets read afterwards and the tie-rod level the run is given.
+// The sub-layer table of a run and the tie-rod level the run is given.
 
 #include "earth_pressure/CalculationDriver.h"
-#include "earth_pressure/RunRecords.h"
 #include "earth_pressure/core/SampleInput.h"
 #include "numeric/NumberRules.h"
 
@@ -14,25 +12,25 @@ namespace {
 
 using namespace earth_pressure;
 
-TEST(RunSteps, ProgramWideStepsUseTheSharedTableAndTheGivenTieRodLevel)
+TEST(RunSteps, TheSublayerTableIsCutAtTheGivenTieRodLevel)
 {
-    ReadEarthPressureInputTexts(SampleInputTexts(1), EarthPressureVars);
+    EarthPressureVariables vars;
+    ReadEarthPressureInputTexts(SampleInputTexts(1), vars);
     // A level that cannot be read, or is no number, fails the run.
-    EXPECT_THROW(BuildEarthPressureSublayerTable([]() -> double { throw CalcError("unreadable"); }), CalcError);
-    EXPECT_THROW(BuildEarthPressureSublayerTable([] { return std::nan(""); }), CalcError);
+    EXPECT_THROW(BuildEarthPressureSublayerTable(vars, []() -> double { throw CalcError("unreadable"); }), CalcError);
+    EXPECT_THROW(BuildEarthPressureSublayerTable(vars, [] { return std::nan(""); }), CalcError);
     int reads = 0;
-    BuildEarthPressureSublayerTable([&reads] {
+    EarthPressureTable rows = BuildEarthPressureSublayerTable(vars, [&reads] {
         ++reads;
         return 2.5;
     });
     EXPECT_EQ(reads, 1);
-    ComputeEarthPressureLayers();
-    EXPECT_EQ(EarthPressureRows.RowCount(0, 0), 4);
-    EXPECT_DOUBLE_EQ(EarthPressureRows.Row(1, 1, 0).PressureBottom, 458.7);
+    ComputeEarthPressureLayers(vars, rows);
+    EXPECT_EQ(rows.RowCount(0, 0), 4);
+    EXPECT_DOUBLE_EQ(rows.Row(1, 1, 0).PressureBottom, 458.7);
 
     // Without a level: no tie-rod cut.
-    BuildEarthPressureSublayerTable(nullptr);
-    EXPECT_EQ(EarthPressureRows.RowCount(0, 0), 3);
+    EXPECT_EQ(BuildEarthPressureSublayerTable(vars, nullptr).RowCount(0, 0), 3);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "shell/ProjectWorkbook.h"
 #include "earth_pressure/CalculationDriver.h"
 #include "earth_pressure/Frm土圧計算.h"
-#include "earth_pressure/RunRecords.h"
+#include "earth_pressure/InputSnapshot.h"
 #include "earth_pressure/core/ReportSheets.h"
 #include "office/ExcelApplication.h"
 #include "office/SheetPainter.h"
@@ -51,6 +51,15 @@ const QString kNoCadObject = QStringLiteral("CADオブジェクトは開けま�
 const char* const kConditions = earth_pressure::kConditionsSheet;
 const char* const kNormal = earth_pressure::kNormalSheet;
 const char* const kSeismic = earth_pressure::kSeismicSheet;
+
+// The sub-layer table the earth-pressure window's input gives.
+earth_pressure::EarthPressureTable RowsOfWindow()
+{
+    const earth_pressure::EarthPressureVariables vars = ReadEarthPressureInputForm();
+    earth_pressure::EarthPressureTable rows = earth_pressure::BuildEarthPressureSublayerTable(vars, nullptr);
+    earth_pressure::ComputeEarthPressureLayers(vars, rows);
+    return rows;
+}
 
 void Settle()
 {
@@ -288,7 +297,7 @@ TEST_F(CalculateCommandTest, SampleSetABuildsTheWholeWorkbook)
     }
 
     // Result tables of both cases: the rows as computed, laid out.
-    const auto& rows = earth_pressure::EarthPressureRows;
+    const earth_pressure::EarthPressureTable rows = RowsOfWindow();
     const int n00 = rows.RowCount(0, 0) + 1, n01 = rows.RowCount(0, 1) + 1;
     const int n10 = rows.RowCount(1, 0) + 1, n11 = rows.RowCount(1, 1) + 1;
     EXPECT_EQ(8 + 2 * n00, 24);   // ordinary active ends at A24
@@ -363,7 +372,7 @@ TEST_F(CalculateCommandTest, SampleSetBUnderTheFishingPortStandardHasNoClayNorHy
 
     // No clay: the cohesion columns are gone, so column Z holds what stood
     // right of it; no hydrodynamic pressure: nothing of it is left.
-    const auto& rows = earth_pressure::EarthPressureRows;
+    const earth_pressure::EarthPressureTable rows = RowsOfWindow();
     EXPECT_FALSE(rows.ClayPresent[0]);
     EXPECT_FALSE(rows.ClayPresent[1]);
     const office::Sheet& normal = book->sheet(kNormal);

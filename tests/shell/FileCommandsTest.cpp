@@ -112,8 +112,7 @@ TEST_F(OpenTest, OpenGivesEveryControlBackAsTheNewProjectHadIt)
     WriteProjectWorkbook(path, {}, {});
     ExcelApp = std::make_shared<office::ExcelApplication>();
     ExcelApp->Open(path);
-    ReadEarthPressureInputForm();
-    WriteEarthPressureConditionSheet();
+    WriteEarthPressureConditionSheet(ReadEarthPressureInputForm());
     SaveWorkbookAs(path);
     ASSERT_FALSE(ExcelApp);
     const QByteArray bytes = FileBytes(path);
