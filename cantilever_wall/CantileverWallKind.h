@@ -10,6 +10,9 @@ class CantileverWallKind final : public EarthPressureKind {
 public:
     int Number() const override { return 2; }
     QString Caption() const override;
+    QPixmap NewProjectPicture() const override;
+    // It works in the earth-pressure window, whose button is that kind's.
+    std::optional<KindWindowButton> WindowButton() const override { return std::nullopt; }
     bool HasCalculation() const override { return false; }
     KindUiState UiState() const override;
     QStringList PreviewSheets() const override { return {}; }

@@ -6,9 +6,14 @@
 #include "earth_pressure/SampleData.h"
 #include "shell/MainWindowPort.h"
 #include "shell/MessageCatalogue.h"
+#include "shell/NewProjectDialog.h"
+#include "shell/ToolbarPictures.h"
 #include "earth_pressure/ConditionReader.h"
 #include "earth_pressure/core/ReportSheets.h"
 #include "shell/core/ProjectState.h"
+
+#include <QPainter>
+#include <QPolygonF>
 
 #include <memory>
 
@@ -17,9 +22,39 @@ QString EarthPressureKind::Caption() const
     return QStringLiteral("土圧計算");
 }
 
+QPixmap EarthPressureKind::NewProjectPicture() const
+{
+    // A concrete wall with the triangle of pressure behind it.
+    return NewProjectKindPicture([](QPainter& p) {
+        p.setBrush(QColor(150, 150, 150));
+        p.drawRect(QRectF(42, 8, 7, 72));
+        QPolygonF pressure;
+        pressure << QPointF(49, 14) << QPointF(49, 76) << QPointF(80, 76);
+        p.setBrush(QColor(220, 60, 50, 200));
+        p.drawPolygon(pressure);
+    });
+}
+
 QString EarthPressureKind::WindowKey() const
 {
     return toolbar_key::EarthPressure;
+}
+
+std::optional<KindWindowButton> EarthPressureKind::WindowButton() const
+{
+    // A wall with a triangle of pressure behind it.
+    const QIcon picture = ToolbarPicture([](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(190, 150, 100));
+        p.drawRect(QRectF(14, 4, 16, 25));
+        p.setBrush(QColor(120, 120, 120));
+        p.drawRect(QRectF(11, 3, 3, 27));
+        QPolygonF triangle;
+        triangle << QPointF(11, 4) << QPointF(11, 28) << QPointF(2, 28);
+        p.setBrush(QColor(220, 60, 50));
+        p.drawPolygon(triangle);
+    });
+    return KindWindowButton{QStringLiteral("土圧"), picture};
 }
 
 void EarthPressureKind::StartNewProject()
@@ -63,6 +98,7 @@ void EarthPressureKind::Run()
 KindUiState EarthPressureKind::UiState() const
 {
     KindUiState ui;
+    ui.previewMenuCaption = QStringLiteral("土圧");
     ui.previewMenu = QStringLiteral("MnuRazav");
     ui.previewItems = {"MnuRazavCalCod", "MnuRazavCalRes", "MnuRazavCalResJ"};
     return ui;

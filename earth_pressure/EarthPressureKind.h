@@ -7,11 +7,18 @@
 
 #include <optional>
 
+// The toolbar key of the earth-pressure window.
+namespace toolbar_key {
+inline const QString EarthPressure = QStringLiteral("土圧");
+}
+
 class EarthPressureKind : public ProjectKind {
 public:
     int Number() const override { return 0; }
     QString Caption() const override;
+    QPixmap NewProjectPicture() const override;
     QString WindowKey() const override;
+    std::optional<KindWindowButton> WindowButton() const override;
     void StartNewProject() override;
     void ReadSavedInput() override;
     void ShowWindow() override;

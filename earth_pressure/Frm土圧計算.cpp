@@ -1,5 +1,6 @@
 #include "earth_pressure/Frm土圧計算.h"
 
+#include "earth_pressure/EarthPressureKind.h"
 #include "earth_pressure/InputCheck.h"
 #include "earth_pressure/NumericBox.h"
 #include "earth_pressure/PressureSketch.h"
@@ -360,7 +361,7 @@ void Frm土圧計算::Form_Load()
     MainWindowPort& main = MainPort();
     // Saving as is offered only for a project read from a file.
     const bool saveWas = main.SaveAsButtonEnabled();
-    main.ApplyUiState(UiEvent::EarthPressureWindowLoaded);
+    main.ApplyUiState(UiEvent::InputWindowLoaded, toolbar_key::EarthPressure);
     if (NewProjectFlag)
         main.SetSaveAsButtonEnabled(saveWas);
     main.SetRowEditCommands(DeleteSoilLayerRow, InsertSoilLayerRow);

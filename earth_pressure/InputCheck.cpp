@@ -1,5 +1,6 @@
 #include "earth_pressure/InputCheck.h"
 
+#include "earth_pressure/EarthPressureKind.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/NumericBox.h"
 #include "earth_pressure/InputSnapshot.h"
@@ -46,7 +47,6 @@ void BringEarthPressureWindowToFront()
 {
     MainWindowPort& main = MainPort();
     main.SetButtonPressed(toolbar_key::EarthPressure, true);
-    main.SetButtonPressed(toolbar_key::SheetPile, false);
     if (ProjectKind* kind = OtherWindowsKind())
         kind->HideWindow();
     controls::Form<Frm土圧計算>().ShowMaximized();
@@ -55,11 +55,12 @@ void BringEarthPressureWindowToFront()
 void BringAnchoredWallWindowToFront()
 {
     MainWindowPort& main = MainPort();
-    main.SetButtonPressed(toolbar_key::SheetPile, true);
-    main.SetButtonPressed(toolbar_key::EarthPressure, false);
+    ProjectKind* kind = OtherWindowsKind();
+    if (kind)
+        main.SetButtonPressed(kind->WindowKey(), true);
     if (controls::IsLoaded<Frm土圧計算>())
         controls::Form<Frm土圧計算>().Hide();
-    if (ProjectKind* kind = OtherWindowsKind())
+    if (kind)
         kind->ShowWindow();
 }
 

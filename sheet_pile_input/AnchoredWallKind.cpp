@@ -15,7 +15,12 @@
 #include "sheet_pile_input/Frm控え矢板.h"
 #include "sheet_pile_input/core/AnchoredWallFields.h"
 #include "shell/MainWindowPort.h"
+#include "shell/NewProjectDialog.h"
+#include "shell/ToolbarPictures.h"
 #include "shell/core/ProjectState.h"
+
+#include <QPainter>
+#include <QPolygonF>
 
 #include <memory>
 
@@ -26,9 +31,45 @@ QString AnchoredWallKind::Caption() const
     return QStringLiteral("控え式矢板計算");
 }
 
+QPixmap AnchoredWallKind::NewProjectPicture() const
+{
+    // The sheet-pile wall tied back to its anchorage.
+    return NewProjectKindPicture([](QPainter& p) {
+        PaintSteelWall(p);
+        p.setPen(QPen(QColor(40, 40, 40), 2));
+        p.drawLine(QPointF(48, 22), QPointF(80, 22));
+        p.setPen(Qt::NoPen);
+        p.setBrush(kSteelColour);
+        p.drawRect(QRectF(80, 16, 5, 50));
+    });
+}
+
 QString AnchoredWallKind::WindowKey() const
 {
     return toolbar_key::SheetPile;
+}
+
+std::optional<KindWindowButton> AnchoredWallKind::WindowButton() const
+{
+    // A pile line with a tie rod to an anchor.
+    const QIcon picture = ToolbarPicture([](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(190, 150, 100));
+        p.drawRect(QRectF(8, 10, 24, 20));
+        p.setBrush(QColor(60, 110, 170));
+        QPolygonF zigzag;
+        for (int i = 0; i <= 6; ++i)
+            zigzag << QPointF(i % 2 ? 7 : 5, 3 + i * 4.5);
+        for (int i = 6; i >= 0; --i)
+            zigzag << QPointF(i % 2 ? 10 : 8, 3 + i * 4.5);
+        p.drawPolygon(zigzag);
+        p.setPen(QPen(QColor(40, 40, 40), 1.5));
+        p.drawLine(QPointF(9, 11), QPointF(25, 11));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(80, 80, 80));
+        p.drawRect(QRectF(25, 6, 3, 14));
+    });
+    return KindWindowButton{QStringLiteral("矢板"), picture};
 }
 
 void AnchoredWallKind::ReadSavedInput()
@@ -93,9 +134,11 @@ KindUiState AnchoredWallKind::UiState() const
     ui.windowButtons = true;
     ui.pressedAfterNew = toolbar_key::EarthPressure;
     ui.pressedAfterOpen = toolbar_key::SheetPile;
+    ui.previewMenuCaption = QStringLiteral("控え式矢板(直杭)");
     ui.previewMenu = QStringLiteral("MnuHYaita");
     ui.previewItems = {"HikaeCalCod", "HikaeCalRazav", "HikaeCalRazavJ", "HikaeMo",      "HikaeCalNe",
                        "HikaeCalMage", "HikaeCalTai", "HikaeCalHara",  "HikaeCalHikae", "HikaeSoukatu"};
+    ui.windowLoaded = WindowLoadedReaction::PressesItsButton;
     return ui;
 }
 

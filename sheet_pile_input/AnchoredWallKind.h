@@ -7,11 +7,18 @@
 #include "earth_pressure/EarthPressureKind.h"
 #include "sheet_pile_design/core/AnchoredWallRecords.h"
 
+// The toolbar key of the anchored-wall window.
+namespace toolbar_key {
+inline const QString SheetPile = QStringLiteral("矢板");
+}
+
 class AnchoredWallKind : public EarthPressureKind {
 public:
     int Number() const override { return 1; }
     QString Caption() const override;
+    QPixmap NewProjectPicture() const override;
     QString WindowKey() const override;
+    std::optional<KindWindowButton> WindowButton() const override;
     // The earth-pressure block into the earth-pressure window, then the
     // anchored-wall block into the anchored-wall window (left hidden).
     void ReadSavedInput() override;

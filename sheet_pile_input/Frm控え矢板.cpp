@@ -8,6 +8,7 @@
 #include "materials/SectionTables.h"
 #include "materials/SteelGrades.h"
 #include "numeric/NumberRules.h"
+#include "sheet_pile_input/AnchoredWallKind.h"
 #include "sheet_pile_design/SheetPileDrawing.h"
 #include "sheet_pile_input/AnchoredWallForm.h"
 #include "sheet_pile_input/core/AnchoredWallFields.h"
@@ -583,7 +584,7 @@ void Frm控え矢板::Form_Load()
     if (controls::IsLoaded<Frm土圧計算>())
         controls::Form<Frm土圧計算>().Hide();
     FillAnchoredWallDefaults();
-    main.ApplyUiState(UiEvent::AnchoredWallWindowLoaded);
+    main.ApplyUiState(UiEvent::InputWindowLoaded, toolbar_key::SheetPile);
 }
 
 void Frm控え矢板::Form_QueryUnload(bool& cancel)

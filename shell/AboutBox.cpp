@@ -2,7 +2,7 @@
 
 #include "shell/MDIFrmMain.h"
 #include "shell/ProgramInfo.h"
-#include "shell/ToolbarPictures.h"
+#include "shell/ProjectKind.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -15,7 +15,12 @@ frmAbout::frmAbout()
     picIcon = new controls::PictureBox(this);
     picIcon->setFixedSize(48, 48);
     auto* iconLabel = new QLabel(picIcon);
-    iconLabel->setPixmap(ToolbarPicture(QStringLiteral("土圧")).pixmap(32, 32));
+    // The window button of the first kind that has one.
+    for (const ProjectKind* kind : ProjectKinds())
+        if (const std::optional<KindWindowButton> button = kind->WindowButton()) {
+            iconLabel->setPixmap(button->picture.pixmap(32, 32));
+            break;
+        }
     iconLabel->setGeometry(8, 8, 32, 32);
     lblTitle = new controls::Label({}, this);
     QFont titleFont = lblTitle->font();

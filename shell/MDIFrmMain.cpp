@@ -6,6 +6,7 @@
 #include "shell/core/ProjectState.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QHBoxLayout>
@@ -19,19 +20,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-namespace {
-
-// The kind whose sheets the preview submenu of that object name offers;
-// nullptr for a submenu no registered kind fills (自立式矢板).
-const ProjectKind* KindOfPreviewMenu(const QString& menuName)
-{
-    for (const ProjectKind* kind : ProjectKinds())
-        if (kind->UiState().previewMenu == menuName)
-            return kind;
-    return nullptr;
-}
-
-}  // namespace
+#include <algorithm>
 
 MDIFrmMain::MDIFrmMain()
 {
@@ -93,33 +82,26 @@ void MDIFrmMain::BuildMenus()
     MnuPreviewMenu = CalAndPri->addMenu(QStringLiteral("EXCEL印刷プレビュー"));
     MnuPreview = MnuPreviewMenu->menuAction();
     MnuPreview->setObjectName(QStringLiteral("MnuPreview"));
-    MnuRazavMenu = MnuPreviewMenu->addMenu(QStringLiteral("土圧"));
-    MnuRazav = MnuRazavMenu->menuAction();
-    MnuRazav->setObjectName(QStringLiteral("MnuRazav"));
-    MnuHYaitaMenu = MnuPreviewMenu->addMenu(QStringLiteral("控え式矢板(直杭)"));
-    MnuHYaita = MnuHYaitaMenu->menuAction();
-    MnuHYaita->setObjectName(QStringLiteral("MnuHYaita"));
-    MnuJYaitaMenu = MnuPreviewMenu->addMenu(QStringLiteral("自立式矢板"));
-    MnuJYaita = MnuJYaitaMenu->menuAction();
-    MnuJYaita->setObjectName(QStringLiteral("MnuJYaita"));
-    // Each kind's submenu offers its report sheets; an item previews the
-    // sheet of its place in the open project's list.
-    auto fillPreviewMenu = [this, &item](QMenu* submenu, std::vector<QAction*>& items) {
-        const ProjectKind* kind = KindOfPreviewMenu(submenu->menuAction()->objectName());
-        if (!kind)
-            return;
+    // Each kind's submenu offers its report sheets; opening it makes the
+    // preview copy, and an item previews the sheet of its place in the open
+    // project's list.
+    for (const ProjectKind* kind : ProjectKinds()) {
         const KindUiState ui = kind->UiState();
+        if (ui.previewMenu.isEmpty())
+            continue;
+        KindSubmenu submenu;
+        submenu.menu = MnuPreviewMenu->addMenu(ui.previewMenuCaption);
+        submenu.menu->menuAction()->setObjectName(ui.previewMenu);
         const QStringList sheets = kind->PreviewSheets();
         for (int i = 0; i < sheets.size(); ++i) {
             const char* name = static_cast<std::size_t>(i) < ui.previewItems.size() ? ui.previewItems[i] : "";
-            QAction* a = item(submenu, name, sheets[i]);
+            QAction* a = item(submenu.menu, name, sheets[i]);
             connect(a, &QAction::triggered, this, [this, i] { PreviewItem_Click(i + 1); });
-            items.push_back(a);
+            submenu.items.push_back(a);
         }
-    };
-    fillPreviewMenu(MnuRazavMenu, MnuRazavItems);
-    fillPreviewMenu(MnuHYaitaMenu, MnuHYaitaItems);
-    fillPreviewMenu(MnuJYaitaMenu, MnuJYaitaItems);
+        connect(submenu.menu, &QMenu::aboutToShow, this, [this] { PreviewSubmenu_Click(); });
+        kindSubmenus_.push_back(std::move(submenu));
+    }
 
     MnuHelp = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
     MnuHelp->setObjectName(QStringLiteral("MnuHelp"));
@@ -156,8 +138,6 @@ void MDIFrmMain::BuildMenus()
     });
     connect(MnuCalculate, &QAction::triggered, this, [this] { MnuCalculate_Click(); });
     connect(MnuPreviewMenu, &QMenu::aboutToShow, this, [this] { MnuPreview_Click(); });
-    connect(MnuRazavMenu, &QMenu::aboutToShow, this, [this] { MnuRazav_Click(); });
-    connect(MnuHYaitaMenu, &QMenu::aboutToShow, this, [this] { MnuHYaita_Click(); });
     connect(ZelmorWeb, &QAction::triggered, this, [this] { ZelmorWeb_Click(); });
     connect(MnuSupportQ, &QAction::triggered, this, [this] { MnuSupportQ_Click(); });
     connect(MnuVersion, &QAction::triggered, this, [this] { MnuVersion_Click(); });
@@ -180,39 +160,50 @@ void MDIFrmMain::BuildToolbar()
     struct Button {
         QString key;
         QString caption;
+        QIcon picture;
     };
-    const Button table[] = {
-        {toolbar_key::New, QStringLiteral("新規作成")},
-        {toolbar_key::Open, QStringLiteral("開く")},
-        {toolbar_key::Save, QStringLiteral("保存先")},
-        {toolbar_key::Calculate, QStringLiteral("計算")},
-        {toolbar_key::Print, QStringLiteral("プレビュー")},
-        {toolbar_key::Help, QStringLiteral("ヘルプ")},
-        {QString(), QString()},
-        {toolbar_key::EarthPressure, QStringLiteral("土圧")},
-        {toolbar_key::SheetPile, QStringLiteral("矢板")},
+    std::vector<Button> table = {
+        {toolbar_key::New, QStringLiteral("新規作成"), ToolbarPicture(toolbar_key::New)},
+        {toolbar_key::Open, QStringLiteral("開く"), ToolbarPicture(toolbar_key::Open)},
+        {toolbar_key::Save, QStringLiteral("保存先"), ToolbarPicture(toolbar_key::Save)},
+        {toolbar_key::Calculate, QStringLiteral("計算"), ToolbarPicture(toolbar_key::Calculate)},
+        {toolbar_key::Print, QStringLiteral("プレビュー"), ToolbarPicture(toolbar_key::Print)},
+        {toolbar_key::Help, QStringLiteral("ヘルプ"), ToolbarPicture(toolbar_key::Help)},
+        {QString(), QString(), QIcon()},
     };
-    for (const Button& b : table) {
+    // Then the button of each kind's own input window.
+    const std::size_t firstWindowButton = table.size();
+    for (const ProjectKind* kind : ProjectKinds()) {
+        const std::optional<KindWindowButton> b = kind->WindowButton();
+        const QString key = kind->WindowKey();
+        const bool known = std::any_of(table.begin(), table.end(), [&key](const Button& t) { return t.key == key; });
+        if (b && !known)
+            table.push_back({key, b->caption, b->picture});
+    }
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const Button& b = table[i];
         if (b.key.isEmpty()) {
             buttons_.push_back(Toolbar1->addSeparator());
             continue;
         }
-        QAction* a = Toolbar1->addAction(ToolbarPicture(b.key), b.caption);
+        QAction* a = Toolbar1->addAction(b.picture, b.caption);
         a->setObjectName(b.key);
         a->setData(b.key);
         a->setToolTip(b.caption);
         const QString key = b.key;
-        connect(a, &QAction::triggered, this, [this, key] {
-            // Buttons 8 and 9 form a group: pressing one releases the other.
-            if (key == toolbar_key::EarthPressure || key == toolbar_key::SheetPile) {
+        const bool windowButton = i >= firstWindowButton;
+        connect(a, &QAction::triggered, this, [this, key, windowButton] {
+            // The window buttons form a group: pressing one releases the others.
+            if (windowButton)
                 SetButtonPressed(key, true);
-            }
             Toolbar1_ButtonClick(key);
         });
         buttons_.push_back(a);
+        if (windowButton) {
+            a->setCheckable(true);
+            windowButtons_.push_back(a);
+        }
     }
-    for (const QString& key : {toolbar_key::EarthPressure, toolbar_key::SheetPile})
-        ToolbarButton(key)->setCheckable(true);
 }
 
 void MDIFrmMain::BuildStatusBar()
@@ -339,13 +330,36 @@ void MDIFrmMain::SetButtonPressed(const QString& key, bool pressed)
     if (!a)
         return;
     a->setChecked(pressed);
-    if (pressed) {
-        const QString other = key == toolbar_key::EarthPressure ? toolbar_key::SheetPile
-                              : key == toolbar_key::SheetPile   ? toolbar_key::EarthPressure
-                                                                : QString();
-        if (QAction* o = ToolbarButton(other))
-            o->setChecked(false);
-    }
+    if (pressed && std::find(windowButtons_.begin(), windowButtons_.end(), a) != windowButtons_.end())
+        for (QAction* other : windowButtons_)
+            if (other != a)
+                other->setChecked(false);
+}
+
+const MDIFrmMain::KindSubmenu* MDIFrmMain::FindKindSubmenu(const QString& objectName) const
+{
+    for (const KindSubmenu& submenu : kindSubmenus_)
+        if (submenu.menu->menuAction()->objectName() == objectName)
+            return &submenu;
+    return nullptr;
+}
+
+QMenu* MDIFrmMain::PreviewSubmenu(const QString& objectName) const
+{
+    const KindSubmenu* submenu = FindKindSubmenu(objectName);
+    return submenu ? submenu->menu : nullptr;
+}
+
+QAction* MDIFrmMain::PreviewSubmenuAction(const QString& objectName) const
+{
+    const KindSubmenu* submenu = FindKindSubmenu(objectName);
+    return submenu ? submenu->menu->menuAction() : nullptr;
+}
+
+std::vector<QAction*> MDIFrmMain::PreviewSubmenuItems(const QString& objectName) const
+{
+    const KindSubmenu* submenu = FindKindSubmenu(objectName);
+    return submenu ? submenu->items : std::vector<QAction*>();
 }
 
 bool MDIFrmMain::ButtonPressed(const QString& key) const
@@ -403,7 +417,7 @@ bool MDIFrmMain::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MDIFrmMain::ApplyUiState(UiEvent event, const QString& closingWindowKey)
+void MDIFrmMain::ApplyUiState(UiEvent event, const QString& windowKey)
 {
     auto on = [](QAction* a, bool enabled) { a->setEnabled(enabled); };
     auto button = [this](int index) { return ToolbarButton(index); };
@@ -412,12 +426,15 @@ void MDIFrmMain::ApplyUiState(UiEvent event, const QString& closingWindowKey)
     // The preview submenu of the project's kind, and no other.
     auto previewMenus = [&](const KindUiState& ui) {
         on(MnuPreview, true);
-        for (QAction* submenu : {MnuRazav, MnuHYaita, MnuJYaita})
-            on(submenu, submenu->objectName() == ui.previewMenu);
+        for (const KindSubmenu& submenu : kindSubmenus_)
+            on(submenu.menu->menuAction(), submenu.menu->menuAction()->objectName() == ui.previewMenu);
+    };
+    auto showWindowButtons = [&](bool shown) {
+        for (QAction* a : windowButtons_)
+            a->setVisible(shown);
     };
     auto windowButtons = [&](const KindUiState& ui, const QString& pressed) {
-        button(8)->setVisible(ui.windowButtons);
-        button(9)->setVisible(ui.windowButtons);
+        showWindowButtons(ui.windowButtons);
         if (!pressed.isEmpty())
             SetButtonPressed(pressed, true);
     };
@@ -444,8 +461,7 @@ void MDIFrmMain::ApplyUiState(UiEvent event, const QString& closingWindowKey)
             QAction* a = help->addAction(helpItems[i]);
             connect(a, &QAction::triggered, this, [this, i, text = helpItems[i]] { Toolbar1_ButtonMenuClick(i + 1, text); });
         }
-        button(8)->setVisible(false);
-        button(9)->setVisible(false);
+        showWindowButtons(false);
         MnuToolbar->setChecked(true);
         Toolbar1->setVisible(true);
         for (int i : {3, 4, 5})
@@ -461,17 +477,21 @@ void MDIFrmMain::ApplyUiState(UiEvent event, const QString& closingWindowKey)
         FillPreviewDropdown(kind->PreviewSheets());
         captionIsPath();
         break;
-    case UiEvent::EarthPressureWindowLoaded:
-        for (QAction* a : {MnuSave, MnuSaveAs, MnuClose, MnuCalculate})
-            on(a, true);
-        on(button(3), true);
-        on(button(4), true);
+    case UiEvent::InputWindowLoaded: {
+        const ProjectKind* owner = FindProjectKindOfWindow(windowKey);
+        const WindowLoadedReaction reaction =
+            owner ? owner->UiState().windowLoaded : WindowLoadedReaction::EnablesProjectCommands;
+        if (reaction == WindowLoadedReaction::EnablesProjectCommands) {
+            for (QAction* a : {MnuSave, MnuSaveAs, MnuClose, MnuCalculate})
+                on(a, true);
+            on(button(3), true);
+            on(button(4), true);
+        } else {
+            SetButtonPressed(windowKey, true);
+        }
         InputWindowOpen = true;
         break;
-    case UiEvent::AnchoredWallWindowLoaded:
-        SetButtonPressed(toolbar_key::SheetPile, true);
-        InputWindowOpen = true;
-        break;
+    }
     case UiEvent::Opened: {
         if (!kind)
             break;
@@ -494,8 +514,9 @@ void MDIFrmMain::ApplyUiState(UiEvent event, const QString& closingWindowKey)
         on(button(5), true);
         break;
     case UiEvent::SavedAs:
-        for (QAction* a : {MnuPreview, MnuRazav, MnuHYaita, MnuJYaita})
-            on(a, false);
+        on(MnuPreview, false);
+        for (const KindSubmenu& submenu : kindSubmenus_)
+            on(submenu.menu->menuAction(), false);
         on(button(5), false);
         captionIsPath();
         break;
@@ -504,9 +525,8 @@ void MDIFrmMain::ApplyUiState(UiEvent event, const QString& closingWindowKey)
         on(MnuPreview, false);
         for (int i : {3, 4, 5})
             on(button(i), false);
-        button(8)->setVisible(false);
-        button(9)->setVisible(false);
-        if (QAction* closing = ToolbarButton(closingWindowKey))
+        showWindowButtons(false);
+        if (QAction* closing = ToolbarButton(windowKey))
             closing->setChecked(false);
         CurrentFilePath.clear();
         CurrentFileTitle.clear();

@@ -34,7 +34,7 @@ public:
     bool IsUnloaded() const { return unloaded_; }
 
     // ---- state switching: the one place for the enabled/visible/pressed table
-    void ApplyUiState(UiEvent event, const QString& closingWindowKey = {});
+    void ApplyUiState(UiEvent event, const QString& windowKey = {});
 
     // ---- document area
     QMdiArea* MdiArea() const { return mdiArea_; }
@@ -58,15 +58,11 @@ public:
     QAction* MnuOther3 = nullptr;
     QMenu* MnuPreviewMenu = nullptr;   // "EXCEL印刷プレビュー"
     QAction* MnuPreview = nullptr;     // its item in CalAndPri (enabled state)
-    QMenu* MnuRazavMenu = nullptr;     // "土圧": the earth-pressure kind's sheets
-    QAction* MnuRazav = nullptr;
-    QMenu* MnuHYaitaMenu = nullptr;    // "控え式矢板(直杭)": the anchored-wall kind's sheets
-    QAction* MnuHYaita = nullptr;
-    QMenu* MnuJYaitaMenu = nullptr;    // "自立式矢板": the cantilever kind's sheets, none while it has no kind
-    QAction* MnuJYaita = nullptr;
-    std::vector<QAction*> MnuRazavItems;   // MnuRazavCalCod, MnuRazavCalRes, MnuRazavCalResJ
-    std::vector<QAction*> MnuHYaitaItems;  // HikaeCalCod ... HikaeSoukatu
-    std::vector<QAction*> MnuJYaitaItems;
+    // Each registered kind's submenu of "EXCEL印刷プレビュー" (in the order
+    // of the kinds), by its object name; null for an unknown one.
+    QMenu* PreviewSubmenu(const QString& objectName) const;
+    QAction* PreviewSubmenuAction(const QString& objectName) const;
+    std::vector<QAction*> PreviewSubmenuItems(const QString& objectName) const;
     QAction* ZelmorWeb = nullptr;
     QAction* MnuSupportQ = nullptr;
     QAction* MnuOther4 = nullptr;
@@ -83,7 +79,8 @@ public:
 
     // ---- toolbar
     QToolBar* Toolbar1 = nullptr;
-    // Buttons by index 1 to 9 or by key; null for an unknown one. Enabled and
+    // Buttons by index (1 to 6 the commands, 7 a separator, then the kinds'
+    // window buttons) or by key; null for an unknown one. Enabled and
     // visible through the action; pressed through SetButtonPressed.
     QAction* ToolbarButton(int index) const;
     QAction* ToolbarButton(const QString& key) const;
@@ -118,8 +115,7 @@ public:
     void MnuSaveAs_Click();
     void MnuCalculate_Click();
     void MnuPreview_Click();      // "EXCEL印刷プレビュー" opened
-    void MnuRazav_Click();        // "土圧" opened
-    void MnuHYaita_Click();       // "控え式矢板(直杭)" opened
+    void PreviewSubmenu_Click();  // a kind's submenu opened
     void PreviewItem_Click(int itemIndex);  // a sheet item 1 to 10 of the submenus
     void ZelmorWeb_Click();
     void MnuSupportQ_Click();
@@ -143,7 +139,15 @@ private:
     QMdiArea* mdiArea_ = nullptr;
     QLabel* panel1_ = nullptr;
     QWidget* panel2_ = nullptr;
-    std::vector<QAction*> buttons_;  // index 1..9 at 0..8
+    std::vector<QAction*> buttons_;  // index 1.. at 0..
+    // The kinds' window buttons: pressing one releases the others.
+    std::vector<QAction*> windowButtons_;
+    struct KindSubmenu {
+        QMenu* menu = nullptr;
+        std::vector<QAction*> items;
+    };
+    std::vector<KindSubmenu> kindSubmenus_;
+    const KindSubmenu* FindKindSubmenu(const QString& objectName) const;
     bool unloaded_ = false;
 };
 

@@ -20,9 +20,9 @@ public:
     void SetProgressVisible(bool visible) override { MainWindow().ProgressBar1->setVisible(visible); }
     void SetStatusText(const QString& text) override { MainWindow().SetStatusText(text); }
     void SetBusyPicture(bool show) override { MainWindow().SetBusyPicture(show); }
-    void ApplyUiState(UiEvent event, const QString& closingWindowKey) override
+    void ApplyUiState(UiEvent event, const QString& windowKey) override
     {
-        MainWindow().ApplyUiState(event, closingWindowKey);
+        MainWindow().ApplyUiState(event, windowKey);
     }
     void SetButtonPressed(const QString& key, bool pressed) override { MainWindow().SetButtonPressed(key, pressed); }
     bool SaveAsButtonEnabled() const override

@@ -1,8 +1,8 @@
 #pragma once
 // What a project kind's rooms may do with the main window: the progress bar
 // and the text of the status bar, the busy picture, the UI state of menus
-// and toolbar, the pressed one of the buttons 土圧 and 矢板, and the document
-// area that holds the input windows. The rooms reach the main window only
+// and toolbar, the pressed one of the kinds' window buttons, and the
+// document area that holds the input windows. The rooms reach the main window only
 // through this port, so they never depend on the main window class.
 
 #include <QString>
@@ -19,16 +19,16 @@ class QWidget;
 // part (ProjectKind::UiState).
 enum class UiEvent {
     MainWindowLoaded,
-    NewProject,                 // new-project dialog: a kind with a calculation chosen
-    EarthPressureWindowLoaded,
-    AnchoredWallWindowLoaded,   // the caller also hides the earth-pressure window
+    NewProject,         // new-project dialog: a kind with a calculation chosen
+    InputWindowLoaded,  // pass the toolbar key of the loaded window: its kind says what follows
     Opened,
     Calculated,
     SavedAs,
-    InputWindowClosed,          // pass the toolbar key of the closing window ("土圧" or "矢板")
+    InputWindowClosed,  // pass the toolbar key of the closing window
 };
 
-// Toolbar keys of the nine buttons (button 7, a separator, has none).
+// Toolbar keys of the command buttons; each kind's window button has its
+// kind's window key (ProjectKind::WindowKey).
 namespace toolbar_key {
 inline const QString New = QStringLiteral("新規作成");
 inline const QString Open = QStringLiteral("開く");
@@ -36,8 +36,6 @@ inline const QString Save = QStringLiteral("保存");
 inline const QString Calculate = QStringLiteral("計算");
 inline const QString Print = QStringLiteral("印刷");
 inline const QString Help = QStringLiteral("ヘルプ");
-inline const QString EarthPressure = QStringLiteral("土圧");
-inline const QString SheetPile = QStringLiteral("矢板");
 }  // namespace toolbar_key
 
 class MainWindowPort {
@@ -54,8 +52,8 @@ public:
     virtual void SetBusyPicture(bool show) = 0;
 
     // ---- menus and toolbar
-    virtual void ApplyUiState(UiEvent event, const QString& closingWindowKey = {}) = 0;
-    // Presses button 土圧 or 矢板 (the other is released) or releases it.
+    virtual void ApplyUiState(UiEvent event, const QString& windowKey = {}) = 0;
+    // Presses a kind's window button (the others are released) or releases it.
     virtual void SetButtonPressed(const QString& key, bool pressed) = 0;
     // The toolbar's 保存 (Save As), whose state a new project's window keeps.
     virtual bool SaveAsButtonEnabled() const = 0;

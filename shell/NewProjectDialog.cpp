@@ -10,10 +10,7 @@
 #include <QPainterPath>
 #include <QScreen>
 
-namespace {
-
-// Pictures of the three kinds: the wall and what acts on it.
-QPixmap KindPicture(int index)
+QPixmap NewProjectKindPicture(const std::function<void(QPainter&)>& wall)
 {
     QPixmap pixmap(96, 84);
     pixmap.fill(Qt::transparent);
@@ -21,7 +18,6 @@ QPixmap KindPicture(int index)
     p.setRenderHint(QPainter::Antialiasing);
     const QColor soil(200, 160, 105);
     const QColor water(120, 170, 230);
-    const QColor steel(70, 100, 150);
     // Ground behind the wall, water in front.
     p.setPen(Qt::NoPen);
     p.setBrush(soil);
@@ -29,29 +25,17 @@ QPixmap KindPicture(int index)
     p.drawRect(QRectF(4, 56, 44, 24));
     p.setBrush(water);
     p.drawRect(QRectF(4, 30, 40, 26));
-    if (index == 0) {
-        p.setBrush(QColor(150, 150, 150));
-        p.drawRect(QRectF(42, 8, 7, 72));
-        QPolygonF pressure;
-        pressure << QPointF(49, 14) << QPointF(49, 76) << QPointF(80, 76);
-        p.setBrush(QColor(220, 60, 50, 200));
-        p.drawPolygon(pressure);
-    } else {
-        p.setBrush(steel);
-        p.drawRect(QRectF(42, 8, 6, 74));
-        if (index == 1) {
-            p.setPen(QPen(QColor(40, 40, 40), 2));
-            p.drawLine(QPointF(48, 22), QPointF(80, 22));
-            p.setPen(Qt::NoPen);
-            p.setBrush(steel);
-            p.drawRect(QRectF(80, 16, 5, 50));
-        }
-    }
+    wall(p);
     p.end();
     return pixmap;
 }
 
-}  // namespace
+void PaintSteelWall(QPainter& p)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(kSteelColour);
+    p.drawRect(QRectF(42, 8, 6, 74));
+}
 
 QPoint NewProjectDialogPosition(QSize screenTwips)
 {
@@ -75,7 +59,7 @@ Frm新規::Frm新規()
         const QString caption = kind ? kind->Caption() : QString();
         auto* button = new controls::CommandButton(caption, Picture);
         button->setObjectName(QStringLiteral("CmdCalKind%1").arg(i));
-        button->SetPicture(KindPicture(i));
+        button->SetPicture(kind ? kind->NewProjectPicture() : QPixmap());
         controls::MoveTwips(button, lefts[i], 240, 2100, 2050);
         CmdCalKind.Add(button);
     }

@@ -5,8 +5,14 @@
 #include "shell/controls/Controls.h"
 #include "shell/controls/Form.h"
 
+#include <QColor>
+#include <QPixmap>
 #include <QPoint>
 #include <QSize>
+
+#include <functional>
+
+class QPainter;
 
 class Frm新規 : public controls::FormWindow {
 public:
@@ -19,6 +25,13 @@ public:
     controls::PictureBox* Picture = nullptr;
     controls::ControlArray<controls::CommandButton> CmdCalKind;
 };
+
+// A kind's picture on its button: the ground behind the wall and the water
+// in front of it, then the kind's wall and what acts on it, painted by `wall`.
+QPixmap NewProjectKindPicture(const std::function<void(QPainter&)>& wall);
+// The sheet-pile wall of the kinds' pictures, in its colour.
+inline const QColor kSteelColour(70, 100, 150);
+void PaintSteelWall(QPainter& p);
 
 // Width and height of the dialog, in twips.
 constexpr int kNewProjectDialogWidth = 8160;

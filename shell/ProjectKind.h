@@ -1,5 +1,5 @@
 #pragma once
-// A kind of project (earth pressure, anchored sheet-pile wall) as the
+// A kind of project (earth pressure, a wall designed on them, ...) as the
 // shell's commands see it. Each kind's room implements this interface and
 // registers one instance under the kind's number, the number stored in cell
 // B2 of the sheet "Condition" and held in CalcKind; New, Open, Calculate,
@@ -10,49 +10,75 @@
 //   class MyKind final : public ProjectKind { ... };
 //   RegisterProjectKind(std::make_unique<MyKind>());   // at start-up
 //
-// An anchored-wall project shows the earth-pressure window too: its kind
-// reuses the earth-pressure steps (reading, checking, the earth-pressure
-// run) and adds its own window and design.
+// A kind may build on another: its project shows the other kind's window
+// too, reuses its steps (reading, checking, its run) and adds its own window
+// and design.
 //
 // The shell never asks which number a kind has: whatever differs between
 // kinds is described here, by the kind, and the shell applies it.
 
+#include <QIcon>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
+
+// What the main window does when a kind's input window has loaded.
+enum class WindowLoadedReaction {
+    // The project's commands come on (Save, Save As, Close, Calculate and
+    // their buttons): the window every project opens with.
+    EnablesProjectCommands,
+    // The window's own toolbar button is pressed.
+    PressesItsButton,
+};
 
 // What a kind changes in the main window after New, Open and Calculate;
 // MDIFrmMain::ApplyUiState applies it for the open project's kind.
 struct KindUiState {
-    // The toolbar buttons 土圧 and 矢板 that swap the project's input windows
-    // are shown (a kind with a window besides the earth-pressure window).
+    // The toolbar buttons that swap the project's input windows are shown
+    // (a kind with a window besides the one it starts in).
     bool windowButtons = false;
     // The one of them pressed after New and after Open; empty for none.
     QString pressedAfterNew;
     QString pressedAfterOpen;
-    // The submenu of "EXCEL印刷プレビュー" enabled after Open and Calculate
-    // (its object name), and the object names of its items, one for each of
-    // PreviewSheets() in that order.
+    // The kind's submenu of "EXCEL印刷プレビュー": its caption and object
+    // name, enabled after Open and Calculate, and the object names of its
+    // items, one for each of PreviewSheets() in that order.
+    QString previewMenuCaption;
     QString previewMenu;
     std::vector<const char*> previewItems;
+    // What the main window does when the kind's own window has loaded.
+    WindowLoadedReaction windowLoaded = WindowLoadedReaction::EnablesProjectCommands;
+};
+
+// The toolbar button that brings a kind's own input window up; its key is
+// the kind's WindowKey().
+struct KindWindowButton {
+    QString caption;
+    QIcon picture;
 };
 
 class ProjectKind {
 public:
     virtual ~ProjectKind() = default;
 
-    // The kind's number (0 earth pressure, 1 anchored sheet pile).
+    // The kind's number, the one stored in the project file.
     virtual int Number() const = 0;
-    // The kind's name as the new-project dialog shows it ("土圧計算" ...).
+    // The kind's name and picture as the new-project dialog shows them.
     virtual QString Caption() const = 0;
+    virtual QPixmap NewProjectPicture() const = 0;
     // False for a kind the new-project dialog offers before it calculates:
     // its project opens its window, Calculate leaves it as it is, and no
     // workbook is ever read as one of its projects.
     virtual bool HasCalculation() const { return true; }
-    // The toolbar key of the kind's own window (toolbar_key::EarthPressure ...).
+    // The toolbar key of the kind's own window.
     virtual QString WindowKey() const = 0;
+    // The toolbar button of that window, for the kind that owns the window;
+    // a kind that shares another kind's window has none.
+    virtual std::optional<KindWindowButton> WindowButton() const { return std::nullopt; }
 
     // A new project of this kind: its window filled with the sample input
     // of the kind, shown maximised.
@@ -79,8 +105,8 @@ public:
     // The main window's state for a project of this kind.
     virtual KindUiState UiState() const = 0;
     // The maximum of the progress bar while the project is read and run:
-    // 100, or 200 for a kind whose reading and run go on after the
-    // earth-pressure part on the same bar.
+    // 100, or 200 for a kind whose reading and run go on after the part it
+    // shares with another kind, on the same bar.
     virtual int ProgressMaximum() const = 0;
     // What the user sees after a run that saved the project workbook: the
     // closing message "計算と保存が終わりました。", or a window of results.

@@ -10,6 +10,7 @@
 #include "shell/ProjectWorkbook.h"
 #include "shell/core/ProjectState.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -59,16 +60,7 @@ void MDIFrmMain::MnuPreview_Click()
     }
 }
 
-void MDIFrmMain::MnuRazav_Click()
-{
-    try {
-        OpenPreviewCopy();
-    } catch (const std::exception&) {
-        PreviewFailed();
-    }
-}
-
-void MDIFrmMain::MnuHYaita_Click()
+void MDIFrmMain::PreviewSubmenu_Click()
 {
     try {
         OpenPreviewCopy();
@@ -96,24 +88,23 @@ void MDIFrmMain::Toolbar1_ButtonClick(const QString& key)
         MnuSaveAs_Click();  // the toolbar's 保存 is Save As
     } else if (key == toolbar_key::Calculate) {
         MnuCalculate_Click();
-    } else if (key == toolbar_key::EarthPressure || key == toolbar_key::SheetPile) {
-        // The two windows of a project other than earth pressure: the one
-        // of the pressed button comes up, the other goes.
-        ProjectKind* earthPressure = FindProjectKindOfWindow(toolbar_key::EarthPressure);
+    } else if (std::find(windowButtons_.begin(), windowButtons_.end(), ToolbarButton(key)) != windowButtons_.end()) {
+        // The input windows of a project with more than one: the one of the
+        // pressed button comes up, the others go. A window belongs to the
+        // project's own kind, or else to the kind that owns it.
         ProjectKind* own = FindProjectKind(CalcKind);
-        if (own && own->WindowKey() == toolbar_key::EarthPressure)
-            own = nullptr;
-        if (key == toolbar_key::EarthPressure) {
-            if (earthPressure)
-                earthPressure->ShowWindow();
-            if (own)
-                own->HideWindow();
-        } else {
-            if (earthPressure)
-                earthPressure->HideWindow();
-            if (own)
-                own->ShowWindow();
+        auto windowOf = [own](const QString& windowKey) {
+            return own && own->WindowKey() == windowKey ? own : FindProjectKindOfWindow(windowKey);
+        };
+        for (QAction* other : windowButtons_) {
+            const QString otherKey = other->data().toString();
+            if (otherKey == key)
+                continue;
+            if (ProjectKind* kind = windowOf(otherKey))
+                kind->HideWindow();
         }
+        if (ProjectKind* kind = windowOf(key))
+            kind->ShowWindow();
     }
     // 印刷 and ヘルプ have no command of their own: a click drops their
     // lists down, and the chosen item acts.

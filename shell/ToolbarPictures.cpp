@@ -96,40 +96,6 @@ void HelpPicture(QPainter& p)
     p.drawText(QRectF(3, 3, 26, 26), Qt::AlignCenter, QStringLiteral("?"));
 }
 
-// The earth-pressure picture: a wall with a triangle of pressure behind it.
-void EarthPressurePicture(QPainter& p)
-{
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(190, 150, 100));
-    p.drawRect(QRectF(14, 4, 16, 25));
-    p.setBrush(QColor(120, 120, 120));
-    p.drawRect(QRectF(11, 3, 3, 27));
-    QPolygonF triangle;
-    triangle << QPointF(11, 4) << QPointF(11, 28) << QPointF(2, 28);
-    p.setBrush(QColor(220, 60, 50));
-    p.drawPolygon(triangle);
-}
-
-// The sheet-pile picture: a pile line with a tie rod to an anchor.
-void SheetPilePicture(QPainter& p)
-{
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(190, 150, 100));
-    p.drawRect(QRectF(8, 10, 24, 20));
-    p.setBrush(QColor(60, 110, 170));
-    QPolygonF zigzag;
-    for (int i = 0; i <= 6; ++i)
-        zigzag << QPointF(i % 2 ? 7 : 5, 3 + i * 4.5);
-    for (int i = 6; i >= 0; --i)
-        zigzag << QPointF(i % 2 ? 10 : 8, 3 + i * 4.5);
-    p.drawPolygon(zigzag);
-    p.setPen(QPen(QColor(40, 40, 40), 1.5));
-    p.drawLine(QPointF(9, 11), QPointF(25, 11));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(80, 80, 80));
-    p.drawRect(QRectF(25, 6, 3, 14));
-}
-
 }  // namespace
 
 QIcon ToolbarPicture(const QString& key)
@@ -144,8 +110,17 @@ QIcon ToolbarPicture(const QString& key)
     else if (key == QStringLiteral("計算")) CalculatePicture(p);
     else if (key == QStringLiteral("印刷")) PreviewPicture(p);
     else if (key == QStringLiteral("ヘルプ")) HelpPicture(p);
-    else if (key == QStringLiteral("土圧")) EarthPressurePicture(p);
-    else if (key == QStringLiteral("矢板")) SheetPilePicture(p);
+    p.end();
+    return QIcon(pixmap);
+}
+
+QIcon ToolbarPicture(const std::function<void(QPainter&)>& paint)
+{
+    QPixmap pixmap(kSize, kSize);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    paint(p);
     p.end();
     return QIcon(pixmap);
 }

@@ -4,5 +4,12 @@
 #include <QIcon>
 #include <QString>
 
-// The picture of the button with this key; a blank picture for an unknown key.
+#include <functional>
+
+class QPainter;
+
+// The picture of the command button with this key; a blank picture for an
+// unknown key.
 QIcon ToolbarPicture(const QString& key);
+// A button picture of the toolbar's size painted by `paint`.
+QIcon ToolbarPicture(const std::function<void(QPainter&)>& paint);

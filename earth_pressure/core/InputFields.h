@@ -48,7 +48,7 @@ std::string LayerControlName(const LayerField& field, int row);
 // "Condition": the kind of the calculation, the first row of the layers and
 // the caption row above them.
 inline constexpr const char* kConditionKindCell = project_file::kKindCell;
-inline constexpr const char* kConditionKindCaption = project_file::kKindCaption;
+inline constexpr const char* kConditionKindCaption = "計算の種類 (0 土圧, 1 控え式矢板)";
 inline constexpr int kConditionFirstLayerRow = 32;
 inline constexpr int kConditionLayerCaptionRow = 31;
 inline constexpr const char* kConditionLayerCaption = "土層";

@@ -9,8 +9,7 @@ namespace project_file {
 
 // The saved input, hidden and protected.
 inline constexpr const char* kConditionSheet = "Condition";
-// The kind of the project, and the caption beside it in column A.
+// The kind of the project.
 inline constexpr const char* kKindCell = "B2";
-inline constexpr const char* kKindCaption = "計算の種類 (0 土圧, 1 控え式矢板)";
 
 }  // namespace project_file

@@ -11,8 +11,8 @@ namespace office {
 class ExcelApplication;
 }
 
-// Calculation kind of the open project: 0 earth pressure, 1 anchored sheet
-// pile, 2 cantilever sheet pile (no calculation). Keeps its last value.
+// Calculation kind of the open project: the number of its registered kind
+// (ProjectKind::Number). Keeps its last value.
 inline std::int16_t CalcKind = 0;
 // True while the project has not been read from a file.
 inline bool NewProjectFlag = false;

@@ -4,7 +4,9 @@
 
 #include "support/ProjectReset.h"
 #include "support/WindowTest.h"
+#include "earth_pressure/EarthPressureKind.h"
 #include "earth_pressure/Frm土圧計算.h"
+#include "sheet_pile_input/AnchoredWallKind.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/controls/FocusChecks.h"
 #include "shell/core/ProjectState.h"

@@ -163,10 +163,10 @@ TEST_F(AnchoredWallWorkbookTest, TheMenusAndTheDropdownPreviewAllTenSheets)
     EXPECT_FALSE(ExcelApp);
 
     shown.clear();
-    ASSERT_EQ(main.MnuHYaitaItems.size(), 10u);
-    EXPECT_TRUE(main.MnuHYaita->isEnabled());
-    for (QAction* item : main.MnuHYaitaItems) {
-        emit main.MnuHYaitaMenu->aboutToShow();
+    ASSERT_EQ(main.PreviewSubmenuItems("MnuHYaita").size(), 10u);
+    EXPECT_TRUE(main.PreviewSubmenuAction("MnuHYaita")->isEnabled());
+    for (QAction* item : main.PreviewSubmenuItems("MnuHYaita")) {
+        emit main.PreviewSubmenu("MnuHYaita")->aboutToShow();
         item->trigger();
     }
     EXPECT_EQ(shown, ten);

@@ -3,8 +3,10 @@
 // loaded first (as the new-project dialog leaves it), then the anchored-wall
 // window created through its first use, scripted message boxes.
 
+#include "earth_pressure/EarthPressureKind.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/Frm土質データ確認図.h"
+#include "sheet_pile_input/AnchoredWallKind.h"
 #include "sheet_pile_input/Frm控え矢板.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/MainWindowPort.h"

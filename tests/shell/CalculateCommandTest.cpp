@@ -220,8 +220,8 @@ TEST_F(CalculateCommandTest, SampleSetABuildsTheWholeWorkbook)
     EXPECT_FALSE(MainWindowPinned());
     EXPECT_TRUE(NewProjectFlag);  // a new project stays new: the next run asks nothing
     EXPECT_TRUE(main->MnuPreview->isEnabled());
-    EXPECT_TRUE(main->MnuRazav->isEnabled());
-    EXPECT_FALSE(main->MnuHYaita->isEnabled());
+    EXPECT_TRUE(main->PreviewSubmenuAction("MnuRazav")->isEnabled());
+    EXPECT_FALSE(main->PreviewSubmenuAction("MnuHYaita")->isEnabled());
     EXPECT_TRUE(main->ToolbarButton(3)->isEnabled());
     EXPECT_TRUE(main->ToolbarButton(5)->isEnabled());
     EXPECT_EQ(FilesInProjectFolder(), QStringList{ProjectTitle()});

@@ -152,10 +152,10 @@ TEST_F(OpenTest, OpenGivesEveryControlBackAsTheNewProjectHadIt)
     EXPECT_FALSE(main->Picture1->isVisibleTo(main));
     EXPECT_EQ(main->ProgressBar1->value(), 100);
     for (QAction* a : {main->MnuSave, main->MnuSaveAs, main->MnuClose, main->MnuCalculate, main->MnuPreview,
-                       main->MnuRazav})
+                       main->PreviewSubmenuAction("MnuRazav")})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
-    EXPECT_FALSE(main->MnuHYaita->isEnabled());
-    EXPECT_FALSE(main->MnuJYaita->isEnabled());
+    EXPECT_FALSE(main->PreviewSubmenuAction("MnuHYaita")->isEnabled());
+    EXPECT_FALSE(main->PreviewSubmenuAction("MnuJYaita")->isEnabled());
     for (int i : {3, 4, 5})
         EXPECT_TRUE(main->ToolbarButton(i)->isEnabled()) << i;
     EXPECT_FALSE(main->ToolbarButton(8)->isVisible());
@@ -354,8 +354,8 @@ TEST_F(OpenTest, AnAnchoredWallProjectGoesThroughItsRegisteredKind)
     EXPECT_TRUE(main->ToolbarButton(9)->isVisible());
     EXPECT_TRUE(main->ButtonPressed(toolbar_key::SheetPile));
     EXPECT_EQ(main->ButtonMenu(toolbar_key::Print)->actions().size(), 10);
-    EXPECT_TRUE(main->MnuHYaita->isEnabled());
-    EXPECT_FALSE(main->MnuRazav->isEnabled());
+    EXPECT_TRUE(main->PreviewSubmenuAction("MnuHYaita")->isEnabled());
+    EXPECT_FALSE(main->PreviewSubmenuAction("MnuRazav")->isEnabled());
     EXPECT_TRUE(CaptionIs(path));
 
     calls.clear();
@@ -492,7 +492,7 @@ TEST_F(SaveAsTest, SaveAsCopiesTheFileAndMovesTheProjectToTheCopy)
     EXPECT_EQ(CurrentFileTitle, "copy.xlsx");
     EXPECT_FALSE(FileOnDisk);
     EXPECT_TRUE(CaptionIs(target));
-    for (QAction* a : {main->MnuPreview, main->MnuRazav, main->MnuHYaita, main->MnuJYaita})
+    for (QAction* a : {main->MnuPreview, main->PreviewSubmenuAction("MnuRazav"), main->PreviewSubmenuAction("MnuHYaita"), main->PreviewSubmenuAction("MnuJYaita")})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     EXPECT_FALSE(main->ToolbarButton(5)->isEnabled());
     EXPECT_TRUE(Messages().isEmpty());

@@ -1,3 +1,5 @@
+#include "earth_pressure/EarthPressureKind.h"
+#include "sheet_pile_input/AnchoredWallKind.h"
 #include "shell/AboutBox.h"
 #include "shell/DialogService.h"
 #include "shell/GeneralProcedures.h"
@@ -91,9 +93,9 @@ TEST_F(MainWindowFixture, MenusHaveTheirCaptionsAndShortcuts)
     for (QAction* a : window->MnuPreviewMenu->actions())
         preview << a->text();
     EXPECT_EQ(preview, (QStringList{"土圧", "控え式矢板(直杭)", "自立式矢板"}));
-    EXPECT_EQ(window->MnuRazavItems.size(), 3u);
-    EXPECT_EQ(window->MnuHYaitaItems.size(), 10u);
-    EXPECT_TRUE(window->MnuJYaitaMenu->actions().isEmpty());
+    EXPECT_EQ(window->PreviewSubmenuItems("MnuRazav").size(), 3u);
+    EXPECT_EQ(window->PreviewSubmenuItems("MnuHYaita").size(), 10u);
+    EXPECT_TRUE(window->PreviewSubmenu("MnuJYaita")->actions().isEmpty());
     // The popup menu 編集 is on no menu bar.
     EXPECT_FALSE(window->menuBar()->actions().contains(window->Menu編集->menuAction()));
 }
@@ -171,20 +173,20 @@ TEST_F(MainWindowFixture, UiStatesOfTheCommands)
     EXPECT_EQ(dropdownTexts(toolbar_key::Print)[3], QStringLiteral("モーメント"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("/home/user/quay.xlsx"));
 
-    window->ApplyUiState(UiEvent::EarthPressureWindowLoaded);
+    window->ApplyUiState(UiEvent::InputWindowLoaded, toolbar_key::EarthPressure);
     EXPECT_TRUE(InputWindowOpen);
     EXPECT_TRUE(window->MnuCalculate->isEnabled());
     EXPECT_TRUE(button(3)->isEnabled());
     EXPECT_FALSE(button(5)->isEnabled());
 
-    window->ApplyUiState(UiEvent::AnchoredWallWindowLoaded);
+    window->ApplyUiState(UiEvent::InputWindowLoaded, toolbar_key::SheetPile);
     EXPECT_FALSE(window->ButtonPressed(toolbar_key::EarthPressure));
     EXPECT_TRUE(window->ButtonPressed(toolbar_key::SheetPile));
 
     window->ApplyUiState(UiEvent::Calculated);
     EXPECT_TRUE(window->MnuPreview->isEnabled());
-    EXPECT_TRUE(window->MnuHYaita->isEnabled());
-    EXPECT_FALSE(window->MnuRazav->isEnabled());
+    EXPECT_TRUE(window->PreviewSubmenuAction("MnuHYaita")->isEnabled());
+    EXPECT_FALSE(window->PreviewSubmenuAction("MnuRazav")->isEnabled());
     EXPECT_TRUE(button(5)->isEnabled());
 
     window->ApplyUiState(UiEvent::SavedAs);
@@ -204,9 +206,9 @@ TEST_F(MainWindowFixture, UiStatesOfTheCommands)
 
     CalcKind = 0;
     window->ApplyUiState(UiEvent::Opened);
-    EXPECT_TRUE(window->MnuRazav->isEnabled());
-    EXPECT_FALSE(window->MnuHYaita->isEnabled());
-    EXPECT_FALSE(window->MnuJYaita->isEnabled());
+    EXPECT_TRUE(window->PreviewSubmenuAction("MnuRazav")->isEnabled());
+    EXPECT_FALSE(window->PreviewSubmenuAction("MnuHYaita")->isEnabled());
+    EXPECT_FALSE(window->PreviewSubmenuAction("MnuJYaita")->isEnabled());
     EXPECT_EQ(dropdownTexts(toolbar_key::Print),
               (QStringList{"計算条件と計算式", "土圧計算(常時)", "土圧計算(地震時)"}));
     EXPECT_FALSE(button(8)->isVisible());

@@ -66,7 +66,7 @@ TEST_F(PreviewTest, ThePreviewMenuCopiesOnceAndTheKindSubmenuEveryTime)
 
     // The submenu opened through the real menu makes its copy each time.
     for (int expected : {3, 4}) {
-        emit main->MnuRazavMenu->aboutToShow();
+        emit main->PreviewSubmenu("MnuRazav")->aboutToShow();
         EXPECT_EQ(PreviewOpenCount, expected);
         EXPECT_TRUE(CopyMadeAndRemoved());
     }
@@ -75,12 +75,69 @@ TEST_F(PreviewTest, ThePreviewMenuCopiesOnceAndTheKindSubmenuEveryTime)
 
 TEST_F(PreviewTest, ASheetItemOfTheMenuPreviewsThatSheetOfTheCopyAndClosesIt)
 {
-    emit main->MnuRazavMenu->aboutToShow();
+    emit main->PreviewSubmenu("MnuRazav")->aboutToShow();
     const QByteArray bytes = FileBytes(path);
-    main->MnuRazavItems[2]->trigger();
+    main->PreviewSubmenuItems("MnuRazav")[2]->trigger();
     EXPECT_EQ(shown, QStringList{"土圧計算(地震時)|土圧計算(地震時)|土圧計算(地震時)"});
     EXPECT_FALSE(ExcelApp);
     EXPECT_EQ(FileBytes(path), bytes);
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+// A kind of the tests' own: the earth-pressure steps under another number,
+// with a preview submenu of two sheets in its own order.
+class MadeUpKind final : public EarthPressureKind {
+public:
+    int Number() const override { return 7; }
+    QString Caption() const override { return QStringLiteral("試験の壁"); }
+    KindUiState UiState() const override
+    {
+        KindUiState ui;
+        ui.previewMenuCaption = QStringLiteral("試験の壁");
+        ui.previewMenu = QStringLiteral("MnuMadeUp");
+        ui.previewItems = {"MadeUpConditions", "MadeUpNormal"};
+        return ui;
+    }
+    QStringList PreviewSheets() const override
+    {
+        return {QStringLiteral("計算条件と計算式"), QStringLiteral("土圧計算(常時)")};
+    }
+};
+
+TEST_F(PreviewTest, AKindRegisteredWithTheProgramBringsItsSubmenuWhosePreviewsWork)
+{
+    ScopedProjectKind<MadeUpKind> madeUp;
+    // The main window grows its menus from the kinds registered when it is made.
+    controls::Unload<MDIFrmMain>();
+    Settle();
+    main = &MainWindow();
+    main->show();
+    Settle();
+    QStringList submenus;
+    for (QAction* a : main->MnuPreviewMenu->actions())
+        submenus << a->text();
+    EXPECT_EQ(submenus, (QStringList{"土圧", "控え式矢板(直杭)", "自立式矢板", "試験の壁"}));
+    QMenu* submenu = main->PreviewSubmenu(QStringLiteral("MnuMadeUp"));
+    ASSERT_NE(submenu, nullptr);
+    const std::vector<QAction*> items = main->PreviewSubmenuItems(QStringLiteral("MnuMadeUp"));
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0]->objectName(), QStringLiteral("MadeUpConditions"));
+    EXPECT_EQ(items[1]->text(), QStringLiteral("土圧計算(常時)"));
+
+    // A project of that kind opened: its submenu, and no other, is on, and
+    // its items preview the sheets of its own list.
+    WriteProjectWorkbook(path, SampleConditionCells(7), SampleLayers());
+    OpenThroughMenu(path);
+    ASSERT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
+    EXPECT_TRUE(submenu->menuAction()->isEnabled());
+    EXPECT_FALSE(main->PreviewSubmenuAction(QStringLiteral("MnuRazav"))->isEnabled());
+    emit submenu->aboutToShow();
+    EXPECT_EQ(PreviewOpenCount, 1);
+    items[1]->trigger();
+    emit submenu->aboutToShow();
+    items[0]->trigger();
+    EXPECT_EQ(shown, (QStringList{"土圧計算(常時)|土圧計算(常時)|土圧計算(常時)",
+                                  "計算条件と計算式|計算条件と計算式|計算条件と計算式"}));
     EXPECT_TRUE(Messages().isEmpty());
 }
 
@@ -114,8 +171,8 @@ TEST_F(PreviewTest, APreviewThatCannotBeMadeSaysSoAndStartsCountingAgain)
 
     // The menus say the same for a sheet item whose copy is missing.
     dialogs->clear();
-    emit main->MnuRazavMenu->aboutToShow();
-    main->MnuRazavItems[1]->trigger();
+    emit main->PreviewSubmenu("MnuRazav")->aboutToShow();
+    main->PreviewSubmenuItems("MnuRazav")[1]->trigger();
     EXPECT_EQ(Messages(), QStringList{ProgramMessageText(9)});
     EXPECT_EQ(PreviewOpenCount, 0);
 }
