@@ -1,7 +1,7 @@
 #include "earth_pressure/CalculationDriver.h"
 
 #include "earth_pressure/ConditionBlock.h"
-#include "earth_pressure/ConditionsSheet.h"
+#include "earth_pressure/ConditionsAndFormulasSheet.h"
 #include "earth_pressure/InputSnapshot.h"
 #include "earth_pressure/ResultSheets.h"
 #include "earth_pressure/core/ReportSheets.h"
@@ -55,7 +55,7 @@ earth_pressure::EarthPressureRecords RunEarthPressureCalculation(const EarthPres
     const bool earthPressureProject = plan.savesWorkbook;
 
     main.SetBusyPicture(true);
-    ExcelStage = 1;
+    ExcelStage = WorkbookStage::Calculating;
     // An anchored-wall project shares one bar with the design that follows:
     // this run fills its first half.
     main.SetStatusText(QString::fromUtf8(earthPressureProject ? run_status::Calculating
@@ -71,7 +71,7 @@ earth_pressure::EarthPressureRecords RunEarthPressureCalculation(const EarthPres
     earth_pressure::ComputeEarthPressureLayers(run.Vars, run.Rows);
 
     // From here a result workbook may be open: a failure must close it unsaved.
-    ExcelStage = 2;
+    ExcelStage = WorkbookStage::WorkbookOpen;
     main.SetProgress(10);
     const ResultTableEnds ends =
         FillEarthPressureTemplate(run, [&main] { main.SetProgress(main.ProgressValue() + 10); });
@@ -80,7 +80,7 @@ earth_pressure::EarthPressureRecords RunEarthPressureCalculation(const EarthPres
     main.SetProgress(80);
     WriteEarthPressureConditionSheet(run.Vars);
     main.SetProgress(85);
-    WriteEarthPressureConditionsSheet(run.Vars);
+    WriteConditionsAndFormulasSheet(run.Vars);
     DrawSoilSectionFigure(run.Vars);
     UnpinMainWindow();
     TrimEarthPressureReportByStandard(run.Vars.Standard);
@@ -88,7 +88,7 @@ earth_pressure::EarthPressureRecords RunEarthPressureCalculation(const EarthPres
 
     if (earthPressureProject) {
         // The saved project opens on its conditions sheet.
-        ActiveBook().activate(earth_pressure::kConditionsSheet);
+        ActiveBook().activate(earth_pressure::kConditionsAndFormulasSheet);
         main.SetStatusText(QString::fromUtf8(run_status::Saving));
         main.SetProgress(95);
         SaveWorkbookAs(CurrentFilePath);

@@ -5,8 +5,9 @@
 // standard and, for an earth-pressure project, saved as the project workbook.
 //
 // The run handles no error itself: every failure is thrown to Calculate,
-// whose error path reads ExcelStage to know how far the run got (1 while
-// computing, 2 from the moment a result workbook may be open).
+// whose error path reads ExcelStage to know how far the run got
+// (Calculating while computing, WorkbookOpen from the moment a result
+// workbook may be open).
 
 #include "earth_pressure/RunRecords.h"
 

@@ -42,7 +42,7 @@ void Embedment(StepContext& ctx)
     } catch (const NoEmbedmentBalance&) {
         if (ctx.display.noEmbedmentLength)
             ctx.display.noEmbedmentLength();
-        ExcelStage = 3;
+        ExcelStage = WorkbookStage::FailureShown;
         throw;
     }
     for (const SheetEdits& sheet : edits)
@@ -122,7 +122,7 @@ void RunAnchoredSheetPileCalculation(AnchoredWallRecords& records, const Anchore
     }
 
     // The saved project opens on its conditions sheet.
-    ActiveBook().activate(earth_pressure::kConditionsSheet);
+    ActiveBook().activate(earth_pressure::kConditionsAndFormulasSheet);
     Progress(display, 190);
     Status(display, anchored_run_status::Saving);
     SaveWorkbookAs(projectPath);

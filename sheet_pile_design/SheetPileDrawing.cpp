@@ -20,7 +20,7 @@ namespace {
 constexpr std::uint32_t F = office::kWindowFrameColour;
 
 // Characters of a text as the layout counts them.
-double L(const std::string& text) { return static_cast<double>(QString::fromStdString(text).size()); }
+double CharacterCount(const std::string& text) { return static_cast<double>(QString::fromStdString(text).size()); }
 
 void PrintAt(DrawingCanvas& canvas, double x, double y, const std::string& text)
 {
@@ -137,7 +137,7 @@ void DrawSheetPileConfirmationFigure(DrawingCanvas& canvas, const AnchoredWallIn
 
     canvas.SetForeColor(office::kBlueColour);
     canvas.SetFontSize(12);
-    PrintAt(canvas, 4000 - L(v.CalcTitle) * 240 / 2, 800, v.CalcTitle);
+    PrintAt(canvas, 4000 - CharacterCount(v.CalcTitle) * 240 / 2, 800, v.CalcTitle);
     canvas.SetFontSize(8);
 
     // Level marks, each followed by its text.
@@ -162,16 +162,16 @@ void DrawSheetPileConfirmationFigure(DrawingCanvas& canvas, const AnchoredWallIn
     const std::string spacing = FormatNumber(in.TieRodSpacing, "0.00");
     const std::string tie = in.TieRodGrade + " c.t.c" + spacing + "m";
     const std::string anchorSpacing = "c.t.c" + spacing + "m";
-    PrintAt(canvas, 4200 - L("d") * 80 / 2, 7350, "d");
-    PrintAt(canvas, X6 + (2000 - L(tie) * 110) / 2, 1350, tie);
-    PrintAt(canvas, 2550 + (1500 - L(in.WaleMaterial) * 110) / 2, Y(T) + 800 - 150, in.WaleMaterial);
-    PrintAt(canvas, 2550 + (1500 - L(in.WaleSection) * 110) / 2, Y(T) + 800 + 20, in.WaleSection);
-    PrintAt(canvas, 4200 + (1500 - L(in.WaleMaterial) * 110) / 2, Y(T) + 1000 - 150, in.WaleMaterial);
-    PrintAt(canvas, 4200 + (1500 - L(in.WaleSection) * 110) / 2, Y(T) + 1000 + 20, in.WaleSection);
-    PrintAt(canvas, 3700 + (2500 - L(in.AnchorSection) * 110) / 2, 4850, in.AnchorSection);
-    PrintAt(canvas, 3700 + (2500 - L(anchorSpacing) * 110) / 2, 5020, anchorSpacing);
-    PrintAt(canvas, 2250 + (1200 - L(in.FrontPileType) * 160) / 2, 5150, in.FrontPileType);
-    PrintAt(canvas, 2250 + (1200 - L(in.FrontPileGrade) * 110) / 2, 5320, in.FrontPileGrade);
+    PrintAt(canvas, 4200 - CharacterCount("d") * 80 / 2, 7350, "d");
+    PrintAt(canvas, X6 + (2000 - CharacterCount(tie) * 110) / 2, 1350, tie);
+    PrintAt(canvas, 2550 + (1500 - CharacterCount(in.WaleMaterial) * 110) / 2, Y(T) + 800 - 150, in.WaleMaterial);
+    PrintAt(canvas, 2550 + (1500 - CharacterCount(in.WaleSection) * 110) / 2, Y(T) + 800 + 20, in.WaleSection);
+    PrintAt(canvas, 4200 + (1500 - CharacterCount(in.WaleMaterial) * 110) / 2, Y(T) + 1000 - 150, in.WaleMaterial);
+    PrintAt(canvas, 4200 + (1500 - CharacterCount(in.WaleSection) * 110) / 2, Y(T) + 1000 + 20, in.WaleSection);
+    PrintAt(canvas, 3700 + (2500 - CharacterCount(in.AnchorSection) * 110) / 2, 4850, in.AnchorSection);
+    PrintAt(canvas, 3700 + (2500 - CharacterCount(anchorSpacing) * 110) / 2, 5020, anchorSpacing);
+    PrintAt(canvas, 2250 + (1200 - CharacterCount(in.FrontPileType) * 160) / 2, 5150, in.FrontPileType);
+    PrintAt(canvas, 2250 + (1200 - CharacterCount(in.FrontPileGrade) * 110) / 2, 5320, in.FrontPileGrade);
 
     // The anchorage top, in smaller figures beside its short level line.
     office::DrawWaterLevelMark(canvas, 5860, Y(AT), 0);

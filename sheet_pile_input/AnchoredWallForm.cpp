@@ -112,7 +112,7 @@ const Binding& BindingOf(Field field)
 
 using namespace project_reader;
 
-QString Q(std::string_view text)
+QString QtText(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -139,7 +139,7 @@ QString BoxText(const fields::FieldRow& row, const office::CellValue& value)
         text.reset();
     if (!text)
         Refuse(std::string("the value of ") + row.control + " could not have been in its box");
-    return Q(*text);
+    return QtText(*text);
 }
 
 // A saved text that goes into the box of `field` as it stands.
@@ -148,7 +148,7 @@ QString KeptText(Field field, const std::string& text)
     const fields::FieldRow& row = fields::RowOf(field);
     if (!fields::SavedTextFits(row, text))
         Refuse(std::string("the text of ") + row.control + " could not have been in its box");
-    return Q(text);
+    return QtText(text);
 }
 
 // A list takes only one of its entries: a saved text that is none of them
@@ -178,7 +178,7 @@ std::vector<QString> Texts(const Range& range)
 {
     std::vector<QString> out;
     for (const auto& e : range)
-        out.push_back(Q(e));
+        out.push_back(QtText(e));
     return out;
 }
 
@@ -280,7 +280,7 @@ private:
             // is none a user could have picked.
             const double count = NumberOf(Cell(row.cell));
             FillList(*f_.Cmbタイ材間隔, sheetPile_ ? Texts({"2", "4", "6", "8"}) : Texts({"1", "2", "3", "4", "5"}));
-            Choose(*f_.Cmbタイ材間隔, Q(ShortestNumberText(count)), "number of piles per tie rod");
+            Choose(*f_.Cmbタイ材間隔, QtText(ShortestNumberText(count)), "number of piles per tie rod");
             return;
         }
         case Field::Cmb腹起し:

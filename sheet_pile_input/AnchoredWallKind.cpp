@@ -120,7 +120,7 @@ void AnchoredWallKind::Run()
         RunEarthPressureCalculation({[this] { return TieRodLevel(); }, EndsWithEarthPressures()});
     // The design goes on in the workbook the earth-pressure run left open,
     // on the same progress bar, and saves it; when it finds no embedment
-    // length it shows message 10 itself and sets ExcelStage to 3 before failing.
+    // length it shows message 10 itself and sets ExcelStage to FailureShown before failing.
     RunAnchoredSheetPileCalculation(AnchoredWall, WindowTexts(), anchored_wall_fields::AnchoredWallConditionCells,
                                     earthPressures.Rows, earthPressures.Vars,
                                     CurrentFilePath, MainWindowRunDisplay());

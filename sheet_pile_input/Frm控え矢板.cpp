@@ -50,19 +50,19 @@ const QString kSteelPipe = QStringLiteral("鋼管杭");
 const QString kSheetPile = QStringLiteral("鋼矢板");
 const QString kOtherSize = QStringLiteral("その他");
 
-QString Q(std::string_view text)
+QString QtText(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string S(const QString& text)
+std::string Utf8Text(const QString& text)
 {
     return text.toStdString();
 }
 
 double Value(const QString& text)
 {
-    return ValueOfText(S(text));
+    return ValueOfText(Utf8Text(text));
 }
 
 // A number written into a box: its shortest text. A value that is not finite
@@ -70,13 +70,13 @@ double Value(const QString& text)
 void WriteNumber(TextBox& box, double value)
 {
     if (std::isfinite(value))
-        box.SetText(Q(ShortestNumberText(value)));
+        box.SetText(QtText(ShortestNumberText(value)));
 }
 
 void WriteFixed3(TextBox& box, double value)
 {
     if (std::isfinite(value))
-        box.SetText(Q(FormatNumber(value, "#0.000")));
+        box.SetText(QtText(FormatNumber(value, "#0.000")));
 }
 
 // Writes a pair of recomputed values only when both exist: a recomputation
@@ -101,13 +101,13 @@ void FillFrom(ComboBox& list, const Range& entries)
 {
     list.Clear();
     for (const auto& e : entries)
-        list.AddItem(Q(e));
+        list.AddItem(QtText(e));
 }
 
 // The parts of an H size "428×407×20×35".
 std::optional<std::array<double, 4>> HSizeOf(const QString& size)
 {
-    const auto parts = fields::SplitHSize(S(size));
+    const auto parts = fields::SplitHSize(Utf8Text(size));
     if (!parts)
         return std::nullopt;
     std::array<double, 4> v{};
@@ -541,7 +541,7 @@ void Frm控え矢板::BindBoxes()
                 // Widths per pile keep the three decimals the lists give them.
                 double v = 0;
                 if (nb::ReadsAsNumber(box->Text(), &v)) {
-                    const QString shaped = Q(FormatNumber(v, "#0.000"));
+                    const QString shaped = QtText(FormatNumber(v, "#0.000"));
                     if (shaped != box->Text())
                         box->SetText(shaped);
                 }
@@ -614,54 +614,54 @@ void Frm控え矢板::FillAnchoredWallDefaults()
     Opn鋼管矢板->SetValue(!t.Opn鋼矢板);
     Opn鋼矢板->SetValue(t.Opn鋼矢板);
     FillFrom(*Cmb前矢板種類, SteelSheetPileTypes());
-    Cmb前矢板種類->SetText(Q(t.Cmb前矢板種類));
-    Txt前矢板天端高->SetText(Q(t.Txt前矢板天端高));
+    Cmb前矢板種類->SetText(QtText(t.Cmb前矢板種類));
+    Txt前矢板天端高->SetText(QtText(t.Txt前矢板天端高));
     FillFrom(*Cmb前矢板記号, SteelGradeTexts(SteelMember::SheetPile));
-    Cmb前矢板記号->SetText(Q(t.Cmb前矢板記号));
+    Cmb前矢板記号->SetText(QtText(t.Cmb前矢板記号));
     Enable(Cmb継手種類, false);
-    Cmb継手種類->SetText(Q(t.Cmb継手種類));
+    Cmb継手種類->SetText(QtText(t.Cmb継手種類));
     Enable(Txt前腐食代, false);
-    Txt前腐食代->SetText(Q(t.Txt前腐食代));
-    LookupSteelSheetPileSection(S(Cmb前矢板種類->Text()));
+    Txt前腐食代->SetText(QtText(t.Txt前腐食代));
+    LookupSteelSheetPileSection(Utf8Text(Cmb前矢板種類->Text()));
     WriteNumber(Txt前モーメントI[0], SheetPileInertia);
     WriteNumber(Txt前係数Z[0], SheetPileModulus);
-    Txt前モーメントI[1].SetText(Q(t.Txt前モーメントI[1]));
-    Txt前係数Z[1].SetText(Q(t.Txt前係数Z[1]));
-    Txt前地盤反力係数->SetText(Q(t.Txt前地盤反力係数));
-    Txt前ヤング係数->SetText(Q(t.Txt前ヤング係数));
-    Txt継手I->SetText(Q(t.Txt継手I));
-    Txt継手地盤反力係数->SetText(Q(t.Txt継手地盤反力係数));
+    Txt前モーメントI[1].SetText(QtText(t.Txt前モーメントI[1]));
+    Txt前係数Z[1].SetText(QtText(t.Txt前係数Z[1]));
+    Txt前地盤反力係数->SetText(QtText(t.Txt前地盤反力係数));
+    Txt前ヤング係数->SetText(QtText(t.Txt前ヤング係数));
+    Txt継手I->SetText(QtText(t.Txt継手I));
+    Txt継手地盤反力係数->SetText(QtText(t.Txt継手地盤反力係数));
     EnableFrontBoxesForDesignStandard();
 
     FillFrom(*Cmbタイ材, SteelGradeTexts(SteelMember::TieRod));
-    Cmbタイ材->SetText(Q(t.Cmbタイ材));
-    Txtタイ材腐食代->SetText(Q(t.Txtタイ材腐食代));
-    TxtTRL->SetText(Q(t.TxtTRL));
+    Cmbタイ材->SetText(QtText(t.Cmbタイ材));
+    Txtタイ材腐食代->SetText(QtText(t.Txtタイ材腐食代));
+    TxtTRL->SetText(QtText(t.TxtTRL));
     WriteFixed3(*Txtタイ材取付一本, SheetPileWidth);
     Fill(*Cmbタイ材間隔, {"2", "4", "6", "8"});
-    Cmbタイ材間隔->SetText(Q(t.Cmbタイ材間隔));
+    Cmbタイ材間隔->SetText(QtText(t.Cmbタイ材間隔));
     const double spacing = Value(Cmbタイ材間隔->Text()) * Value(Txtタイ材取付一本->Text());
     if (std::isfinite(spacing))
         WriteFixed3(*Txtタイ材取付間隔, RoundHalfUp(spacing, 3));
 
-    Cmb腹起し->SetText(Q(t.Cmb腹起し));
-    LookupWaleChannelSection(S(Cmb腹起し->Text()));
+    Cmb腹起し->SetText(QtText(t.Cmb腹起し));
+    LookupWaleChannelSection(Utf8Text(Cmb腹起し->Text()));
     WriteNumber(*Txt腹Z, WaleModulus);
 
     Opn港研C->SetValue(t.Opn港研C);
     Opn港研S->SetValue(t.Opn港研S);
     Opnチャン->SetValue(t.Opnチャン);
-    Cmb控え工形式->SetText(Q(t.Cmb控え工形式));
-    Txt控え腐食代->SetText(Q(t.Txt控え腐食代));
-    Txt控え弾性係数->SetText(Q(t.Txt控え弾性係数));
+    Cmb控え工形式->SetText(QtText(t.Cmb控え工形式));
+    Txt控え腐食代->SetText(QtText(t.Txt控え腐食代));
+    Txt控え弾性係数->SetText(QtText(t.Txt控え弾性係数));
     FillFrom(*Cmb控え工記号, SteelGradeTexts(SteelMember::HBeam));
-    Cmb控え工記号->SetText(Q(t.Cmb控え工記号));
+    Cmb控え工記号->SetText(QtText(t.Cmb控え工記号));
     FillFrom(*Cmb控え使用杭, HBeamPileSizes());
     Cmb控え使用杭->AddItem(kOtherSize);
-    Cmb控え使用杭->SetText(Q(t.Cmb控え使用杭));
-    Txt控え工天端高->SetText(Q(t.Txt控え工天端高));
-    Txt控え許容変位常->SetText(Q(t.Txt控え許容変位常));
-    Txt控え許容変位地->SetText(Q(t.Txt控え許容変位地));
+    Cmb控え使用杭->SetText(QtText(t.Cmb控え使用杭));
+    Txt控え工天端高->SetText(QtText(t.Txt控え工天端高));
+    Txt控え許容変位常->SetText(QtText(t.Txt控え許容変位常));
+    Txt控え許容変位地->SetText(QtText(t.Txt控え許容変位地));
     ListedHBeamValues();
 }
 
@@ -678,8 +678,8 @@ void Frm控え矢板::PipeSectionValues()
 {
     WriteNumber(Txt前モーメントI[0], FrontPileInertia);
     WriteNumber(Txt前係数Z[0], FrontPileModulus);
-    const std::string diameter = S(Cmb前矢板種類->Text());
-    const std::string thickness = S(Cmb前t->Text());
+    const std::string diameter = Utf8Text(Cmb前矢板種類->Text());
+    const std::string thickness = Utf8Text(Cmb前t->Text());
     const double D = ValueOfText(PipeDiameterPart(diameter));
     const double t = ValueOfText(PipeThicknessPart(thickness));
     const double c = Value(Txt前腐食代->Text());
@@ -689,11 +689,11 @@ void Frm控え矢板::PipeSectionValues()
 
 void Frm控え矢板::PipeRefresh(bool emptyJointIsLT65)
 {
-    const std::string diameter = S(Cmb前矢板種類->Text());
-    const std::string key = PipeKey(diameter, S(Cmb前t->Text()));
+    const std::string diameter = Utf8Text(Cmb前矢板種類->Text());
+    const std::string key = PipeKey(diameter, Utf8Text(Cmb前t->Text()));
     const double D = ValueOfText(PipeDiameterPart(diameter));
     const QString jointText = Cmb継手種類->Text();
-    if (const auto joint = PipeJointOfText(S(jointText)))
+    if (const auto joint = PipeJointOfText(Utf8Text(jointText)))
         LookupPipeSheetPile(*joint, key, D);
     else if (emptyJointIsLT65 && jointText.isEmpty())
         LookupPipeSheetPileLT65(key, D);
@@ -705,7 +705,7 @@ void Frm控え矢板::PipeRefresh(bool emptyJointIsLT65)
 
 void Frm控え矢板::SheetPileSectionValues()
 {
-    LookupSteelSheetPileSection(S(Cmb前矢板種類->Text()));
+    LookupSteelSheetPileSection(Utf8Text(Cmb前矢板種類->Text()));
     for (int i = 0; i < 2; ++i) {
         WriteNumber(Txt前モーメントI[i], SheetPileInertia);
         WriteNumber(Txt前係数Z[i], SheetPileModulus);
@@ -759,7 +759,7 @@ void Frm控え矢板::ListedHBeamValues()
     const auto dims = HSizeOf(size);
     if (!dims)
         return;  // no listed size chosen: nothing to look up
-    LookupHBeamPileSection(S(size));
+    LookupHBeamPileSection(Utf8Text(size));
     WriteNumber(Txt控えモーメントI[0], HBeamInertia);
     WriteNumber(Txt控え係数Z[0], HBeamModulus);
     const auto& [H, B, t1, t2] = *dims;
@@ -770,7 +770,7 @@ void Frm控え矢板::ListedHBeamValues()
 
 void Frm控え矢板::SheetPileAnchorValues()
 {
-    LookupSteelSheetPileSection(S(Cmb控え使用杭->Text()));
+    LookupSteelSheetPileSection(Utf8Text(Cmb控え使用杭->Text()));
     for (int i = 0; i < 2; ++i) {
         WriteNumber(Txt控えモーメントI[i], SheetPileInertia);
         WriteNumber(Txt控え係数Z[i], SheetPileModulus);
@@ -822,15 +822,15 @@ void Frm控え矢板::Opn鋼管矢板_Click()
     FillFrom(*Cmb前矢板種類, PipeDiameterEntries());
     Cmb前矢板種類->SetListIndex(0);
     Cmb前t->SetVisible(true);
-    FillFrom(*Cmb前t, PipeThicknessEntries(ValueOfText(PipeDiameterPart(S(Cmb前矢板種類->Text())))));
+    FillFrom(*Cmb前t, PipeThicknessEntries(ValueOfText(PipeDiameterPart(Utf8Text(Cmb前矢板種類->Text())))));
     Cmb前t->SetListIndex(0);
     FillFrom(*Cmb前矢板記号, SteelGradeTexts(SteelMember::PipeSheetPile));
     Cmb前矢板記号->SetListIndex(0);
     Enable(Txt前腐食代, true);
     Enable(Cmb継手種類, true);
     Cmb継手種類->SetListIndex(0);
-    const std::string diameter = S(Cmb前矢板種類->Text());
-    LookupPipeSheetPileLT65(PipeKey(diameter, S(Cmb前t->Text())), ValueOfText(PipeDiameterPart(diameter)));
+    const std::string diameter = Utf8Text(Cmb前矢板種類->Text());
+    LookupPipeSheetPileLT65(PipeKey(diameter, Utf8Text(Cmb前t->Text())), ValueOfText(PipeDiameterPart(diameter)));
     PipeSectionValues();
     Enable(Txt継手I, true);
     WriteNumber(*Txt継手I, FrontPileInertia);
@@ -853,7 +853,7 @@ void Frm控え矢板::Cmb前矢板種類_Click()
 
 void Frm控え矢板::FillPipeThicknessCombo()
 {
-    const double D = ValueOfText(PipeDiameterPart(S(Cmb前矢板種類->Text())));
+    const double D = ValueOfText(PipeDiameterPart(Utf8Text(Cmb前矢板種類->Text())));
     FillFrom(*Cmb前t, PipeThicknessEntries(D));
     if (Cmb前t->ListCount() > 0)
         Cmb前t->SetListIndex(0);
@@ -880,7 +880,7 @@ void Frm控え矢板::Cmbタイ材間隔_Click()
 
 void Frm控え矢板::Cmb腹起し_Click()
 {
-    LookupWaleChannelSection(S(Cmb腹起し->Text()));
+    LookupWaleChannelSection(Utf8Text(Cmb腹起し->Text()));
     WriteNumber(*Txt腹Z, WaleModulus);
 }
 
@@ -997,8 +997,8 @@ void Frm控え矢板::Txt前腐食代_Change()
     FilterTyped(*Txt前腐食代, numeric_box::kUnsigned);
     if (!Txt前腐食代->isEnabledTo(this))
         return;
-    const double D = ValueOfText(PipeDiameterPart(S(Cmb前矢板種類->Text())));
-    const double t = ValueOfText(PipeThicknessPart(S(Cmb前t->Text())));
+    const double D = ValueOfText(PipeDiameterPart(Utf8Text(Cmb前矢板種類->Text())));
+    const double t = ValueOfText(PipeThicknessPart(Utf8Text(Cmb前t->Text())));
     const double c = Value(Txt前腐食代->Text());
     const double w = PipeWallWidth;
     WritePair(Txt前モーメントI[1], Txt前係数Z[1], CalcPipeInertiaPerWidth(D, t, c, w),

@@ -47,7 +47,7 @@ void RunCalculateCommand(CalculateStageObserver* stages)
     };
     MDIFrmMain& main = MainWindow();
     // A stage left over from an earlier command must not steer this one's error path.
-    ExcelStage = 0;
+    ExcelStage = WorkbookStage::Idle;
 
     // Overwrite question: only a workbook read from disk is asked about.
     if (!CurrentFilePath.empty() && !NewProjectFlag) {
@@ -118,14 +118,14 @@ void RunCalculateCommand(CalculateStageObserver* stages)
         UnpinMainWindow();
         // Also a failure before the workbook application existed is reported:
         // the user must learn that nothing was calculated.
-        if (ExcelStage != 3)
+        if (ExcelStage != WorkbookStage::FailureShown)
             ShowCalculateFailure(std::current_exception());
         // Only a completed save releases the application: the project file
         // then holds the new result, which a later failure must not undo.
         const bool newWorkbookSaved = workbookAppCreated && !ExcelApp;
         if (ExcelApp) {
             // A half-written result workbook is dropped unsaved.
-            if (ExcelStage > 1 && ExcelApp->hasActiveWorkbook())
+            if (ExcelStage >= WorkbookStage::WorkbookOpen && ExcelApp->hasActiveWorkbook())
                 ExcelApp->CloseActiveWorkbook();
             ExcelApp.reset();
         }
@@ -138,6 +138,6 @@ void RunCalculateCommand(CalculateStageObserver* stages)
             guard.Discard();
         else
             RestoreProjectFile(guard);
-        ExcelStage = 0;
+        ExcelStage = WorkbookStage::Idle;
     }
 }

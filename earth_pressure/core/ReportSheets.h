@@ -8,7 +8,7 @@
 
 namespace earth_pressure {
 
-inline constexpr const char* kConditionsSheet = "計算条件と計算式";
+inline constexpr const char* kConditionsAndFormulasSheet = "計算条件と計算式";
 inline constexpr const char* kNormalSheet = "土圧計算(常時)";
 inline constexpr const char* kSeismicSheet = "土圧計算(地震時)";
 // The saved input, hidden and protected (the anchored wall keeps its block there too).
@@ -17,6 +17,6 @@ inline constexpr const char* kConditionSheet = project_file::kConditionSheet;
 inline constexpr const char* kIntroSheet = "INTRO";
 
 // The report sheets of the earth-pressure kind, in preview order.
-inline constexpr const char* kReportSheets[] = {kConditionsSheet, kNormalSheet, kSeismicSheet};
+inline constexpr const char* kReportSheets[] = {kConditionsAndFormulasSheet, kNormalSheet, kSeismicSheet};
 
 }  // namespace earth_pressure

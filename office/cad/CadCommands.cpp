@@ -9,9 +9,9 @@ namespace {
 
 const char kCr = '\r';
 
-std::string N(double v) { return ShortestNumberText(v); }
+std::string CadNumber(double v) { return ShortestNumberText(v); }
 
-std::string Point(double x, double y) { return N(x) + "," + N(y); }
+std::string Point(double x, double y) { return CadNumber(x) + "," + CadNumber(y); }
 
 }  // namespace
 

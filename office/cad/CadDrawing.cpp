@@ -33,8 +33,8 @@ constexpr std::array<JustifyEntry, 13> kJustifyNames{{
     {TextJustify::BottomRight, "BR"},
 }};
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QJsonValue& v) { return v.toString().toStdString(); }
+QString QtText(const std::string& s) { return QString::fromStdString(s); }
+std::string JsonText(const QJsonValue& v) { return v.toString().toStdString(); }
 
 QJsonArray PointJson(CadPoint p) { return QJsonArray{p.x, p.y}; }
 
@@ -59,28 +59,28 @@ double NumberFrom(const QJsonObject& o, const char* key, double fallback)
 struct EntityToJson {
     QJsonObject operator()(const CadLine& l) const
     {
-        return {{"type", "line"}, {"layer", Q(l.layer)},
+        return {{"type", "line"}, {"layer", QtText(l.layer)},
                 {"from", PointJson(l.from)}, {"to", PointJson(l.to)}};
     }
     QJsonObject operator()(const CadText& t) const
     {
-        return {{"type", "text"},      {"layer", Q(t.layer)},
-                {"style", Q(t.style)}, {"at", PointJson(t.at)},
-                {"justify", Q(JustifyName(t.justify))},
+        return {{"type", "text"},      {"layer", QtText(t.layer)},
+                {"style", QtText(t.style)}, {"at", PointJson(t.at)},
+                {"justify", QtText(JustifyName(t.justify))},
                 {"height", t.height},  {"angle", t.angle},
-                {"content", Q(t.content)}};
+                {"content", QtText(t.content)}};
     }
     QJsonObject operator()(const CadDimension& d) const
     {
         QJsonObject o{{"type", "dimlinear"},
-                      {"layer", Q(d.layer)},
-                      {"style", Q(d.style)},
+                      {"layer", QtText(d.layer)},
+                      {"style", QtText(d.style)},
                       {"first", PointJson(d.first)},
                       {"second", PointJson(d.second)},
                       {"location", PointJson(d.location)},
                       {"orientation", d.orientation == DimOrientation::Vertical ? "v" : "h"}};
         if (d.textOverride)
-            o.insert("text", Q(*d.textOverride));
+            o.insert("text", QtText(*d.textOverride));
         return o;
     }
 };
@@ -88,34 +88,34 @@ struct EntityToJson {
 CadEntity EntityFrom(const QJsonObject& o)
 {
     const QString type = o.value("type").toString();
-    const std::string layer = S(o.value("layer"));
+    const std::string layer = JsonText(o.value("layer"));
     if (type == "line")
         return CadLine{PointFrom(o.value("from")), PointFrom(o.value("to")), layer};
     if (type == "text") {
         CadText t;
         t.layer = layer;
-        t.style = S(o.value("style"));
+        t.style = JsonText(o.value("style"));
         t.at = PointFrom(o.value("at"));
-        const auto j = JustifyFromName(S(o.value("justify")));
+        const auto j = JustifyFromName(JsonText(o.value("justify")));
         if (!j)
             throw CadDataError("unknown text justification in the drawing");
         t.justify = *j;
         t.height = NumberFrom(o, "height", 0);
         t.angle = NumberFrom(o, "angle", 0);
-        t.content = S(o.value("content"));
+        t.content = JsonText(o.value("content"));
         return t;
     }
     if (type == "dimlinear") {
         CadDimension d;
         d.layer = layer;
-        d.style = S(o.value("style"));
+        d.style = JsonText(o.value("style"));
         d.first = PointFrom(o.value("first"));
         d.second = PointFrom(o.value("second"));
         d.location = PointFrom(o.value("location"));
         d.orientation = o.value("orientation").toString() == "h" ? DimOrientation::Horizontal
                                                                   : DimOrientation::Vertical;
         if (o.contains("text"))
-            d.textOverride = S(o.value("text"));
+            d.textOverride = JsonText(o.value("text"));
         return d;
     }
     throw CadDataError("unknown entity type in the drawing: " + type.toStdString());
@@ -194,9 +194,9 @@ CadDrawing CadDrawing::WithStandardStyles()
 const CadLayer* CadDrawing::FindLayer(const std::string& name) const
 {
     // Layer names compare without regard to case, as at the CAD prompt.
-    const QString wanted = Q(name);
+    const QString wanted = QtText(name);
     for (const auto& l : layers)
-        if (Q(l.name).compare(wanted, Qt::CaseInsensitive) == 0)
+        if (QtText(l.name).compare(wanted, Qt::CaseInsensitive) == 0)
             return &l;
     return nullptr;
 }
@@ -254,7 +254,7 @@ std::string CadDrawing::Serialize() const
 {
     QJsonArray layerArray;
     for (const auto& l : layers)
-        layerArray.append(QJsonObject{{"name", Q(l.name)},
+        layerArray.append(QJsonObject{{"name", QtText(l.name)},
                                       {"rgb", static_cast<double>(l.rgb)},
                                       {"visible", l.visible}});
     QJsonArray entityArray;
@@ -263,13 +263,13 @@ std::string CadDrawing::Serialize() const
     QJsonObject root{
         {"format", kFormat},
         {"version", kFormatVersion},
-        {"currentLayer", Q(currentLayer)},
+        {"currentLayer", QtText(currentLayer)},
         {"layers", layerArray},
-        {"textStyle", QJsonObject{{"name", Q(textStyle.name)},
-                                  {"font", Q(textStyle.fontFamily)},
+        {"textStyle", QJsonObject{{"name", QtText(textStyle.name)},
+                                  {"font", QtText(textStyle.fontFamily)},
                                   {"height", textStyle.fixedHeight},
                                   {"widthFactor", textStyle.widthFactor}}},
-        {"dimStyle", QJsonObject{{"name", Q(dimStyle.name)},
+        {"dimStyle", QJsonObject{{"name", QtText(dimStyle.name)},
                                  {"textHeight", dimStyle.textHeight},
                                  {"arrowSize", dimStyle.arrowSize},
                                  {"extensionOffset", dimStyle.extensionOffset},
@@ -303,7 +303,7 @@ CadDrawing CadDrawing::Deserialize(const std::string& data)
     for (const auto& v : root.value("layers").toArray()) {
         const QJsonObject o = v.toObject();
         CadLayer l;
-        l.name = S(o.value("name"));
+        l.name = JsonText(o.value("name"));
         l.rgb = static_cast<std::uint32_t>(NumberFrom(o, "rgb", 0)) & 0xFFFFFFu;
         l.visible = o.value("visible").toBool(true);
         if (l.name.empty())
@@ -312,21 +312,21 @@ CadDrawing CadDrawing::Deserialize(const std::string& data)
     }
     if (d.FindLayer("0") == nullptr)
         d.layers.insert(d.layers.begin(), CadLayer{"0", 0, true});
-    d.currentLayer = S(root.value("currentLayer"));
+    d.currentLayer = JsonText(root.value("currentLayer"));
     if (d.FindLayer(d.currentLayer) == nullptr)
         d.currentLayer = "0";
 
     const QJsonObject ts = root.value("textStyle").toObject();
     if (ts.contains("name"))
-        d.textStyle.name = S(ts.value("name"));
+        d.textStyle.name = JsonText(ts.value("name"));
     if (ts.contains("font"))
-        d.textStyle.fontFamily = S(ts.value("font"));
+        d.textStyle.fontFamily = JsonText(ts.value("font"));
     d.textStyle.fixedHeight = NumberFrom(ts, "height", 0);
     d.textStyle.widthFactor = NumberFrom(ts, "widthFactor", 1);
 
     const QJsonObject ds = root.value("dimStyle").toObject();
     if (ds.contains("name"))
-        d.dimStyle.name = S(ds.value("name"));
+        d.dimStyle.name = JsonText(ds.value("name"));
     d.dimStyle.textHeight = NumberFrom(ds, "textHeight", d.dimStyle.textHeight);
     d.dimStyle.arrowSize = NumberFrom(ds, "arrowSize", d.dimStyle.arrowSize);
     d.dimStyle.extensionOffset = NumberFrom(ds, "extensionOffset", d.dimStyle.extensionOffset);

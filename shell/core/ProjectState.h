@@ -29,10 +29,16 @@ inline std::string WorkingCopyPath;
 inline std::int16_t PreviewOpenCount = 0;
 // Answer of the last catalogue message as decimal text ("0" before validation).
 inline std::string LastAnswer;
-// How far the calculation has come in the workbook: 0 idle, 1 calculation
-// started, 2 the template workbook being opened and written, 3 the anchored
-// calculation rejected the soil conditions and told the user.
-inline std::int16_t ExcelStage = 0;
+// How far the calculation has come in the workbook.
+enum class WorkbookStage : std::int16_t {
+    Idle = 0,
+    Calculating = 1,
+    // From the template's opening on: a result workbook may be open.
+    WorkbookOpen = 2,
+    // The run found its input unusable and has told the user itself.
+    FailureShown = 3,
+};
+inline WorkbookStage ExcelStage = WorkbookStage::Idle;
 // True when CurrentFilePath names a workbook read from disk, so that
 // Calculate asks before overwriting it.
 inline bool FileOnDisk = false;

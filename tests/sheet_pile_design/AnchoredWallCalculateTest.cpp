@@ -69,7 +69,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         AppFolder = DORVANE_BINARY_DIR;
         ExcelApp.reset();
-        ExcelStage = 0;
+        ExcelStage = WorkbookStage::Idle;
         PreviewOpenCount = 0;
         InputWindowOpen = false;
         dialogs = std::make_unique<ScriptedDialogs>();
@@ -233,7 +233,7 @@ TEST_F(AnchoredWallCalculateTest, NoEmbedmentLengthShowsMessage10AloneAndKeepsTh
     EXPECT_EQ(Messages(), QStringList{kNoEmbedment});
     EXPECT_EQ(dialogs->messages().front().flags, 48);  // exclamation, OK
     EXPECT_EQ(ProjectBytes(), old);
-    EXPECT_EQ(ExcelStage, 0);
+    EXPECT_EQ(ExcelStage, WorkbookStage::Idle);
     EXPECT_FALSE(ExcelApp);
     EXPECT_TRUE(main->StatusText().isEmpty());
 }

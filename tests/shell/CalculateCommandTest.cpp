@@ -48,7 +48,7 @@ const QString kOverwrite = QStringLiteral("現在のファイルに新しい計�
 const QString kFileInUse = QStringLiteral("上書きしようとするファイルはすでに開かれています。");
 const QString kNoCadObject = QStringLiteral("CADオブジェクトは開けません。");
 
-const char* const kConditions = earth_pressure::kConditionsSheet;
+const char* const kConditions = earth_pressure::kConditionsAndFormulasSheet;
 const char* const kNormal = earth_pressure::kNormalSheet;
 const char* const kSeismic = earth_pressure::kSeismicSheet;
 
@@ -406,7 +406,7 @@ TEST_F(CalculateCommandTest, AFailureAfterTheTemplateOpenedKeepsTheOldWorkbookBy
     EXPECT_EQ(dialogs->messages().back().flags, 48);
     EXPECT_EQ(ReadBytes(ProjectPath()), oldBytes);
     EXPECT_EQ(FilesInProjectFolder(), QStringList{ProjectTitle()});
-    EXPECT_EQ(ExcelStage, 0);
+    EXPECT_EQ(ExcelStage, WorkbookStage::Idle);
     EXPECT_FALSE(ExcelApp);
     EXPECT_FALSE(main->Picture1->isVisible());
     EXPECT_TRUE(main->StatusText().isEmpty());
@@ -450,7 +450,7 @@ TEST_F(CalculateCommandTest, AFailureAfterTheSaveKeepsTheNewWorkbook)
     EXPECT_EQ(Messages(), (QStringList{kDone, kRunFailed}));
     EXPECT_NE(ReadBytes(ProjectPath()), oldBytes);
     EXPECT_EQ(Saved()->sheet("Condition").value(2, 2).number(), 0.0);
-    EXPECT_EQ(ExcelStage, 0);
+    EXPECT_EQ(ExcelStage, WorkbookStage::Idle);
 }
 
 TEST_F(CalculateCommandTest, AFailureWhileTheFiguresPinTheMainWindowUnpinsIt)
@@ -458,14 +458,14 @@ TEST_F(CalculateCommandTest, AFailureWhileTheFiguresPinTheMainWindowUnpinsIt)
     // The conditions sheet is written after the pressure figures pinned the
     // window and before the soil section would unpin it.
     UseChangedTemplate([](office::Workbook& b) { b.deleteSheet(kConditions); });
-    ExcelStage = 3;  // left over from an earlier command: must not hide the message
+    ExcelStage = WorkbookStage::FailureShown;  // left over from an earlier command: must not hide the message
 
     Calculate();
 
     EXPECT_EQ(Messages(), QStringList{kRunFailed});
     EXPECT_FALSE(MainWindowPinned());
     EXPECT_FALSE(QFile::exists(ProjectPath()));
-    EXPECT_EQ(ExcelStage, 0);
+    EXPECT_EQ(ExcelStage, WorkbookStage::Idle);
 }
 
 TEST_F(CalculateCommandTest, AMissingFigureShapeIsReportedAndTheRunStillSaves)
@@ -635,7 +635,7 @@ TEST_F(CalculateCommandTest, TheRunOfAnAnchoredWallProjectHandsOverItsOpenWorkbo
     EXPECT_TRUE(main->ProgressBar1->isVisible());
     statuses.removeDuplicates();
     EXPECT_EQ(statuses, QStringList{QStringLiteral("土圧計算中:")});
-    EXPECT_EQ(ExcelStage, 2);
+    EXPECT_EQ(ExcelStage, WorkbookStage::WorkbookOpen);
     // Nothing saved yet: the design goes on in the open workbook.
     EXPECT_FALSE(QFile::exists(ProjectPath()));
     ASSERT_TRUE(ExcelApp && ExcelApp->hasActiveWorkbook());
@@ -646,7 +646,7 @@ TEST_F(CalculateCommandTest, TheRunOfAnAnchoredWallProjectHandsOverItsOpenWorkbo
     EXPECT_FALSE(MainWindowPinned());
     EXPECT_TRUE(Messages().isEmpty());
     ExcelApp.reset();
-    ExcelStage = 0;
+    ExcelStage = WorkbookStage::Idle;
     SetBusyPicture(false);
 }
 

@@ -22,7 +22,7 @@ inline void ResetProjectState()
     WorkingCopyPath.clear();
     PreviewOpenCount = 0;
     LastAnswer = "0";
-    ExcelStage = 0;
+    ExcelStage = WorkbookStage::Idle;
     FileOnDisk = false;
     ExcelApp.reset();
     CurrentSheetName.clear();

@@ -6,7 +6,7 @@
 // carry one-row merges only and nothing right of AT but narrow empty columns),
 // and deletes the formula blocks of the other standard by whole block rows.
 // Rows, columns, blocks and their shapes are those of
-// earth_pressure/core/ConditionsSheetLayout.h, which the run trims by. No
+// earth_pressure/core/ConditionsAndFormulasLayout.h, which the run trims by. No
 // merge crosses a block edge. Page breaks stay at their row numbers when
 // blocks are deleted and move down with the rows inserted above the port
 // standard's seismic heading; the pictures are placed so that no page break
@@ -16,7 +16,7 @@
 #include "Sheets.h"
 #include "TemplateKit.h"
 
-#include "earth_pressure/core/ConditionsSheetLayout.h"
+#include "earth_pressure/core/ConditionsAndFormulasLayout.h"
 #include "earth_pressure/core/ReportSheets.h"
 #include "office/cad/ShapeDrawingHost.h"
 
@@ -29,7 +29,7 @@ namespace tmpl {
 
 namespace {
 
-namespace layout = earth_pressure::conditions_sheet;
+namespace layout = earth_pressure::conditions_and_formulas;
 using office::HAlign;
 using office::LineStyle;
 using office::BorderIndex;
@@ -445,7 +445,7 @@ void FishingSeismic(Sheet& s)
 
 void AddConditionsAndFormulasSheet(office::Workbook& book)
 {
-    Sheet& s = NewSheet(book, earth_pressure::kConditionsSheet);
+    Sheet& s = NewSheet(book, earth_pressure::kConditionsAndFormulasSheet);
     // Narrow enough that the sheet prints at three quarters or more.
     Columns(s, "A", "AY", 1.6);
     // The cohesion rate needs a wide column; the columns after it stay

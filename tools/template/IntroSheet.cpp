@@ -21,7 +21,7 @@ void AddIntroSheet(office::Workbook& book)
 
     Text(s, "B10", "収められている計算書", 11.0, true);
     const char* sheets[][2] = {
-        {earth_pressure::kConditionsSheet, "入力条件、土層一覧、土層断面図、土圧の計算式"},
+        {earth_pressure::kConditionsAndFormulasSheet, "入力条件、土層一覧、土層断面図、土圧の計算式"},
         {earth_pressure::kNormalSheet, "常時の主働・受働土圧の計算表と土圧分布図"},
         {earth_pressure::kSeismicSheet, "地震時の主働・受働土圧（残留水圧・動水圧を含む）の計算表と土圧分布図"},
         {"モーメント ～ 総括", "控え式矢板(直杭)の設計計算書"},

@@ -8,7 +8,7 @@
 
 #include "earth_pressure/core/ColumnSpan.h"
 
-namespace earth_pressure::conditions_sheet {
+namespace earth_pressure::conditions_and_formulas {
 
 // ---- the input, one row each, value in column V (merged V:AB, the title V:AY)
 inline constexpr const char* kValueColumn = "V";
@@ -82,4 +82,4 @@ inline constexpr const char* kBlockEdge = "AY";
 inline constexpr int kPortSeismicHeadingRow = 136;
 inline constexpr int kPortSeismicHeadingRowsInserted = 6;
 
-}  // namespace earth_pressure::conditions_sheet
+}  // namespace earth_pressure::conditions_and_formulas

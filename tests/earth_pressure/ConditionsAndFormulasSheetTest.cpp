@@ -7,7 +7,7 @@
 #include "support/Openpyxl.h"
 #include "shell/ProjectWorkbook.h"
 #include "earth_pressure/ConditionBlock.h"
-#include "earth_pressure/ConditionsSheet.h"
+#include "earth_pressure/ConditionsAndFormulasSheet.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/InputSnapshot.h"
 #include "earth_pressure/SampleData.h"
@@ -45,7 +45,7 @@
 namespace {
 
 const std::string kTemplate = std::string(DORVANE_BINARY_DIR) + "/Template/Razav.dat";
-const std::string kConditions = earth_pressure::kConditionsSheet;
+const std::string kConditions = earth_pressure::kConditionsAndFormulasSheet;
 
 std::string Text(const office::Sheet& s, std::string_view a1)
 {
@@ -55,7 +55,7 @@ std::string Text(const office::Sheet& s, std::string_view a1)
 
 // The template open in ExcelApp and the window holding sample set A (a new
 // earth-pressure project), snapshot taken.
-class ConditionsSheetTest : public ::testing::Test {
+class ConditionsAndFormulasSheetTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -82,7 +82,7 @@ protected:
     office::Sheet& trimmedFor(earth_pressure::DesignStandard standard)
     {
         vars.Standard = standard;
-        WriteEarthPressureConditionsSheet(vars);
+        WriteConditionsAndFormulasSheet(vars);
         DrawSoilSectionFigure(vars);
         TrimEarthPressureReportByStandard(vars.Standard);
         return conditions();
@@ -92,7 +92,7 @@ protected:
     earth_pressure::EarthPressureVariables vars;
 };
 
-TEST_F(ConditionsSheetTest, ConditionKeepsTheRawInputHiddenAndProtected)
+TEST_F(ConditionsAndFormulasSheetTest, ConditionKeepsTheRawInputHiddenAndProtected)
 {
     vars.GroundLevel = -2.345;  // stored unrounded
     WriteEarthPressureConditionSheet(vars);
@@ -151,7 +151,7 @@ TEST_F(ConditionsSheetTest, ConditionKeepsTheRawInputHiddenAndProtected)
     EXPECT_EQ(py.out, QStringLiteral("hidden True 0 -12.6 粘性土 150 5")) << py.err.toStdString();
 }
 
-TEST_F(ConditionsSheetTest, ConditionStoresKindOneAndOnlyTheLayersInUse)
+TEST_F(ConditionsAndFormulasSheetTest, ConditionStoresKindOneAndOnlyTheLayersInUse)
 {
     CalcKind = 1;
     vars.LayerCount = 1;
@@ -166,7 +166,7 @@ TEST_F(ConditionsSheetTest, ConditionStoresKindOneAndOnlyTheLayersInUse)
         EXPECT_TRUE(c.value(r, 2).isEmpty()) << r;
 }
 
-TEST_F(ConditionsSheetTest, APasswordOfOnesOwnLocksTheSavedInput)
+TEST_F(ConditionsAndFormulasSheetTest, APasswordOfOnesOwnLocksTheSavedInput)
 {
     QTemporaryDir dir;
     const QString ini = dir.filePath("own.ini");
@@ -181,9 +181,9 @@ TEST_F(ConditionsSheetTest, APasswordOfOnesOwnLocksTheSavedInput)
     EXPECT_EQ(c.value(2, 2), office::CellValue(0));
 }
 
-TEST_F(ConditionsSheetTest, InputAndLayerTableAsDisplayTexts)
+TEST_F(ConditionsAndFormulasSheetTest, InputAndLayerTableAsDisplayTexts)
 {
-    WriteEarthPressureConditionsSheet(vars);
+    WriteConditionsAndFormulasSheet(vars);
     EXPECT_EQ(CurrentSheetName, kConditions);
     EXPECT_EQ(&book->activeSheet(), &conditions());
     const office::Sheet& s = conditions();
@@ -217,13 +217,13 @@ TEST_F(ConditionsSheetTest, InputAndLayerTableAsDisplayTexts)
     EXPECT_EQ(s.format(50, 3).top.style, office::LineStyle::None);
 }
 
-TEST_F(ConditionsSheetTest, EightLayersFillTheTableAndFishingPortShowsNoHydrodynamicValues)
+TEST_F(ConditionsAndFormulasSheetTest, EightLayersFillTheTableAndFishingPortShowsNoHydrodynamicValues)
 {
     vars.LayerCount = 8;
     for (int i = 5; i < 8; ++i)
         vars.SoilLayers[i] = vars.SoilLayers[4];
     vars.Standard = earth_pressure::DesignStandard::FishingPort;
-    WriteEarthPressureConditionsSheet(vars);
+    WriteConditionsAndFormulasSheet(vars);
     const office::Sheet& s = conditions();
     EXPECT_EQ(Text(s, "C51"), "8");
     EXPECT_EQ(Text(s, "AH51"), "150.0");
@@ -233,14 +233,14 @@ TEST_F(ConditionsSheetTest, EightLayersFillTheTableAndFishingPortShowsNoHydrodyn
     EXPECT_EQ(s.format(25, 22).horizontal, office::HAlign::Center);
 }
 
-TEST_F(ConditionsSheetTest, AnyLayerCountLeavesATableClosedUnderItsLastLayer)
+TEST_F(ConditionsAndFormulasSheetTest, AnyLayerCountLeavesATableClosedUnderItsLastLayer)
 {
     for (int n = 0; n <= 8; ++n) {
         SCOPED_TRACE(n);
         ExcelApp = std::make_shared<office::ExcelApplication>();
         book = &ExcelApp->Open(kTemplate);
         vars.LayerCount = static_cast<std::int16_t>(n);
-        ASSERT_NO_THROW(WriteEarthPressureConditionsSheet(vars));
+        ASSERT_NO_THROW(WriteConditionsAndFormulasSheet(vars));
         const office::Sheet& s = conditions();
         if (n > 0) {
             EXPECT_EQ(Text(s, "C" + std::to_string(43 + n)), std::to_string(n));
@@ -259,7 +259,7 @@ TEST_F(ConditionsSheetTest, AnyLayerCountLeavesATableClosedUnderItsLastLayer)
     }
 }
 
-TEST_F(ConditionsSheetTest, EachStandardKeepsOnlyItsFormulaBlocks)
+TEST_F(ConditionsAndFormulasSheetTest, EachStandardKeepsOnlyItsFormulaBlocks)
 {
     struct Case {
         earth_pressure::DesignStandard standard;
@@ -316,10 +316,10 @@ TEST_F(ConditionsSheetTest, EachStandardKeepsOnlyItsFormulaBlocks)
     }
 }
 
-TEST_F(ConditionsSheetTest, TheSoilSectionIsDrawnIntoItsShape)
+TEST_F(ConditionsAndFormulasSheetTest, TheSoilSectionIsDrawnIntoItsShape)
 {
     ScriptedDialogs dialogs;
-    WriteEarthPressureConditionsSheet(vars);
+    WriteConditionsAndFormulasSheet(vars);
     DrawSoilSectionFigure(vars);
     EXPECT_TRUE(dialogs.messages().empty());
     EXPECT_FALSE(office::cad::CadDrawingOpen());
@@ -351,7 +351,7 @@ TEST_F(ConditionsSheetTest, TheSoilSectionIsDrawnIntoItsShape)
     picture.save(QStringLiteral(DORVANE_BINARY_DIR "/conditions-soil-section.png"));
 }
 
-TEST_F(ConditionsSheetTest, SoilSectionLabelsAndSurcharges)
+TEST_F(ConditionsAndFormulasSheetTest, SoilSectionLabelsAndSurcharges)
 {
     using earth_pressure::EarthPressureVariables;
     struct Case {
@@ -385,7 +385,7 @@ TEST_F(ConditionsSheetTest, SoilSectionLabelsAndSurcharges)
          {"砂質土γt=18kN/m3 γ'=10kN/m3", "1.00"}, {}, 0},
     };
     const earth_pressure::EarthPressureVariables sample = vars;
-    WriteEarthPressureConditionsSheet(vars);
+    WriteConditionsAndFormulasSheet(vars);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EarthPressureVariables v = sample;
@@ -411,14 +411,14 @@ TEST_F(ConditionsSheetTest, SoilSectionLabelsAndSurcharges)
     }
 }
 
-TEST_F(ConditionsSheetTest, SoilSectionWithoutScaleIsAnErrorAndAMissingShapeOnlyAMessage)
+TEST_F(ConditionsAndFormulasSheetTest, SoilSectionWithoutScaleIsAnErrorAndAMissingShapeOnlyAMessage)
 {
     vars.GroundLevel = vars.SoilLayers[4].BottomLevel;
     EXPECT_THROW(SendSoilSectionCommands(vars), CalcError);
 
     ScriptedDialogs dialogs;
     conditions().deleteShape("オブジェクト 33");
-    WriteEarthPressureConditionsSheet(vars);
+    WriteConditionsAndFormulasSheet(vars);
     DrawSoilSectionFigure(vars);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.last().text, QStringLiteral("CADオブジェクトは開けません。"));

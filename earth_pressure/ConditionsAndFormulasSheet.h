@@ -4,7 +4,7 @@
 // soil-section figure "オブジェクト 33" and the formula blocks of both design
 // standards, of which only the chosen standard's stay.
 //
-// The positions are those of earth_pressure/core/ConditionsSheetLayout.h.
+// The positions are those of earth_pressure/core/ConditionsAndFormulasLayout.h.
 
 #include "earth_pressure/core/DomainValues.h"
 
@@ -15,7 +15,7 @@ struct EarthPressureVariables;
 // Writes the input and the layer table from the run's calculation
 // variables; leaves CurrentSheetName = "計算条件と計算式" and that sheet
 // active for the soil-section figure.
-void WriteEarthPressureConditionsSheet(const earth_pressure::EarthPressureVariables& v);
+void WriteConditionsAndFormulasSheet(const earth_pressure::EarthPressureVariables& v);
 
 // Removes the formula blocks and their shapes that belong to the design
 // standard not chosen, then selects A1. Needs the sheet active and named by

@@ -1,6 +1,6 @@
-#include "earth_pressure/ConditionsSheet.h"
+#include "earth_pressure/ConditionsAndFormulasSheet.h"
 
-#include "earth_pressure/core/ConditionsSheetLayout.h"
+#include "earth_pressure/core/ConditionsAndFormulasLayout.h"
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "earth_pressure/core/ReportSheets.h"
 #include "shell/ProjectWorkbook.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-namespace layout = earth_pressure::conditions_sheet;
+namespace layout = earth_pressure::conditions_and_formulas;
 
 std::string Level(double value) { return FormatSigned(value, "00"); }
 
@@ -33,9 +33,9 @@ void DeleteShapes(int first, int last)
 
 }  // namespace
 
-void WriteEarthPressureConditionsSheet(const earth_pressure::EarthPressureVariables& v)
+void WriteConditionsAndFormulasSheet(const earth_pressure::EarthPressureVariables& v)
 {
-    CurrentSheetName = earth_pressure::kConditionsSheet;
+    CurrentSheetName = earth_pressure::kConditionsAndFormulasSheet;
     ShowAndActivateSheet(CurrentSheetName);
     SetActiveSheetGridLines(false);
 
