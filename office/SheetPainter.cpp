@@ -357,6 +357,27 @@ void SheetPainter::layOut()
             pages_.emplace_back(rs.first, cs.first, rs.second, cs.second);
 }
 
+// The range being painted: its cells, where it starts and how large it is
+// in points, and the merged areas that touch it.
+struct SheetPainter::PageArea {
+    CellRange range;
+    double x0 = 0, y0 = 0, width = 0, height = 0;
+    std::vector<const CellRange*> merges;
+
+    const CellRange* mergeOf(int r, int c) const
+    {
+        for (const CellRange* m : merges)
+            if (m->contains(r, c))
+                return m;
+        return nullptr;
+    }
+};
+
+QRectF SheetPainter::cellRect(const PageArea& page, int r1, int c1, int r2, int c2) const
+{
+    return QRectF(colX(c1) - page.x0, rowY(r1) - page.y0, colX(c2 + 1) - colX(c1), rowY(r2 + 1) - rowY(r1));
+}
+
 void SheetPainter::paintRange(QPainter& p, const CellRange& range, const QPointF& origin, double pointsToDevice) const
 {
     p.save();
@@ -364,178 +385,214 @@ void SheetPainter::paintRange(QPainter& p, const CellRange& range, const QPointF
     p.scale(pointsToDevice, pointsToDevice);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    const double x0 = colX(range.left), y0 = rowY(range.top);
-    const double pageW = colX(range.right + 1) - x0, pageH = rowY(range.bottom + 1) - y0;
-    p.setClipRect(QRectF(-1, -1, pageW + 2, pageH + 2));
-    auto cellRect = [&](int r1, int c1, int r2, int c2) {
-        return QRectF(colX(c1) - x0, rowY(r1) - y0, colX(c2 + 1) - colX(c1), rowY(r2 + 1) - rowY(r1));
-    };
-    const Workbook& book = sheet_.workbook();
-
-    // Merged areas that touch the page.
-    std::vector<const CellRange*> merges;
+    PageArea page;
+    page.range = range;
+    page.x0 = colX(range.left);
+    page.y0 = rowY(range.top);
+    page.width = colX(range.right + 1) - page.x0;
+    page.height = rowY(range.bottom + 1) - page.y0;
+    p.setClipRect(QRectF(-1, -1, page.width + 2, page.height + 2));
     for (const CellRange& m : sheet_.merges())
         if (m.intersects(range))
-            merges.push_back(&m);
-    auto mergeOf = [&](int r, int c) -> const CellRange* {
-        for (const CellRange* m : merges)
-            if (m->contains(r, c))
-                return m;
-        return nullptr;
-    };
+            page.merges.push_back(&m);
 
-    // Fills.
+    paintFills(p, page);
+    paintTexts(p, page);
+    paintBorders(p, page);
+    paintPictures(p, page);
+    p.restore();
+}
+
+void SheetPainter::paintFills(QPainter& p, const PageArea& page) const
+{
+    const CellRange& range = page.range;
     for (int r = range.top; r <= range.bottom; ++r)
         for (int c = range.left; c <= range.right; ++c) {
-            const CellRange* m = mergeOf(r, c);
+            const CellRange* m = page.mergeOf(r, c);
             const CellFormat& f = m ? sheet_.format(m->top, m->left) : sheet_.format(r, c);
             if (f.fill != kAutomatic)
-                p.fillRect(cellRect(r, c, r, c), ColorOf(f.fill));
+                p.fillRect(cellRect(page, r, c, r, c), ColorOf(f.fill));
         }
+}
 
-    // Text.
+void SheetPainter::paintTexts(QPainter& p, const PageArea& page) const
+{
+    const CellRange& range = page.range;
     for (int r = range.top; r <= range.bottom; ++r) {
         if (sheet_.rowHidden(r))
             continue;
         for (int c = range.left; c <= range.right; ++c) {
-            const CellRange* m = mergeOf(r, c);
-            int r1 = r, c1 = c, r2 = r, c2 = c;
-            if (m) {
+            const CellRange* m = page.mergeOf(r, c);
+            if (!m) {
+                paintCellText(p, page, CellRange{r, c, r, c}, false);
+            } else if (r == std::max(m->top, range.top) && c == std::max(m->left, range.left)) {
                 // A merge is drawn once, at its first cell on this page.
-                if (r != std::max(m->top, range.top) || c != std::max(m->left, range.left))
-                    continue;
-                r1 = m->top, c1 = m->left, r2 = m->bottom, c2 = m->right;
+                paintCellText(p, page, *m, true);
             }
-            const Cell& cell = sheet_.cell(r1, c1);
-            if (cell.value.isEmpty())
-                continue;
-            const CellFormat& f = book.style(cell.style);
-            QString text = DisplayText(sheet_, r1, c1);
-            if (text.isEmpty())
-                continue;
-            QFont font = FontFor(f.font, p.device());
-            p.setFont(font);
-            QFontMetricsF fm(font, p.device());
-            HAlign h = f.horizontal;
-            if (h == HAlign::General)
-                h = cell.value.isNumber() ? HAlign::Right : HAlign::Left;
-            QRectF rect = cellRect(r1, c1, r2, c2);
-            std::vector<ScriptPiece> pieces;
-            if (!f.wrapText)
-                pieces = ScriptPieces(cell.value, text, f.font.script);
-            const double textW =
-                (pieces.empty() ? fm.horizontalAdvance(text) : PiecesWidth(pieces, font, p.device())) + 2 * kCellPadding;
-            if (!m && !f.wrapText && !f.shrinkToFit && textW > rect.width()) {
-                if (cell.value.isNumber()) {
-                    // General numbers give up digits before they give up;
-                    // a fixed format that does not fit shows "###".
-                    bool fits = false;
-                    if (f.numberFormat == "General" || f.numberFormat.empty())
-                        for (int digits = 9; digits >= 1 && !fits; --digits) {
-                            QString shorter = QString::number(cell.value.number(), 'g', digits);
-                            shorter.replace(QStringLiteral("e+"), QStringLiteral("E+")).replace(QStringLiteral("e-"), QStringLiteral("E-"));
-                            if (fm.horizontalAdvance(shorter) + 2 * kCellPadding <= rect.width()) {
-                                text = shorter;
-                                fits = true;
-                            }
-                        }
-                    const int n = std::max(1, static_cast<int>((rect.width() - 2 * kCellPadding) / fm.horizontalAdvance(u'#')));
-                    if (!fits)
-                        text = QString(n, u'#');
-                    if (!pieces.empty())
-                        pieces = ScriptPieces(cell.value, text, f.font.script);
-                } else {
-                    // Text runs on over empty neighbours, as on screen.
-                    auto empty = [&](int col) {
-                        return col >= 1 && col <= kMaxColumns && sheet_.cell(r1, col).value.isEmpty() && !mergeOf(r1, col);
-                    };
-                    int left = c1, right = c1;
-                    double need = textW - rect.width();
-                    if (h == HAlign::Left || h == HAlign::Fill || h == HAlign::Justify || h == HAlign::Distributed) {
-                        while (need > 0 && right < range.right && empty(right + 1))
-                            need -= ColumnWidthPoints(sheet_.columnWidth(++right));
-                    } else if (h == HAlign::Right) {
-                        while (need > 0 && left > range.left && empty(left - 1))
-                            need -= ColumnWidthPoints(sheet_.columnWidth(--left));
-                    } else {
-                        while (need > 0 && ((right < range.right && empty(right + 1)) || (left > range.left && empty(left - 1)))) {
-                            if (right < range.right && empty(right + 1))
-                                need -= ColumnWidthPoints(sheet_.columnWidth(++right));
-                            if (need > 0 && left > range.left && empty(left - 1))
-                                need -= ColumnWidthPoints(sheet_.columnWidth(--left));
-                        }
-                    }
-                    const double cx = rect.center().x();
-                    rect = cellRect(r1, left, r2, right);
-                    if (h == HAlign::Center || h == HAlign::CenterContinuous) {
-                        const double half = std::max(rect.right() - cx, cx - rect.left());
-                        rect = QRectF(cx - half, rect.top(), 2 * half, rect.height());
-                    }
-                }
-            }
-            int flags = 0;
-            switch (h) {
-            case HAlign::Right: flags |= Qt::AlignRight; break;
-            case HAlign::Center:
-            case HAlign::CenterContinuous: flags |= Qt::AlignHCenter; break;
-            case HAlign::Justify:
-            case HAlign::Distributed: flags |= Qt::AlignJustify; break;
-            default: flags |= Qt::AlignLeft; break;
-            }
-            switch (f.vertical) {
-            case VAlign::Top: flags |= Qt::AlignTop; break;
-            case VAlign::Center:
-            case VAlign::Justify:
-            case VAlign::Distributed: flags |= Qt::AlignVCenter; break;
-            default: flags |= Qt::AlignBottom; break;
-            }
-            if (f.wrapText)
-                flags |= Qt::TextWrapAnywhere;
-            p.setPen(ColorOf(f.font.color));
-            const QRectF inner = rect.adjusted(kCellPadding + f.indent * 9.0, 0.5, -kCellPadding, -0.5);
-            p.save();
-            p.setClipRect(rect.intersected(QRectF(0, 0, pageW, pageH)), Qt::IntersectClip);
-            if (f.shrinkToFit && !f.wrapText && inner.width() > 0) {
-                const double w = QFontMetricsF(p.font(), p.device()).horizontalAdvance(text);
-                if (w > inner.width()) {
-                    QFont smaller = p.font();
-                    smaller.setPointSizeF(std::max(0.5, smaller.pointSizeF() * 0.95 * inner.width() / w));
-                    p.setFont(smaller);
-                }
-            }
-            if (!pieces.empty()) {
-                DrawPieces(p, pieces, inner, flags);
-            } else if (h == HAlign::Distributed && !f.wrapText && text.size() > 1 && !text.contains(u'\n')) {
-                // Characters spread evenly over the cell, first and last at
-                // its edges, as Japanese forms lay out their labels.
-                const QFontMetricsF m(p.font(), p.device());
-                std::vector<double> widths;
-                double total = 0;
-                for (QChar ch : text) {
-                    widths.push_back(m.horizontalAdvance(ch));
-                    total += widths.back();
-                }
-                const double gap = std::max(0.0, (inner.width() - total) / static_cast<double>(text.size() - 1));
-                double x = inner.left();
-                for (qsizetype k = 0; k < text.size(); ++k) {
-                    p.drawText(QRectF(x, inner.top(), widths[static_cast<std::size_t>(k)] + 1, inner.height()),
-                               (flags & Qt::AlignVertical_Mask) | Qt::AlignLeft, QString(text[k]));
-                    x += widths[static_cast<std::size_t>(k)] + gap;
-                }
-            } else {
-                p.drawText(inner, flags, text);
-            }
-            p.restore();
         }
     }
+}
 
-    // Borders: each boundary once, the heavier of the two cells' edges; a
-    // faint grid line where there is none and the sheet shows grid lines.
+namespace {
+
+// The alignment flags of a cell's text.
+int TextFlags(HAlign h, VAlign v, bool wrap)
+{
+    int flags = 0;
+    switch (h) {
+    case HAlign::Right: flags |= Qt::AlignRight; break;
+    case HAlign::Center:
+    case HAlign::CenterContinuous: flags |= Qt::AlignHCenter; break;
+    case HAlign::Justify:
+    case HAlign::Distributed: flags |= Qt::AlignJustify; break;
+    default: flags |= Qt::AlignLeft; break;
+    }
+    switch (v) {
+    case VAlign::Top: flags |= Qt::AlignTop; break;
+    case VAlign::Center:
+    case VAlign::Justify:
+    case VAlign::Distributed: flags |= Qt::AlignVCenter; break;
+    default: flags |= Qt::AlignBottom; break;
+    }
+    if (wrap)
+        flags |= Qt::TextWrapAnywhere;
+    return flags;
+}
+
+// Characters spread evenly over the cell, first and last at its edges, as
+// Japanese forms lay out their labels.
+void DrawDistributed(QPainter& p, const QString& text, const QRectF& inner, int flags)
+{
+    const QFontMetricsF m(p.font(), p.device());
+    std::vector<double> widths;
+    double total = 0;
+    for (QChar ch : text) {
+        widths.push_back(m.horizontalAdvance(ch));
+        total += widths.back();
+    }
+    const double gap = std::max(0.0, (inner.width() - total) / static_cast<double>(text.size() - 1));
+    double x = inner.left();
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        p.drawText(QRectF(x, inner.top(), widths[static_cast<std::size_t>(k)] + 1, inner.height()),
+                   (flags & Qt::AlignVertical_Mask) | Qt::AlignLeft, QString(text[k]));
+        x += widths[static_cast<std::size_t>(k)] + gap;
+    }
+}
+
+// A general number that does not fit gives up digits before it gives up; a
+// fixed format that does not fit shows "###".
+QString NumberThatFits(const Cell& cell, const CellFormat& f, const QFontMetricsF& fm, double width)
+{
+    if (f.numberFormat == "General" || f.numberFormat.empty())
+        for (int digits = 9; digits >= 1; --digits) {
+            QString shorter = QString::number(cell.value.number(), 'g', digits);
+            shorter.replace(QStringLiteral("e+"), QStringLiteral("E+")).replace(QStringLiteral("e-"), QStringLiteral("E-"));
+            if (fm.horizontalAdvance(shorter) + 2 * kCellPadding <= width)
+                return shorter;
+        }
+    const int n = std::max(1, static_cast<int>((width - 2 * kCellPadding) / fm.horizontalAdvance(u'#')));
+    return QString(n, u'#');
+}
+
+}  // namespace
+
+QRectF SheetPainter::overflowRect(const PageArea& page, int row, int col, HAlign h, double textWidth) const
+{
+    const CellRange& range = page.range;
+    // Text runs on over empty neighbours, as on screen.
+    auto empty = [&](int c) {
+        return c >= 1 && c <= kMaxColumns && sheet_.cell(row, c).value.isEmpty() && !page.mergeOf(row, c);
+    };
+    const QRectF own = cellRect(page, row, col, row, col);
+    int left = col, right = col;
+    double need = textWidth - own.width();
+    if (h == HAlign::Left || h == HAlign::Fill || h == HAlign::Justify || h == HAlign::Distributed) {
+        while (need > 0 && right < range.right && empty(right + 1))
+            need -= ColumnWidthPoints(sheet_.columnWidth(++right));
+    } else if (h == HAlign::Right) {
+        while (need > 0 && left > range.left && empty(left - 1))
+            need -= ColumnWidthPoints(sheet_.columnWidth(--left));
+    } else {
+        while (need > 0 && ((right < range.right && empty(right + 1)) || (left > range.left && empty(left - 1)))) {
+            if (right < range.right && empty(right + 1))
+                need -= ColumnWidthPoints(sheet_.columnWidth(++right));
+            if (need > 0 && left > range.left && empty(left - 1))
+                need -= ColumnWidthPoints(sheet_.columnWidth(--left));
+        }
+    }
+    const double cx = own.center().x();
+    QRectF rect = cellRect(page, row, left, row, right);
+    if (h == HAlign::Center || h == HAlign::CenterContinuous) {
+        const double half = std::max(rect.right() - cx, cx - rect.left());
+        rect = QRectF(cx - half, rect.top(), 2 * half, rect.height());
+    }
+    return rect;
+}
+
+void SheetPainter::paintCellText(QPainter& p, const PageArea& page, const CellRange& cells, bool merged) const
+{
+    const int r1 = cells.top, c1 = cells.left;
+    const Cell& cell = sheet_.cell(r1, c1);
+    if (cell.value.isEmpty())
+        return;
+    const CellFormat& f = sheet_.workbook().style(cell.style);
+    QString text = DisplayText(sheet_, r1, c1);
+    if (text.isEmpty())
+        return;
+    QFont font = FontFor(f.font, p.device());
+    p.setFont(font);
+    QFontMetricsF fm(font, p.device());
+    HAlign h = f.horizontal;
+    if (h == HAlign::General)
+        h = cell.value.isNumber() ? HAlign::Right : HAlign::Left;
+    QRectF rect = cellRect(page, r1, c1, cells.bottom, cells.right);
+    std::vector<ScriptPiece> pieces;
+    if (!f.wrapText)
+        pieces = ScriptPieces(cell.value, text, f.font.script);
+    const double textW =
+        (pieces.empty() ? fm.horizontalAdvance(text) : PiecesWidth(pieces, font, p.device())) + 2 * kCellPadding;
+    if (!merged && !f.wrapText && !f.shrinkToFit && textW > rect.width()) {
+        if (cell.value.isNumber()) {
+            text = NumberThatFits(cell, f, fm, rect.width());
+            if (!pieces.empty())
+                pieces = ScriptPieces(cell.value, text, f.font.script);
+        } else {
+            rect = overflowRect(page, r1, c1, h, textW);
+        }
+    }
+    const int flags = TextFlags(h, f.vertical, f.wrapText);
+    p.setPen(ColorOf(f.font.color));
+    const QRectF inner = rect.adjusted(kCellPadding + f.indent * 9.0, 0.5, -kCellPadding, -0.5);
+    p.save();
+    p.setClipRect(rect.intersected(QRectF(0, 0, page.width, page.height)), Qt::IntersectClip);
+    if (f.shrinkToFit && !f.wrapText && inner.width() > 0) {
+        const double w = QFontMetricsF(p.font(), p.device()).horizontalAdvance(text);
+        if (w > inner.width()) {
+            QFont smaller = p.font();
+            smaller.setPointSizeF(std::max(0.5, smaller.pointSizeF() * 0.95 * inner.width() / w));
+            p.setFont(smaller);
+        }
+    }
+    if (!pieces.empty())
+        DrawPieces(p, pieces, inner, flags);
+    else if (h == HAlign::Distributed && !f.wrapText && text.size() > 1 && !text.contains(u'\n'))
+        DrawDistributed(p, text, inner, flags);
+    else
+        p.drawText(inner, flags, text);
+    p.restore();
+}
+
+void SheetPainter::paintBorders(QPainter& p, const PageArea& page) const
+{
+    const CellRange& range = page.range;
+    const double x0 = page.x0, y0 = page.y0;
+    // Each boundary once, the heavier of the two cells' edges; a faint grid
+    // line where there is none and the sheet shows grid lines.
     const Border grid = sheet_.showGridLines ? Border{LineStyle::Hair, 0xFFD0D0D0} : Border{};
     for (int r = range.top; r <= range.bottom + 1; ++r)
         for (int c = range.left; c <= range.right; ++c) {
-            const CellRange* above = r > range.top ? mergeOf(r - 1, c) : nullptr;
-            const CellRange* below = r <= range.bottom ? mergeOf(r, c) : nullptr;
+            const CellRange* above = r > range.top ? page.mergeOf(r - 1, c) : nullptr;
+            const CellRange* below = r <= range.bottom ? page.mergeOf(r, c) : nullptr;
             if (above && above == below)
                 continue;
             const Border b = Heavier(r > 1 ? sheet_.format(r - 1, c).bottom : Border{}, sheet_.format(r, c).top);
@@ -544,8 +601,8 @@ void SheetPainter::paintRange(QPainter& p, const CellRange& range, const QPointF
         }
     for (int r = range.top; r <= range.bottom; ++r)
         for (int c = range.left; c <= range.right + 1; ++c) {
-            const CellRange* leftM = c > range.left ? mergeOf(r, c - 1) : nullptr;
-            const CellRange* rightM = c <= range.right ? mergeOf(r, c) : nullptr;
+            const CellRange* leftM = c > range.left ? page.mergeOf(r, c - 1) : nullptr;
+            const CellRange* rightM = c <= range.right ? page.mergeOf(r, c) : nullptr;
             if (leftM && leftM == rightM)
                 continue;
             const Border b = Heavier(c > 1 ? sheet_.format(r, c - 1).right : Border{}, sheet_.format(r, c).left);
@@ -555,24 +612,26 @@ void SheetPainter::paintRange(QPainter& p, const CellRange& range, const QPointF
     for (int r = range.top; r <= range.bottom; ++r)
         for (int c = range.left; c <= range.right; ++c) {
             const CellFormat& f = sheet_.format(r, c);
-            const QRectF rc = cellRect(r, c, r, c);
+            const QRectF rc = cellRect(page, r, c, r, c);
             DrawEdge(p, f.diagonalDown, rc.topLeft(), rc.bottomRight());
             DrawEdge(p, f.diagonalUp, rc.bottomLeft(), rc.topRight());
         }
+}
 
-    // Pictures, over the cells.
+void SheetPainter::paintPictures(QPainter& p, const PageArea& page) const
+{
+    // Over the cells.
     for (const Shape& s : sheet_.shapes()) {
         if (s.picture.isEmpty())
             continue;
-        const QRectF rect(colX(s.anchor.from.col) - x0 + s.anchor.dxPt, rowY(s.anchor.from.row) - y0 + s.anchor.dyPt,
-                          s.anchor.widthPt, s.anchor.heightPt);
-        if (!rect.intersects(QRectF(0, 0, pageW, pageH)))
+        const QRectF rect(colX(s.anchor.from.col) - page.x0 + s.anchor.dxPt,
+                          rowY(s.anchor.from.row) - page.y0 + s.anchor.dyPt, s.anchor.widthPt, s.anchor.heightPt);
+        if (!rect.intersects(QRectF(0, 0, page.width, page.height)))
             continue;
         QImage image;
         if (image.loadFromData(s.picture))
             p.drawImage(rect, image);
     }
-    p.restore();
 }
 
 void SheetPainter::paintPage(QPainter& p, int index, const QRectF& target) const

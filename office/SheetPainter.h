@@ -54,6 +54,18 @@ private:
     double colX(int col) const;  // points from the first column of the area
     double rowY(int row) const;
 
+    // The steps of paintRange, in their order.
+    struct PageArea;
+    QRectF cellRect(const PageArea& page, int r1, int c1, int r2, int c2) const;
+    void paintFills(QPainter& p, const PageArea& page) const;
+    void paintTexts(QPainter& p, const PageArea& page) const;
+    // The text of one cell, or of a merged area (`merged`) at its top left.
+    void paintCellText(QPainter& p, const PageArea& page, const CellRange& cells, bool merged) const;
+    // The cells a text too wide for its own cell runs on over.
+    QRectF overflowRect(const PageArea& page, int row, int col, HAlign h, double textWidth) const;
+    void paintBorders(QPainter& p, const PageArea& page) const;
+    void paintPictures(QPainter& p, const PageArea& page) const;
+
     const Sheet& sheet_;
     CellRange area_;
     std::vector<double> colLeft_;  // points, area-relative, size columnCount+1

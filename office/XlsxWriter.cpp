@@ -376,18 +376,10 @@ std::string SharedStringsXml(const SharedStrings& sst, std::size_t references)
 
 // ------------------------------------------------------------ worksheet
 
-std::string SheetXml(const Sheet& s, const std::vector<std::uint32_t>& textIds, bool selected, bool hasDrawing)
+// sheetPr, dimension, the sheet view with its selection, the default sizes.
+void AppendSheetHead(std::string& o, const Sheet& s, bool selected)
 {
-    std::string o;
-    o.reserve(4096 + s.rows().size() * 64);
-    o += kXmlHead;
-    o += "<worksheet xmlns=\"";
-    o += kNsMain;
-    o += "\" xmlns:r=\"";
-    o += kNsRel;
-    o += "\">";
-    const PageSetup& ps = s.pageSetup;
-    if (ps.fitToPage)
+    if (s.pageSetup.fitToPage)
         o += "<sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr>";
     const auto used = s.usedRange();
     o += "<dimension";
@@ -408,7 +400,11 @@ std::string SheetXml(const Sheet& s, const std::vector<std::uint32_t>& textIds, 
     Attr(o, "defaultColWidth", s.defaultColumnWidth);
     Attr(o, "defaultRowHeight", s.defaultRowHeight);
     o += " customHeight=\"1\"/>";
+}
 
+// The column widths, one <col> for each run of equal widths.
+void AppendColumns(std::string& o, const Sheet& s)
+{
     const auto& widths = s.columnWidths();
     std::string cols;
     for (std::size_t c = 0; c < widths.size();) {
@@ -428,7 +424,43 @@ std::string SheetXml(const Sheet& s, const std::vector<std::uint32_t>& textIds, 
     }
     if (!cols.empty())
         o += "<cols>" + cols + "</cols>";
+}
 
+// One cell that holds something; a text takes the next of `textIds`.
+void AppendCell(std::string& o, const Sheet& s, const Cell& cell, const std::string& address,
+                const std::vector<std::uint32_t>& textIds, std::size_t& text)
+{
+    o += "<c r=\"";
+    o += address;
+    o += '"';
+    if (cell.style) {
+        o += " s=\"";
+        o += std::to_string(cell.style);
+        o += '"';
+    }
+    switch (cell.value.kind()) {
+    case CellValue::Kind::Empty: o += "/>"; break;
+    case CellValue::Kind::Number:
+        // Spreadsheet programs refuse a file with "nan" or "inf" in a
+        // cell: such a value fails the save instead of spoiling the file.
+        if (!std::isfinite(cell.value.number()))
+            throw WorkbookError("cell " + address + " of sheet \"" + s.name() +
+                                "\" holds a value that is not a finite number");
+        o += "><v>";
+        o += NumberText(cell.value.number());
+        o += "</v></c>";
+        break;
+    case CellValue::Kind::Text:
+        o += " t=\"s\"><v>";
+        o += std::to_string(textIds[text++]);
+        o += "</v></c>";
+        break;
+    }
+}
+
+// The rows: each row with cells, a height of its own or hidden.
+void AppendSheetData(std::string& o, const Sheet& s, const std::vector<std::uint32_t>& textIds)
+{
     // Column letters once, not per cell.
     std::size_t maxCols = 0;
     for (const RowInfo& row : s.rows())
@@ -460,42 +492,16 @@ std::string SheetXml(const Sheet& s, const std::vector<std::uint32_t>& textIds, 
             continue;
         }
         o += '>';
-        for (std::size_t c = 0; c < row.cells.size(); ++c) {
-            const Cell& cell = row.cells[c];
-            if (cell.blank())
-                continue;
-            o += "<c r=\"";
-            o += letters[c];
-            o += rowNumber;
-            o += '"';
-            if (cell.style) {
-                o += " s=\"";
-                o += std::to_string(cell.style);
-                o += '"';
-            }
-            switch (cell.value.kind()) {
-            case CellValue::Kind::Empty: o += "/>"; break;
-            case CellValue::Kind::Number:
-                // Spreadsheet programs refuse a file with "nan" or "inf" in a
-                // cell: such a value fails the save instead of spoiling the file.
-                if (!std::isfinite(cell.value.number()))
-                    throw WorkbookError("cell " + letters[c] + rowNumber + " of sheet \"" + s.name() +
-                                        "\" holds a value that is not a finite number");
-                o += "><v>";
-                o += NumberText(cell.value.number());
-                o += "</v></c>";
-                break;
-            case CellValue::Kind::Text:
-                o += " t=\"s\"><v>";
-                o += std::to_string(textIds[text++]);
-                o += "</v></c>";
-                break;
-            }
-        }
+        for (std::size_t c = 0; c < row.cells.size(); ++c)
+            if (!row.cells[c].blank())
+                AppendCell(o, s, row.cells[c], letters[c] + rowNumber, textIds, text);
         o += "</row>";
     }
     o += "</sheetData>";
+}
 
+void AppendProtectionAndMerges(std::string& o, const Sheet& s)
+{
     if (s.protection.enabled) {
         o += "<sheetProtection";
         Attr(o, "algorithmName", s.protection.algorithm);
@@ -515,6 +521,32 @@ std::string SheetXml(const Sheet& s, const std::vector<std::uint32_t>& textIds, 
         }
         o += "</mergeCells>";
     }
+}
+
+// A list of manual page breaks (rowBreaks or colBreaks), none when empty.
+void AppendBreaks(std::string& o, const char* tag, const std::vector<int>& list, int max)
+{
+    if (list.empty())
+        return;
+    o += '<';
+    o += tag;
+    AttrInt(o, "count", static_cast<long long>(list.size()));
+    AttrInt(o, "manualBreakCount", static_cast<long long>(list.size()));
+    o += '>';
+    for (int b : list) {
+        o += "<brk";
+        AttrInt(o, "id", b);
+        AttrInt(o, "max", max);
+        o += " man=\"1\"/>";
+    }
+    o += "</";
+    o += tag;
+    o += '>';
+}
+
+// Centring, margins, paper and scale, the manual page breaks.
+void AppendPageSetup(std::string& o, const PageSetup& ps)
+{
     if (ps.centerHorizontally || ps.centerVertically) {
         o += "<printOptions";
         if (ps.centerHorizontally)
@@ -541,26 +573,26 @@ std::string SheetXml(const Sheet& s, const std::vector<std::uint32_t>& textIds, 
     if (ps.orientation != Orientation::Default)
         Attr(o, "orientation", ps.orientation == Orientation::Landscape ? "landscape" : "portrait");
     o += "/>";
-    auto breaks = [&](const char* tag, const std::vector<int>& list, int max) {
-        if (list.empty())
-            return;
-        o += '<';
-        o += tag;
-        AttrInt(o, "count", static_cast<long long>(list.size()));
-        AttrInt(o, "manualBreakCount", static_cast<long long>(list.size()));
-        o += '>';
-        for (int b : list) {
-            o += "<brk";
-            AttrInt(o, "id", b);
-            AttrInt(o, "max", max);
-            o += " man=\"1\"/>";
-        }
-        o += "</";
-        o += tag;
-        o += '>';
-    };
-    breaks("rowBreaks", ps.rowBreaks, kMaxColumns - 1);
-    breaks("colBreaks", ps.columnBreaks, kMaxRows - 1);
+    AppendBreaks(o, "rowBreaks", ps.rowBreaks, kMaxColumns - 1);
+    AppendBreaks(o, "colBreaks", ps.columnBreaks, kMaxRows - 1);
+}
+
+// The worksheet part, its elements in the order the format prescribes.
+std::string SheetXml(const Sheet& s, const std::vector<std::uint32_t>& textIds, bool selected, bool hasDrawing)
+{
+    std::string o;
+    o.reserve(4096 + s.rows().size() * 64);
+    o += kXmlHead;
+    o += "<worksheet xmlns=\"";
+    o += kNsMain;
+    o += "\" xmlns:r=\"";
+    o += kNsRel;
+    o += "\">";
+    AppendSheetHead(o, s, selected);
+    AppendColumns(o, s);
+    AppendSheetData(o, s, textIds);
+    AppendProtectionAndMerges(o, s);
+    AppendPageSetup(o, s.pageSetup);
     if (hasDrawing)
         o += "<drawing r:id=\"rIdDrawing\"/>";
     o += "</worksheet>";

@@ -343,191 +343,249 @@ double NotNegative(double pressure)
     return pressure >= 0 ? pressure : 0.0;
 }
 
-void ComputeSide(const EarthPressureVariables& v, EarthPressureTable& t, int c, int s)
-{
-    const bool seismic = c == 1;
-    const bool active = s == 0;
-    const bool port = v.Standard == DesignStandard::Port;
-    const double psi = v.WallInclination;
-    const double w = seismic ? (active ? v.ActiveSurchargeSeismic : v.PassiveSurchargeSeismic)
-                             : (active ? v.ActiveSurchargeNormal : v.PassiveSurchargeNormal);
-    const double beta = active ? v.ActiveSurfaceAngle : v.PassiveSurfaceAngle;
-    const double k = v.SeismicCoeff;
-    const double rwl = v.ResidualWaterLevel;
-    const double deepClayLevel = v.SeabedLevel - 10;
+// What every row of one side of one case is computed with, and the sums of
+// the saturated and submerged weights above the row, which the passive
+// seismic coefficients run on.
+struct Side {
+    const EarthPressureVariables& v;
+    int c = 0;
+    int s = 0;
+    bool seismic = false;
+    bool active = false;
+    bool port = false;
+    double psi = 0;
+    double w = 0;
+    double beta = 0;
+    double k = 0;
+    double rwl = 0;
+    double deepClayLevel = 0;
     double sumSat = 0;
     double sumSub = 0;
 
+    Side(const EarthPressureVariables& vars, int c_, int s_)
+        : v(vars), c(c_), s(s_), seismic(c_ == 1), active(s_ == 0), port(vars.Standard == DesignStandard::Port)
+    {
+        psi = v.WallInclination;
+        w = seismic ? (active ? v.ActiveSurchargeSeismic : v.PassiveSurchargeSeismic)
+                    : (active ? v.ActiveSurchargeNormal : v.PassiveSurchargeNormal);
+        beta = active ? v.ActiveSurfaceAngle : v.PassiveSurfaceAngle;
+        k = v.SeismicCoeff;
+        rwl = v.ResidualWaterLevel;
+        deepClayLevel = v.SeabedLevel - 10;
+    }
+
+    // The apparent seismic coefficient of a passive row below the seabed,
+    // the row's weights then added to the sums.
+    double PassiveSeismicCoefficient(EarthPressureRow& row, bool zeroBelowDeepClay)
+    {
+        row.SaturatedUnitWeight = v.WaterUnitWeight + row.UnitWeight;
+        const double coefficient =
+            zeroBelowDeepClay ? 0.0
+                              : CalcApparentSeismicCoefficient(RoundHalfUp(k, 2), 0, sumSat, sumSub, row.Thickness,
+                                                               row.SaturatedUnitWeight, static_cast<std::int16_t>(s),
+                                                               v.Standard);
+        sumSat = sumSat + row.SaturatedUnitWeight * row.Thickness;
+        sumSub = sumSub + (row.SaturatedUnitWeight - 10) * row.Thickness;
+        return coefficient;
+    }
+};
+
+// Thickness, the cohesion at top and bottom, and the vertical stresses.
+void ComputeThicknessAndStresses(const Side& side, EarthPressureTable& t, EarthPressureRow& row, int r)
+{
+    row.Thickness = RoundHalfUp(row.TopLevel - row.BottomLevel, 2);
+    if (row.Thickness < 0) {
+        throw CalcError("層の厚さが負です");
+    }
+
+    if (!(row.CohesionIncreaseRate == 0 && row.CohesionRefLevel == 0)) {
+        const double c0 = row.CohesionTop;
+        row.CohesionBottom = RoundHalfUp(
+            (row.CohesionRefLevel - row.BottomLevel) * row.CohesionIncreaseRate + c0, 1);
+        row.CohesionTop = RoundHalfUp(
+            (row.CohesionRefLevel - row.TopLevel) * row.CohesionIncreaseRate + c0, 1);
+    } else {
+        row.CohesionBottom = row.CohesionTop;
+    }
+
+    row.GammaH = RoundHalfUp(row.UnitWeight * row.Thickness, 2);
+    row.StressTop = r > 0 ? t.Row(side.c, side.s, r - 1).StressBottom
+                          : RoundHalfUp(checked::Div(std::cos(Radians(side.psi)) * side.w,
+                                                     std::cos(Radians(side.psi - side.beta))),
+                                        2);
+    row.StressBottom = row.StressTop + row.GammaH;
+}
+
+// The earth-pressure coefficient of a sand row (and its seismic coefficient
+// in the seismic case) and its pressures; returns the seismic coefficient
+// the coefficient was taken at (0 in the ordinary case).
+double ComputeSandPressures(Side& side, EarthPressureRow& row)
+{
+    const EarthPressureVariables& v = side.v;
+    double kr = 0;
+    if (!side.seismic) {
+        row.PressureCoeff = CalcCoulombCoefficient(row.FrictionAngle, row.WallAngle, side.beta, side.psi,
+                                                   static_cast<std::int16_t>(side.s));
+    } else {
+        if (!side.active) {
+            if (row.TopLevel != v.SeabedLevel) {
+                row.SeismicCoeff = side.PassiveSeismicCoefficient(row, false);
+            } else {
+                row.SaturatedUnitWeight = v.WaterUnitWeight + row.UnitWeight;
+                row.SeismicCoeff = 2 * side.k;
+                side.sumSat = side.sumSat + row.SaturatedUnitWeight * row.Thickness;
+                side.sumSub = side.sumSub + (row.SaturatedUnitWeight - 10) * row.Thickness;
+            }
+        } else if (row.BottomLevel >= side.rwl) {
+            row.SeismicCoeff = side.k;
+        }
+        kr = RoundHalfUp(row.SeismicCoeff, 2);
+        row.PressureCoeff = CalcSeismicEarthPressureCoefficient(kr, row.FrictionAngle, row.WallAngle, side.beta,
+                                                                side.psi, static_cast<std::int16_t>(side.s),
+                                                                v.Standard);
+    }
+    row.PressureTop = RoundHalfUp(row.PressureCoeff * row.StressTop, 1);
+    row.PressureBottom = RoundHalfUp(row.PressureCoeff * row.StressBottom, 1);
+    return kr;
+}
+
+// The active seismic pressure of a clay row: the larger of the cohesive
+// pressure and the floor of half the stress.
+void ComputeSeismicActiveClay(const Side& side, EarthPressureRow& row)
+{
+    const EarthPressureVariables& v = side.v;
+    if (row.BottomLevel >= side.rwl) {
+        row.SeismicCoeff = side.k;
+    } else if (row.BottomLevel < side.deepClayLevel) {
+        row.SeismicCoeff = 0;
+    } else {
+        row.SeismicCoeff = RoundHalfUp(row.SeismicCoeff, 2);
+    }
+    const double kd = row.SeismicCoeff;
+    const double ws = v.ActiveSurchargeSeismic;
+    const double s0 = checked::Div(std::cos(Radians(side.psi)) * ws, std::cos(Radians(side.psi - v.ActiveSurfaceAngle)));
+    row.ClayFailureAngleTop = CalcCohesiveFailureAngle(ws, row.StressTop - s0, row.CohesionTop, kd);
+    row.ClayPressureTop =
+        CalcCohesiveSeismicPressure(row.ClayFailureAngleTop, kd, row.CohesionTop, ws, row.StressTop - s0);
+    row.ClayFailureAngleBottom = CalcCohesiveFailureAngle(ws, row.StressBottom - s0, row.CohesionBottom, kd);
+    row.ClayPressureBottom =
+        CalcCohesiveSeismicPressure(row.ClayFailureAngleBottom, kd, row.CohesionBottom, ws, row.StressBottom - s0);
+    row.ClayFloorTop = RoundHalfUp(0.5 * row.StressTop, 2);
+    row.ClayFloorBottom = RoundHalfUp(0.5 * row.StressBottom, 2);
+    row.PressureBottom = std::max(row.ClayPressureBottom, row.ClayFloorBottom);
+    row.PressureTop = std::max(row.ClayPressureTop, row.ClayFloorTop);
+}
+
+// The pressures of a clay row on its side and case.
+void ComputeClayPressures(Side& side, EarthPressureTable& t, EarthPressureRow& row)
+{
+    const EarthPressureVariables& v = side.v;
+    t.ClayPresent[static_cast<std::size_t>(side.c)] = true;
+    if (!side.active) {
+        if (side.seismic) {
+            if (row.TopLevel != v.SeabedLevel) {
+                row.SeismicCoeff =
+                    side.PassiveSeismicCoefficient(row, side.port && row.BottomLevel < side.deepClayLevel);
+            } else {
+                row.SeismicCoeff = 2 * side.k;
+            }
+        }
+        row.PressureTop = RoundHalfUp(row.StressTop + 2 * row.CohesionTop, 1);
+        row.PressureBottom = RoundHalfUp(row.StressBottom + 2 * row.CohesionBottom, 1);
+    } else if (side.seismic) {
+        ComputeSeismicActiveClay(side, row);
+    } else {
+        const bool fishing = v.Standard == DesignStandard::FishingPort;
+        row.ClayPressureTop = RoundHalfUp(row.StressTop - 2 * row.CohesionTop, 1);
+        row.ClayFloorTop = fishing ? RoundHalfUp(0.5 * row.StressTop, 1) : 0.0;
+        row.PressureTop = std::max(row.ClayPressureTop, row.ClayFloorTop);
+        row.ClayPressureBottom = RoundHalfUp(row.StressBottom - 2 * row.CohesionBottom, 1);
+        row.ClayFloorBottom = fishing ? RoundHalfUp(0.5 * row.StressBottom, 1) : 0.0;
+        row.PressureBottom = std::max(row.ClayPressureBottom, row.ClayFloorBottom);
+    }
+}
+
+// The failure angles of an active row (both sides' angles, drawn from it).
+void ComputeFailureAngles(const Side& side, EarthPressureRow& row, double kr)
+{
+    const EarthPressureVariables& v = side.v;
+    const bool sand = row.Soil == SoilType::Sand;
+    const double delta = v.WallFrictionAngle;
+    const double phi = row.FrictionAngle;
+    if (!side.seismic) {
+        if (sand) {
+            row.ActiveFailureAngle = CalcActiveFailureAngle(delta, phi, v.ActiveSurfaceAngle, side.psi);
+            row.PassiveFailureAngle = CalcPassiveFailureAngle(-delta, phi, v.PassiveSurfaceAngle, side.psi);
+        } else {
+            row.ActiveFailureAngle = 45;
+            row.PassiveFailureAngle = 45;
+        }
+    } else if (sand) {
+        const double thetaDeg = Degrees(std::atan(kr));
+        row.ActiveFailureAngle = CalcSeismicActiveFailureAngle(delta, phi, v.ActiveSurfaceAngle, side.psi, thetaDeg);
+        row.PassiveFailureAngle =
+            CalcSeismicPassiveFailureAngle(-delta, phi, v.PassiveSurfaceAngle, side.psi, thetaDeg);
+    } else {
+        row.ActiveFailureAngle = CalcCohesiveSeismicFailureAngle((row.CohesionTop + row.CohesionBottom) / 2,
+                                                                 v.ActiveSurchargeSeismic, row.StressTop,
+                                                                 row.SeismicCoeff);
+        row.PassiveFailureAngle = 45;
+    }
+}
+
+// Residual water pressure and hydrodynamic pressure of an active row, and
+// the totals.
+void ComputeWaterPressuresAndTotals(const Side& side, EarthPressureTable& t, EarthPressureRow& row, int r)
+{
+    const EarthPressureVariables& v = side.v;
+    if (!side.active || row.BottomLevel >= side.rwl) {
+        row.ResidualWaterTop = 0;
+        row.ResidualWaterBottom = 0;
+    } else {
+        // A first row already below the water takes the water pressure at
+        // its own top (0 when the ground lies at the residual water level).
+        row.ResidualWaterTop =
+            r > 0 ? t.Row(side.c, side.s, r - 1).ResidualWaterBottom : ResidualWaterAt(v, row.TopLevel);
+        row.ResidualWaterBottom = ResidualWaterAt(v, row.BottomLevel);
+    }
+
+    if (side.port && side.seismic && side.active && v.SeabedLevel <= row.BottomLevel &&
+        row.BottomLevel < v.LowWaterLevel) {
+        row.HydroTop = r > 0 ? t.Row(side.c, side.s, r - 1).HydroBottom : HydroAt(v, row.TopLevel);
+        row.HydroBottom = HydroAt(v, row.BottomLevel);
+    } else {
+        row.HydroTop = 0;
+        row.HydroBottom = 0;
+    }
+
+    row.TotalTop = row.PressureTop + row.ResidualWaterTop + row.HydroTop;
+    row.TotalBottom = row.PressureBottom + row.ResidualWaterBottom + row.HydroBottom;
+}
+
+// Every row of side s (0 active, 1 passive) of case c (0 ordinary, 1 seismic).
+void ComputeSide(const EarthPressureVariables& v, EarthPressureTable& t, int c, int s)
+{
+    Side side(v, c, s);
     const int count = t.RowCount(c, s);
     for (int r = 0; r <= count; ++r) {
         EarthPressureRow& row = t.Row(c, s, r);
-        const bool sand = row.Soil == SoilType::Sand;
-        const bool clay = row.Soil == SoilType::Clay;
-
-        row.Thickness = RoundHalfUp(row.TopLevel - row.BottomLevel, 2);
-        if (row.Thickness < 0) {
-            throw CalcError("層の厚さが負です");
-        }
-
-        if (!(row.CohesionIncreaseRate == 0 && row.CohesionRefLevel == 0)) {
-            const double c0 = row.CohesionTop;
-            row.CohesionBottom = RoundHalfUp(
-                (row.CohesionRefLevel - row.BottomLevel) * row.CohesionIncreaseRate + c0, 1);
-            row.CohesionTop = RoundHalfUp(
-                (row.CohesionRefLevel - row.TopLevel) * row.CohesionIncreaseRate + c0, 1);
-        } else {
-            row.CohesionBottom = row.CohesionTop;
-        }
-
-        row.GammaH = RoundHalfUp(row.UnitWeight * row.Thickness, 2);
-        row.StressTop = r > 0 ? t.Row(c, s, r - 1).StressBottom
-                              : RoundHalfUp(checked::Div(std::cos(Radians(psi)) * w,
-                                                         std::cos(Radians(psi - beta))),
-                                            2);
-        row.StressBottom = row.StressTop + row.GammaH;
-
+        ComputeThicknessAndStresses(side, t, row, r);
         // Only a sand row has a coefficient; nothing of an earlier run survives.
         row.PressureCoeff = 0;
         double kr = 0;
-        if (sand) {
-            if (!seismic) {
-                row.PressureCoeff = CalcCoulombCoefficient(row.FrictionAngle, row.WallAngle, beta,
-                                                           psi, static_cast<std::int16_t>(s));
-            } else {
-                if (!active) {
-                    row.SaturatedUnitWeight = v.WaterUnitWeight + row.UnitWeight;
-                    if (row.TopLevel != v.SeabedLevel) {
-                        row.SeismicCoeff = CalcApparentSeismicCoefficient(
-                            RoundHalfUp(k, 2), 0, sumSat, sumSub, row.Thickness,
-                            row.SaturatedUnitWeight, static_cast<std::int16_t>(s),
-                            v.Standard);
-                    } else {
-                        row.SeismicCoeff = 2 * k;
-                    }
-                    sumSat = sumSat + row.SaturatedUnitWeight * row.Thickness;
-                    sumSub = sumSub + (row.SaturatedUnitWeight - 10) * row.Thickness;
-                } else if (row.BottomLevel >= rwl) {
-                    row.SeismicCoeff = k;
-                }
-                kr = RoundHalfUp(row.SeismicCoeff, 2);
-                row.PressureCoeff = CalcSeismicEarthPressureCoefficient(
-                    kr, row.FrictionAngle, row.WallAngle, beta, psi,
-                    static_cast<std::int16_t>(s), v.Standard);
-            }
-        }
-
-        if (!clay) {
+        if (row.Soil == SoilType::Sand)
+            kr = ComputeSandPressures(side, row);
+        else if (row.Soil == SoilType::Clay)
+            ComputeClayPressures(side, t, row);
+        else {
             row.PressureTop = RoundHalfUp(row.PressureCoeff * row.StressTop, 1);
             row.PressureBottom = RoundHalfUp(row.PressureCoeff * row.StressBottom, 1);
-        } else {
-            t.ClayPresent[static_cast<std::size_t>(c)] = true;
-            if (!active) {
-                if (seismic) {
-                    if (row.TopLevel != v.SeabedLevel) {
-                        row.SaturatedUnitWeight = v.WaterUnitWeight + row.UnitWeight;
-                        if (port && row.BottomLevel < deepClayLevel) {
-                            row.SeismicCoeff = 0;
-                        } else {
-                            row.SeismicCoeff = CalcApparentSeismicCoefficient(
-                                RoundHalfUp(k, 2), 0, sumSat, sumSub, row.Thickness,
-                                row.SaturatedUnitWeight, static_cast<std::int16_t>(s),
-                                v.Standard);
-                        }
-                        sumSat = sumSat + row.SaturatedUnitWeight * row.Thickness;
-                        sumSub = sumSub + (row.SaturatedUnitWeight - 10) * row.Thickness;
-                    } else {
-                        row.SeismicCoeff = 2 * k;
-                    }
-                }
-                row.PressureTop = RoundHalfUp(row.StressTop + 2 * row.CohesionTop, 1);
-                row.PressureBottom = RoundHalfUp(row.StressBottom + 2 * row.CohesionBottom, 1);
-            } else if (seismic) {
-                if (row.BottomLevel >= rwl) {
-                    row.SeismicCoeff = k;
-                } else if (row.BottomLevel < deepClayLevel) {
-                    row.SeismicCoeff = 0;
-                } else {
-                    row.SeismicCoeff = RoundHalfUp(row.SeismicCoeff, 2);
-                }
-                const double kd = row.SeismicCoeff;
-                const double ws = v.ActiveSurchargeSeismic;
-                const double s0 = checked::Div(std::cos(Radians(psi)) * ws,
-                                               std::cos(Radians(psi - v.ActiveSurfaceAngle)));
-                row.ClayFailureAngleTop =
-                    CalcCohesiveFailureAngle(ws, row.StressTop - s0, row.CohesionTop, kd);
-                row.ClayPressureTop = CalcCohesiveSeismicPressure(
-                    row.ClayFailureAngleTop, kd, row.CohesionTop, ws, row.StressTop - s0);
-                row.ClayFailureAngleBottom =
-                    CalcCohesiveFailureAngle(ws, row.StressBottom - s0, row.CohesionBottom, kd);
-                row.ClayPressureBottom = CalcCohesiveSeismicPressure(
-                    row.ClayFailureAngleBottom, kd, row.CohesionBottom, ws, row.StressBottom - s0);
-                row.ClayFloorTop = RoundHalfUp(0.5 * row.StressTop, 2);
-                row.ClayFloorBottom = RoundHalfUp(0.5 * row.StressBottom, 2);
-                row.PressureBottom = std::max(row.ClayPressureBottom, row.ClayFloorBottom);
-                row.PressureTop = std::max(row.ClayPressureTop, row.ClayFloorTop);
-            } else {
-                const bool fishing = v.Standard == DesignStandard::FishingPort;
-                row.ClayPressureTop = RoundHalfUp(row.StressTop - 2 * row.CohesionTop, 1);
-                row.ClayFloorTop = fishing ? RoundHalfUp(0.5 * row.StressTop, 1) : 0.0;
-                row.PressureTop = std::max(row.ClayPressureTop, row.ClayFloorTop);
-                row.ClayPressureBottom = RoundHalfUp(row.StressBottom - 2 * row.CohesionBottom, 1);
-                row.ClayFloorBottom = fishing ? RoundHalfUp(0.5 * row.StressBottom, 1) : 0.0;
-                row.PressureBottom = std::max(row.ClayPressureBottom, row.ClayFloorBottom);
-            }
         }
-
         row.PressureBottom = NotNegative(row.PressureBottom);
         row.PressureTop = NotNegative(row.PressureTop);
-
-        if (active) {
-            const double delta = v.WallFrictionAngle;
-            const double phi = row.FrictionAngle;
-            if (!seismic) {
-                if (sand) {
-                    row.ActiveFailureAngle =
-                        CalcActiveFailureAngle(delta, phi, v.ActiveSurfaceAngle, psi);
-                    row.PassiveFailureAngle =
-                        CalcPassiveFailureAngle(-delta, phi, v.PassiveSurfaceAngle, psi);
-                } else {
-                    row.ActiveFailureAngle = 45;
-                    row.PassiveFailureAngle = 45;
-                }
-            } else if (sand) {
-                const double thetaDeg = Degrees(std::atan(kr));
-                row.ActiveFailureAngle = CalcSeismicActiveFailureAngle(
-                    delta, phi, v.ActiveSurfaceAngle, psi, thetaDeg);
-                row.PassiveFailureAngle = CalcSeismicPassiveFailureAngle(
-                    -delta, phi, v.PassiveSurfaceAngle, psi, thetaDeg);
-            } else {
-                row.ActiveFailureAngle = CalcCohesiveSeismicFailureAngle(
-                    (row.CohesionTop + row.CohesionBottom) / 2, v.ActiveSurchargeSeismic,
-                    row.StressTop, row.SeismicCoeff);
-                row.PassiveFailureAngle = 45;
-            }
-        }
-
-        if (!active || row.BottomLevel >= rwl) {
-            row.ResidualWaterTop = 0;
-            row.ResidualWaterBottom = 0;
-        } else {
-            // A first row already below the water takes the water pressure at
-            // its own top (0 when the ground lies at the residual water level).
-            row.ResidualWaterTop =
-                r > 0 ? t.Row(c, s, r - 1).ResidualWaterBottom : ResidualWaterAt(v, row.TopLevel);
-            row.ResidualWaterBottom = ResidualWaterAt(v, row.BottomLevel);
-        }
-
-        if (port && seismic && active && v.SeabedLevel <= row.BottomLevel &&
-            row.BottomLevel < v.LowWaterLevel) {
-            row.HydroTop = r > 0 ? t.Row(c, s, r - 1).HydroBottom : HydroAt(v, row.TopLevel);
-            row.HydroBottom = HydroAt(v, row.BottomLevel);
-        } else {
-            row.HydroTop = 0;
-            row.HydroBottom = 0;
-        }
-
-        row.TotalTop = row.PressureTop + row.ResidualWaterTop + row.HydroTop;
-        row.TotalBottom = row.PressureBottom + row.ResidualWaterBottom + row.HydroBottom;
+        if (side.active)
+            ComputeFailureAngles(side, row, kr);
+        ComputeWaterPressuresAndTotals(side, t, row, r);
     }
 }
 
