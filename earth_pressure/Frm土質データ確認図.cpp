@@ -1,6 +1,7 @@
 #include "earth_pressure/Frm土質データ確認図.h"
 
 #include "shell/MainWindowPort.h"
+#include "numeric/NumberRules.h"
 #include "shell/MessageCatalogue.h"
 
 #include <QPainter>
@@ -112,4 +113,18 @@ void Frm土質データ確認図::Cmd印刷_Click()
     }
     if (!printed)
         ShowProgramMessage(msg::NoPrinter, msg::Warning);
+}
+
+void ShowConfirmationDrawing(const QString& caption, const std::function<void(ConfirmationPicture&)>& draw)
+{
+    Frm土質データ確認図& window = ConfirmationWindow();
+    window.Show();
+    window.SetCaption(caption);
+    ConfirmationPicture& picture = *window.Pic確認図;
+    picture.Clear();
+    try {
+        draw(picture);
+    } catch (const CalcError&) {
+        picture.Clear();
+    }
 }

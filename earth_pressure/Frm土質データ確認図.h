@@ -11,7 +11,10 @@
 #include "shell/controls/Form.h"
 
 #include <QPointF>
+#include <QString>
 #include <QSizeF>
+
+#include <functional>
 
 class QPrinter;
 
@@ -60,3 +63,8 @@ inline Frm土質データ確認図& ConfirmationWindow()
 {
     return controls::Form<Frm土質データ確認図>();
 }
+
+// Shows the window with `caption` and the picture `draw` paints on a clean
+// picture; a drawing that fails (CalcError) leaves it empty, since half a
+// drawing would mislead.
+void ShowConfirmationDrawing(const QString& caption, const std::function<void(ConfirmationPicture&)>& draw);

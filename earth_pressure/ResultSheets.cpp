@@ -122,19 +122,35 @@ void WriteCommonColumns(const EarthPressureRow& row, int e)
     SetCellValue(Cell(layout::kStress, e + 1), row.StressBottom);
 }
 
+// Where the active side's pressures stand on a sheet.
+struct ActivePressureColumns {
+    const layout::Span& clayPressure;
+    const layout::Span& clayFloor;
+    const layout::Span& pressure;
+    const layout::Span& residualWater;
+};
+
+// The active side's cohesive pressure and its floor, the earth pressure and
+// the residual water pressure of a record, at the top and the bottom.
+void WriteActivePressures(const EarthPressureRow& row, int e, bool fishingPort, const ActivePressureColumns& at)
+{
+    SetCellValue(Cell(at.clayPressure, e), ClayOnly(row, row.ClayPressureTop));
+    SetCellValue(Cell(at.clayPressure, e + 1), ClayOnly(row, row.ClayPressureBottom));
+    SetCellValue(Cell(at.clayFloor, e), fishingPort ? ClayOnly(row, row.ClayFloorTop) : office::CellValue("-"));
+    SetCellValue(Cell(at.clayFloor, e + 1), fishingPort ? ClayOnly(row, row.ClayFloorBottom) : office::CellValue("-"));
+    SetCellValue(Cell(at.pressure, e), row.PressureTop);
+    SetCellValue(Cell(at.pressure, e + 1), row.PressureBottom);
+    SetCellValue(Cell(at.residualWater, e), row.ResidualWaterTop);
+    SetCellValue(Cell(at.residualWater, e + 1), row.ResidualWaterBottom);
+}
+
 void WriteNormalRecord(const EarthPressureRow& row, int s, int e, bool fishingPort)
 {
     WriteCommonColumns(row, e);
     SetCellValue(Cell(normal::kCoefficient, e), CoefficientOrDash(row.PressureCoeff));
     if (s == 0) {
-        SetCellValue(Cell(normal::kClayPressure, e), ClayOnly(row, row.ClayPressureTop));
-        SetCellValue(Cell(normal::kClayPressure, e + 1), ClayOnly(row, row.ClayPressureBottom));
-        SetCellValue(Cell(normal::kClayFloor, e), fishingPort ? ClayOnly(row, row.ClayFloorTop) : office::CellValue("-"));
-        SetCellValue(Cell(normal::kClayFloor, e + 1), fishingPort ? ClayOnly(row, row.ClayFloorBottom) : office::CellValue("-"));
-        SetCellValue(Cell(normal::kPressure, e), row.PressureTop);
-        SetCellValue(Cell(normal::kPressure, e + 1), row.PressureBottom);
-        SetCellValue(Cell(normal::kResidualWater, e), row.ResidualWaterTop);
-        SetCellValue(Cell(normal::kResidualWater, e + 1), row.ResidualWaterBottom);
+        WriteActivePressures(row, e, fishingPort,
+                             {normal::kClayPressure, normal::kClayFloor, normal::kPressure, normal::kResidualWater});
         SetCellValue(Cell(normal::kTotal, e), row.TotalTop);
         SetCellValue(Cell(normal::kTotal, e + 1), row.TotalBottom);
     } else {
@@ -152,14 +168,8 @@ void WriteSeismicRecord(const EarthPressureRow& row, int s, int e, earth_pressur
     SetCellValue(Cell(seismic::kCoefficient, e), CoefficientOrDash(row.PressureCoeff));
     if (s == 0) {
         const bool port = standard == earth_pressure::DesignStandard::Port;
-        SetCellValue(Cell(seismic::kClayPressure, e), ClayOnly(row, row.ClayPressureTop));
-        SetCellValue(Cell(seismic::kClayPressure, e + 1), ClayOnly(row, row.ClayPressureBottom));
-        SetCellValue(Cell(seismic::kClayFloor, e), fishingPort ? ClayOnly(row, row.ClayFloorTop) : office::CellValue("-"));
-        SetCellValue(Cell(seismic::kClayFloor, e + 1), fishingPort ? ClayOnly(row, row.ClayFloorBottom) : office::CellValue("-"));
-        SetCellValue(Cell(seismic::kPressure, e), row.PressureTop);
-        SetCellValue(Cell(seismic::kPressure, e + 1), row.PressureBottom);
-        SetCellValue(Cell(seismic::kResidualWater, e), row.ResidualWaterTop);
-        SetCellValue(Cell(seismic::kResidualWater, e + 1), row.ResidualWaterBottom);
+        WriteActivePressures(row, e, fishingPort,
+                             {seismic::kClayPressure, seismic::kClayFloor, seismic::kPressure, seismic::kResidualWater});
         if (port) {
             SetCellValue(Cell(seismic::kHydro, e), row.HydroTop);
             SetCellValue(Cell(seismic::kHydro, e + 1), row.HydroBottom);

@@ -62,6 +62,19 @@ void WriteUnusedRow(Frm土圧計算& f, int i, const EarthPressureLayerTexts& l)
     WriteClayFieldsDisabled(f, i, l, false);
 }
 
+// A layer row of the sample shown: its soil, its number, its bottom level
+// and its weights.
+void ShowLayerRow(Frm土圧計算& f, int i, const EarthPressureLayerTexts& l)
+{
+    f.Cmb土質[i].SetText(QtText(l.Cmb土質));
+    f.Cmb土質[i].SetVisible(true);
+    f.Cmd層数[i].SetVisible(true);
+    f.Txt下側標高[i].SetVisible(true);
+    f.TxtGanmat[i].SetVisible(true);
+    f.TxtGanmat[i].SetText(QtText(l.TxtGanmat));
+    f.TxtGanmad[i].SetVisible(true);
+}
+
 // Sample set 0: three sand layers over two clay layers, written in the order the window's
 // rules expect.
 void FillSetA(Frm土圧計算& f)
@@ -79,25 +92,13 @@ void FillSetA(Frm土圧計算& f)
     f.Txt粘着力[4].SetText(QtText(L[4].Txt粘着力));
 
     for (int i = 0; i < 3; ++i) {
-        f.Cmb土質[i].SetText(QtText(L[i].Cmb土質));
-        f.Cmb土質[i].SetVisible(true);
-        f.Cmd層数[i].SetVisible(true);
-        f.Txt下側標高[i].SetVisible(true);
-        f.TxtGanmat[i].SetVisible(true);
-        f.TxtGanmat[i].SetText(QtText(L[i].TxtGanmat));
-        f.TxtGanmad[i].SetVisible(true);
+        ShowLayerRow(f, i, L[i]);
         f.TxtGanmad[i].SetText(QtText(L[i].TxtGanmad));
         f.TxtFai[i].SetVisible(true);
         WriteClayFieldsDisabled(f, i, L[i], true);
     }
     for (int i = 3; i < 5; ++i) {
-        f.Cmb土質[i].SetText(QtText(L[i].Cmb土質));
-        f.Cmb土質[i].SetVisible(true);
-        f.Cmd層数[i].SetVisible(true);
-        f.Txt下側標高[i].SetVisible(true);
-        f.TxtGanmat[i].SetVisible(true);
-        f.TxtGanmat[i].SetText(QtText(L[i].TxtGanmat));
-        f.TxtGanmad[i].SetVisible(true);
+        ShowLayerRow(f, i, L[i]);
         f.TxtFai[i].SetVisible(true);
         f.TxtFai[i].SetText(QtText(L[i].TxtFai));
         f.TxtFai[i].SetEnabled(false);

@@ -143,15 +143,7 @@ void DrawSoilConditionPicture(const EarthPressureVariables& v, DrawingCanvas& ca
 
 void ShowSoilConditionDrawing()
 {
-    Frm土質データ確認図& window = ConfirmationWindow();
-    window.Show();
-    window.SetCaption(QStringLiteral("土質データ確認図"));
-    ConfirmationPicture& picture = *window.Pic確認図;
-    picture.Clear();
-    try {
+    ShowConfirmationDrawing(QStringLiteral("土質データ確認図"), [](ConfirmationPicture& picture) {
         DrawSoilConditionPicture(ReadEarthPressureInputForm(), picture);
-    } catch (const CalcError&) {
-        // Half a drawing would mislead: the picture stays empty.
-        picture.Clear();
-    }
+    });
 }

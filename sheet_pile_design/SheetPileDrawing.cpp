@@ -182,17 +182,9 @@ void DrawSheetPileConfirmationFigure(DrawingCanvas& canvas, const AnchoredWallIn
 
 void ShowSheetPileDrawing(const AnchoredWallInputs& inputs, const EarthPressureVariables& vars)
 {
-    Frm土質データ確認図& window = ConfirmationWindow();
-    window.Show();
-    window.SetCaption(QStringLiteral("矢板標準断面図"));
-    ConfirmationPicture& picture = *window.Pic確認図;
-    picture.Clear();
-    try {
+    ShowConfirmationDrawing(QStringLiteral("矢板標準断面図"), [&inputs, &vars](ConfirmationPicture& picture) {
         DrawSheetPileConfirmationFigure(picture, inputs, vars);
-    } catch (const CalcError&) {
-        // Half a drawing would mislead: the picture stays empty.
-        picture.Clear();
-    }
+    });
 }
 
 void ShowSheetPileDrawing(const AnchoredWallInputs& inputs)
