@@ -564,4 +564,32 @@ TEST(FileCommandNames, TheWorkbookExtensionIsAddedWhereItIsMissing)
     EXPECT_EQ(WithProjectExtension(""), "");
 }
 
+// The cantilever wall has no calculation: its new project opens the
+// earth-pressure window with no sample filled in, and Calculate writes
+// nothing and says nothing.
+TEST_F(OpenTest, ACantileverProjectOpensTheEarthPressureWindowAndCalculatesNothing)
+{
+    const std::string path = Path("cantilever.xlsx");
+    dialogs->QueueFile(QString::fromStdString(path));
+    main->MnuNew->trigger();
+    Settle();
+    Frm新規& dialog = controls::Form<Frm新規>();
+    EXPECT_EQ(dialog.CmdCalKind[2].Caption(), QStringLiteral("自立式矢板計算"));
+    dialog.CmdCalKind_Click(2);
+    Settle();
+    ASSERT_TRUE(controls::IsLoaded<Frm土圧計算>());
+    Frm土圧計算& window = controls::Form<Frm土圧計算>();
+    EXPECT_TRUE(window.Shown());
+    EXPECT_FALSE(main->ToolbarButton(toolbar_key::EarthPressure)->isVisible());
+    EXPECT_EQ(main->PreviewSubmenuItems(QStringLiteral("MnuJYaita")).size(), 0u);
+
+    ASSERT_TRUE(main->MnuCalculate->isEnabled());
+    main->MnuCalculate->trigger();
+    Settle();
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
+    EXPECT_FALSE(main->MnuPreview->isEnabled());
+    EXPECT_TRUE(window.Shown());
+}
+
 }  // namespace
