@@ -6,7 +6,6 @@
 #include "earth_pressure/ResultSheets.h"
 #include "earth_pressure/core/ReportSheets.h"
 #include "earth_pressure/SoilSectionFigure.h"
-#include "earth_pressure/core/EarthPressureRows.h"
 #include "numeric/NumberRules.h"
 #include "shell/ProjectWorkbook.h"
 #include "office/ExcelApplication.h"

@@ -2,7 +2,6 @@
 
 #include "earth_pressure/RunRecords.h"
 #include "earth_pressure/core/EarthPressureInput.h"
-#include "earth_pressure/core/EarthPressureRows.h"
 #include "shell/ProjectWorkbook.h"
 #include "office/cad/CadCommands.h"
 #include "numeric/NumberRules.h"

@@ -3,7 +3,6 @@
 #include "shell/ProjectWorkbook.h"
 #include "earth_pressure/PressureFigure.h"
 #include "earth_pressure/core/EarthPressureInput.h"
-#include "earth_pressure/core/EarthPressureRows.h"
 #include "earth_pressure/core/ReportSheets.h"
 #include "earth_pressure/core/ResultSheetsLayout.h"
 #include "shell/ProjectWorkbook.h"
