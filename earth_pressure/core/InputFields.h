@@ -69,6 +69,13 @@ struct InputFault {
 std::optional<InputFault> FirstInputFault(const EarthPressureFormTexts& texts,
                                           const std::array<bool, kMaxLayers>& phiEnabled);
 
+// Geometry the run cannot work with, checked after FirstInputFault (and the
+// boxes' own checks) in this order: the first layer's bottom at or above the
+// ground, the last layer's bottom above the seabed, the hydrodynamic level
+// above the ground (port standard), a clay layer without cohesion (c = 0
+// and no increase with depth).
+std::optional<InputFault> FirstGeometryFault(const EarthPressureFormTexts& texts);
+
 // The tie-rod level of an anchored wall must lie strictly above the L.W.L.
 std::optional<InputFault> TieRodLevelFault(const std::string& tieRodLevel, const std::string& lwl);
 
