@@ -181,3 +181,16 @@ bool RefuseSheetPileBox(TextBox& box, const QString& label)
     box.SetFocus();
     return false;
 }
+
+bool CheckTieRodBelowGround(TextBox& tieRodLevel)
+{
+    const Frm土圧計算& f = controls::Form<Frm土圧計算>();
+    const auto fault = earth_pressure::TieRodAboveGroundFault(tieRodLevel.Text().toStdString(),
+                                                              f.Txt地表面高->Text().toStdString());
+    if (!fault)
+        return true;
+    Refuse(QString::fromStdString(fault->label));
+    BringAnchoredWallWindowToFront();
+    tieRodLevel.SetFocus();
+    return false;
+}

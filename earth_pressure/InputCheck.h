@@ -45,6 +45,10 @@ bool CheckTieRodLevel(controls::TextBox& tieRodLevel);
 // The first box of the earth-pressure window, shown and enabled, that would
 // refuse its text when left (its control name); empty when each takes it.
 std::string EarthPressureBoxRefusedWhenLeft();
+// After the boxes of the anchored-wall window: the tie-rod level must not lie
+// above the ground level of the earth-pressure window; on a fault as
+// CheckTieRodLevel. True when it passed.
+bool CheckTieRodBelowGround(controls::TextBox& tieRodLevel);
 // True when `box`, shown and enabled in `window` (so that the user can leave
 // it), would refuse its text when left: the check `checkCode` on the text as
 // leaving would shape it (`formatCode`; `sheetPile`: the anchored-wall

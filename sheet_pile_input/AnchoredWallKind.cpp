@@ -37,7 +37,7 @@ void AnchoredWallWindowKind::UnloadWindow()
 bool AnchoredWallWindowKind::Validate()
 {
     return ValidateEarthPressureInputForSheetPile() && CheckTieRodLevel(*AnchoredWallWindow().TxtTRL) &&
-           CheckAnchoredWallBoxes();
+           CheckAnchoredWallBoxes() && CheckTieRodBelowGround(*AnchoredWallWindow().TxtTRL);
 }
 
 double AnchoredWallWindowKind::TieRodLevel()

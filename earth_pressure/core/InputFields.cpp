@@ -249,6 +249,10 @@ std::optional<InputFault> FirstGeometryFault(const EarthPressureFormTexts& in)
         // layer, and the clay formulas divide by it.
         if (SoilTypeOfText(l.Cmb土質) == SoilType::Clay && Val(l.Txt粘着力) == 0 && Val(l.Txt増加割合) == 0)
             return LayerFault("Txt粘着力", i);
+        // Sand whose friction angle is below the slope of the ground behind
+        // the wall has no active coefficient.
+        if (SoilTypeOfText(l.Cmb土質) == SoilType::Sand && Val(l.TxtFai) < Val(in.Txt主水平角))
+            return LayerFault("TxtFai", i);
     }
     return std::nullopt;
 }
@@ -256,6 +260,13 @@ std::optional<InputFault> FirstGeometryFault(const EarthPressureFormTexts& in)
 std::optional<InputFault> TieRodLevelFault(const std::string& tieRodLevel, const std::string& lwl)
 {
     if (Val(tieRodLevel) <= Val(lwl))
+        return InputFault{"タイ材取付点T.R.L", "TxtTRL"};
+    return std::nullopt;
+}
+
+std::optional<InputFault> TieRodAboveGroundFault(const std::string& tieRodLevel, const std::string& groundLevel)
+{
+    if (Val(tieRodLevel) > Val(groundLevel))
         return InputFault{"タイ材取付点T.R.L", "TxtTRL"};
     return std::nullopt;
 }

@@ -615,6 +615,8 @@ TEST_F(SavedProjectTest, CalculateRefusesWhatABoxWouldRefuseWhenLeft)
         {"width per pile 0", [](Frm控え矢板& w) { return w.Txtタイ材取付一本; }, "0", false, "タイ材一本当りの有効幅の値は不正です。"},
         {"anchorage I empty", [](Frm控え矢板& w) { return &w.Txt控えモーメントI[0]; }, "", false, "控え矢板断面二次モーメントI(腐食前)の値は不正です。"},
         {"k empty", [](Frm控え矢板& w) { return w.Txt横抵抗定数k; }, "", false, "横抵抗定数の値は不正です。"},
+        // Not a box's own check: a tie rod above the ground (+3.50) is refused after them.
+        {"tie rod above the ground", [](Frm控え矢板& w) { return w.TxtTRL; }, "3.51", true, "タイ材取付点T.R.Lの値は不正です。"},
     };
     AppFolder = DORVANE_BINARY_DIR;
     for (const Case& c : cases) {
@@ -632,7 +634,7 @@ TEST_F(SavedProjectTest, CalculateRefusesWhatABoxWouldRefuseWhenLeft)
         else
             QTest::keyClick(box, Qt::Key_Delete);
         if (c.leave) {
-            w.TxtTRL->setFocus();
+            w.Txt前矢板天端高->setFocus();
             Settle();
         }
         dialogs->clear();
