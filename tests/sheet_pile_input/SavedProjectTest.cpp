@@ -573,6 +573,33 @@ TEST_F(SavedProjectTest, AnEmptyOrARefusedZeroInABoxWithACheckTakesOpensErrorPat
         cases.push_back({row.control, row.cell, row.check, pipe});
     }
     ASSERT_GE(cases.size(), 30u);
+    // An earth-pressure project: its window alone.
+    for (const Case& c : cases) {
+        if (!earth_pressure::GeneralInputField(c.control))
+            continue;
+        std::vector<office::CellValue> values{office::CellValue()};
+        if (c.check == field_table::Check::NotEmptyNorZero)
+            values.push_back(0.0);
+        for (const office::CellValue& value : values) {
+            SCOPED_TRACE("earth pressure: " + c.control + (value.isEmpty() ? " empty" : " zero"));
+            const std::string path = Path("refused-ep.xlsx");
+            WriteProjectWorkbook(path, SampleConditionCells(0), SampleLayers(),
+                                 [&](office::Sheet& s) { s.setValue(c.cell, value); });
+            dialogs->clear();
+            OpenThroughMenu(path);
+            EXPECT_EQ(Messages(), QStringList{ProgramMessageText(2)});
+            EXPECT_FALSE(controls::IsLoaded<Frm土圧計算>());
+            EXPECT_FALSE(InputWindowOpen);
+        }
+    }
+    // The sample as written opens.
+    WriteProjectWorkbook(Path("refused-ep.xlsx"), SampleConditionCells(0), SampleLayers());
+    dialogs->clear();
+    OpenThroughMenu(Path("refused-ep.xlsx"));
+    ASSERT_TRUE(Messages().isEmpty()) << Messages().join(" ").toStdString();
+    controls::Unload<Frm土圧計算>();
+    Settle();
+    // An anchored-wall project: both windows.
     for (const Case& c : cases) {
         std::vector<office::CellValue> values{office::CellValue()};
         if (c.check == field_table::Check::NotEmptyNorZero)
