@@ -187,10 +187,5 @@ bool CheckTieRodBelowGround(TextBox& tieRodLevel)
     const Frm土圧計算& f = controls::Form<Frm土圧計算>();
     const auto fault = earth_pressure::TieRodAboveGroundFault(tieRodLevel.Text().toStdString(),
                                                               f.Txt地表面高->Text().toStdString());
-    if (!fault)
-        return true;
-    Refuse(QString::fromStdString(fault->label));
-    BringAnchoredWallWindowToFront();
-    tieRodLevel.SetFocus();
-    return false;
+    return !fault || RefuseSheetPileBox(tieRodLevel, QString::fromStdString(fault->label));
 }

@@ -16,6 +16,7 @@
 #include "office/Xlsx.h"
 #include "shell/ProjectFixture.h"
 #include "support/RawCell.h"
+#include "support/TypeOver.h"
 
 #include <QFile>
 #include <QProgressBar>
@@ -653,21 +654,9 @@ TEST_F(SavedProjectTest, CalculateRefusesWhatABoxWouldRefuseWhenLeft)
         Frm控え矢板& w = NewProject();
         QApplication::setActiveWindow(main);
         controls::TextBox* box = c.box(w);
-        box->setFocus();
-        box->selectAll();
-        Settle();
-        if (*c.typed)
-            QTest::keyClicks(box, QString::fromUtf8(c.typed));
-        else
-            QTest::keyClick(box, Qt::Key_Delete);
-        if (c.leave) {
-            w.Txt前矢板天端高->setFocus();
-            Settle();
-        }
+        typing::TypeOver(box, c.typed, c.leave ? static_cast<QWidget*>(w.Txt前矢板天端高) : nullptr);
         dialogs->clear();
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : static_cast<QWidget*>(main), Qt::Key_C, Qt::ControlModifier);
-        Settle();
+        typing::PressCtrlC(main);
         EXPECT_EQ(Messages(), QStringList{QString::fromUtf8(c.message)});
         EXPECT_FALSE(QFile::exists(QString::fromStdString(CurrentFilePath)));
         EXPECT_FALSE(ExcelApp);

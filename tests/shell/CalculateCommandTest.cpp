@@ -4,6 +4,7 @@
 // never cost the user their old workbook.
 
 #include "support/ProjectReset.h"
+#include "support/TypeOver.h"
 #include "support/ScopedProjectKind.h"
 #include "sheet_pile_design/AnchoredWallKind.h"
 #include "support/Openpyxl.h"
@@ -556,22 +557,10 @@ TEST_F(CalculateCommandTest, InputTheWindowWouldRefuseNeverRuns)
         AsOpenedProject();
         QApplication::setActiveWindow(main);
         controls::TextBox* box = c.box(*window);
-        box->setFocus();
-        box->selectAll();
-        Settle();
-        if (*c.typed)
-            QTest::keyClicks(box, QString::fromUtf8(c.typed));
-        else
-            QTest::keyClick(box, Qt::Key_Delete);
-        if (c.leave) {
-            window->Txtタイトル->setFocus();
-            Settle();
-        }
+        typing::TypeOver(box, c.typed, c.leave ? static_cast<QWidget*>(window->Txtタイトル) : nullptr);
         dialogs->clear();
         dialogs->QueueAnswer(message_answer::Yes);
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : static_cast<QWidget*>(main), Qt::Key_C, Qt::ControlModifier);
-        Settle();
+        typing::PressCtrlC(main);
 
         ASSERT_FALSE(Messages().isEmpty());
         EXPECT_EQ(Messages().last(), QString::fromUtf8(c.message)) << Messages().join(" | ").toStdString();
