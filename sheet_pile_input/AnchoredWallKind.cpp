@@ -99,7 +99,13 @@ void AnchoredWallKind::UnloadWindow()
 
 bool AnchoredWallKind::Validate()
 {
-    return ValidateEarthPressureInputForSheetPile() && CheckTieRodLevel(*AnchoredWallWindow().TxtTRL);
+    return ValidateEarthPressureInputForSheetPile() && ValidateWindow();
+}
+
+bool AnchoredWallKind::ValidateWindow()
+{
+    return CheckTieRodLevel(*AnchoredWallWindow().TxtTRL) && CheckAnchoredWallBoxes() &&
+           CheckTieRodBelowGround(*AnchoredWallWindow().TxtTRL);
 }
 
 double AnchoredWallKind::TieRodLevel()

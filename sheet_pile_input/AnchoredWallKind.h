@@ -26,7 +26,8 @@ public:
     void ShowWindow() override;
     void HideWindow() override;
     void UnloadWindow() override;
-    // The earth-pressure checks, then the tie-rod level of the window.
+    // The earth-pressure checks, the tie-rod level of the window, then the
+    // window's boxes as if each were left, the tie-rod level against the ground.
     bool Validate() override;
     void Run() override;
     KindUiState UiState() const override;
@@ -41,6 +42,8 @@ public:
     std::optional<int> SampleSet() const override { return 1; }
 
 protected:
+    // The checks of the anchored-wall window, after the earth-pressure checks.
+    virtual bool ValidateWindow();
     // What the run reads of the anchored-wall window: the tie-rod level,
     // where the run cuts the sub-layers, and the texts of every field. The
     // benchmarks and the run tests put fixed texts in the window's place.

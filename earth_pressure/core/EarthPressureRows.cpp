@@ -20,6 +20,12 @@ const SoilLayer& LayerAt(const EarthPressureVariables& v, int index)
     return v.SoilLayers[checked::Index(index, kMaxLayers)];
 }
 
+// "標高 +1.00～-5.00" of a row, for a message that names where a run stopped.
+std::string RowLevelsText(const EarthPressureRow& row)
+{
+    return "標高 " + FormatSigned(row.TopLevel, "00") + "～" + FormatSigned(row.BottomLevel, "00") + " ";
+}
+
 void CopyLayerFields(const EarthPressureVariables& v, const SoilLayer& layer, EarthPressureRow& row)
 {
     row.Soil = layer.Soil;
@@ -417,9 +423,9 @@ void ComputeThicknessAndStresses(const Side& side, EarthPressureTable& t, EarthP
 }
 
 // The earth-pressure coefficient of a sand row (and its seismic coefficient
-// in the seismic case) and its pressures; returns the seismic coefficient
-// the coefficient was taken at (0 in the ordinary case).
-double ComputeSandPressures(Side& side, EarthPressureRow& row)
+// in the seismic case); returns the seismic coefficient the coefficient was
+// taken at (0 in the ordinary case).
+double ComputeSandCoefficient(Side& side, EarthPressureRow& row)
 {
     const EarthPressureVariables& v = side.v;
     double kr = 0;
@@ -444,6 +450,21 @@ double ComputeSandPressures(Side& side, EarthPressureRow& row)
                                                                 side.psi, static_cast<std::int16_t>(side.s),
                                                                 v.Standard);
     }
+    return kr;
+}
+
+// The coefficient and the pressures of a sand row; returns the seismic
+// coefficient the coefficient was taken at.
+double ComputeSandPressures(Side& side, EarthPressureRow& row)
+{
+    double kr = 0;
+    // A coefficient that has no value names the row, so that the user knows
+    // which layer's angles to look at.
+    try {
+        kr = ComputeSandCoefficient(side, row);
+    } catch (const CalcError& e) {
+        throw CalcError(RowLevelsText(row) + "の砂質土で土圧係数が求められません（内部摩擦角φに対して壁面摩擦角・地表面の傾斜角・震度が大きすぎます）: " + e.what());
+    }
     row.PressureTop = RoundHalfUp(row.PressureCoeff * row.StressTop, 1);
     row.PressureBottom = RoundHalfUp(row.PressureCoeff * row.StressBottom, 1);
     return kr;
@@ -463,6 +484,8 @@ void ComputeSeismicActiveClay(const Side& side, EarthPressureRow& row)
     }
     const double kd = row.SeismicCoeff;
     const double ws = v.ActiveSurchargeSeismic;
+    if (row.CohesionTop == 0 || row.CohesionBottom == 0)
+        throw CalcError(RowLevelsText(row) + "の粘性土で粘着力cが0になります");
     const double s0 = checked::Div(std::cos(Radians(side.psi)) * ws, std::cos(Radians(side.psi - v.ActiveSurfaceAngle)));
     row.ClayFailureAngleTop = CalcCohesiveFailureAngle(ws, row.StressTop - s0, row.CohesionTop, kd);
     row.ClayPressureTop =

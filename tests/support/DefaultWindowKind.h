@@ -11,6 +11,8 @@ namespace anchored_sample {
 
 class DefaultWindowKind : public AnchoredWallKind {
 protected:
+    // The texts stand in for the window: there is no window to check.
+    bool ValidateWindow() override { return true; }
     sheet_pile_design::AnchoredWallFormTexts WindowTexts() override { return DefaultWindowTexts(); }
     double TieRodLevel() override { return ValueOfText(DefaultWindowTexts().TxtTRL); }
 };
