@@ -37,7 +37,7 @@ void Refuse(const QString& label)
 }
 
 // The kind of the open project when it has a window of its own besides the
-// earth-pressure window (the anchored wall); nullptr otherwise.
+// earth-pressure window; nullptr otherwise.
 ProjectKind* OtherWindowsKind()
 {
     ProjectKind* kind = FindProjectKind(CalcKind);
@@ -59,34 +59,6 @@ void BringEarthPressureWindowToFront()
     controls::Form<Frm土圧計算>().ShowMaximized();
 }
 
-void BringAnchoredWallWindowToFront()
-{
-    MainWindowPort& main = MainPort();
-    ProjectKind* kind = OtherWindowsKind();
-    if (kind)
-        main.SetButtonPressed(kind->WindowKey(), true);
-    if (controls::IsLoaded<Frm土圧計算>())
-        controls::Form<Frm土圧計算>().Hide();
-    if (kind)
-        kind->ShowWindow();
-}
-
-void FormatAndCheck(TextBox& box, short formatCode, short checkCode, const QString& label, bool sheetPile)
-{
-    const QString formatted = nb::FormatBoxText(box.Text(), formatCode, sheetPile);
-    if (formatted != box.Text())
-        box.SetText(formatted);
-    if (!nb::CheckRefuses(box.Text(), checkCode))
-        return;
-    Refuse(label);
-    if (TwoInputWindows()) {
-        if (sheetPile)
-            BringAnchoredWallWindowToFront();
-        else
-            BringEarthPressureWindowToFront();
-    }
-    box.SetFocus();
-}
 
 // Whether each row's φ box can take the focus (a clay row's cannot).
 std::array<bool, earth_pressure::kMaxLayers> PhiEnabled(const Frm土圧計算& f)
@@ -137,36 +109,34 @@ bool CheckEarthPressureWindow(bool swapWindows)
 
 }  // namespace
 
+bool FormatAndCheckBox(TextBox& box, short formatCode, short checkCode, const QString& label, bool sheetPile)
+{
+    const QString formatted = nb::FormatBoxText(box.Text(), formatCode, sheetPile);
+    if (formatted != box.Text())
+        box.SetText(formatted);
+    if (!nb::CheckRefuses(box.Text(), checkCode))
+        return true;
+    Refuse(label);
+    return false;
+}
+
 void FormatAndCheckEarthPressureBox(TextBox& box, short formatCode, short checkCode, const QString& label)
 {
-    FormatAndCheck(box, formatCode, checkCode, label, false);
+    if (FormatAndCheckBox(box, formatCode, checkCode, label, false))
+        return;
+    if (TwoInputWindows())
+        BringEarthPressureWindowToFront();
+    box.SetFocus();
 }
 
-void FormatAndCheckSheetPileBox(TextBox& box, short formatCode, short checkCode, const QString& label)
+bool ValidateEarthPressureInput(bool bringWindowToFront)
 {
-    FormatAndCheck(box, formatCode, checkCode, label, true);
+    return CheckEarthPressureWindow(bringWindowToFront);
 }
 
-bool ValidateEarthPressureInput()
+void RefuseValue(const QString& label)
 {
-    return CheckEarthPressureWindow(false);
-}
-
-bool ValidateEarthPressureInputForSheetPile()
-{
-    return CheckEarthPressureWindow(true);
-}
-
-bool CheckTieRodLevel(TextBox& tieRodLevel)
-{
-    const Frm土圧計算& f = controls::Form<Frm土圧計算>();
-    const auto fault = earth_pressure::TieRodLevelFault(tieRodLevel.Text().toStdString(), f.TxtLWL->Text().toStdString());
-    if (!fault)
-        return true;
-    Refuse(QString::fromStdString(fault->label));
-    BringAnchoredWallWindowToFront();
-    tieRodLevel.SetFocus();
-    return false;
+    Refuse(label);
 }
 
 std::string EarthPressureBoxRefusedWhenLeft()
@@ -175,18 +145,3 @@ std::string EarthPressureBoxRefusedWhenLeft()
     return field ? std::string(field->control) : std::string();
 }
 
-bool RefuseSheetPileBox(TextBox& box, const QString& label)
-{
-    Refuse(label);
-    BringAnchoredWallWindowToFront();
-    box.SetFocus();
-    return false;
-}
-
-bool CheckTieRodBelowGround(TextBox& tieRodLevel)
-{
-    const Frm土圧計算& f = controls::Form<Frm土圧計算>();
-    const auto fault = earth_pressure::TieRodAboveGroundFault(tieRodLevel.Text().toStdString(),
-                                                              f.Txt地表面高->Text().toStdString());
-    return !fault || RefuseSheetPileBox(tieRodLevel, QString::fromStdString(fault->label));
-}

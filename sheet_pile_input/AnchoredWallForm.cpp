@@ -8,6 +8,7 @@
 #include "numeric/NumberRules.h"
 #include "office/ExcelApplication.h"
 #include "office/Workbook.h"
+#include "sheet_pile_input/AnchoredWallChecks.h"
 #include "sheet_pile_input/Frm控え矢板.h"
 #include "shell/MainWindowPort.h"
 #include "shell/ProjectReader.h"

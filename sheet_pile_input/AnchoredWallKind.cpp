@@ -11,6 +11,7 @@
 #include "sheet_pile_design/core/ReactionSheetLayout.h"
 #include "sheet_pile_design/core/SummarySheetLayout.h"
 #include "sheet_pile_design/core/TieWaleAnchorageLayout.h"
+#include "sheet_pile_input/AnchoredWallChecks.h"
 #include "sheet_pile_input/AnchoredWallForm.h"
 #include "sheet_pile_input/Frm控え矢板.h"
 #include "sheet_pile_input/core/AnchoredWallFields.h"
@@ -99,7 +100,7 @@ void AnchoredWallKind::UnloadWindow()
 
 bool AnchoredWallKind::Validate()
 {
-    return ValidateEarthPressureInputForSheetPile() && ValidateWindow();
+    return ValidateEarthPressureInput(true) && ValidateWindow();
 }
 
 bool AnchoredWallKind::ValidateWindow()

@@ -8,6 +8,7 @@
 #include "materials/SectionTables.h"
 #include "materials/SteelGrades.h"
 #include "numeric/NumberRules.h"
+#include "sheet_pile_input/AnchoredWallChecks.h"
 #include "sheet_pile_input/AnchoredWallKind.h"
 #include "sheet_pile_design/SheetPileDrawing.h"
 #include "sheet_pile_input/AnchoredWallForm.h"

@@ -257,18 +257,4 @@ std::optional<InputFault> FirstGeometryFault(const EarthPressureFormTexts& in)
     return std::nullopt;
 }
 
-std::optional<InputFault> TieRodLevelFault(const std::string& tieRodLevel, const std::string& lwl)
-{
-    if (Val(tieRodLevel) <= Val(lwl))
-        return InputFault{"タイ材取付点T.R.L", "TxtTRL"};
-    return std::nullopt;
-}
-
-std::optional<InputFault> TieRodAboveGroundFault(const std::string& tieRodLevel, const std::string& groundLevel)
-{
-    if (Val(tieRodLevel) > Val(groundLevel))
-        return InputFault{"タイ材取付点T.R.L", "TxtTRL"};
-    return std::nullopt;
-}
-
 }  // namespace earth_pressure

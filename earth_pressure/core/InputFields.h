@@ -77,10 +77,4 @@ std::optional<InputFault> FirstInputFault(const EarthPressureFormTexts& texts,
 // below the active side's ground slope β.
 std::optional<InputFault> FirstGeometryFault(const EarthPressureFormTexts& texts);
 
-// The tie-rod level of an anchored wall must lie strictly above the L.W.L.
-std::optional<InputFault> TieRodLevelFault(const std::string& tieRodLevel, const std::string& lwl);
-
-// The tie rod is fixed to the wall: at or below the ground, never above it.
-std::optional<InputFault> TieRodAboveGroundFault(const std::string& tieRodLevel, const std::string& groundLevel);
-
 }  // namespace earth_pressure

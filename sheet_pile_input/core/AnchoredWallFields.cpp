@@ -325,4 +325,19 @@ std::optional<PipeSize> SplitPipeSize(std::string_view size)
     return PipeSize{std::string(diameter), std::string(thickness)};
 }
 
+std::optional<earth_pressure::InputFault> TieRodLevelFault(const std::string& tieRodLevel, const std::string& lwl)
+{
+    if (ValueOfText(tieRodLevel) <= ValueOfText(lwl))
+        return earth_pressure::InputFault{"タイ材取付点T.R.L", "TxtTRL"};
+    return std::nullopt;
+}
+
+std::optional<earth_pressure::InputFault> TieRodAboveGroundFault(const std::string& tieRodLevel,
+                                                                 const std::string& groundLevel)
+{
+    if (ValueOfText(tieRodLevel) > ValueOfText(groundLevel))
+        return earth_pressure::InputFault{"タイ材取付点T.R.L", "TxtTRL"};
+    return std::nullopt;
+}
+
 }  // namespace anchored_wall_fields

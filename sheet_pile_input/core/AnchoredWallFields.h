@@ -16,6 +16,7 @@
 //
 // No Qt here: texts are UTF-8, so the template generator can use it.
 
+#include "earth_pressure/core/InputFields.h"
 #include "sheet_pile_design/core/AnchoredWallRecords.h"
 #include "sheet_pile_design/core/SavedInput.h"
 #include "shell/core/FieldTable.h"
@@ -100,5 +101,12 @@ struct PipeSize {
     std::string thickness;
 };
 std::optional<PipeSize> SplitPipeSize(std::string_view size);
+
+// The tie-rod level against the earth-pressure window's levels: strictly
+// above the L.W.L, and at or below the ground (the tie rod is fixed to the
+// wall), each fault naming the tie-rod level box.
+std::optional<earth_pressure::InputFault> TieRodLevelFault(const std::string& tieRodLevel, const std::string& lwl);
+std::optional<earth_pressure::InputFault> TieRodAboveGroundFault(const std::string& tieRodLevel,
+                                                                 const std::string& groundLevel);
 
 }  // namespace anchored_wall_fields

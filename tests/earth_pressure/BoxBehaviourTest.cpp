@@ -122,17 +122,3 @@ TEST_F(EarthPressureWindowTest, RefusalBringsTheWindowBackOnlyInAnAnchoredWallPr
     }
 }
 
-TEST_F(EarthPressureWindowTest, SheetPileBoxKnowsTheWholeNumberFormat)
-{
-    TextBox box(f);
-    box.SetText("2.5");
-    FormatAndCheckSheetPileBox(box, 3, 1, QStringLiteral("横抵抗定数"));
-    EXPECT_EQ(box.Text(), QStringLiteral("3"));
-    box.SetText("0.4");
-    FormatAndCheckSheetPileBox(box, 3, 1, QStringLiteral("横抵抗定数"));
-    EXPECT_EQ(box.Text(), QStringLiteral("0"));
-    EXPECT_EQ(dialogs->last().text, QStringLiteral("横抵抗定数の値は不正です。"));
-    box.SetText("2.5");
-    FormatAndCheckEarthPressureBox(box, 3, 1, QStringLiteral("x"));
-    EXPECT_EQ(box.Text(), QStringLiteral("2.5"));
-}

@@ -61,58 +61,10 @@ TEST_F(EarthPressureWindowTest, SheetPileValidationBringsTheEarthPressureWindowB
     main.SetButtonPressed(toolbar_key::SheetPile, true);
     f->Hide();
     f->Txt鉛直角->SetText("");
-    EXPECT_FALSE(ValidateEarthPressureInputForSheetPile());
+    EXPECT_FALSE(ValidateEarthPressureInput(true));
     EXPECT_EQ(dialogs->last().text, QStringLiteral("鉛直角ψの値は不正です。"));
     EXPECT_TRUE(f->Shown());
     EXPECT_TRUE(main.ButtonPressed(toolbar_key::EarthPressure));
     EXPECT_FALSE(main.ButtonPressed(toolbar_key::SheetPile));
     EXPECT_EQ(QApplication::focusWidget(), f->Txt鉛直角);
-}
-
-// A stand-in for the anchored-wall kind: its window and tie-rod level box,
-// checked as the anchored-wall kind checks them.
-class StandInAnchoredWallKind final : public EarthPressureKind {
-public:
-    StandInAnchoredWallKind(FormWindow* window, TextBox* trl) : window_(window), trl_(trl) {}
-    int Number() const override { return 1; }
-    QString WindowKey() const override { return toolbar_key::SheetPile; }
-    void ShowWindow() override { window_->ShowMaximized(); }
-    void HideWindow() override { window_->Hide(); }
-    void UnloadWindow() override {}
-    bool Validate() override { return ValidateEarthPressureInputForSheetPile() && CheckTieRodLevel(*trl_); }
-
-private:
-    FormWindow* window_;
-    TextBox* trl_;
-};
-
-TEST_F(EarthPressureWindowTest, TieRodLevelCheckComesLastInTheAnchoredWallKind)
-{
-    SampleA();
-    CalcKind = 1;
-    auto* other = new FormWindow;
-    auto* trl = new TextBox(other);
-    trl->SetText("±0.00");
-    ScopedProjectKind<StandInAnchoredWallKind> anchored(other, trl);
-
-    EXPECT_FALSE(anchored->Validate());
-    EXPECT_EQ(dialogs->last().text, QStringLiteral("タイ材取付点T.R.Lの値は不正です。"));
-    EXPECT_FALSE(f->Shown());
-    EXPECT_TRUE(other->Shown());
-    EXPECT_TRUE(MainWindow().ButtonPressed(toolbar_key::SheetPile));
-
-    // An earth-pressure fault is reported first and hides the other window.
-    f->TxtLWL->SetText("+1.20");
-    EXPECT_FALSE(anchored->Validate());
-    EXPECT_EQ(dialogs->last().text, QStringLiteral("RWLの値は不正です。"));
-    EXPECT_FALSE(other->Shown());
-    EXPECT_TRUE(f->Shown());
-
-    f->TxtLWL->SetText("±0.00");
-    trl->SetText("+0.50");
-    dialogs->clear();
-    EXPECT_TRUE(anchored->Validate());
-    EXPECT_TRUE(dialogs->messages().empty());
-
-    delete other;
 }

@@ -135,13 +135,6 @@ TEST(EarthPressureValidation, EachCheckWithItsLabelAndFocus)
     }
 }
 
-TEST(EarthPressureValidation, TieRodLevelMustLieAboveLwl)
-{
-    EXPECT_TRUE(TieRodLevelFault("±0.00", "±0.00").has_value());
-    EXPECT_EQ(TieRodLevelFault("", "±0.00")->label, "タイ材取付点T.R.L");
-    EXPECT_FALSE(TieRodLevelFault("+0.01", "±0.00").has_value());
-}
-
 // Geometry the run cannot work with, refused after the checks above: each
 // fault names the field to change.
 TEST(EarthPressureValidation, GeometryTheRunCannotWorkWith)
@@ -194,11 +187,4 @@ TEST(EarthPressureValidation, GeometryTheRunCannotWorkWith)
         const auto got = FirstGeometryFault(in.texts);
         EXPECT_EQ(got, c.expect) << c.name;
     }
-}
-
-TEST(EarthPressureValidation, TieRodLevelMustNotLieAboveTheGround)
-{
-    EXPECT_EQ(TieRodAboveGroundFault("+3.01", "+3.00"), (InputFault{"タイ材取付点T.R.L", "TxtTRL"}));
-    EXPECT_FALSE(TieRodAboveGroundFault("+3.00", "+3.00").has_value());
-    EXPECT_FALSE(TieRodAboveGroundFault("+2.50", "+3.00").has_value());
 }

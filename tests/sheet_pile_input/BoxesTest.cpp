@@ -1,6 +1,7 @@
 #include "AnchoredWallFixture.h"
 
 #include "earth_pressure/InputCheck.h"
+#include "sheet_pile_input/AnchoredWallChecks.h"
 #include "shell/ProjectKind.h"
 
 #include <QMdiSubWindow>
@@ -159,4 +160,19 @@ TEST_F(AnchoredWallTest, TieRodLevelAtTheLowWaterLevelFailsTheCheckBeforeARun)
     w.TxtTRL->SetText(QStringLiteral("+2.51"));
     EXPECT_TRUE(kind->Validate());
     EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(AnchoredWallTest, ASheetPileBoxKnowsTheWholeNumberFormat)
+{
+    TextBox box(&Window());
+    box.SetText("2.5");
+    FormatAndCheckSheetPileBox(box, 3, 1, QStringLiteral("横抵抗定数"));
+    EXPECT_EQ(box.Text(), QStringLiteral("3"));
+    box.SetText("0.4");
+    FormatAndCheckSheetPileBox(box, 3, 1, QStringLiteral("横抵抗定数"));
+    EXPECT_EQ(box.Text(), QStringLiteral("0"));
+    EXPECT_EQ(dialogs->last().text, QStringLiteral("横抵抗定数の値は不正です。"));
+    box.SetText("2.5");
+    FormatAndCheckEarthPressureBox(box, 3, 1, QStringLiteral("x"));
+    EXPECT_EQ(box.Text(), QStringLiteral("2.5"));
 }

@@ -208,3 +208,14 @@ TEST(AnchoredWallFieldTable, ASavedValueGoesOnlyWhereTheBoxCouldHaveHeldIt)
     for (const auto& [field, text] : refused)
         EXPECT_FALSE(SavedTextFits(RowOf(field), text)) << text.substr(0, 20);
 }
+
+TEST(AnchoredWallFieldTable, TheTieRodLiesAboveTheLwlAndNotAboveTheGround)
+{
+    using earth_pressure::InputFault;
+    EXPECT_TRUE(TieRodLevelFault("±0.00", "±0.00").has_value());
+    EXPECT_EQ(TieRodLevelFault("", "±0.00")->label, "タイ材取付点T.R.L");
+    EXPECT_FALSE(TieRodLevelFault("+0.01", "±0.00").has_value());
+    EXPECT_EQ(TieRodAboveGroundFault("+3.01", "+3.00"), (InputFault{"タイ材取付点T.R.L", "TxtTRL"}));
+    EXPECT_FALSE(TieRodAboveGroundFault("+3.00", "+3.00").has_value());
+    EXPECT_FALSE(TieRodAboveGroundFault("+2.50", "+3.00").has_value());
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The checks of the anchored-wall window's boxes: a box left, and the
+// tie-rod level before a run. On a refusal the anchored-wall window comes to
+// the front with its button pressed, and the focus goes back into the box.
+
+#include <QString>
+
+namespace controls {
+class TextBox;
+}
+
+// Runs when a box of the anchored-wall window is left: rewrites the text in
+// the box's format (codes 0 to 3, "#0" for 3) and refuses it as the check
+// code says, with message 0 naming `label`.
+void FormatAndCheckSheetPileBox(controls::TextBox& box, short formatCode, short checkCode, const QString& label);
+
+// The tie-rod level against the L.W.L of the earth-pressure window, checked
+// after the earth-pressure checks: on a fault message 0 and the focus in
+// `tieRodLevel`. True when it passed.
+bool CheckTieRodLevel(controls::TextBox& tieRodLevel);
+// After the boxes of the anchored-wall window: the tie-rod level must not lie
+// above the ground level of the earth-pressure window; on a fault as
+// CheckTieRodLevel. True when it passed.
+bool CheckTieRodBelowGround(controls::TextBox& tieRodLevel);
+// A box of the anchored-wall window that would refuse its text when left,
+// found before a run: message 0 with `label`, the focus in the box. Always
+// false.
+bool RefuseSheetPileBox(controls::TextBox& box, const QString& label);

@@ -1,0 +1,66 @@
+// The tie-rod level of the anchored-wall window, checked after the
+// earth-pressure input, with the focus hop to the window whose value failed.
+
+#include "earth_pressure/EarthPressureKind.h"
+#include "earth_pressure/WindowFixture.h"
+#include "earth_pressure/InputCheck.h"
+#include "earth_pressure/SampleData.h"
+#include "sheet_pile_input/AnchoredWallChecks.h"
+#include "support/ScopedProjectKind.h"
+
+using namespace controls;
+
+namespace {
+
+using TieRodChecksTest = EarthPressureWindowTest;
+
+// A stand-in for the anchored-wall kind: its window and tie-rod level box,
+// checked as the anchored-wall kind checks them.
+class StandInAnchoredWallKind final : public EarthPressureKind {
+public:
+    StandInAnchoredWallKind(FormWindow* window, TextBox* trl) : window_(window), trl_(trl) {}
+    int Number() const override { return 1; }
+    QString WindowKey() const override { return toolbar_key::SheetPile; }
+    void ShowWindow() override { window_->ShowMaximized(); }
+    void HideWindow() override { window_->Hide(); }
+    void UnloadWindow() override {}
+    bool Validate() override { return ValidateEarthPressureInput(true) && CheckTieRodLevel(*trl_); }
+
+private:
+    FormWindow* window_;
+    TextBox* trl_;
+};
+
+TEST_F(TieRodChecksTest, TheTieRodLevelIsCheckedLastAndItsWindowComesToTheFront)
+{
+    CalcKind = 0;
+    FillSampleInputData(0);
+    CalcKind = 1;
+    auto* other = new FormWindow;
+    auto* trl = new TextBox(other);
+    trl->SetText("±0.00");
+    ScopedProjectKind<StandInAnchoredWallKind> anchored(other, trl);
+
+    EXPECT_FALSE(anchored->Validate());
+    EXPECT_EQ(dialogs->last().text, QStringLiteral("タイ材取付点T.R.Lの値は不正です。"));
+    EXPECT_FALSE(f->Shown());
+    EXPECT_TRUE(other->Shown());
+    EXPECT_TRUE(MainWindow().ButtonPressed(toolbar_key::SheetPile));
+
+    // An earth-pressure fault is reported first and hides the other window.
+    f->TxtLWL->SetText("+1.20");
+    EXPECT_FALSE(anchored->Validate());
+    EXPECT_EQ(dialogs->last().text, QStringLiteral("RWLの値は不正です。"));
+    EXPECT_FALSE(other->Shown());
+    EXPECT_TRUE(f->Shown());
+
+    f->TxtLWL->SetText("±0.00");
+    trl->SetText("+0.50");
+    dialogs->clear();
+    EXPECT_TRUE(anchored->Validate());
+    EXPECT_TRUE(dialogs->messages().empty());
+
+    delete other;
+}
+
+}  // namespace
