@@ -52,16 +52,16 @@ Frm新規::Frm新規()
     Picture = new controls::PictureBox(this);
     Picture->SetBackColor(controls::colour::White);
     controls::MoveTwips(Picture, 250, 240, 7500, 2535);
-    // Button i starts a project of kind i.
-    const int lefts[] = {300, 2700, 5100};
-    for (int i = 0; i < 3; ++i) {
-        const ProjectKind* kind = FindProjectKind(i);
-        const QString caption = kind ? kind->Caption() : QString();
-        auto* button = new controls::CommandButton(caption, Picture);
-        button->setObjectName(QStringLiteral("CmdCalKind%1").arg(i));
-        button->SetPicture(kind ? kind->NewProjectPicture() : QPixmap());
-        controls::MoveTwips(button, lefts[i], 240, 2100, 2050);
+    // A button for each registered kind, in the order of their numbers.
+    int left = 300;
+    for (const ProjectKind* kind : ProjectKinds()) {
+        auto* button = new controls::CommandButton(kind->Caption(), Picture);
+        button->setObjectName(QStringLiteral("CmdCalKind%1").arg(kind->Number()));
+        button->SetPicture(kind->NewProjectPicture());
+        controls::MoveTwips(button, left, 240, 2100, 2050);
+        left += 2400;
         CmdCalKind.Add(button);
+        kindNumbers_.push_back(kind->Number());
     }
     CmdCalKind.Bind(&controls::CommandButton::onClick, [this](int i) { CmdCalKind_Click(i); });
 }
@@ -87,9 +87,12 @@ void Frm新規::Form_Unload()
 
 void Frm新規::CmdCalKind_Click(int index)
 {
+    if (index < 0 || static_cast<std::size_t>(index) >= kindNumbers_.size())
+        return;
+    const int number = kindNumbers_[static_cast<std::size_t>(index)];
     Hide();
-    CalcKind = static_cast<std::int16_t>(index);
-    if (FindCalculatingKind(index))
+    CalcKind = static_cast<std::int16_t>(number);
+    if (FindCalculatingKind(number))
         MainWindow().ApplyUiState(UiEvent::NewProject);
-    OpenNewProjectInputWindow(index);
+    OpenNewProjectInputWindow(number);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The new-project dialog: three large buttons choose the calculation kind.
+// The new-project dialog: a large button for each registered kind chooses
+// the calculation kind.
 
 #include "shell/controls/ControlArray.h"
 #include "shell/controls/Controls.h"
@@ -11,6 +12,7 @@
 #include <QSize>
 
 #include <functional>
+#include <vector>
 
 class QPainter;
 
@@ -20,10 +22,14 @@ public:
 
     void Form_Load() override;
     void Form_Unload() override;
+    // The button at `index` (0-based) chose its kind.
     void CmdCalKind_Click(int index);
 
     controls::PictureBox* Picture = nullptr;
     controls::ControlArray<controls::CommandButton> CmdCalKind;
+
+private:
+    std::vector<int> kindNumbers_;  // the kind of each button
 };
 
 // A kind's picture on its button: the ground behind the wall and the water
