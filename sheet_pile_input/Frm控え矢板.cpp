@@ -510,6 +510,7 @@ void Frm控え矢板::BindBoxes()
         box->SetMaxLength(row.maxLength);
         lastTexts_.insert(box, box->Text());
         const QString allowed = nb::AllowedWhileTyping(row.chars);
+        box->SetInputMethodOff(!allowed.isEmpty());
         std::function<void()> recompute;
         switch (field) {
         case fields::Field::Txtタイ材取付一本: recompute = [this] { Txtタイ材取付一本_Change(); }; break;
