@@ -283,7 +283,7 @@ void Frm土圧計算::BindNumericBoxes()
         const short check = nb::CheckCodeOf(field.check);
         for (TextBox* box : RowBoxes(field.control)) {
             box->onChange = [box, allowed] { FilterNumericTextChange(*box, allowed); };
-            box->SetInputMethodOff(true);
+            box->SetInputMethodOff(field.chars != field_table::CharSet::None);
             box->onLostFocus = [box, format, check] { FormatAndCheckEarthPressureBox(*box, format, check, QString()); };
         }
     }
