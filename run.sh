@@ -7,11 +7,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 # Built before: the packages are there and the build is configured, so an
-# up-to-date program starts at once and a changed one rebuilds what changed.
+# up-to-date program starts at once (the build finds nothing to do and says
+# nothing) and a changed one rebuilds what changed, showing how far it is.
 if [ -x build/Dorvane ] && [ -f build/build.ninja ] && command -v ninja >/dev/null; then
-  if [ "$(ninja -C build -n Dorvane 2>/dev/null | grep -c '^\[' || true)" = 0 ]; then
-    exec build/Dorvane "$@"
-  fi
   # A rebuild that fails may want a package the change added: it goes on
   # through the full set-up below, which shows the failure if it stays.
   if scripts/build.sh --progress Dorvane 2>/dev/null; then

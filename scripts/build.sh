@@ -43,11 +43,13 @@ case $mode in
       say "Configuring the build..."
       configure >build/build.log 2>&1 || failed
     fi
-    steps=$(ninja -C build -n "$@" 2>/dev/null | grep -c '^\[' || true)
-    if [ "$steps" -eq 0 ]; then exit 0; fi
-    say "Building ${*:-everything}: ${steps} steps on $(nproc) cores..."
+    # ninja checks its globbed folders on every run; only real steps count.
     started=$SECONDS
-    build 2>&1 | progress build/build.log "built" '^\[([0-9]+)/([0-9]+)\]' || failed
-    say "Built in $((SECONDS - started)) s."
+    build 2>&1 | progress build/build.log "built" '^\[([0-9]+)/([0-9]+)\]' 0 \
+      'Re-checking globbed directories|Re-running CMake' \
+      "Building ${*:-everything}: {total} steps on $(nproc) cores..." || failed
+    if grep -vE 'Re-checking globbed directories|Re-running CMake' build/build.log | grep -qE '^\[[0-9]+/[0-9]+\]'; then
+      say "Built in $((SECONDS - started)) s."
+    fi
     ;;
 esac

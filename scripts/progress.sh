@@ -5,13 +5,15 @@
 # say TEXT: a line of what is being done, at once.
 say() { printf '%s\n' "$*"; }
 
-# progress LOG LABEL PATTERN [TOTAL]: reads a tool's output on stdin into
-# LOG and counts its lines that match PATTERN (a bash regular expression);
-# with two groups in PATTERN the line itself carries "done" and "total"
-# (ninja's "[12/133]"), else TOTAL is the total. On a terminal one line is
-# rewritten in place; elsewhere a line goes out at every tenth of the way.
+# progress LOG LABEL PATTERN [TOTAL [SKIP [FIRST]]]: reads a tool's output
+# on stdin into LOG and counts its lines that match PATTERN and not SKIP
+# (bash regular expressions). With two groups in PATTERN the line itself
+# carries "done" and "total" (ninja's "[12/133]"), else TOTAL is the total.
+# FIRST is said before the first line counted, "{total}" in it replaced. On
+# a terminal one line is rewritten in place; elsewhere a line goes out at
+# every tenth of the way.
 progress() {
-  local log=$1 label=$2 pattern=$3 total=${4:-0} done=0 tenth=-1 line
+  local log=$1 label=$2 pattern=$3 total=${4:-0} skip=${5:-} first=${6:-} done=0 tenth=-1 line
   : >"$log"
   while IFS= read -r line; do
     printf '%s\n' "$line" >>"$log"
@@ -21,6 +23,11 @@ progress() {
       total=${BASH_REMATCH[2]}
     else
       done=$((done + 1))
+    fi
+    if [ -n "$skip" ] && [[ $line =~ $skip ]]; then continue; fi
+    if [ -n "$first" ]; then
+      say "${first//\{total\}/$total}"
+      first=
     fi
     if [ "$total" -gt 0 ] && [ "$done" -gt "$total" ]; then total=$done; fi
     if [ -t 1 ]; then
@@ -34,5 +41,5 @@ progress() {
       printf '  %s: %d/%d (%d%%)\n' "$label" "$done" "$total" $((100 * done / total))
     fi
   done
-  if [ -t 1 ] && [ "$done" -gt 0 ]; then printf '\n'; fi
+  if [ -t 1 ] && [ "$done" -gt 0 ] && [ -z "$first" ]; then printf '\n'; fi
 }
