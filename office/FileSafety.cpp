@@ -13,8 +13,6 @@
 
 namespace office {
 
-namespace {
-
 std::string FolderOf(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
@@ -30,6 +28,8 @@ std::string NameOf(const std::string& path)
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+namespace {
 
 // A descriptor closed on every way out.
 struct Fd {

@@ -33,6 +33,10 @@ private:
     int error_;
 };
 
+// The folder of a path ("." for a bare name, "/" at the root) and its last part.
+std::string FolderOf(const std::string& path);
+std::string NameOf(const std::string& path);
+
 // What lies at a path, links followed.
 enum class PathKind {
     Nothing,      // no entry at all: a new file may be made there

@@ -64,9 +64,7 @@ protected:
         AppFolder = DORVANE_BINARY_DIR;
         project = Path("quay wall.xlsx");
         WriteProjectWorkbook(project, SampleConditionCells(), SampleLayers());
-        dialogs->QueueFile(QString::fromStdString(project));
-        main->MnuOpen->trigger();
-        Settle();
+        OpenThroughMenu(project);
         ASSERT_TRUE(controls::IsLoaded<Frm土圧計算>()) << Messages().join(" | ").toStdString();
         dialogs->clear();
     }
