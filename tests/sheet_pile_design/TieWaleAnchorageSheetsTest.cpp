@@ -296,7 +296,8 @@ TEST_F(TemplateSheets, PositionRowsNameTheirWedgeAndASheetPileAnchorageTakesItsF
 }
 
 // Every caption of the template as an engineer writes it: no "^", "_",
-// "E+" or "(1/4)"; powers of ten as "×10" beside a raised exponent field.
+// "E+" or "(1/4)"; powers of ten as "×10" (a caption, or the end of a
+// mantissa field's format) right before a raised exponent field.
 TEST_F(TemplateSheets, CaptionsUseAnEngineersNotation)
 {
     int powers = 0;
@@ -307,6 +308,15 @@ TEST_F(TemplateSheets, CaptionsUseAnEngineersNotation)
         for (std::size_t row = 0; row < s.rows().size(); ++row)
             for (std::size_t col = 0; col < s.rows()[row].cells.size(); ++col) {
                 const office::CellValue& v = s.rows()[row].cells[col].value;
+                const std::string& format = s.format(int(row) + 1, int(col) + 1).numberFormat;
+                if (format.size() > 6 && format.ends_with("@\"×10\"")) {
+                    ++powers;
+                    const office::CellRange* m = s.mergeAt(int(row) + 1, int(col) + 1);
+                    const int next = (m ? m->right : int(col) + 1) + 1;
+                    EXPECT_EQ(s.format(int(row) + 1, next).font.script, office::Script::Superscript)
+                        << s.name() << " " << row + 1 << "," << col + 1;
+                    EXPECT_EQ(s.format(int(row) + 1, int(col) + 1).horizontal, office::HAlign::Right);
+                }
                 if (!v.isText())
                     continue;
                 const std::string at = s.name() + "!" + office::ToA1(office::CellRef{int(row) + 1, int(col) + 1});
