@@ -232,6 +232,64 @@ TEST_F(TemplateSheets, ChangMovesItsBlockToColumnAAndKeepsItsPages)
     EXPECT_EQ(Number(anc::kSheet, "R134"), 15.0);
 }
 
+// The formula rows as they print: each power right after its mantissa and
+// number, the operators between the factors, the tie rod's root with its bar
+// over the whole fraction and the "× 1000" of kN to N; the header's box
+// keeps its left edge beside Chang's caption of k.
+TEST_F(TemplateSheets, FormulaRowsReadAsEngineersWriteThem)
+{
+    Run(AnchorMethod::Chang);
+    const auto shown = [this](const char* sheet, const char* cell) {
+        const office::CellRef c = office::ParseCellRef(cell);
+        return office::SheetPainter::DisplayText(book->sheet(sheet), c.row, c.col).toStdString();
+    };
+    const auto raised = [this](const char* cell) {
+        const office::CellRef c = office::ParseCellRef(cell);
+        return book->sheet(anc::kSheet).format(c.row, c.col).font.script == office::Script::Superscript;
+    };
+    const auto endsAt = [this](const char* sheet, const char* cell) {
+        const office::CellRef c = office::ParseCellRef(cell);
+        const office::CellRange* m = book->sheet(sheet).mergeAt(c.row, c.col);
+        return m ? m->right : c.col;
+    };
+
+    // タイ材: d = √( 4 × T × 1000 / (π × σa) ) + 2c, T = 100 × 2.0.
+    EXPECT_EQ(shown("タイ材", "M22"), "200.00 × 1000");
+    EXPECT_EQ(shown("タイ材", "I22"), "4 ×");
+    EXPECT_EQ(shown("タイ材", "G22"), "√");
+    for (const char* c : {"I22", "P22", "U22"})
+        EXPECT_EQ(book->sheet("タイ材").format(office::ParseCellRef(c).row, office::ParseCellRef(c).col).top.style,
+                  office::LineStyle::Thin)
+            << "the root's bar over " << c;
+    EXPECT_EQ(shown("タイ材", "V22"), "+");
+    // 腹起し: M = Ap × ℓ² / 10, the square on the span.
+    EXPECT_EQ(shown("腹起し", "Q11"), "2.000²");
+    EXPECT_EQ(shown("腹起し", "K12"), "10");
+
+    // 控え工 after Chang's block moved 46 columns left: E and I in the
+    // header row, and the denominator 2 × E × I × β³.
+    const std::string e = Text(anc::kSheet, "K47"), i = Text(anc::kSheet, "T47");
+    EXPECT_EQ(shown(anc::kSheet, "K47"), e + "×10");
+    EXPECT_EQ(endsAt(anc::kSheet, "K47") + 1, office::ColumnNumber("Q"));
+    EXPECT_TRUE(raised("Q47"));
+    EXPECT_EQ(shown(anc::kSheet, "T47"), "I = " + i + "×10");
+    EXPECT_EQ(endsAt(anc::kSheet, "T47") + 1, office::ColumnNumber("Z"));
+    EXPECT_TRUE(raised("Z47"));
+    EXPECT_EQ(shown(anc::kSheet, "Q56"), "2 × " + e + "×10");
+    EXPECT_EQ(endsAt(anc::kSheet, "Q56") + 1, office::ColumnNumber("W"));
+    EXPECT_TRUE(raised("W56"));
+    EXPECT_EQ(shown(anc::kSheet, "X56"), "×");
+    EXPECT_EQ(shown(anc::kSheet, "Z56"), i + "×10");
+    EXPECT_EQ(endsAt(anc::kSheet, "Z56") + 1, office::ColumnNumber("AF"));
+    EXPECT_TRUE(raised("AF56"));
+    EXPECT_EQ(shown(anc::kSheet, "AH56"), "×");
+    EXPECT_EQ(shown(anc::kSheet, "AI56"), FormatNumber(Number(anc::kSheet, "AI56"), "0.000") + "³");
+    EXPECT_EQ(shown(anc::kSheet, "AL56"), "");
+    EXPECT_EQ(endsAt(anc::kSheet, "O60") + 1, office::ColumnNumber("X"));
+    EXPECT_TRUE(raised("X60"));
+    EXPECT_EQ(book->sheet(anc::kSheet).format(15, 3).left.style, office::LineStyle::Medium);
+}
+
 TEST_F(TemplateSheets, ValuesShowTheDecimalsTheyHave)
 {
     // A small channel (20.2 cm3) and allowances to hundredths of a millimetre
