@@ -4,6 +4,8 @@
 #include "sheet_pile_input/AnchoredWallChecks.h"
 #include "shell/ProjectKind.h"
 
+#include <QCoreApplication>
+#include <QInputMethodQueryEvent>
 #include <QMdiSubWindow>
 
 using namespace controls;
@@ -175,4 +177,18 @@ TEST_F(AnchoredWallTest, ASheetPileBoxKnowsTheWholeNumberFormat)
     box.SetText("2.5");
     FormatAndCheckEarthPressureBox(box, 3, 1, QStringLiteral("x"));
     EXPECT_EQ(box.Text(), QStringLiteral("2.5"));
+}
+
+TEST_F(AnchoredWallTest, EveryNumericBoxKeepsTheInputMethodOff)
+{
+    Frm控え矢板& w = Window();
+    const QList<TextBox*> boxes = w.findChildren<TextBox*>();
+    ASSERT_FALSE(boxes.isEmpty());
+    for (TextBox* box : boxes) {
+        if (box == w.Txt腹起しの材料)
+            continue;  // a material name, written by the program
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QCoreApplication::sendEvent(box, &query);
+        EXPECT_FALSE(query.value(Qt::ImEnabled).toBool()) << box->objectName().toStdString();
+    }
 }
