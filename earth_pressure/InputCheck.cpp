@@ -109,24 +109,24 @@ bool CheckEarthPressureWindow(bool swapWindows)
 
 }  // namespace
 
-bool FormatAndCheckBox(TextBox& box, short formatCode, short checkCode, const QString& label, bool sheetPile)
+void FormatAndCheckBox(TextBox& box, short formatCode, short checkCode, const QString& label, bool sheetPile,
+                       const std::function<void()>& bringWindowToFront)
 {
     const QString formatted = nb::FormatBoxText(box.Text(), formatCode, sheetPile);
     if (formatted != box.Text())
         box.SetText(formatted);
     if (!nb::CheckRefuses(box.Text(), checkCode))
-        return true;
+        return;
     Refuse(label);
-    return false;
+    if (bringWindowToFront)
+        bringWindowToFront();
+    box.SetFocus();
 }
 
 void FormatAndCheckEarthPressureBox(TextBox& box, short formatCode, short checkCode, const QString& label)
 {
-    if (FormatAndCheckBox(box, formatCode, checkCode, label, false))
-        return;
-    if (TwoInputWindows())
-        BringEarthPressureWindowToFront();
-    box.SetFocus();
+    FormatAndCheckBox(box, formatCode, checkCode, label, false,
+                      TwoInputWindows() ? BringEarthPressureWindowToFront : std::function<void()>());
 }
 
 bool ValidateEarthPressureInput(bool bringWindowToFront)

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -24,12 +25,13 @@ void FilterNumericTextChange(controls::TextBox& box, const QString& allowed);
 // comes back to the front first.
 void FormatAndCheckEarthPressureBox(controls::TextBox& box, short formatCode, short checkCode,
                                     const QString& label);
-// The shaping and check of a box left in any input window, without the
-// window's own reaction: rewrites the text in its format (`sheetPile`: the
-// formats with code 3 "#0" too) and, when the check code refuses it, shows
-// message 0 naming `label`. True when the box takes its text.
-bool FormatAndCheckBox(controls::TextBox& box, short formatCode, short checkCode, const QString& label,
-                       bool sheetPile);
+// The shaping and check of a box left in any input window: rewrites the text
+// in its format (`sheetPile`: the formats with code 3 "#0" too) and, when the
+// check code refuses it, shows message 0 naming `label`, brings the box's
+// window to the front (when `bringWindowToFront` is given) and puts the
+// focus back into the box.
+void FormatAndCheckBox(controls::TextBox& box, short formatCode, short checkCode, const QString& label,
+                       bool sheetPile, const std::function<void()>& bringWindowToFront);
 // Message 0 naming `label`, as every refused value shows it.
 void RefuseValue(const QString& label);
 

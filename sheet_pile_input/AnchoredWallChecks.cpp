@@ -37,11 +37,8 @@ void BringAnchoredWallWindowToFront()
 
 void FormatAndCheckSheetPileBox(TextBox& box, short formatCode, short checkCode, const QString& label)
 {
-    if (FormatAndCheckBox(box, formatCode, checkCode, label, true))
-        return;
-    if (KindWithItsOwnWindow())
-        BringAnchoredWallWindowToFront();
-    box.SetFocus();
+    FormatAndCheckBox(box, formatCode, checkCode, label, true,
+                      KindWithItsOwnWindow() ? BringAnchoredWallWindowToFront : std::function<void()>());
 }
 
 bool RefuseSheetPileBox(TextBox& box, const QString& label)

@@ -8,7 +8,7 @@
 #include "earth_pressure/ResultSheets.h"
 
 #include "earth_pressure/core/EarthPressureInput.h"
-#include "earth_pressure/core/Records.Rows.h"
+#include "earth_pressure/core/EarthPressureRows.h"
 #include "earth_pressure/core/ReportSheets.h"
 #include "shell/ProjectWorkbook.h"
 #include "earth_pressure/core/SampleInput.h"
