@@ -54,27 +54,33 @@ else
 fi
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
-# One Calculate each, kept where the benchmark's DORVANE_BENCH_WORKBOOK says.
-calculate() {  # NAME PROGRAM FILTER [METHOD [ANCHORAGE [FRONT WALL]]]
-  DORVANE_BENCH_WORKBOOK="$work/$1.xlsx" DORVANE_BENCH_ANCHOR_METHOD="${4:-}" \
-    DORVANE_BENCH_ANCHOR_TYPE="${5:-}" DORVANE_BENCH_FRONT_WALL="${6:-}" \
-    "$build/bench/bench_$2" --benchmark_filter="$3" --benchmark_min_time=0.01 >"$work/$1.log" 2>&1 || {
-    cat "$work/$1.log" >&2
+# One Calculate each, kept where the benchmark's DORVANE_BENCH_WORKBOOK says;
+# the settings after the filter choose the project (bench/calculate_anchored.cpp).
+calculate() {  # NAME PROGRAM FILTER [VARIABLE=VALUE ...]
+  local name="$1" program="$2" filter="$3"
+  shift 3
+  env DORVANE_BENCH_WORKBOOK="$work/$name.xlsx" "${@/#/DORVANE_BENCH_}" \
+    "$build/bench/bench_$program" --benchmark_filter="$filter" --benchmark_min_time=0.01 >"$work/$name.log" 2>&1 || {
+    cat "$work/$name.log" >&2
     exit 1
   }
-  [ -s "$work/$1.xlsx" ] || { echo "no workbook for $1" >&2; exit 1; }
+  [ -s "$work/$name.xlsx" ] || { echo "no workbook for $name" >&2; exit 1; }
 }
+anchored=BM_CalculateAnchoredSampleSetB
 echo "Calculating the workbooks ..."
 calculate sample-set-A calculate '^BM_CalculateSampleSetA/'
-calculate anchored-PHRI-C calculate_anchored BM_CalculateAnchoredSampleSetB 港研C
-calculate anchored-PHRI-S calculate_anchored BM_CalculateAnchoredSampleSetB 港研S
-calculate anchored-Chang calculate_anchored BM_CalculateAnchoredSampleSetB チャン
-calculate anchored-sheet-pile-anchorage calculate_anchored BM_CalculateAnchoredSampleSetB 港研C 鋼矢板
-calculate anchored-pipe-pile-anchorage calculate_anchored BM_CalculateAnchoredSampleSetB チャン 鋼管杭
-calculate anchored-pipe-wall calculate_anchored BM_CalculateAnchoredSampleSetB 港研S 鋼矢板 鋼管矢板
+calculate anchored-PHRI-C calculate_anchored $anchored ANCHOR_METHOD=港研C
+calculate anchored-PHRI-S calculate_anchored $anchored ANCHOR_METHOD=港研S
+calculate anchored-Chang calculate_anchored $anchored ANCHOR_METHOD=チャン
+calculate anchored-sheet-pile-anchorage calculate_anchored $anchored ANCHOR_METHOD=港研C ANCHOR_TYPE=鋼矢板
+calculate anchored-pipe-pile-anchorage calculate_anchored $anchored ANCHOR_METHOD=チャン ANCHOR_TYPE=鋼管杭
+calculate anchored-pipe-wall calculate_anchored $anchored ANCHOR_METHOD=港研S ANCHOR_TYPE=鋼矢板 FRONT_WALL=鋼管矢板
+calculate anchored-fishing-port calculate_anchored $anchored STANDARD=漁港 ANCHOR_METHOD=港研C ANCHOR_TYPE=H型鋼その他
+calculate anchored-deep-water calculate_anchored $anchored SEABED=-16.50 ANCHOR_METHOD=港研S
 
 python3 - "$soffice" "$work" sample-set-A anchored-PHRI-C anchored-PHRI-S anchored-Chang \
-  anchored-sheet-pile-anchorage anchored-pipe-pile-anchorage anchored-pipe-wall <<'PYEOF'
+  anchored-sheet-pile-anchorage anchored-pipe-pile-anchorage anchored-pipe-wall anchored-fishing-port \
+  anchored-deep-water <<'PYEOF'
 import html, os, re, statistics, subprocess, sys, zipfile
 import xml.etree.ElementTree as ET
 
