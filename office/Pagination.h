@@ -9,6 +9,7 @@
 
 #include <QSizeF>
 
+#include <string_view>
 #include <vector>
 
 namespace office {
@@ -31,6 +32,20 @@ int FitToWidthScale(const Sheet& sheet);
 // Starts beyond the last printed row are dropped, so a sheet that was
 // trimmed prints no empty pages.
 void PaginateSheet(Sheet& sheet, const std::vector<int>& pageStarts, std::vector<int> blockStarts = {});
+
+// Fits the sheet to the paper's width as PaginateSheet does and sets its
+// row breaks for a report of sections: a page breaks only between sections
+// (`sectionStarts`, their first rows), as many whole sections on a page as
+// fit; a section taller than a page begins on the page begun so far unless
+// that page is three quarters full, and is cut where a page is full, after
+// an empty row where one leaves the page three quarters full. No page
+// begins with a row of sums or with the second line of a numbered entry
+// (the rule PaginateSheet keeps too).
+void PaginateSections(Sheet& sheet, std::vector<int> sectionStarts);
+
+// The rows whose first value is a text beginning with `mark` (the headings
+// of a report's sections, "■ ...").
+std::vector<int> RowsBeginningWith(const Sheet& sheet, std::string_view mark);
 
 // The page starts a sheet's own row breaks give: the row after each break.
 // The template keeps the layout's pages as breaks, and the engine moves

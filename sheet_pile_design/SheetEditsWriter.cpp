@@ -2,9 +2,29 @@
 
 #include "office/AccessLayer.h"
 #include "office/Pagination.h"
+#include "sheet_pile_design/core/EmbedmentSheetLayout.h"
+#include "sheet_pile_design/core/ReactionSheetLayout.h"
+#include "sheet_pile_design/core/SummarySheetLayout.h"
+#include "sheet_pile_design/core/TieWaleAnchorageLayout.h"
 #include "shell/ProjectWorkbook.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace sheet_pile_design {
+
+namespace {
+
+// The sheets whose pages hold whole "■" sections, as many as fit; the
+// moment tables keep the pages of their layout.
+bool PrintsBySections(std::string_view sheet)
+{
+    const std::string_view sheets[] = {embedment_sheet::kSheet, reaction_sheet::kSheet, layout::tie::kSheet,
+                                       layout::wale::kSheet,    layout::anchorage::kSheet, summary_layout::kSheet};
+    return std::find(std::begin(sheets), std::end(sheets), sheet) != std::end(sheets);
+}
+
+}  // namespace
 
 void ApplySheetEdits(const SheetEdits& edits, office::AccessLayer& access) {
     access.SetCurrentSheet(edits.sheet);
@@ -44,10 +64,14 @@ void ApplySheetEdits(const SheetEdits& edits, office::AccessLayer& access) {
             break;
         }
     }
-    // The layout's pages, kept as the template's breaks, moved with the
-    // whole rows inserted and deleted; partial rows leave them in place.
+    // Elsewhere the layout's pages, kept as the template's breaks, moved
+    // with the whole rows inserted and deleted; partial rows leave them in
+    // place.
     office::Sheet& sheet = access.ActiveBook().sheet(edits.sheet);
-    office::PaginateSheet(sheet, office::PageStartsOfBreaks(sheet));
+    if (PrintsBySections(edits.sheet))
+        office::PaginateSections(sheet, office::RowsBeginningWith(sheet, "■"));
+    else
+        office::PaginateSheet(sheet, office::PageStartsOfBreaks(sheet));
     if (!selected) access.SelectRange(edits.sheet, "A1");
 }
 
