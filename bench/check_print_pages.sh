@@ -181,8 +181,8 @@ def bare_numbered_rows(path, index):
     return out
 
 def pictures_over_values(path, index):
-    """Pictures whose box covers a cell that holds a value: a picture left
-    behind where its rows were deleted floats over what moved up."""
+    """Pictures whose box covers most of a cell that holds a value: a picture
+    left behind where its rows were deleted floats over what moved up."""
     z = zipfile.ZipFile(path)
     target = sheet_xml(z, index)
     x = ET.fromstring(z.read(target))
@@ -230,11 +230,31 @@ def pictures_over_values(path, index):
             y0 = top(row) + int(frm.group(4)) / 12700
             x1, y1 = x0 + int(ext.group(1)) / 12700, y0 + int(ext.group(2)) / 12700
             for r, c in filled:
-                cy0, cx0 = top(r), left(c)
-                if height(r) > 0 and cy0 + 1 < y1 and cy0 + height(r) - 1 > y0 and cx0 + 1 < x1 and cx0 + width(c) - 1 > x0:
+                cy0, cx0, h, w = top(r), left(c), height(r), width(c)
+                covered = max(0, min(y1, cy0 + h) - max(y0, cy0)) * max(0, min(x1, cx0 + w) - max(x0, cx0))
+                # Most of the cell under the picture: the small marks set
+                # beside a caption cover only an edge of it.
+                if h > 0 and w > 0 and covered > 0.6 * h * w:
                     out.append('row %d' % row)
                     break
     return out
+
+def page_heights(path, index, breaks, last):
+    """The height of each page's rows as the file prints them (its scale
+    applied), in pt, page by page."""
+    z = zipfile.ZipFile(path)
+    x = ET.fromstring(z.read(sheet_xml(z, index)))
+    fmt = x.find(NS + 'sheetFormatPr')
+    default_height = float(fmt.get('defaultRowHeight', 13.5)) if fmt is not None else 13.5
+    heights = {}
+    for row in x.iter(NS + 'row'):
+        r = int(row.get('r'))
+        heights[r] = 0.0 if row.get('hidden') in ('1', 'true') else float(row.get('ht', default_height))
+    setup = x.find(NS + 'pageSetup')
+    scale = float(setup.get('scale', 100)) / 100 if setup is not None else 1.0
+    starts = [1] + [b + 1 for b in breaks if b < last]
+    ends = [b for b in breaks if b < last] + [last]
+    return [scale * sum(heights.get(r, default_height) for r in range(a, b + 1)) for a, b in zip(starts, ends)]
 
 def pdf_pages(pdf):
     """Per page: its width, height and its words as (top, bottom, right edge, text)."""
@@ -256,6 +276,9 @@ def lines_of(words):
 
 # The sheets whose breaks fall between their "■" sections.
 SECTIONED = {'根入長', '支点反力及び曲げモーメント', 'タイ材', '腹起し', '控え工', '総括'}
+# An earth-pressure project's report: the anchored-wall sheets beside it are
+# the template's, never calculated.
+EARTH_PRESSURE = {'計算条件と計算式', '土圧計算(常時)', '土圧計算(地震時)'}
 # pdftotext's word boxes are about 1.3 times the type size.
 BOX = 1.3
 
@@ -266,19 +289,20 @@ for name in names:
     os.makedirs(folder, exist_ok=True)
     todo = []
     for index, sheet, visible, breaks, margins in sheets(src):
-        if not visible:
+        if not visible or (not name.startswith('anchored') and sheet not in EARTH_PRESSURE):
             continue
         part = os.path.join(folder, '%02d.xlsx' % index)
         only_sheet(src, part, index)
         last = printed_rows(src, index)
         todo.append((part, sheet, 1 + sum(1 for b in breaks if b < last), margins,
-                     bare_numbered_rows(src, index), pictures_over_values(src, index)))
+                     bare_numbered_rows(src, index), pictures_over_values(src, index),
+                     page_heights(src, index, breaks, last)))
     subprocess.run([soffice, '-env:UserInstallation=file://' + os.path.join(work, 'profile'), '--headless',
                     '--convert-to', 'pdf', '--outdir', folder] + [t[0] for t in todo],
                    capture_output=True, check=True)
     total_breaks = total_pages = 0
     print(name)
-    for part, sheet, expected, (top_margin, right_margin, bottom_margin), bare, floating in todo:
+    for part, sheet, expected, (top_margin, right_margin, bottom_margin), bare, floating, filled in todo:
         pages = pdf_pages(part[:-5] + '.pdf')
         total_breaks += expected
         total_pages += len(pages)
@@ -316,7 +340,9 @@ for name in names:
                 continue
             if len(lines) < 5:
                 problems.append('page %d holds %d printed lines' % (number, len(lines)))
-            fill = (max(b for _, b, _, _ in words) - top_margin) / (height - top_margin - bottom_margin)
+            # The page's rows at the file's scale: LibreOffice may print the
+            # sheet smaller, but the breaks are the file's.
+            fill = filled[number - 1] / (height - top_margin - bottom_margin) if number <= len(filled) else 1.0
             fills.append(fill)
             # A section may go on over a page only from a page three quarters full.
             next_first = first_lines[number]
