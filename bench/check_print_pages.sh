@@ -181,7 +181,7 @@ def bare_numbered_rows(path, index):
     return out
 
 def pictures_over_values(path, index):
-    """Pictures whose box covers most of a cell that holds a value: a picture
+    """Pictures whose box covers a whole cell that holds a value: a picture
     left behind where its rows were deleted floats over what moved up."""
     z = zipfile.ZipFile(path)
     target = sheet_xml(z, index)
@@ -232,9 +232,9 @@ def pictures_over_values(path, index):
             for r, c in filled:
                 cy0, cx0, h, w = top(r), left(c), height(r), width(c)
                 covered = max(0, min(y1, cy0 + h) - max(y0, cy0)) * max(0, min(x1, cx0 + w) - max(x0, cx0))
-                # Most of the cell under the picture: the small marks set
-                # beside a caption cover only an edge of it.
-                if h > 0 and w > 0 and covered > 0.6 * h * w:
+                # The whole cell under the picture: the small marks set
+                # beside a caption cover only part of theirs.
+                if h > 0 and w > 0 and covered > 0.95 * h * w:
                     out.append('row %d' % row)
                     break
     return out

@@ -101,6 +101,14 @@ bool RowBlank(const Sheet& s, int row, const CellRange& area)
     return true;
 }
 
+bool RowHoldsNumber(const Sheet& s, int row, const CellRange& area)
+{
+    for (int c = area.left; c <= area.right; ++c)
+        if (s.value(row, c).isNumber())
+            return true;
+    return false;
+}
+
 void SetPrintScale(Sheet& sheet)
 {
     PageSetup& ps = sheet.pageSetup;
@@ -207,7 +215,7 @@ void PaginateSheet(Sheet& sheet, const std::vector<int>& pageStarts, std::vector
     KeepSumsWithTheirTables(sheet, area, ps.rowBreaks);
 }
 
-void PaginateSections(Sheet& sheet, std::vector<int> sectionStarts)
+void PaginateSections(Sheet& sheet, std::vector<int> sectionStarts, const std::vector<int>& continuations)
 {
     PageSetup& ps = sheet.pageSetup;
     SetPrintScale(sheet);
@@ -263,6 +271,14 @@ void PaginateSections(Sheet& sheet, std::vector<int> sectionStarts)
         int last = next - 1;  // the section's last row that holds anything
         while (last >= row && RowEmpty(sheet, last, area))
             --last;
+        if (used > 0 && std::binary_search(continuations.begin(), continuations.end(), row)) {
+            int body = row + 1;  // the repeated header ends above the first row with a number
+            while (body <= last && !RowHoldsNumber(sheet, body, area))
+                ++body;
+            if (body <= last && used + RowsPoints(sheet, body, last) <= room)
+                for (int r = row; r < body; ++r)
+                    sheet.setRowHidden(r, true);
+        }
         const double content = RowsPoints(sheet, row, last);
         if (used > 0 && used + content > room && (content <= room || used >= 0.75 * room)) {
             // A section that fits on a page starts one; so does one taller
@@ -291,7 +307,7 @@ void PaginateSections(Sheet& sheet, std::vector<int> sectionStarts)
     breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
 }
 
-std::vector<int> RowsBeginningWith(const Sheet& sheet, std::string_view mark)
+std::vector<int> RowsOfHeadings(const Sheet& sheet, const std::function<bool(std::string_view)>& heading)
 {
     std::vector<int> rows;
     const int last = sheet.lastRow();
@@ -300,7 +316,7 @@ std::vector<int> RowsBeginningWith(const Sheet& sheet, std::string_view mark)
         for (const Cell& c : cells) {
             if (c.value.isEmpty())
                 continue;
-            if (c.value.isText() && c.value.text().starts_with(mark))
+            if (c.value.isText() && heading(c.value.text()))
                 rows.push_back(r);
             break;
         }

@@ -114,8 +114,9 @@ TEST(Pagination, SectionsKeepTheirPages)
                 s.setValue(r, 2, office::CellValue(double(r)));
             }
         }
-        EXPECT_EQ(office::RowsBeginningWith(s, "■"), c.sections);
-        office::PaginateSections(s, office::RowsBeginningWith(s, "■"));
+        const auto heading = [](std::string_view text) { return text.starts_with("■"); };
+        EXPECT_EQ(office::RowsOfHeadings(s, heading), c.sections);
+        office::PaginateSections(s, office::RowsOfHeadings(s, heading));
         EXPECT_EQ(s.pageSetup.rowBreaks, c.breaks);
         std::vector<int> hidden;
         for (int r = 1; r <= c.last; ++r)
@@ -123,6 +124,38 @@ TEST(Pagination, SectionsKeepTheirPages)
                 hidden.push_back(r);
         EXPECT_EQ(hidden, c.hidden);
         EXPECT_EQ(office::SheetPainter(s).pageCount(), static_cast<int>(c.breaks.size()) + 1);
+    }
+}
+
+TEST(Pagination, ARepeatedHeaderShowsOnlyWhereItsTableGoesOnOverAPage)
+{
+    // A table of `entries` rows, then its continuation: a caption, a header
+    // line and two more entries.
+    struct Case {
+        int entries;
+        std::vector<int> breaks, hidden;
+    };
+    for (const Case& c : {Case{3, {}, {4, 5}}, Case{7, {7}, {}}}) {
+        SCOPED_TRACE(c.entries);
+        office::Workbook book;
+        office::Sheet& s = book.addSheet("s");
+        s.pageSetup.topMargin = s.pageSetup.bottomMargin = 0;
+        const int caption = c.entries + 1;
+        for (int r = 1; r <= caption + 3; ++r) {
+            s.setRowHeight(r, 100);
+            s.setValue(r, 2, office::CellValue(double(r)));
+        }
+        s.setValue(1, 1, office::CellValue("■ table"));
+        s.setValue(caption, 1, office::CellValue("■ table, continued"));
+        s.setValue(caption, 2, office::CellValue());
+        s.setValue(caption + 1, 2, office::CellValue("header"));
+        office::PaginateSections(s, {1, caption}, {caption});
+        EXPECT_EQ(s.pageSetup.rowBreaks, c.breaks);
+        std::vector<int> hidden;
+        for (int r = 1; r <= caption + 3; ++r)
+            if (s.rowHidden(r))
+                hidden.push_back(r);
+        EXPECT_EQ(hidden, c.hidden);
     }
 }
 
