@@ -639,9 +639,7 @@ void Frm控え矢板::FillAnchoredWallDefaults()
     WriteFixed3(*Txtタイ材取付一本, SheetPileWidth);
     Fill(*Cmbタイ材間隔, {"2", "4", "6", "8"});
     Cmbタイ材間隔->SetText(Q(t.Cmbタイ材間隔));
-    const double spacing = Value(Cmbタイ材間隔->Text()) * Value(Txtタイ材取付一本->Text());
-    if (std::isfinite(spacing))
-        WriteFixed3(*Txtタイ材取付間隔, RoundHalfUp(spacing, 3));
+    SpacingStep();
 
     Cmb腹起し->SetText(Q(t.Cmb腹起し));
     LookupWaleChannelSection(S(Cmb腹起し->Text()));
@@ -668,9 +666,15 @@ void Frm控え矢板::FillAnchoredWallDefaults()
 
 void Frm控え矢板::SpacingStep()
 {
-    const double n = Value(Cmbタイ材間隔->Text());
-    const double w = Value(Txtタイ材取付一本->Text());
-    WriteFixed3(*Txtタイ材取付間隔, n * w);
+    const std::string spacing = sheet_pile_design::TieSpacingText(S(Cmbタイ材間隔->Text()), S(Txtタイ材取付一本->Text()));
+    if (!spacing.empty())
+        Txtタイ材取付間隔->SetText(Q(spacing));
+}
+
+void Frm控え矢板::RecomputeDerivedBoxes()
+{
+    SpacingStep();
+    Cmb腹起し_Click();
 }
 
 void Frm控え矢板::PipeSectionValues()

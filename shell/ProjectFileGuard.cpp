@@ -5,6 +5,8 @@
 #include "shell/DialogService.h"
 #include "shell/FileMessages.h"
 #include "shell/MessageCatalogue.h"
+#include "shell/core/ProjectState.h"
+#include "numeric/NumberRules.h"
 
 #include <QFile>
 
@@ -75,6 +77,18 @@ void ShowCalculateFailure(std::exception_ptr failure)
             Dialogs().MessageBox(FileWriteFailedText(e), message_style::Exclamation);
         }
         return;
+    } catch (const CalcError& e) {
+        // A run that stopped on its input says why, so that the user knows
+        // what to change.
+        const QString cause = QString::fromUtf8(e.what());
+        if (!cause.isEmpty()) {
+            MessageText = ProgramMessageText(msg::ErrorDuring, QStringLiteral("計算")) + QChar(13) +
+                          QStringLiteral("原因: ") + cause;
+            MessageStyleCode = QString::number(ProgramMessageFlags(msg::Exclamation));
+            LastAnswer = std::to_string(
+                Dialogs().MessageBox(MessageText, MessageStyleCode.toInt(), QStringLiteral("Dorvane")));
+            return;
+        }
     } catch (...) {
     }
     ShowProgramMessage(msg::ErrorDuring, msg::Exclamation, QStringLiteral("計算"));

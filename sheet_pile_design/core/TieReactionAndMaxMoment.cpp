@@ -120,7 +120,7 @@ SheetEdits CalcTieReactionAndMaxMoment(AnchoredWallRecords& records, const Earth
             if (row.BottomLevel < basis.SeabedLevel && !SameLevel(row.BottomLevel, basis.SeabedLevel))
                 continue;
             if (static_cast<int>(entries[c].size()) == rs::kRoom[c])
-                throw CalcError("more rows above the seabed than the load table holds");
+                throw CalcError("海底面より上の行数が荷重表の行数を超えます");
             const double h = row.Thickness;
             MomentRow& m = res.MomentWork[c][0][static_cast<std::size_t>(k)];
             WriteTriangleLoads(s, kLoadColumns, r, tie, row, m);
@@ -171,7 +171,7 @@ SheetEdits CalcTieReactionAndMaxMoment(AnchoredWallRecords& records, const Earth
             sumH += e.thickness;
         }
         if (found < 0)
-            throw CalcError("no point of zero shear between the tie and the seabed");
+            throw CalcError("タイ材取付点と海底面の間にせん断力が0になる点がありません");
         const Entry& e = entries[c][static_cast<std::size_t>(found)];
         const earth_pressure::EarthPressureRow& row = basis.Rows.Row(c, 0, e.row);
         const double pt = row.TotalTop, pb = row.TotalBottom, h = row.Thickness;
@@ -207,7 +207,7 @@ SheetEdits CalcTieReactionAndMaxMoment(AnchoredWallRecords& records, const Earth
     // free-earth moment and tie reaction.
     if (basis.PortStandard) {
         if (!(res.OmegaKh > 0))
-            throw CalcError("the flexibility number of the wall is not positive");
+            throw CalcError("矢板壁のたわみ性の数値が正になりません（地盤反力係数・ヤング係数・断面二次モーメントを確かめてください）");
         const double x = checked::Pow(res.OmegaKh, -0.2);
         const struct {
             double c1, c0;
