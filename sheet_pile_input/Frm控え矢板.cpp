@@ -510,6 +510,9 @@ void Frm控え矢板::BindBoxes()
         box->SetMaxLength(row.maxLength);
         lastTexts_.insert(box, box->Text());
         const QString allowed = nb::AllowedWhileTyping(row.chars);
+        // Every box but the wale's material name takes a number, also the
+        // H-beam sizes that no filter guards.
+        box->SetInputMethodOff(field != fields::Field::Txt腹起しの材料);
         std::function<void()> recompute;
         switch (field) {
         case fields::Field::Txtタイ材取付一本: recompute = [this] { Txtタイ材取付一本_Change(); }; break;

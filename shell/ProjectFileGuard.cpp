@@ -20,6 +20,11 @@ ProjectFileGuard::Outcome ProjectFileGuard::Prepare(const std::string& projectPa
     projectPath_ = projectPath;
     backupPath_.clear();
     refusal_.clear();
+    holder_.reset();
+    // A workbook another program has open is left alone: that program would
+    // save its stale copy back over the new result.
+    if ((holder_ = office::FindFileHolder(projectPath)))
+        return Outcome::FileInUse;
     try {
         const office::PathKind kind = office::KindOfPath(office::ResolveLinks(projectPath));
         if (kind == office::PathKind::Other || kind == office::PathKind::Unknown)
@@ -68,6 +73,10 @@ void ShowCalculateFailure(std::exception_ptr failure)
     try {
         if (failure)
             std::rethrow_exception(failure);
+    } catch (const office::FileHeldError& e) {
+        // Another program opened the file while the run went on.
+        ShowFileHeldMessage(e.holder());
+        return;
     } catch (const office::FileWriteError& e) {
         // Only a file another program holds is "already open"; any other
         // refusal is named with its reason.
