@@ -49,7 +49,8 @@ void Repeat(int times, const std::function<void()>& op)
 
 // Closes a table up to its last entry and moves the reaction block up to
 // it; the rows inserted or deleted further down keep the later blocks on
-// their pages.
+// their pages. The first unused entry goes with the others, its number
+// too: no numbered line without values is left.
 void TidyTables(SheetEdits& s, int e0, int e1)
 {
     auto border = [&](int row) { s.SetTopBorderMedium(At("A", row) + ":" + At(rs::kBorderTo, row)); };
@@ -61,7 +62,7 @@ void TidyTables(SheetEdits& s, int e0, int e1)
         DeleteRows(s, e1, rs::kClearTo, 130, 'U');
         border(114);
     } else if (e1 > 104) {
-        DeleteRows(s, e1 + 1, rs::kClearTo, 114, 'L');
+        DeleteRows(s, e1, rs::kClearTo, 114, 'L');
         border(e1);
         Repeat(12, [&] { insertAt(142); });
         DeleteRows(s, 119, rs::kClearTo, 130, 'U');
@@ -78,7 +79,7 @@ void TidyTables(SheetEdits& s, int e0, int e1)
         DeleteRows(s, e0, rs::kClearTo, 46, 'U');
         border(39);
     } else if (e0 > 28) {
-        DeleteRows(s, e0 + 1, rs::kClearTo, 38, 'L');
+        DeleteRows(s, e0, rs::kClearTo, 38, 'L');
         border(e0);
         Repeat(4, [&] { insertAt(57); });
         DeleteRows(s, 43, rs::kClearTo, 46, 'U');
