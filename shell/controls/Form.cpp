@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -12,7 +13,51 @@
 
 namespace controls {
 
+void GiveFocusBack(QWidget* opener, const QWidget* closing)
+{
+    if (!opener || !opener->isVisible() || !opener->isEnabled())
+        return;
+    if (QWidget* now = QApplication::focusWidget()) {
+        const QWidget* window = now->window();
+        if (now != opener && window != closing && window->isVisible())
+            return;
+    }
+    opener->window()->activateWindow();
+    opener->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 FormWindow::FormWindow(QWidget* parent) : QWidget(parent) {}
+
+void FormWindow::RememberOpener(QWidget* control)
+{
+    if (control && control != this && !isAncestorOf(control))
+        opener_ = control;
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && escapeCommand_) {
+        event->accept();
+        escapeCommand_();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FormWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // A window shown again (after hiding) goes back to whoever asked this time.
+    if (isWindow() && !event->spontaneous())
+        RememberOpener(QApplication::focusWidget());
+}
+
+void FormWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (isWindow() && !event->spontaneous())
+        GiveFocusBack(opener_, this);
+}
 
 void FormWindow::AttachToMdiArea(QMdiArea* area)
 {
