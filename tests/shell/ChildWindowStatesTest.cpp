@@ -12,12 +12,15 @@
 #include "shell/AboutBox.h"
 #include "shell/InputLock.h"
 #include "shell/ProjectFixture.h"
+#include "shell/ProjectWorkbook.h"
 #include "support/NewProject.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QPrintPreviewDialog>
 #include <QTest>
@@ -403,4 +406,48 @@ TEST(InputLockTest, ChangesMadeWhileTakenAreKeptAndTheRestIsAsBefore)
     // Giving back twice is harmless.
     GiveInputBack(window);
     EXPECT_FALSE(sub->menuAction()->isEnabled());
+}
+
+TEST_F(ChildWindowStatesTest, PrintingThePreviewToPdfProposesTheProjectAndSheetBesideTheProject)
+{
+    Start(Project::Calculated);
+    QString shownFile;
+    bool printOffered = false;
+    office::SetPreviewDialogHook([&](QPrintPreviewDialog& preview) {
+        QTimer::singleShot(0, &preview, [&] {
+            // The preview's own print button, as the user presses it.
+            for (QAction* a : preview.findChildren<QAction*>()) {
+                const QString text = a->text().remove(u'&');
+                if ((text != QStringLiteral("印刷") && text != QStringLiteral("Print")) || !a->isEnabled())
+                    continue;
+                printOffered = true;
+                QTimer::singleShot(50, [&] {
+                    if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                        if (const auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+                            shownFile = box->text();
+                        dialog->reject();
+                    }
+                });
+                a->trigger();
+                break;
+            }
+            preview.reject();
+        });
+    });
+    main->Toolbar1_ButtonMenuClick(2, QStringLiteral("土圧計算(常時)"));
+    Settle();
+    EXPECT_TRUE(printOffered);
+    EXPECT_EQ(shownFile, dir.filePath(QStringLiteral("site1_土圧計算(常時).pdf")));
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
+}
+
+TEST(ProjectPdfPathTest, NamesTheProjectAndThePartBesideTheWorkbook)
+{
+    const std::string saved = CurrentFilePath;
+    CurrentFilePath = "/data/港湾/岸壁A.xlsx";
+    EXPECT_EQ(ProjectPdfPath(QStringLiteral("総括")), QStringLiteral("/data/港湾/岸壁A_総括.pdf"));
+    EXPECT_EQ(ProjectPdfPath(QStringLiteral("a/b")), QStringLiteral("/data/港湾/岸壁A_a_b.pdf"));
+    CurrentFilePath.clear();
+    EXPECT_EQ(ProjectPdfPath(QStringLiteral("総括")), QDir::home().filePath(QStringLiteral("総括.pdf")));
+    CurrentFilePath = saved;
 }
