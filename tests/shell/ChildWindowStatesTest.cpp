@@ -15,13 +15,10 @@
 #include "shell/ProjectWorkbook.h"
 #include "support/NewProject.h"
 
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
-#include <QPushButton>
 #include <QPrintPreviewDialog>
 #include <QTest>
 #include <QTimer>
@@ -74,37 +71,23 @@ QStringList Switched(QStringList states, const QStringList& entries, bool on)
 }
 
 // Answers every modal dialog that comes up while it lives, as a user would:
-// a file dialog takes `file` (Escape without one), a question Yes, any
-// other box Escape.
+// Escape (a message box with a single button takes it as that button).
 class ModalAnswers {
 public:
-    explicit ModalAnswers(QString file = {}) : file_(std::move(file))
+    ModalAnswers()
     {
         timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible() || modal == answered_)
+                return;
+            answered_ = modal;
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
         timer_.start();
     }
 
 private:
-    void Answer()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || modal == answered_)
-            return;
-        answered_ = modal;
-        auto* files = qobject_cast<QFileDialog*>(modal);
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (files && !file_.isEmpty()) {
-            files->selectFile(file_);
-            static_cast<QDialog*>(files)->accept();
-        } else if (box && box->button(QMessageBox::Yes)) {
-            box->button(QMessageBox::Yes)->click();
-        } else {
-            QTest::keyClick(modal, Qt::Key_Escape);
-        }
-    }
-
-    QString file_;
     QTimer timer_;
     QPointer<QWidget> answered_;
 };
@@ -290,14 +273,10 @@ TEST_F(ChildWindowStatesTest, SaveAsSwitchesThePreviewCommandsOffAndNothingElse)
         Start(project);
         const QStringList before = CommandStates(*main);
         const QString copy = dir.filePath(QStringLiteral("copy%1.xlsx").arg(static_cast<int>(project)));
-        // The real file dialog, answered as a user would; a new project has
-        // no workbook yet, and Save As tells so.
-        dialogs.reset();
-        {
-            ModalAnswers answers(copy);
-            main->MnuSaveAs->trigger();
-            Settle();
-        }
+        // A new project has no workbook yet: Save As tells so and changes nothing.
+        dialogs->QueueFile(copy);
+        main->MnuSaveAs->trigger();
+        Settle();
         const QStringList expected =
             Switched(before,
                      {kPreview, kPreview + "/土圧", kPreview + "/控え式矢板(直杭)", kPreview + "/自立式矢板",
@@ -316,7 +295,6 @@ TEST_F(ChildWindowStatesTest, SaveAsSwitchesThePreviewCommandsOffAndNothingElse)
         ConfirmationWindow().Cmd閉じる->Click();
         Settle();
         EXPECT_EQ(CommandStates(*main), after);
-        dialogs = std::make_unique<ScriptedDialogs>();
     }
 }
 
