@@ -55,8 +55,16 @@ void FormWindow::showEvent(QShowEvent* event)
 void FormWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    if (isWindow() && !event->spontaneous())
+    if (!isWindow() || event->spontaneous())
+        return;
+    if (opener_) {
         GiveFocusBack(opener_, this);
+    } else if (QWidget* owner = parentWidget(); owner && owner->isVisible() &&
+               (!QApplication::activeWindow() || QApplication::activeWindow() == this)) {
+        // Nothing had the focus: the window that owns this one takes over,
+        // also on a desktop that would leave no window active.
+        owner->window()->activateWindow();
+    }
 }
 
 void FormWindow::AttachToMdiArea(QMdiArea* area)
