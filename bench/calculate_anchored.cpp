@@ -33,6 +33,25 @@
 
 namespace {
 
+// DORVANE_BENCH_STANDARD=漁港 designs under the fishing-port standard, and
+// DORVANE_BENCH_SEABED a seabed of that level in a sand layer reaching to
+// −40.00 (a deep-water wall, the tables at their longest), typed into the
+// earth-pressure window as a user would.
+void ChangeGround()
+{
+    Frm土圧計算& f = controls::Form<Frm土圧計算>();
+    if (qEnvironmentVariable("DORVANE_BENCH_STANDARD") == QStringLiteral("漁港")) {
+        f.Opn漁港基準->SetValue(true);
+        f.Opn漁港基準_Click();
+    }
+    const QString seabed = qEnvironmentVariable("DORVANE_BENCH_SEABED");
+    if (!seabed.isEmpty()) {
+        f.Txt下側標高[0].SetText(QStringLiteral("-40.00"));
+        f.Txt設計水深->SetText(seabed);
+    }
+    QApplication::processEvents();
+}
+
 void BM_CalculateAnchoredSampleSetB(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -42,6 +61,7 @@ void BM_CalculateAnchoredSampleSetB(benchmark::State& state)
     main.show();
     StartNewProject(main, 1, dir.path(), "anchored.xlsx");
     QApplication::processEvents();
+    ChangeGround();
 
     for (auto _ : state) {
         main.MnuCalculate_Click();
@@ -86,11 +106,19 @@ void PipeSheetPileFrontWall(sheet_pile_design::AnchoredWallFormTexts& t)
     t.Txtタイ材取付間隔 = Fixed3(ValueOfText(t.Cmbタイ材間隔) * section->width);
 }
 
-// An anchorage of sheet piles ＳＰ－Ⅲ型 or of pipe piles φ600×9t.
+// An anchorage of sheet piles ＳＰ－Ⅲ型, of pipe piles φ600×9t, or of
+// H-beams of a size the list does not hold ("H型鋼その他": 430×410×20×35).
 void Anchorage(sheet_pile_design::AnchoredWallFormTexts& t, const QString& type)
 {
     if (type.isEmpty())
         return;  // the sample's H-beams
+    if (type == QStringLiteral("H型鋼その他")) {
+        t.Cmb控え使用杭 = "その他";
+        t.Txt控え杭 = {"430", "410", "20", "35"};
+        t.Txt控えモーメントI = {"121000", "112000"};
+        t.Txt控え係数Z = {"5630", "5240"};
+        return;
+    }
     t.Cmb控え工形式 = type.toStdString();
     if (type == QStringLiteral("鋼矢板")) {
         t.Cmb控え工記号 = std::string(SteelGradeTexts(SteelMember::SheetPile).front());
@@ -114,8 +142,8 @@ void Anchorage(sheet_pile_design::AnchoredWallFormTexts& t, const QString& type)
 }  // namespace
 
 // DORVANE_BENCH_ANCHOR_METHOD (港研C, 港研S or チャン) picks the method
-// of the anchorage's design, DORVANE_BENCH_ANCHOR_TYPE (鋼矢板 or 鋼管杭)
-// the anchorage instead of H-beams, and DORVANE_BENCH_FRONT_WALL=鋼管矢板
+// of the anchorage's design, DORVANE_BENCH_ANCHOR_TYPE (鋼矢板, 鋼管杭 or
+// H型鋼その他) the anchorage instead of the listed H-beams, and DORVANE_BENCH_FRONT_WALL=鋼管矢板
 // a front wall of pipe sheet piles, so that bench/check_print_pages.sh can
 // print a workbook of each; the timing is taken with the defaults.
 class ChosenMethodKind final : public anchored_sample::DefaultWindowKind {

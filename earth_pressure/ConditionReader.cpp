@@ -1,6 +1,7 @@
 #include "earth_pressure/ConditionReader.h"
 
 #include "earth_pressure/Frm土圧計算.h"
+#include "earth_pressure/InputCheck.h"
 #include "earth_pressure/NumericBox.h"
 #include "earth_pressure/core/DomainValues.h"
 #include "earth_pressure/core/InputFields.h"
@@ -51,6 +52,10 @@ QString Shown(const office::CellValue& value, Display shown)
 template <class Row>
 QString BoxText(const controls::TextBox& box, const office::CellValue& value, const Row& field)
 {
+    // An empty cell leaves the box empty, never a zero: the box's own check
+    // and the checks before a run then judge it as they judge an empty box.
+    if (value.isEmpty())
+        return QString();
     const QString& allowed = numeric_box::AllowedWhileTyping(field.chars);
     std::optional<QString> text;
     if (field.read == Display::Plain && field.chars == CharSet::None) {
@@ -165,6 +170,10 @@ void ReadEarthPressureConditions(bool closeWhenRead)
     Progress(75);
     for (int j = n; j < Frm土圧計算::kLayerRows; ++j)
         f.SetRowVisible(j, false);
+    // A box the user can leave never keeps what its own check refuses: a
+    // file that holds it was not written by this program.
+    if (const std::string refused = EarthPressureBoxRefusedWhenLeft(); !refused.empty())
+        throw office::WorkbookError("the saved value of " + refused + " is refused by its box");
     Progress(100);
 
     if (closeWhenRead) {

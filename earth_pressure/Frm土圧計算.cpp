@@ -265,6 +265,7 @@ void Frm土圧計算::BindNumericBoxes()
         if (field.chars != field_table::CharSet::None) {
             const QString allowed = nb::AllowedWhileTyping(field.chars);
             box->onChange = [box, allowed] { FilterNumericTextChange(*box, allowed); };
+            box->SetInputMethodOff(true);
         }
         const short format = nb::FormatCodeOf(field.leave);
         const short check = nb::CheckCodeOf(field.check);
@@ -282,6 +283,7 @@ void Frm土圧計算::BindNumericBoxes()
         const short check = nb::CheckCodeOf(field.check);
         for (TextBox* box : RowBoxes(field.control)) {
             box->onChange = [box, allowed] { FilterNumericTextChange(*box, allowed); };
+            box->SetInputMethodOff(field.chars != field_table::CharSet::None);
             box->onLostFocus = [box, format, check] { FormatAndCheckEarthPressureBox(*box, format, check, QString()); };
         }
     }

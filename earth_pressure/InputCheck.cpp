@@ -12,6 +12,13 @@
 namespace nb = numeric_box;
 using controls::TextBox;
 
+bool RefusedWhenLeft(const TextBox& box, const QWidget& window, short formatCode, short checkCode, bool sheetPile)
+{
+    if (!box.isVisibleTo(&window) || !box.isEnabledTo(&window))
+        return false;
+    return nb::CheckRefuses(nb::FormatBoxText(box.Text(), formatCode, sheetPile), checkCode);
+}
+
 void FilterNumericTextChange(TextBox& box, const QString& allowed)
 {
     const nb::FilterResult r = nb::FilterTyped(box.Text(), box.SelStart(), allowed);
@@ -89,12 +96,35 @@ std::array<bool, earth_pressure::kMaxLayers> PhiEnabled(const Frm土圧計算& f
     return enabled;
 }
 
+// The first box of the earth-pressure window that would refuse its text
+// when left; nullptr when each takes its text.
+const earth_pressure::InputField* FirstBoxRefusedWhenLeft(Frm土圧計算& f)
+{
+    for (const earth_pressure::InputField& field : earth_pressure::GeneralInputFields()) {
+        if (field.type != field_table::ControlType::TextBox || field.check == field_table::Check::None)
+            continue;
+        if (RefusedWhenLeft(f.FieldBox(field.control), f, nb::FormatCodeOf(field.leave), nb::CheckCodeOf(field.check),
+                            false))
+            return &field;
+    }
+    return nullptr;
+}
+
 // Checks of the earth-pressure window; on a fault, the message, the window
-// swap where asked, and the focus.
+// swap where asked, and the focus. After the checks of the whole input, each
+// box's own check as if it were left (a box still holding the focus, or one
+// filled by Open, has not been), then the geometry the run needs.
 bool CheckEarthPressureWindow(bool swapWindows)
 {
     Frm土圧計算& f = controls::Form<Frm土圧計算>();
-    const auto fault = earth_pressure::FirstInputFault(EarthPressureWindowTexts(), PhiEnabled(f));
+    const earth_pressure::EarthPressureFormTexts texts = EarthPressureWindowTexts();
+    auto fault = earth_pressure::FirstInputFault(texts, PhiEnabled(f));
+    if (!fault) {
+        if (const earth_pressure::InputField* box = FirstBoxRefusedWhenLeft(f))
+            fault = earth_pressure::InputFault{box->label, box->control};
+    }
+    if (!fault)
+        fault = earth_pressure::FirstGeometryFault(texts);
     if (!fault)
         return true;
     Refuse(QString::fromStdString(fault->label));
@@ -136,4 +166,26 @@ bool CheckTieRodLevel(TextBox& tieRodLevel)
     BringAnchoredWallWindowToFront();
     tieRodLevel.SetFocus();
     return false;
+}
+
+std::string EarthPressureBoxRefusedWhenLeft()
+{
+    const earth_pressure::InputField* field = FirstBoxRefusedWhenLeft(controls::Form<Frm土圧計算>());
+    return field ? std::string(field->control) : std::string();
+}
+
+bool RefuseSheetPileBox(TextBox& box, const QString& label)
+{
+    Refuse(label);
+    BringAnchoredWallWindowToFront();
+    box.SetFocus();
+    return false;
+}
+
+bool CheckTieRodBelowGround(TextBox& tieRodLevel)
+{
+    const Frm土圧計算& f = controls::Form<Frm土圧計算>();
+    const auto fault = earth_pressure::TieRodAboveGroundFault(tieRodLevel.Text().toStdString(),
+                                                              f.Txt地表面高->Text().toStdString());
+    return !fault || RefuseSheetPileBox(tieRodLevel, QString::fromStdString(fault->label));
 }

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <string>
+
+class QWidget;
 
 namespace controls {
 class TextBox;
@@ -38,3 +41,21 @@ bool ValidateEarthPressureInputForSheetPile();
 // message 0, the window of the project's kind to the front, the focus in
 // `tieRodLevel`. True when it passed.
 bool CheckTieRodLevel(controls::TextBox& tieRodLevel);
+
+// The first box of the earth-pressure window, shown and enabled, that would
+// refuse its text when left (its control name); empty when each takes it.
+std::string EarthPressureBoxRefusedWhenLeft();
+// After the boxes of the anchored-wall window: the tie-rod level must not lie
+// above the ground level of the earth-pressure window; on a fault as
+// CheckTieRodLevel. True when it passed.
+bool CheckTieRodBelowGround(controls::TextBox& tieRodLevel);
+// True when `box`, shown and enabled in `window` (so that the user can leave
+// it), would refuse its text when left: the check `checkCode` on the text as
+// leaving would shape it (`formatCode`; `sheetPile`: the anchored-wall
+// window's formats).
+bool RefusedWhenLeft(const controls::TextBox& box, const QWidget& window, short formatCode, short checkCode,
+                     bool sheetPile);
+// A box of the anchored-wall window that would refuse its text when left,
+// found by the anchored-wall kind before a run: message 0 with `label`, the
+// anchored-wall window to the front, the focus in the box. Always false.
+bool RefuseSheetPileBox(controls::TextBox& box, const QString& label);

@@ -313,21 +313,21 @@ double Finite(double x, const char* what)
 double Div(double numerator, double denominator)
 {
     if (denominator == 0.0)
-        throw CalcError("division by zero");
+        throw CalcError("0で割る計算になりました");
     return Finite(numerator / denominator, "quotient");
 }
 
 double Sqrt(double x)
 {
     if (!(x >= 0.0))
-        throw CalcError("square root of a negative number");
+        throw CalcError("負の数の平方根を求める計算になりました");
     return Finite(std::sqrt(x), "square root");
 }
 
 double Log(double x)
 {
     if (!(x > 0.0))
-        throw CalcError("logarithm of zero or a negative number");
+        throw CalcError("0以下の数の対数を求める計算になりました");
     return Finite(std::log(x), "logarithm");
 }
 
@@ -344,14 +344,14 @@ double Tan(double radians)
 double Asin(double x)
 {
     if (!(x >= -1.0 && x <= 1.0))
-        throw CalcError("arcsine argument outside [-1, 1]");
+        throw CalcError("逆正弦の引数が -1 から 1 の範囲外です");
     return std::asin(x);
 }
 
 double Acos(double x)
 {
     if (!(x >= -1.0 && x <= 1.0))
-        throw CalcError("arccosine argument outside [-1, 1]");
+        throw CalcError("逆余弦の引数が -1 から 1 の範囲外です");
     return std::acos(x);
 }
 

@@ -1,5 +1,7 @@
 #include "office/FileSafety.h"
 
+#include "office/FileHolders.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -10,8 +12,6 @@
 #include <unistd.h>
 
 namespace office {
-
-namespace {
 
 std::string FolderOf(const std::string& path)
 {
@@ -28,6 +28,8 @@ std::string NameOf(const std::string& path)
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+namespace {
 
 // A descriptor closed on every way out.
 struct Fd {
@@ -130,6 +132,10 @@ void WriteFileReplacing(const std::string& path, const QByteArray& bytes)
     if (kind == PathKind::Other)
         throw FileWriteError(FileWriteError::Stage::Replace, FolderOf(target), EISDIR);
     const std::string folder = FolderOf(target);
+    // A file another program holds is not replaced: that program would
+    // save its stale copy back over ours.
+    if (auto holder = FindFileHolder(path))
+        throw FileHeldError(std::move(*holder));
 
     std::string tempPath;
     Fd temp;
@@ -161,6 +167,12 @@ void WriteFileReplacing(const std::string& path, const QByteArray& bytes)
             ::unlink(tempPath.c_str());
             throw;
         }
+    }
+    // Writing took a while: a program that has opened the file meanwhile
+    // holds it as well.
+    if (auto holder = FindFileHolder(path)) {
+        ::unlink(tempPath.c_str());
+        throw FileHeldError(std::move(*holder));
     }
     if (::rename(tempPath.c_str(), target.c_str()) != 0)
         fail(FileWriteError::Stage::Replace, errno);

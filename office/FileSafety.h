@@ -33,6 +33,10 @@ private:
     int error_;
 };
 
+// The folder of a path ("." for a bare name, "/" at the root) and its last part.
+std::string FolderOf(const std::string& path);
+std::string NameOf(const std::string& path);
+
 // What lies at a path, links followed.
 enum class PathKind {
     Nothing,      // no entry at all: a new file may be made there
@@ -50,8 +54,9 @@ std::string ResolveLinks(const std::string& path);
 // Writes `bytes` to the file `path` names (links followed): a temporary file
 // beside it, flushed to the disk, then renamed over it. The previous file
 // stays in place until the rename and keeps its access rights in the new one.
-// Refuses a target that is not a regular file. Throws FileWriteError
-// (Temporary or Replace) naming the folder, WorkbookError otherwise.
+// Refuses a target that is not a regular file, and one that another program
+// holds (FileHeldError, FileHolders.h). Throws FileWriteError (Temporary or
+// Replace) naming the folder, WorkbookError otherwise.
 void WriteFileReplacing(const std::string& path, const QByteArray& bytes);
 
 // The whole content of a regular file (links followed). Throws WorkbookError.

@@ -148,4 +148,49 @@ QString FormatCellNumber(double value, const std::string& format)
     }
 }
 
+QString FormatCellText(const QString& text, const std::string& format)
+{
+    const auto sections = Sections(format);
+    std::string section;
+    if (sections.size() >= 4) {
+        section = sections[3];
+    } else if (sections.size() == 1) {
+        bool quoted = false, at = false;
+        for (char c : sections[0]) {
+            if (c == '"')
+                quoted = !quoted;
+            at = at || (c == '@' && !quoted);
+        }
+        if (!at)
+            return text;
+        section = sections[0];
+    } else {
+        return text;
+    }
+    const QString sec = QString::fromStdString(section);
+    QString out;
+    for (qsizetype i = 0; i < sec.size(); ++i) {
+        const QChar c = sec[i];
+        if (c == u'"') {
+            const qsizetype end = sec.indexOf(u'"', i + 1);
+            const qsizetype stop = end < 0 ? sec.size() : end;
+            out += sec.mid(i + 1, stop - i - 1);
+            i = stop;
+        } else if (c == u'\\' && i + 1 < sec.size()) {
+            out += sec[++i];
+        } else if (c == u'@') {
+            out += text;
+        } else if (c == u'_' && i + 1 < sec.size()) {
+            out += u' ';
+            ++i;
+        } else if (c == u'[') {
+            const qsizetype end = sec.indexOf(u']', i);
+            i = end < 0 ? sec.size() : end;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 }  // namespace office

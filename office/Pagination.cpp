@@ -46,6 +46,87 @@ bool OnlyEmptyRows(const Sheet& s, const CellRange& area, const std::vector<int>
             return false;
     return true;
 }
+
+double RowsPoints(const Sheet& s, int first, int last)
+{
+    double h = 0;
+    for (int r = first; r <= last; ++r)
+        h += RowPoints(s, r);
+    return h;
+}
+
+bool IsSumRow(const Sheet& s, int row, const CellRange& area)
+{
+    bool sum = false, number = false;
+    for (int c = area.left; c <= area.right; ++c) {
+        const CellValue& v = s.value(row, c);
+        sum = sum || (v.isText() && v.text() == "合計");
+        number = number || v.isNumber();
+    }
+    return sum && number;
+}
+
+// A page may not begin with a row of sums (the table's last rows go with
+// it), nor with the second line of a numbered entry (a number in the first
+// column above, none beside it).
+bool MayBeginPage(const Sheet& s, int row, const CellRange& area)
+{
+    if (row <= area.top)
+        return true;
+    if (IsSumRow(s, row, area))
+        return false;
+    return !(s.value(row, area.left).isEmpty() && s.value(row - 1, area.left).isNumber() && !RowEmpty(s, row, area));
+}
+
+// Moves each break up until the page after it may begin there.
+void KeepSumsWithTheirTables(const Sheet& s, const CellRange& area, std::vector<int>& breaks)
+{
+    for (int& b : breaks)
+        for (int tries = 0; tries < 3 && b > area.top && !MayBeginPage(s, b + 1, area); ++tries)
+            --b;
+    std::sort(breaks.begin(), breaks.end());
+    breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
+}
+
+// Nothing on the row at all: no value, no line, no picture over it.
+bool RowBlank(const Sheet& s, int row, const CellRange& area)
+{
+    if (!RowEmpty(s, row, area))
+        return false;
+    for (int c = area.left; c <= area.right; ++c) {
+        const CellFormat& f = s.format(row, c);
+        if (f.top.present() || f.bottom.present() || f.left.present() || f.right.present())
+            return false;
+    }
+    return true;
+}
+
+bool RowHoldsNumber(const Sheet& s, int row, const CellRange& area)
+{
+    for (int c = area.left; c <= area.right; ++c)
+        if (s.value(row, c).isNumber())
+            return true;
+    return false;
+}
+
+void SetPrintScale(Sheet& sheet)
+{
+    PageSetup& ps = sheet.pageSetup;
+    const int scale = FitToWidthScale(sheet);
+    // Fitted to the paper's width, so that each program lays the columns out
+    // by its own measure of the fonts; the breaks are placed at our measure,
+    // which the workbook's font gives on the platform it was made for.
+    ps.fitToPage = true;
+    ps.fitToWidth = 1;
+    ps.fitToHeight = 0;
+    ps.scale = scale;
+    ps.rowBreaks.clear();
+}
+
+double PageRoom(const Sheet& sheet)
+{
+    return PrintableSize(sheet.pageSetup).height() * kHeightSlack * 100.0 / sheet.pageSetup.scale;
+}
 }  // namespace
 
 QSizeF PrintableSize(const PageSetup& ps)
@@ -68,18 +149,9 @@ int FitToWidthScale(const Sheet& sheet)
 void PaginateSheet(Sheet& sheet, const std::vector<int>& pageStarts, std::vector<int> blockStarts)
 {
     PageSetup& ps = sheet.pageSetup;
-    const int scale = FitToWidthScale(sheet);
-    // Fitted to the paper's width, so that each program lays the columns out
-    // by its own measure of the fonts; the breaks are placed at our measure,
-    // which the workbook's font gives on the platform it was made for.
-    ps.fitToPage = true;
-    ps.fitToWidth = 1;
-    ps.fitToHeight = 0;
-    ps.scale = scale;
-    ps.rowBreaks.clear();
-
+    SetPrintScale(sheet);
     const CellRange area = SheetPainter(sheet).printedArea();
-    const double room = PrintableSize(ps).height() * kHeightSlack * 100.0 / scale;
+    const double room = PageRoom(sheet);
     auto inside = [&](std::vector<int> rows) {
         std::erase_if(rows, [&](int r) { return r <= area.top || r > area.bottom; });
         std::sort(rows.begin(), rows.end());
@@ -140,6 +212,116 @@ void PaginateSheet(Sheet& sheet, const std::vector<int>& pageStarts, std::vector
         row = next;
     }
     ps.rowBreaks.erase(std::unique(ps.rowBreaks.begin(), ps.rowBreaks.end()), ps.rowBreaks.end());
+    KeepSumsWithTheirTables(sheet, area, ps.rowBreaks);
+}
+
+void PaginateSections(Sheet& sheet, std::vector<int> sectionStarts, const std::vector<int>& continuations)
+{
+    PageSetup& ps = sheet.pageSetup;
+    SetPrintScale(sheet);
+    const CellRange area = SheetPainter(sheet).printedArea();
+    const double room = PageRoom(sheet);
+    std::erase_if(sectionStarts, [&](int r) { return r <= area.top || r > area.bottom; });
+    std::sort(sectionStarts.begin(), sectionStarts.end());
+    sectionStarts.erase(std::unique(sectionStarts.begin(), sectionStarts.end()), sectionStarts.end());
+    sectionStarts.push_back(area.bottom + 1);
+
+    // The blank rows that kept each section on its page in a layout of
+    // fixed pages are hidden, but for one that sets the next heading off:
+    // sections follow each other, and each page is filled with them.
+    for (int r = area.top; r <= area.bottom; ++r)
+        if (sheet.rowHidden(r))
+            sheet.setRowHidden(r, false);
+    {
+        int row = area.top;
+        for (const int next : sectionStarts) {
+            int blank = next - 1;
+            while (blank >= row && RowBlank(sheet, blank, area))
+                --blank;
+            for (int r = blank + 2; r < next; ++r)
+                sheet.setRowHidden(r, true);
+            row = next;
+        }
+    }
+
+    std::vector<int>& breaks = ps.rowBreaks;
+    int pageTop = area.top;
+    double used = 0;
+    auto breakAfter = [&](int row) {
+        breaks.push_back(row);
+        pageTop = row + 1;
+        used = 0;
+    };
+    // Where a section taller than a page is cut when row `over` no longer
+    // fits: after the last empty row that leaves the page three quarters
+    // full, else as low as a page may begin.
+    auto cutBefore = [&](int over) {
+        const double enough = 0.75 * room;
+        for (int e = over - 1; e > pageTop && RowsPoints(sheet, pageTop, e) >= enough; --e)
+            if (RowEmpty(sheet, e, area) && MayBeginPage(sheet, e + 1, area))
+                return e;
+        int e = over - 1;
+        for (int tries = 0; tries < 3 && e > pageTop && !MayBeginPage(sheet, e + 1, area); ++tries)
+            --e;
+        return e;
+    };
+
+    int row = area.top;
+    for (const int next : sectionStarts) {
+        int last = next - 1;  // the section's last row that holds anything
+        while (last >= row && RowEmpty(sheet, last, area))
+            --last;
+        if (used > 0 && std::binary_search(continuations.begin(), continuations.end(), row)) {
+            int body = row + 1;  // the repeated header ends above the first row with a number
+            while (body <= last && !RowHoldsNumber(sheet, body, area))
+                ++body;
+            if (body <= last && used + RowsPoints(sheet, body, last) <= room)
+                for (int r = row; r < body; ++r)
+                    sheet.setRowHidden(r, true);
+        }
+        const double content = RowsPoints(sheet, row, last);
+        if (used > 0 && used + content > room && (content <= room || used >= 0.75 * room)) {
+            // A section that fits on a page starts one; so does one taller
+            // than a page when this page is already well filled.
+            breakAfter(row - 1);
+        }
+        for (int r = row; r < next; ++r) {
+            const double h = RowPoints(sheet, r);
+            if (used > 0 && used + h > room) {
+                if (r > last) {
+                    // The spacer below the section is not needed at the foot
+                    // of a page.
+                    sheet.setRowHidden(r, true);
+                    continue;
+                } else {
+                    const int cut = cutBefore(r);
+                    breakAfter(cut);
+                    used = RowsPoints(sheet, cut + 1, r - 1);
+                }
+            }
+            used += h;
+        }
+        row = next;
+    }
+    std::sort(breaks.begin(), breaks.end());
+    breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
+}
+
+std::vector<int> RowsOfHeadings(const Sheet& sheet, const std::function<bool(std::string_view)>& heading)
+{
+    std::vector<int> rows;
+    const int last = sheet.lastRow();
+    for (int r = 1; r <= last; ++r) {
+        const auto& cells = sheet.rows()[static_cast<std::size_t>(r - 1)].cells;
+        for (const Cell& c : cells) {
+            if (c.value.isEmpty())
+                continue;
+            if (c.value.isText() && heading(c.value.text()))
+                rows.push_back(r);
+            break;
+        }
+    }
+    return rows;
 }
 
 std::vector<int> PageStartsOfBreaks(const Sheet& sheet)

@@ -9,6 +9,8 @@
 
 #include <QSizeF>
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 namespace office {
@@ -31,6 +33,25 @@ int FitToWidthScale(const Sheet& sheet);
 // Starts beyond the last printed row are dropped, so a sheet that was
 // trimmed prints no empty pages.
 void PaginateSheet(Sheet& sheet, const std::vector<int>& pageStarts, std::vector<int> blockStarts = {});
+
+// Fits the sheet to the paper's width as PaginateSheet does and sets its
+// row breaks for a report of sections: a page breaks only between sections
+// (`sectionStarts`, their first rows), as many whole sections on a page as
+// fit; a section taller than a page begins on the page begun so far unless
+// that page is three quarters full, and is cut where a page is full, after
+// an empty row where one leaves the page three quarters full. No page
+// begins with a row of sums or with the second line of a numbered entry
+// (the rule PaginateSheet keeps too). Blank rows that a layout of fixed
+// pages left between sections are hidden but for one.
+// `continuations` are sections that go on with the table above them under
+// its header repeated: where the rest of the table fits on the page begun,
+// the repeated header (the rows down to the first that holds a number) is
+// hidden and the table runs on; elsewhere the section begins a page.
+void PaginateSections(Sheet& sheet, std::vector<int> sectionStarts, const std::vector<int>& continuations = {});
+
+// The rows whose first value is a text that `heading` accepts (the
+// headings of a report's sections).
+std::vector<int> RowsOfHeadings(const Sheet& sheet, const std::function<bool(std::string_view)>& heading);
 
 // The page starts a sheet's own row breaks give: the row after each break.
 // The template keeps the layout's pages as breaks, and the engine moves

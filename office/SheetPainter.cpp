@@ -229,8 +229,11 @@ void DrawEdge(QPainter& p, const Border& b, QPointF from, QPointF to)
 QString SheetPainter::DisplayText(const Sheet& sheet, int row, int col)
 {
     const Cell& c = sheet.cell(row, col);
-    if (c.value.isText())
-        return QString::fromStdString(c.value.text());
+    if (c.value.isText()) {
+        const QString text = QString::fromStdString(c.value.text());
+        // A rich text shows its runs as they are.
+        return c.value.runs() ? text : FormatCellText(text, sheet.workbook().style(c.style).numberFormat);
+    }
     if (c.value.isNumber())
         return FormatCellNumber(c.value.number(), sheet.workbook().style(c.style).numberFormat);
     return {};

@@ -836,26 +836,17 @@ void Sheet::deleteCells(const CellRange& range, bool shiftLeft)
     }
     merges_ = std::move(kept);
 
+    // A shape anchored in the deleted cells goes with them (a picture that
+    // belongs to a deleted block would otherwise float over what moves up);
+    // shapes in the moving block move.
+    std::erase_if(shapes_, [&](const Shape& s) { return range.contains(s.anchor.from.row, s.anchor.from.col); });
     for (Shape& s : shapes_) {
         CellRef& f = s.anchor.from;
         if (shiftLeft) {
-            if (f.row < range.top || f.row > range.bottom || f.col < range.left)
-                continue;
-            if (f.col > range.right) {
+            if (f.row >= range.top && f.row <= range.bottom && f.col > range.right)
                 f.col -= range.columnCount();
-            } else {
-                f.col = range.left;
-                s.anchor.dxPt = 0;
-            }
-        } else {
-            if (f.col < range.left || f.col > range.right || f.row < range.top)
-                continue;
-            if (f.row > range.bottom) {
-                f.row -= range.rowCount();
-            } else {
-                f.row = range.top;
-                s.anchor.dyPt = 0;
-            }
+        } else if (f.col >= range.left && f.col <= range.right && f.row > range.bottom) {
+            f.row -= range.rowCount();
         }
     }
 

@@ -327,7 +327,8 @@ public:
     // ----- structure changes, with a spreadsheet program's semantics
     // Deletes the cells of the range; cells on its right move left
     // (shiftLeft) or cells below it move up. Values, formats, merges and
-    // shape anchors move; row heights and page breaks move only for whole
+    // shape anchors move; a shape anchored in the deleted cells is deleted
+    // with them; row heights and page breaks move only for whole
     // rows, column widths only for whole columns. A merge that straddles the
     // edge of the moving block is refused before anything changes.
     void deleteCells(const CellRange& range, bool shiftLeft);

@@ -106,7 +106,9 @@ std::string PidSpace()
 // What tells a process apart from a later one of the same id: its start time
 // in clock ticks after boot (field 22 of /proc/<pid>/stat, counted after the
 // command name, which may hold blanks), the id of that boot and the id space
-// it was seen in. Empty when the process does not exist.
+// it was seen in. Empty when the process does not exist or has ended: a
+// program killed but not yet reaped by its parent stays listed as a zombie
+// (state Z, or X while it goes).
 std::string ProcessIdentity(long pid)
 {
     const std::string stat = ReadSmallFile("/proc/" + std::to_string(pid) + "/stat");
@@ -116,9 +118,12 @@ std::string ProcessIdentity(long pid)
     std::istringstream fields(stat.substr(close + 1));
     std::string field;
     // After the name come the state (field 3) and on to the start time (22).
-    for (int i = 3; i <= 22; ++i)
+    for (int i = 3; i <= 22; ++i) {
         if (!(fields >> field))
             return std::string();
+        if (i == 3 && (field == "Z" || field == "X" || field == "x"))
+            return std::string();
+    }
     std::string boot = ReadSmallFile("/proc/sys/kernel/random/boot_id");
     while (!boot.empty() && (boot.back() == '\n' || boot.back() == ' '))
         boot.pop_back();

@@ -28,7 +28,8 @@ std::string WorkingCopyFolder();
 void KeepWorkingCopyFolder();
 // Removes the working folders under the temp location that programs of this
 // user left behind: those whose recorded owner is no longer running (no
-// process of that id, or one started at another time or in another boot).
+// process of that id, one that has ended and waits to be reaped, or one
+// started at another time or in another boot).
 // A folder of a running program, of another user, one kept for the user or
 // one without a readable record is never touched. Returns how many went.
 int RemoveAbandonedWorkingFolders();

@@ -209,8 +209,9 @@ std::string StylesXml(const Workbook& book)
         xfs += " xfId=\"0\"";
         if (numFmt)
             xfs += " applyNumberFormat=\"1\"";
-        if (font)
-            xfs += " applyFont=\"1\"";
+        // Every cell names its own font: the cell style's is there only to
+        // measure the columns by (below).
+        xfs += " applyFont=\"1\"";
         if (fill)
             xfs += " applyFill=\"1\"";
         if (border)
@@ -272,10 +273,20 @@ std::string StylesXml(const Workbook& book)
         o += tag;
         o += '>';
     };
+    // Both programs count a column's width in digits of the Normal style's
+    // font. Where the workbook's Gothic is not installed a program measures
+    // the digits of whatever face stands in for it, often a wider one, and
+    // fits the sheet to the paper at a smaller scale than the file states.
+    // Arial, whose digits are as wide as the Gothic's at 11 pt and which
+    // every platform has or matches metric for metric, measures alike
+    // everywhere.
+    const int measure = idOf(fonts, fontList, "<font><sz val=\"11\"/><name val=\"Arial\"/><family val=\"2\"/></font>");
     list("fonts", fontList);
     list("fills", fillList);
     list("borders", borderList);
-    o += "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>";
+    o += "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\"";
+    AttrInt(o, "fontId", measure);
+    o += " fillId=\"0\" borderId=\"0\"/></cellStyleXfs>";
     o += "<cellXfs";
     AttrInt(o, "count", static_cast<long long>(book.styles().size()));
     o += '>';

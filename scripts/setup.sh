@@ -12,6 +12,9 @@ packages=(
   python3 python3-openpyxl
 )
 
+source "$(dirname "$0")/progress.sh"
+
+say "Checking the ${#packages[@]} Debian packages that building and running need..."
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -20,10 +23,27 @@ for p in "${packages[@]}"; do
 done
 
 if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
+  say "Missing: ${missing[*]}"
   SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  if [ "$(id -u)" -ne 0 ]; then
+    SUDO="sudo"
+    say "Installing needs root: sudo may ask for your password."
+  fi
   export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  log=$(mktemp)
+  trap 'rm -f "$log"' EXIT
+  say "Updating the package lists..."
+  if ! $SUDO apt-get update -qq >"$log" 2>&1; then
+    cat "$log" >&2
+    exit 1
+  fi
+  apt_install=($SUDO apt-get install -y -q --no-install-recommends)
+  total=$("${apt_install[@]}" -s "${missing[@]}" 2>/dev/null | grep -c '^Inst ' || true)
+  say "Installing ${total} packages (the missing ones and what they need); the first time this takes a few minutes..."
+  if ! "${apt_install[@]}" "${missing[@]}" 2>&1 | progress "$log" "packages set up" '^Setting up ' "$total"; then
+    cat "$log" >&2
+    say "Installing the packages failed; the output is above." >&2
+    exit 1
+  fi
+  say "Packages installed."
 fi

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QScreen>
+#include <QTextLayout>
 
 #include <QFontMetricsF>
 
@@ -28,22 +29,50 @@ constexpr double kLabelHeight = 240;
 constexpr std::uint32_t kButtonText = 0x80000012;  // O.K
 constexpr std::uint32_t kRed = 0x0000FF;           // N.G
 
-// Left edges and widths of the table's columns, in twips.
+// Left edges and widths of the table's columns, in twips. The item captions
+// (up to "控え工設置位置") run on into the member column, which has no rule
+// on its left; the check headings take a column wide enough for
+// "根入れ下端" on one line beside the case captions.
 constexpr double kGroupLeft = 45, kGroupWidth = 760;
-constexpr double kItemLeft = 840, kItemWidth = 600;
+constexpr double kItemLeft = 840, kItemWidth = 600, kLongItemWidth = 1400;
 constexpr double kMemberLeft = 1460, kMemberWidth = 1900;
 constexpr double kMemberValueWidth = 1600;  // right-aligned before the unit at 3120
-constexpr double kMemberUnitLeft = 3120;
-constexpr double kHeadingLeft = 3540, kHeadingWidth = 610;
-constexpr double kCaseLeft = 4200, kCaseWidth = 600;
-constexpr double kComputedLeft = 4910, kValueWidth = 700;
+constexpr double kMemberUnitLeft = 3120, kMemberUnitWidth = 370;
+constexpr double kHeadingLeft = 3510, kHeadingWidth = 790;
+constexpr double kCaseLeft = 4320, kCaseWidth = 600;
+constexpr double kComputedLeft = 4935, kValueWidth = 700;
 constexpr double kComputedUnitLeft = 5760, kUnitWidth = 560;
 constexpr double kSignLeft = 6480, kSignWidth = 200;
 constexpr double kAllowLeft = 6710;
+// "矢板全長" and "杭長" stand before their values, over the sign column.
+constexpr double kLengthCaptionLeft = 5990, kLengthCaptionWidth = 740;
 constexpr double kAllowUnitLeft = 7490;
 // The verdict is centred between its column rule and the heavy right frame,
 // clear of both.
-constexpr double kVerdictLeft = 8160, kVerdictWidth = 370;
+constexpr double kVerdictLeft = 8110, kVerdictWidth = 440;
+
+// The rules, in twips: the columns and where the case rows are parted.
+constexpr double kTableWidth = 8600, kTableHeight = 4900;
+constexpr double kGroupRule = 810, kMemberRule = 3500, kHeadingRule = 4305, kCaseRule = 4920, kVerdictRule = 8085;
+// The rule between the two embedment rows ends after their unit, clear of
+// "矢板全長" on the line between them.
+constexpr double kEmbedmentRuleEnd = 5900;
+// The last row stands a little higher than the others, with its rule, so
+// that its characters keep clear of the bottom frame.
+constexpr double kLastRowTop = 4610, kLastRowRule = 4575;
+
+// Captions and values in pixels, so that the table keeps its proportions on
+// a screen of any resolution: 9 point at 96 dpi, the check headings
+// smaller to sit beside the case captions.
+constexpr int kCaptionPixels = 12;
+constexpr int kHeadingPixels = 10;
+
+QFont CaptionFont(int pixels)
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(pixels);
+    return font;
+}
 
 const QString kStress = QStringLiteral("N/m㎡");
 
@@ -87,9 +116,10 @@ void ResultTablePicture::paintEvent(QPaintEvent* event)
 ResultLabel* Frm結果確認::AddLabel(double left, double top, double width, const QString& caption, Qt::Alignment align)
 {
     auto* label = new ResultLabel(caption, pic表);
+    label->setFont(CaptionFont(kCaptionPixels));
     // The last row's labels end at the bottom frame, so that their text is
     // centred in the row the frame leaves and keeps clear of it.
-    constexpr double kFrameInside = 4900 - 2 * controls::kTwipsPerPixel;
+    constexpr double kFrameInside = kTableHeight - 2 * controls::kTwipsPerPixel;
     controls::MoveTwips(label, left, top, width, std::min(kLabelHeight, kFrameInside - top));
     label->setAlignment(align | Qt::AlignVCenter);
     return label;
@@ -104,7 +134,7 @@ Frm結果確認::Frm結果確認()
     setFixedSize(controls::PixelsFromTwips(9075), controls::PixelsFromTwips(6045));
 
     pic表 = new ResultTablePicture(this);
-    controls::MoveTwips(pic表, 240, 240, 8600, 4900);
+    controls::MoveTwips(pic表, 240, 240, kTableWidth, kTableHeight);
     pic表->SetBackColor(controls::colour::WindowBackground);
 
     btnOK = new controls::CommandButton(QStringLiteral("OK"), this);
@@ -144,41 +174,33 @@ Frm結果確認::Frm結果確認()
         {2550, "型式", 7, "腹起し型式", nullptr},       {2900, "材質", 6, "腹起し材質", nullptr},
         {3250, "型式", 8, "控え工型式", nullptr},       {3600, nullptr, 47, "控え工型式", nullptr},
         {3950, "材質", 9, "控え工材質", nullptr},       {4300, "計算方式", 48, "控え工計算方式", nullptr},
-        {4650, "控え工設置位置", 10, "999.99", "m"},
+        {kLastRowTop, "控え工設置位置", 10, "999.99", "m"},
     };
     for (const Member& m : members) {
         if (m.item) {
-            const double width = std::string(m.item).size() > 9 ? 1400 : kItemWidth;
+            const double width = QString::fromUtf8(m.item).size() > 3 ? kLongItemWidth : kItemWidth;
             caption(kItemLeft, m.top, width, m.item, Qt::AlignLeft);
         }
         if (m.unit) {
             value(m.label, kMemberLeft, m.top, kMemberValueWidth, QString::fromUtf8(m.placeholder), Qt::AlignRight);
-            caption(kMemberUnitLeft, m.top, 370, m.unit, Qt::AlignLeft);
+            caption(kMemberUnitLeft, m.top, kMemberUnitWidth, m.unit, Qt::AlignLeft);
         } else {
             value(m.label, kMemberLeft, m.top, kMemberWidth, QString::fromUtf8(m.placeholder));
         }
     }
 
-    // Check headings over their two case rows, each on one line: four
-    // characters fit the narrow column, "根入れ下端" reaches into the case
-    // column, whose rule gives way to it.
-    const auto heading = [this](double top, const char* text) {
-        const QString caption = QString::fromUtf8(text);
-        auto* label = AddLabel(kHeadingLeft, top, kHeadingWidth, caption);
-        QFont font = label->font();
-        font.setPixelSize(10);
-        label->setFont(font);
-        const double width =
-            std::max(kHeadingWidth, (QFontMetricsF(font).horizontalAdvance(caption) + 2) * controls::kTwipsPerPixel);
-        controls::MoveTwips(label, kHeadingLeft, top, width, 350 + kLabelHeight);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        captions_.push_back(label);
+    // Check headings, each on one line and centred on the case rows beside
+    // it (the anchorage's "根入れ下端" has one row).
+    const auto heading = [&](double top, double bottom, const char* text) {
+        ResultLabel* label = caption(kHeadingLeft, top, kHeadingWidth, text);
+        label->setFont(CaptionFont(kHeadingPixels));
+        controls::MoveTwips(label, kHeadingLeft, top, kHeadingWidth, bottom - top);
     };
     for (double top : {100.0, 1500.0, 2550.0, 3250.0})
-        heading(top, "許容応力");
-    heading(800, "根入れ下端");
-    heading(3950, "頭部変位");
-    caption(kHeadingLeft, 4650, kHeadingWidth + 600, "根入れ下端");
+        heading(top, top + 350 + kLabelHeight, "許容応力");
+    heading(800, 1150 + kLabelHeight, "根入れ下端");
+    heading(3950, 4300 + kLabelHeight, "頭部変位");
+    heading(kLastRowTop, kLastRowTop + kLabelHeight, "根入れ下端");
 
     // The checks: case, computed value and unit, sign, allowable value and
     // unit, verdict.
@@ -196,7 +218,7 @@ Frm結果確認::Frm結果確認()
         {3950, "常時", 30, 31, 44, 9, "cm"},    {4300, "地震時", 32, 33, 45, 10, "cm"},
     };
     QFont verdictFont(QStringLiteral("ＭＳ Ｐゴシック"));
-    verdictFont.setPointSizeF(9);
+    verdictFont.setPixelSize(kCaptionPixels);  // 9 point
     verdictFont.setBold(true);
     for (const Check& c : checks) {
         const QString unit = c.unit ? QString::fromUtf8(c.unit) : kStress;
@@ -210,107 +232,63 @@ Frm結果確認::Frm結果確認()
         labResult_[c.result]->setFont(verdictFont);
     }
 
-    // Embedment of the front wall and its total length; the anchorage's
-    // required length and its pile length.
+    // Embedment of the front wall per case and, on the line between them,
+    // its total length; the anchorage's required length and its pile length.
     caption(kCaseLeft, 800, kCaseWidth, "常時");
     value(15, kComputedLeft, 800, kValueWidth, number);
     caption(kComputedUnitLeft, 800, kUnitWidth, "m", Qt::AlignLeft);
     caption(kCaseLeft, 1150, kCaseWidth, "地震時");
     value(16, kComputedLeft, 1150, kValueWidth, number);
     caption(kComputedUnitLeft, 1150, kUnitWidth, "m", Qt::AlignLeft);
-    ResultLabel* total = caption(kAllowLeft - 100, 800, kValueWidth + 200, "矢板全長");
-    controls::MoveTwips(total, kAllowLeft - 100, 800 - 40, kValueWidth + 200, 200);
-    QFont small = total->font();
-    small.setPixelSize(10);
-    total->setFont(small);
+    caption(kLengthCaptionLeft, 960, kLengthCaptionWidth, "矢板全長", Qt::AlignRight);
     value(17, kAllowLeft, 960, kValueWidth, number);
     caption(kAllowUnitLeft, 960, kUnitWidth, "m", Qt::AlignLeft);
-    value(34, kComputedLeft, 4650, kValueWidth, number);
-    caption(kComputedUnitLeft, 4650, kUnitWidth, "m", Qt::AlignLeft);
-    caption(kSignLeft - 200, 4650, 420, "杭長", Qt::AlignRight);
-    value(35, kAllowLeft, 4650, kValueWidth, number);
-    caption(kAllowUnitLeft, 4650, kUnitWidth, "m", Qt::AlignLeft);
+    value(34, kComputedLeft, kLastRowTop, kValueWidth, number);
+    caption(kComputedUnitLeft, kLastRowTop, kUnitWidth, "m", Qt::AlignLeft);
+    caption(kLengthCaptionLeft, kLastRowTop, kLengthCaptionWidth, "杭長", Qt::AlignRight);
+    value(35, kAllowLeft, kLastRowTop, kValueWidth, number);
+    caption(kAllowUnitLeft, kLastRowTop, kUnitWidth, "m", Qt::AlignLeft);
 
     // The rules of the table: a heavy frame, rules between the member
     // groups, thin rules between columns and between the case rows.
     auto& r = pic表->rules;
-    const double w = 8600, h = 4900;
-    r.push_back({0, 15, w, 15, 3});        // top
-    r.push_back({15, 0, 15, h, 3});        // left
+    const double w = kTableWidth, h = kTableHeight;
+    r.push_back({0, 15, w, 15, 3});          // top
+    r.push_back({15, 0, 15, h, 3});          // left
     r.push_back({0, h - 15, w, h - 15, 2});  // bottom
     r.push_back({w - 15, 0, w - 15, h, 2});  // right
     for (double y : {1395.0, 2445.0, 3150.0})
         r.push_back({0, y, w, y, 1});
-    for (double x : {810.0, 1430.0, 3500.0, 4160.0, 4870.0, 8120.0})
+    for (double x : {kGroupRule, kMemberRule, kHeadingRule, kCaseRule, kVerdictRule})
         r.push_back({x, 0, x, h, 1});
     for (double y : {430.0, 1830.0, 2880.0, 3580.0, 4280.0})
-        r.push_back({4160, y, w, y, 1});
-    for (double y : {780.0, 3930.0, 4630.0})
-        r.push_back({3500, y, w, y, 1});
-    r.push_back({4160, 1130, 6470, 1130, 1});
-    ClearRulesFromCaptions();
+        r.push_back({kHeadingRule, y, w, y, 1});
+    for (double y : {780.0, 3930.0, kLastRowRule})
+        r.push_back({kMemberRule, y, w, y, 1});
+    r.push_back({kHeadingRule, 1130, kEmbedmentRuleEnd, 1130, 1});
 }
 
-// Where a caption's text lies in the table, in twips: the label's line of
-// text as its font and alignment place it.
+// Where a label's text lies in the table, in twips: across, the advance of
+// its line as the label's alignment places it; up and down, the ink of its
+// characters on the line's baseline (a Japanese face's line is far taller
+// than its characters, and the rows sit close under their rules).
 QRectF CaptionTextRect(const QLabel* label)
 {
     const QFontMetricsF fm(label->font());
-    const QRectF box = label->geometry();
-    const double width = fm.horizontalAdvance(label->text());
-    double left = box.left();
-    if (label->alignment() & Qt::AlignRight)
-        left = box.right() + 1 - width;
-    else if (label->alignment() & Qt::AlignHCenter)
-        left = box.center().x() + 0.5 - width / 2;
-    // The height the characters take (a CJK face's line is far taller).
-    const double height = fm.tightBoundingRect(label->text()).height();
-    const double top = box.center().y() + 0.5 - height / 2;
+    const QRectF inside = QRectF(label->contentsRect()).adjusted(label->margin(), label->margin(), -label->margin(),
+                                                                 -label->margin());
+    const QRectF line = fm.boundingRect(inside, static_cast<int>(label->alignment()), label->text());
+    // The line's ascent over every face its characters take.
+    QTextLayout layout(label->text(), label->font());
+    layout.beginLayout();
+    const QTextLine first = layout.createLine();
+    layout.endLayout();
+    const double baseline = line.top() + (first.isValid() ? first.ascent() : fm.ascent());
+    const QRectF ink = fm.tightBoundingRect(label->text());
     const double k = controls::kTwipsPerPixel;
-    return QRectF(left * k, top * k, width * k, height * k);
-}
-
-// The thin rules of the grid give way where a caption runs over them (the
-// item captions wider than their column, "根入れ下端" on one line); the
-// heavy frame and the rules between the groups stay whole.
-void Frm結果確認::ClearRulesFromCaptions()
-{
-    const double gap = controls::kTwipsPerPixel;
-    std::vector<ResultTablePicture::Rule> out;
-    for (const ResultTablePicture::Rule& rule : pic表->rules) {
-        const bool vertical = rule.x1 == rule.x2;
-        const bool betweenGroups = !vertical && rule.x1 == 0;
-        if (rule.widthPixels > 1 || betweenGroups || (!vertical && rule.y1 != rule.y2)) {
-            out.push_back(rule);
-            continue;
-        }
-        // The rule as an interval along its own direction, with the spans
-        // the captions that cross it take out of it.
-        double from = vertical ? std::min(rule.y1, rule.y2) : std::min(rule.x1, rule.x2);
-        const double to = vertical ? std::max(rule.y1, rule.y2) : std::max(rule.x1, rule.x2);
-        const double at = vertical ? rule.x1 : rule.y1;
-        std::vector<std::pair<double, double>> cuts;
-        for (const ResultLabel* label : captions_) {
-            const QRectF t = CaptionTextRect(label).adjusted(-gap, -gap, gap, gap);
-            const double across0 = vertical ? t.left() : t.top(), across1 = vertical ? t.right() : t.bottom();
-            if (at <= across0 || at >= across1)
-                continue;
-            cuts.push_back(vertical ? std::pair{t.top(), t.bottom()} : std::pair{t.left(), t.right()});
-        }
-        std::sort(cuts.begin(), cuts.end());
-        for (const auto& [a, b] : cuts) {
-            if (b <= from || a >= to)
-                continue;
-            if (a > from)
-                out.push_back(vertical ? ResultTablePicture::Rule{at, from, at, a, 1}
-                                       : ResultTablePicture::Rule{from, at, a, at, 1});
-            from = std::max(from, b);
-        }
-        if (from < to)
-            out.push_back(vertical ? ResultTablePicture::Rule{at, from, at, to, 1}
-                                   : ResultTablePicture::Rule{from, at, to, at, 1});
-    }
-    pic表->rules = std::move(out);
+    const QPointF at = label->pos();
+    return QRectF((line.left() + at.x()) * k, (baseline + ink.top() + at.y()) * k, line.width() * k,
+                  ink.height() * k);
 }
 
 void Frm結果確認::Form_Load()

@@ -70,7 +70,6 @@ private:
     ResultLabel* AddLabel(double left, double top, double width, const QString& caption,
                           Qt::Alignment align = Qt::AlignHCenter);
     void Fill(const sheet_pile_design::ResultSummary& s);
-    void ClearRulesFromCaptions();
 
     std::map<int, ResultLabel*> labWrite_;
     std::map<int, ResultLabel*> labResult_;
@@ -78,7 +77,8 @@ private:
     QPointer<QWidget> mainWindow_;
 };
 
-// Where a caption's line of text lies in the table, in twips.
+// Where a label's line of text lies in the table, in twips: the box its font
+// and alignment give the text inside the label.
 QRectF CaptionTextRect(const QLabel* label);
 
 // Shows the result list window for the run's summary, modeless. A window

@@ -2,9 +2,50 @@
 
 #include "office/AccessLayer.h"
 #include "office/Pagination.h"
+#include "sheet_pile_design/core/EmbedmentSheetLayout.h"
+#include "sheet_pile_design/core/ReactionSheetLayout.h"
+#include "sheet_pile_design/core/SummarySheetLayout.h"
+#include "sheet_pile_design/core/TieWaleAnchorageLayout.h"
 #include "shell/ProjectWorkbook.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace sheet_pile_design {
+
+namespace {
+
+// The sheets whose pages hold whole sections, as many as fit; the moment
+// tables keep the pages of their layout.
+bool PrintsBySections(std::string_view sheet)
+{
+    const std::string_view sheets[] = {embedment_sheet::kSheet, reaction_sheet::kSheet, layout::tie::kSheet,
+                                       layout::wale::kSheet,    layout::anchorage::kSheet, summary_layout::kSheet};
+    return std::find(std::begin(sheets), std::end(sheets), sheet) != std::end(sheets);
+}
+
+// A section's heading: "■ 常時", "2. 設計条件", "(1) 常時", or the caption of
+// a table's continuation ("■ 地震時（続き）", "（控え工の設置位置　続き）").
+bool IsContinuation(std::string_view text) { return text.find("続き") != std::string_view::npos; }
+
+bool IsHeading(std::string_view text)
+{
+    if (text.starts_with("■"))
+        return true;
+    if (text.starts_with("（"))
+        return IsContinuation(text);
+    const bool parenthesised = text.starts_with("(");
+    if (parenthesised)
+        text.remove_prefix(1);
+    std::size_t digits = 0;
+    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9')
+        ++digits;
+    if (digits == 0 || digits == text.size())
+        return false;
+    return text.substr(digits).starts_with(parenthesised ? ") " : ". ");
+}
+
+}  // namespace
 
 void ApplySheetEdits(const SheetEdits& edits, office::AccessLayer& access) {
     access.SetCurrentSheet(edits.sheet);
@@ -44,10 +85,17 @@ void ApplySheetEdits(const SheetEdits& edits, office::AccessLayer& access) {
             break;
         }
     }
-    // The layout's pages, kept as the template's breaks, moved with the
-    // whole rows inserted and deleted; partial rows leave them in place.
+    // Elsewhere the layout's pages, kept as the template's breaks, moved
+    // with the whole rows inserted and deleted; partial rows leave them in
+    // place.
     office::Sheet& sheet = access.ActiveBook().sheet(edits.sheet);
-    office::PaginateSheet(sheet, office::PageStartsOfBreaks(sheet));
+    if (PrintsBySections(edits.sheet))
+        office::PaginateSections(sheet, office::RowsOfHeadings(sheet, IsHeading),
+                                 office::RowsOfHeadings(sheet, [](std::string_view text) {
+                                     return IsHeading(text) && IsContinuation(text);
+                                 }));
+    else
+        office::PaginateSheet(sheet, office::PageStartsOfBreaks(sheet));
     if (!selected) access.SelectRange(edits.sheet, "A1");
 }
 

@@ -1,5 +1,7 @@
 #include "sheet_pile_input/AnchoredWallForm.h"
 
+#include "earth_pressure/InputCheck.h"
+#include "earth_pressure/NumericBox.h"
 #include "materials/PipeSheetPiles.h"
 #include "materials/SectionTables.h"
 #include "materials/SteelGrades.h"
@@ -15,6 +17,8 @@
 
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using controls::ComboBox;
 using controls::OptionButton;
@@ -128,10 +132,11 @@ office::CellValue Cell(const char* address)
 }
 
 // The text the box of `row` is given for a saved number: refused unless the
-// box could have held it. An empty cell leaves a plainly shown box empty.
+// box could have held it. An empty cell leaves the box empty (never a zero):
+// the box's own check then judges it, as it would judge a box left empty.
 QString BoxText(const fields::FieldRow& row, const office::CellValue& value)
 {
-    if (value.isEmpty() && row.read == fields::Display::Plain)
+    if (value.isEmpty())
         return QString();
     auto text = fields::SavedNumberText(row, NumberOf(value));
     // A text stands for what was typed: it must fit the box as it is.
@@ -207,9 +212,23 @@ public:
             Read(row);
             Progress(fields::FieldOf(row));
         }
+        CompareDerivedBoxes();
     }
 
 private:
+    // The boxes the window derives are computed by its own rules from their
+    // sources; the saved value, in the shape the box gives it, must be
+    // what they give, or the file was changed after the program wrote it.
+    void CompareDerivedBoxes()
+    {
+        f_.RecomputeDerivedBoxes();
+        for (const auto& [row, value] : derived_) {
+            const QString saved = BoxText(*row, value);
+            if (saved != ControlsOf(f_, fields::FieldOf(*row)).box->Text())
+                Refuse(std::string("the saved ") + row->control + " is not what its sources give");
+        }
+    }
+
     void Write(const fields::FieldRow& row)
     {
         ControlsOf(f_, fields::FieldOf(row)).box->SetText(BoxText(row, Cell(row.cell)));
@@ -325,7 +344,9 @@ private:
         default:
             break;
         }
-        if (row.restore == fields::Restore::Write && row.cell)
+        if (row.restore == fields::Restore::Derived && row.cell)
+            derived_.emplace_back(&row, Cell(row.cell));
+        else if (row.restore == fields::Restore::Write && row.cell)
             Write(row);
     }
 
@@ -387,11 +408,48 @@ private:
     }
 
     Frm控え矢板& f_;
+    std::vector<std::pair<const fields::FieldRow*, office::CellValue>> derived_;
     bool sheetPile_ = true;
     QString anchorType_;
 };
 
+// The text of the box of `row` as leaving it would shape it.
+QString AsLeft(const fields::FieldRow& row, const QString& text)
+{
+    namespace nb = numeric_box;
+    double v = 0;
+    if (row.leave == fields::Display::ThreeDecimals)
+        return nb::ReadsAsNumber(text, &v) ? Q(FormatNumber(v, "#0.000")) : text;
+    return nb::FormatBoxText(text, nb::FormatCodeOf(row.leave), true);
+}
+
+// The first box of the window, shown and enabled, that would refuse its text
+// when left; nullptr when each takes its text.
+const fields::FieldRow* FirstBoxRefusedWhenLeft(Frm控え矢板& f)
+{
+    namespace nb = numeric_box;
+    for (const fields::FieldRow& row : fields::AnchoredWallFieldRows()) {
+        TextBox* box = ControlsOf(f, fields::FieldOf(row)).box;
+        if (!box || !row.label || row.check == fields::Check::None)
+            continue;
+        if (!box->isVisibleTo(&f) || !box->isEnabledTo(&f))
+            continue;
+        if (nb::CheckRefuses(AsLeft(row, box->Text()), nb::CheckCodeOf(row.check)))
+            return &row;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+bool CheckAnchoredWallBoxes()
+{
+    Frm控え矢板& f = AnchoredWallWindow();
+    const fields::FieldRow* row = FirstBoxRefusedWhenLeft(f);
+    if (!row)
+        return true;
+    return RefuseSheetPileBox(*ControlsOf(f, fields::FieldOf(*row)).box, QString::fromUtf8(row->label));
+}
 
 FieldControls ControlsOf(Frm控え矢板& window, Field field)
 {
@@ -422,6 +480,10 @@ void ReadAnchoredSheetPileConditions()
     // A project reopens as it was begun: the earth-pressure block, read
     // first, has set the design standard.
     f.EnableFrontBoxesForDesignStandard();
+    // A box the user can leave never keeps what its own check refuses: a
+    // file that holds it was not written by this program.
+    if (const fields::FieldRow* row = FirstBoxRefusedWhenLeft(f))
+        Refuse(std::string("the saved value of ") + row->control + " is refused by its box");
 
     ProtectSheet(CurrentSheetName);
     HideSheet(CurrentSheetName);

@@ -39,3 +39,10 @@ void ReadAnchoredWallFormInputs(sheet_pile_design::AnchoredWallFormTexts& texts)
 // method or anchorage kind that is none of the window's, an anchorage size
 // that does not split into its parts): Open then takes its error path.
 void ReadAnchoredSheetPileConditions();
+
+// Before a run, after the earth-pressure checks and the tie-rod level: each
+// box of the window that the user can leave passes its own check as if it
+// were left; the first that does not is refused as leaving it would be
+// (message 0 with its label, the window to the front, the focus in it).
+// True when every box passed.
+bool CheckAnchoredWallBoxes();

@@ -36,7 +36,8 @@ void AnchoredWallWindowKind::UnloadWindow()
 
 bool AnchoredWallWindowKind::Validate()
 {
-    return ValidateEarthPressureInputForSheetPile() && CheckTieRodLevel(*AnchoredWallWindow().TxtTRL);
+    return ValidateEarthPressureInputForSheetPile() && CheckTieRodLevel(*AnchoredWallWindow().TxtTRL) &&
+           CheckAnchoredWallBoxes() && CheckTieRodBelowGround(*AnchoredWallWindow().TxtTRL);
 }
 
 double AnchoredWallWindowKind::TieRodLevel()

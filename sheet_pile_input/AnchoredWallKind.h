@@ -15,7 +15,8 @@ public:
     void ShowWindow() override;
     void HideWindow() override;
     void UnloadWindow() override;
-    // The earth-pressure checks, then the tie-rod level of the window.
+    // The earth-pressure checks, the tie-rod level of the window, then the
+    // window's boxes as if each were left, the tie-rod level against the ground.
     bool Validate() override;
     // The numeric value of the window's tie-rod level box.
     double TieRodLevel() override;

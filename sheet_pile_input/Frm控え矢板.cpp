@@ -512,6 +512,9 @@ void Frm控え矢板::BindBoxes()
         box->SetMaxLength(row.maxLength);
         lastTexts_.insert(box, box->Text());
         const QString allowed = nb::AllowedWhileTyping(row.chars);
+        // Every box but the wale's material name takes a number, also the
+        // H-beam sizes that no filter guards.
+        box->SetInputMethodOff(field != fields::Field::Txt腹起しの材料);
         std::function<void()> recompute;
         switch (field) {
         case fields::Field::Txtタイ材取付一本: recompute = [this] { Txtタイ材取付一本_Change(); }; break;
@@ -641,9 +644,7 @@ void Frm控え矢板::FillAnchoredWallDefaults()
     WriteFixed3(*Txtタイ材取付一本, SheetPileWidth);
     Fill(*Cmbタイ材間隔, {"2", "4", "6", "8"});
     Cmbタイ材間隔->SetText(Q(t.Cmbタイ材間隔));
-    const double spacing = Value(Cmbタイ材間隔->Text()) * Value(Txtタイ材取付一本->Text());
-    if (std::isfinite(spacing))
-        WriteFixed3(*Txtタイ材取付間隔, RoundHalfUp(spacing, 3));
+    SpacingStep();
 
     Cmb腹起し->SetText(Q(t.Cmb腹起し));
     LookupWaleChannelSection(S(Cmb腹起し->Text()));
@@ -670,9 +671,15 @@ void Frm控え矢板::FillAnchoredWallDefaults()
 
 void Frm控え矢板::SpacingStep()
 {
-    const double n = Value(Cmbタイ材間隔->Text());
-    const double w = Value(Txtタイ材取付一本->Text());
-    WriteFixed3(*Txtタイ材取付間隔, n * w);
+    const std::string spacing = sheet_pile_design::TieSpacingText(S(Cmbタイ材間隔->Text()), S(Txtタイ材取付一本->Text()));
+    if (!spacing.empty())
+        Txtタイ材取付間隔->SetText(Q(spacing));
+}
+
+void Frm控え矢板::RecomputeDerivedBoxes()
+{
+    SpacingStep();
+    Cmb腹起し_Click();
 }
 
 void Frm控え矢板::PipeSectionValues()

@@ -36,6 +36,9 @@ public:
     // The front wall's subgrade and Young's modulus boxes serve the port
     // standard's flexibility check only: enabled under 港湾, greyed under 漁港.
     void EnableFrontBoxesForDesignStandard();
+    // The boxes the window derives from others (the tie spacing, the wale
+    // modulus) written anew from their sources, as the rules write them.
+    void RecomputeDerivedBoxes();
     QSize minimumSizeHint() const override;
 
     // ---- front wall

@@ -4,6 +4,7 @@
 #include "office/ExcelApplication.h"
 #include "shell/CalculateStages.h"
 #include "shell/DialogService.h"
+#include "shell/FileMessages.h"
 #include "shell/GeneralProcedures.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/MessageCatalogue.h"
@@ -69,7 +70,10 @@ void RunCalculateCommand(CalculateStageObserver* stages)
         break;
     case ProjectFileGuard::Outcome::FileInUse:
         PreviewOpenCount = 0;
-        ShowProgramMessage(msg::FileAlreadyOpen, msg::Exclamation);
+        if (guard.holder())
+            ShowFileHeldMessage(*guard.holder());
+        else
+            ShowProgramMessage(msg::FileAlreadyOpen, msg::Exclamation);
         return;
     case ProjectFileGuard::Outcome::WriteRefused:
         PreviewOpenCount = 0;

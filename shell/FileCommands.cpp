@@ -225,6 +225,10 @@ void MDIFrmMain::MnuSaveAs_Click()
         if (!FileExists(oldPath))
             throw office::WorkbookError("the project has no file yet");
         office::CopyFileVerified(oldPath, chosen.toStdString());
+    } catch (const office::FileHeldError& e) {
+        // The file at the chosen name is open in another program.
+        ShowFileHeldMessage(e.holder());
+        return;
     } catch (const office::FileWriteError& e) {
         Dialogs().MessageBox(FileWriteFailedText(e), message_style::Exclamation);
         return;

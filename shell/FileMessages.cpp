@@ -1,5 +1,7 @@
 #include "shell/FileMessages.h"
 
+#include "shell/MessageCatalogue.h"
+
 #include <cerrno>
 
 namespace {
@@ -70,6 +72,28 @@ QString FileNotReplaceableText(const std::string& path, int error)
     return Lines({QStringLiteral("次のファイルは上書きできません。"), QString::fromStdString(path),
                   QStringLiteral("原因: ") + FileErrorReasonText(error, FileSubject::File),
                   QStringLiteral("ファイルは変更されていません。")});
+}
+
+QString FileHeldText(const office::FileHolder& holder)
+{
+    const QString path = QString::fromStdString(holder.path);
+    if (holder.sign == office::FileHolder::Sign::AdvisoryLock) {
+        QString who = QStringLiteral("ほかのプログラム");
+        if (holder.pid > 0)
+            who += holder.program.empty()
+                       ? QStringLiteral("(プロセス番号 %1)").arg(holder.pid)
+                       : QStringLiteral("(%1、プロセス番号 %2)").arg(QString::fromStdString(holder.program)).arg(holder.pid);
+        return Lines({QStringLiteral("次のファイルは%1がロックしています。").arg(who), path,
+                      QStringLiteral("そのプログラムでファイルを閉じてから、もう一度実行して下さい。")});
+    }
+    return Lines({QStringLiteral("ファイルが開かれていることを示す次のロックファイルがあります。"), path,
+                  QStringLiteral("ファイルを開いているプログラムで閉じてから、もう一度実行して下さい。"),
+                  QStringLiteral("どのプログラムも開いていない場合は、このロックファイルを削除して下さい。")});
+}
+
+void ShowFileHeldMessage(const office::FileHolder& holder)
+{
+    ShowProgramMessage(msg::FileAlreadyOpen, msg::Exclamation, {}, FileHeldText(holder));
 }
 
 QString FolderRefusesNewProjectText(const office::FileWriteError& error)

@@ -4,6 +4,7 @@
 // that the user can free space, fix the rights or choose another name. Every
 // file message takes its reason from the one table behind FileErrorReasonText.
 
+#include "office/FileHolders.h"
 #include "office/FileSafety.h"
 
 #include <QString>
@@ -23,6 +24,13 @@ QString FileWriteFailedText(const office::FileWriteError& error);
 // The whole message for a project file that may not be overwritten (a file
 // made read-only, a read-only drive): the file and the reason.
 QString FileNotReplaceableText(const std::string& path, int error);
+
+// The lines under message 11 that name what shows another program holds
+// the file: the lock file (which the user may remove once no program has
+// the file open) or the locked file and its holder.
+QString FileHeldText(const office::FileHolder& holder);
+// Message 11 with those lines.
+void ShowFileHeldMessage(const office::FileHolder& holder);
 
 // The message for a new project whose folder takes no new file.
 QString FolderRefusesNewProjectText(const office::FileWriteError& error);

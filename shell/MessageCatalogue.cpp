@@ -40,13 +40,14 @@ int ProgramMessageFlags(int style)
     return style >= msg::Warning && style <= msg::OkCancelExclamation ? flags[style] : -1;
 }
 
-int ShowProgramMessage(int code, int style, const QString& subject)
+int ShowProgramMessage(int code, int style, const QString& subject, const QString& detail)
 {
     if (code >= msg::InvalidValue && code <= msg::CannotOpenUrl)
         MessageText = ProgramMessageText(code, subject);
     if (const int flags = ProgramMessageFlags(style); flags >= 0)
         MessageStyleCode = QString::number(flags);
-    const int answer = Dialogs().MessageBox(MessageText, MessageStyleCode.toInt(), QStringLiteral("Dorvane"));
+    const QString shown = detail.isEmpty() ? MessageText : MessageText + QChar(13) + detail;
+    const int answer = Dialogs().MessageBox(shown, MessageStyleCode.toInt(), QStringLiteral("Dorvane"));
     LastAnswer = std::to_string(answer);
     return answer;
 }

@@ -45,8 +45,9 @@ extern QString MessageStyleCode;
 // Shows message `code` in button style `style` and returns the answer
 // (1 OK, 2 Cancel, 6 Yes, 7 No), which it also keeps in LastAnswer as
 // decimal text. Codes 0 and 1 put `subject` in front of their text with
-// nothing between.
-int ShowProgramMessage(int code, int style, const QString& subject = {});
+// nothing between. A `detail` stands on lines of its own under the text
+// (what the user needs to set things right); MessageText keeps the text alone.
+int ShowProgramMessage(int code, int style, const QString& subject = {}, const QString& detail = {});
 
 // The fixed text of a code (codes 0 and 1 with the subject in front); empty
 // for an unknown code. The CR of codes 9 and 10 is the single character 13.

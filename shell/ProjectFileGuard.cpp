@@ -5,6 +5,8 @@
 #include "shell/DialogService.h"
 #include "shell/FileMessages.h"
 #include "shell/MessageCatalogue.h"
+#include "shell/core/ProjectState.h"
+#include "numeric/NumberRules.h"
 
 #include <QFile>
 
@@ -18,6 +20,11 @@ ProjectFileGuard::Outcome ProjectFileGuard::Prepare(const std::string& projectPa
     projectPath_ = projectPath;
     backupPath_.clear();
     refusal_.clear();
+    holder_.reset();
+    // A workbook another program has open is left alone: that program would
+    // save its stale copy back over the new result.
+    if ((holder_ = office::FindFileHolder(projectPath)))
+        return Outcome::FileInUse;
     try {
         const office::PathKind kind = office::KindOfPath(office::ResolveLinks(projectPath));
         if (kind == office::PathKind::Other || kind == office::PathKind::Unknown)
@@ -66,6 +73,10 @@ void ShowCalculateFailure(std::exception_ptr failure)
     try {
         if (failure)
             std::rethrow_exception(failure);
+    } catch (const office::FileHeldError& e) {
+        // Another program opened the file while the run went on.
+        ShowFileHeldMessage(e.holder());
+        return;
     } catch (const office::FileWriteError& e) {
         // Only a file another program holds is "already open"; any other
         // refusal is named with its reason.
@@ -75,6 +86,18 @@ void ShowCalculateFailure(std::exception_ptr failure)
             Dialogs().MessageBox(FileWriteFailedText(e), message_style::Exclamation);
         }
         return;
+    } catch (const CalcError& e) {
+        // A run that stopped on its input says why, so that the user knows
+        // what to change.
+        const QString cause = QString::fromUtf8(e.what());
+        if (!cause.isEmpty()) {
+            MessageText = ProgramMessageText(msg::ErrorDuring, QStringLiteral("計算")) + QChar(13) +
+                          QStringLiteral("原因: ") + cause;
+            MessageStyleCode = QString::number(ProgramMessageFlags(msg::Exclamation));
+            LastAnswer = std::to_string(
+                Dialogs().MessageBox(MessageText, MessageStyleCode.toInt(), QStringLiteral("Dorvane")));
+            return;
+        }
     } catch (...) {
     }
     ShowProgramMessage(msg::ErrorDuring, msg::Exclamation, QStringLiteral("計算"));

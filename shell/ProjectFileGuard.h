@@ -8,16 +8,20 @@
 // failed run the backup is put back only if something touched the file;
 // after a successful one the backup goes.
 
+#include "office/FileHolders.h"
+
 #include <QString>
 
 #include <exception>
+#include <optional>
 #include <string>
 
 class ProjectFileGuard {
 public:
     enum class Outcome {
         Ready,         // the run may start
-        FileInUse,     // something else took the project file's place (message 11)
+        FileInUse,     // another program holds the project file (holder()), or
+                       // something else took the file's place (message 11)
         WriteRefused,  // the project file is read-only, or a backup or temporary
                        // file cannot be written (refusal())
     };
@@ -27,6 +31,8 @@ public:
     Outcome Prepare(const std::string& projectPath, const std::string& projectTitle, bool backup);
     // The message for WriteRefused: the folder and the reason.
     const QString& refusal() const { return refusal_; }
+    // For FileInUse: the sign that another program holds the file, when one was found.
+    const std::optional<office::FileHolder>& holder() const { return holder_; }
     bool backedUp() const { return !backupPath_.empty(); }
     const std::string& backupPath() const { return backupPath_; }
 
@@ -42,10 +48,11 @@ private:
     std::string projectPath_;
     std::string backupPath_;
     QString refusal_;
+    std::optional<office::FileHolder> holder_;
 };
 
 // The message a failed run shows: message 1 with the subject "計算" for a
 // failure of the run itself, the folder and reason when the new workbook
-// could not be written beside the project or replace it, message 11 when
-// another program holds the file.
+// could not be written beside the project or replace it, message 11 (with
+// what shows it) when another program holds the file.
 void ShowCalculateFailure(std::exception_ptr failure);

@@ -20,6 +20,12 @@ const SoilLayer& LayerAt(const EarthPressureVariables& v, int index)
     return v.SoilLayers[checked::Index(index, kMaxLayers)];
 }
 
+// "標高 +1.00～-5.00" of a row, for a message that names where a run stopped.
+std::string RowLevelsText(const EarthPressureRow& row)
+{
+    return "標高 " + FormatSigned(row.TopLevel, "00") + "～" + FormatSigned(row.BottomLevel, "00") + " ";
+}
+
 void CopyLayerFields(const EarthPressureVariables& v, const SoilLayer& layer, EarthPressureRow& row)
 {
     row.Soil = layer.Soil;
@@ -390,6 +396,9 @@ void ComputeSide(const EarthPressureVariables& v, EarthPressureTable& t, int c, 
         row.PressureCoeff = 0;
         double kr = 0;
         if (sand) {
+          // A coefficient that has no value names the row, so that the user
+          // knows which layer's angles to look at.
+          try {
             if (!seismic) {
                 row.PressureCoeff = CalcCoulombCoefficient(row.FrictionAngle, row.WallAngle, beta,
                                                            psi, static_cast<std::int16_t>(s));
@@ -414,6 +423,9 @@ void ComputeSide(const EarthPressureVariables& v, EarthPressureTable& t, int c, 
                     kr, row.FrictionAngle, row.WallAngle, beta, psi,
                     static_cast<std::int16_t>(s), v.Standard);
             }
+          } catch (const CalcError& e) {
+            throw CalcError(RowLevelsText(row) + "の砂質土で土圧係数が求められません（内部摩擦角φに対して壁面摩擦角・地表面の傾斜角・震度が大きすぎます）: " + e.what());
+          }
         }
 
         if (!clay) {
@@ -451,6 +463,8 @@ void ComputeSide(const EarthPressureVariables& v, EarthPressureTable& t, int c, 
                 }
                 const double kd = row.SeismicCoeff;
                 const double ws = v.ActiveSurchargeSeismic;
+                if (row.CohesionTop == 0 || row.CohesionBottom == 0)
+                    throw CalcError(RowLevelsText(row) + "の粘性土で粘着力cが0になります");
                 const double s0 = checked::Div(std::cos(Radians(psi)) * ws,
                                                std::cos(Radians(psi - v.ActiveSurfaceAngle)));
                 row.ClayFailureAngleTop =

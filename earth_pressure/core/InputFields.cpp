@@ -229,9 +229,44 @@ std::optional<InputFault> FirstInputFault(const EarthPressureFormTexts& in,
     return std::nullopt;
 }
 
+std::optional<InputFault> FirstGeometryFault(const EarthPressureFormTexts& in)
+{
+    const int n = LayersInUse(in.Cmb土層層数);
+    if (n > 0) {
+        // A first layer must start below the ground: one ending at or above
+        // it would be printed with a thickness of 0 or less.
+        if (Val(in.Layers[0].Txt下側標高) >= Val(in.Txt地表面高))
+            return LayerFault("Txt下側標高", 0);
+        // The passive side lies below the seabed: the layers must reach it.
+        if (Val(in.Layers[std::size_t(n - 1)].Txt下側標高) > Val(in.Txt設計水深))
+            return LayerFault("Txt下側標高", n - 1);
+    }
+    if (in.Opn港湾基準 && Val(in.Txt動水圧計算水位) > Val(in.Txt地表面高))
+        return FaultOf("Txt動水圧計算水位");
+    for (int i = 0; i < n; ++i) {
+        const EarthPressureLayerTexts& l = in.Layers[std::size_t(i)];
+        // Without an increase with depth the cohesion stays 0 through the
+        // layer, and the clay formulas divide by it.
+        if (SoilTypeOfText(l.Cmb土質) == SoilType::Clay && Val(l.Txt粘着力) == 0 && Val(l.Txt増加割合) == 0)
+            return LayerFault("Txt粘着力", i);
+        // Sand whose friction angle is below the slope of the ground behind
+        // the wall has no active coefficient.
+        if (SoilTypeOfText(l.Cmb土質) == SoilType::Sand && Val(l.TxtFai) < Val(in.Txt主水平角))
+            return LayerFault("TxtFai", i);
+    }
+    return std::nullopt;
+}
+
 std::optional<InputFault> TieRodLevelFault(const std::string& tieRodLevel, const std::string& lwl)
 {
     if (Val(tieRodLevel) <= Val(lwl))
+        return InputFault{"タイ材取付点T.R.L", "TxtTRL"};
+    return std::nullopt;
+}
+
+std::optional<InputFault> TieRodAboveGroundFault(const std::string& tieRodLevel, const std::string& groundLevel)
+{
+    if (Val(tieRodLevel) > Val(groundLevel))
         return InputFault{"タイ材取付点T.R.L", "TxtTRL"};
     return std::nullopt;
 }

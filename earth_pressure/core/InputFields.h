@@ -69,7 +69,18 @@ struct InputFault {
 std::optional<InputFault> FirstInputFault(const EarthPressureFormTexts& texts,
                                           const std::array<bool, kMaxLayers>& phiEnabled);
 
+// Geometry the run cannot work with, checked after FirstInputFault (and the
+// boxes' own checks) in this order: the first layer's bottom at or above the
+// ground, the last layer's bottom above the seabed, the hydrodynamic level
+// above the ground (port standard), then layer by layer a clay layer without
+// cohesion (c = 0 and no increase with depth) and a sand layer whose φ is
+// below the active side's ground slope β.
+std::optional<InputFault> FirstGeometryFault(const EarthPressureFormTexts& texts);
+
 // The tie-rod level of an anchored wall must lie strictly above the L.W.L.
 std::optional<InputFault> TieRodLevelFault(const std::string& tieRodLevel, const std::string& lwl);
+
+// The tie rod is fixed to the wall: at or below the ground, never above it.
+std::optional<InputFault> TieRodAboveGroundFault(const std::string& tieRodLevel, const std::string& groundLevel);
 
 }  // namespace earth_pressure

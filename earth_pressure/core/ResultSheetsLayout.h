@@ -67,11 +67,13 @@ inline constexpr const char* kPassiveCohesionColumn = "Z47:AC69";
 inline constexpr const char* kPassivePage = "A45:BN88";
 // The block moved: up to the passive table's last column after the clay deletions.
 inline constexpr const char* kPassiveBlockLastColumn = "AX";
-// Where the medium line under each table ends, with and without the clay columns.
-inline constexpr const char* kActiveRuleEnd = kLastColumn;
-inline constexpr const char* kActiveRuleEndWithoutClay = "BB";
-inline constexpr const char* kPassiveRuleEnd = "AV";
-inline constexpr const char* kPassiveRuleEndWithoutClay = "AR";
+// Where the medium line under each table ends, with and without the clay
+// columns: at the table's last column, the anchor (the total or the passive
+// pressure), where it stands after the clay deletions.
+inline constexpr const char* kActiveRuleEnd = kTotal.first;                // BJ
+inline constexpr const char* kActiveRuleEndWithoutClay = "AX";             // BJ less 12 columns
+inline constexpr const char* kPassiveRuleEnd = kPassivePressure.first;     // AR
+inline constexpr const char* kPassiveRuleEndWithoutClay = "AN";            // AR less 4 columns
 }  // namespace normal
 
 // ---- "土圧計算(地震時)"
@@ -97,9 +99,12 @@ inline constexpr int kPagePartRows = 27;
 inline constexpr const char* kLastColumn = "CA";
 // The right edge of every block the layout deletes or moves.
 inline constexpr const char* kEdgeColumn = "CE";
-// Where the medium line under each table ends.
-inline constexpr const char* kActiveRuleEnd = kLastColumn;
-inline constexpr const char* kPassiveRuleEnd = "AZ";
+// Where the medium line under each table ends: at the table's last column,
+// the anchor. It is drawn before the standard's and the clay deletions, which
+// take it along with the table (under the fishing-port standard it then ends
+// at the last column of the totals without hydrodynamic pressure).
+inline constexpr const char* kActiveRuleEnd = kTotal.first;              // BW
+inline constexpr const char* kPassiveRuleEnd = kPassivePressure.first;   // AV
 
 // Deleted by standard: the port standard keeps the hydrodynamic pressure and
 // its total, the fishing-port standard the total without it.

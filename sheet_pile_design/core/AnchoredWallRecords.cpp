@@ -1,6 +1,9 @@
 #include "sheet_pile_design/core/AnchoredWallRecords.h"
 
+#include "materials/SectionTables.h"
 #include "numeric/NumberRules.h"
+
+#include <cmath>
 
 namespace sheet_pile_design {
 
@@ -65,8 +68,10 @@ void ReadAnchoredWallInputTexts(const AnchoredWallFormTexts& t, AnchoredWallInpu
     in.TieRodLevel = ValueOfText(t.TxtTRL);
     in.TiePileWidth = ValueOfText(t.Txtタイ材取付一本);
     in.TiePileInterval = ValueOfText(t.Cmbタイ材間隔);
-    in.TieRodSpacing = ValueOfText(t.Txtタイ材取付間隔);
-    in.WaleModulus = ValueOfText(t.Txt腹Z);
+    in.TieRodSpacing = ValueOfText(TieSpacingText(t.Cmbタイ材間隔, t.Txtタイ材取付一本));
+    // A channel outside the table has nothing else to go by than its box.
+    const std::string wale = WaleModulusText(t.Cmb腹起し);
+    in.WaleModulus = ValueOfText(wale.empty() ? t.Txt腹Z : wale);
     in.WaleSection = t.Cmb腹起し;
     in.WaleMaterial = t.Txt腹起しの材料;
     if (t.Opnチャン) {
@@ -106,6 +111,16 @@ void ReadAnchoredWallInputTexts(const AnchoredWallFormTexts& t, AnchoredWallInpu
     in.AnchorInertiaCorroded = ValueOfText(t.Txt控えモーメントI[1]);
     in.AnchorModulus = ValueOfText(t.Txt控え係数Z[0]);
     in.AnchorModulusCorroded = ValueOfText(t.Txt控え係数Z[1]);
+}
+
+std::string TieSpacingText(const std::string& pilesPerTie, const std::string& widthPerPile) {
+    const double spacing = ValueOfText(pilesPerTie) * ValueOfText(widthPerPile);
+    return std::isfinite(spacing) ? FormatNumber(spacing, "#0.000") : std::string();
+}
+
+std::string WaleModulusText(const std::string& channel) {
+    const std::optional<double> z = FindWaleChannelModulus(channel);
+    return z ? ShortestNumberText(*z) : std::string();
 }
 
 int GetMomentSheetBlockRow(int caseIndex, int side) {

@@ -132,8 +132,18 @@ struct AnchoredWallInputs {
 };
 
 // Fills the snapshot from the window's texts, in the snapshot's order.
-// Raises nothing: a text that does not begin with a number gives 0.
+// Raises nothing: a text that does not begin with a number gives 0. The two
+// values the window derives (the tie spacing, the wale modulus) come from
+// their sources, not from the boxes that show them.
 void ReadAnchoredWallInputTexts(const AnchoredWallFormTexts& texts, AnchoredWallInputs& inputs);
+
+// The boxes of the window that show a value derived from others, as the
+// window shows it. The tie spacing: piles per tie × width per pile, "#0.000"
+// (empty when the product is not finite).
+std::string TieSpacingText(const std::string& pilesPerTie, const std::string& widthPerPile);
+// The modulus of one wale channel from the channel table, as its shortest
+// text; empty for a channel the table does not hold.
+std::string WaleModulusText(const std::string& channel);
 
 // ---------------------------------------------------------------------------
 // One entry of the moment work table.

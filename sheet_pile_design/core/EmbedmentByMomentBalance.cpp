@@ -63,7 +63,7 @@ int MomentTable(SheetEdits& sheet, AnchoredWallRecords& records, const EarthPres
     const double tie = in.TieRodLevel;
     const int n = basis.Rows.RowCount(c, side);
     if (n + 1 > ms::kRoom[c][side])
-        throw CalcError("more earth-pressure rows than the moment table holds");
+        throw CalcError("土圧の行数がモーメント表の行数を超えます");
     res.BalanceRowFound[c][side] = -1;
     auto& work = res.MomentWork[c][side];
     int r = GetMomentSheetBlockRow(c, side);
@@ -77,10 +77,10 @@ int MomentTable(SheetEdits& sheet, AnchoredWallRecords& records, const EarthPres
             // The passive rows start at the seabed and are cut as the active
             // ones below it: row k lies beside active row seabedRow + k.
             if (seabedRow < 0)
-                throw CalcError("no active earth-pressure row starts at the seabed");
+                throw CalcError("海底面から始まる主働土圧の行がありません");
             activeRow = seabedRow + k;
             if (activeRow > basis.Rows.RowCount(c, 0))
-                throw CalcError("the passive rows reach below the active ones");
+                throw CalcError("受働側の行が主働側より深くまで続いています");
             sheet.Set(At(ms::kActiveRowNo, r), static_cast<double>(activeRow + 1));
         }
         MomentRow& m = work[static_cast<std::size_t>(k)];
@@ -159,7 +159,7 @@ void EmbedmentOfCase(SheetEdits& s, AnchoredWallRecords& records, const EarthPre
         d = res.MomentWork[c][1][static_cast<std::size_t>(kp - 1)].PassiveMinusActive;
     } else {
         if (ka < 1)
-            throw CalcError("no active row above the seabed");
+            throw CalcError("海底面より上に主働土圧の行がありません");
         d = -res.MomentWork[c][0][static_cast<std::size_t>(ka - 1)].FsSumActive;
     }
 
@@ -262,7 +262,7 @@ void FlexibilityCheck(SheetEdits& s, AnchoredWallRecords& records, const EarthPr
     const double ratio = R(checked::Div(depth, height), 2);
     s.Set(es::kFlexRatio, ratio);
     if (omegaKh <= 0)
-        throw CalcError("the flexibility number of the wall is not positive");
+        throw CalcError("矢板壁のたわみ性の数値が正になりません（地盤反力係数・ヤング係数・断面二次モーメントを確かめてください）");
     const double required = R(5.0916 * checked::Pow(omegaKh, -0.2) - 0.2591, 2);
     s.Set(es::kFlexRequired, required);
     if (ratio >= required) {

@@ -49,7 +49,8 @@ void Repeat(int times, const std::function<void()>& op)
 
 // Closes a table up to its last entry and moves the reaction block up to
 // it; the rows inserted or deleted further down keep the later blocks on
-// their pages.
+// their pages. The first unused entry goes with the others, its number
+// too: no numbered line without values is left.
 void TidyTables(SheetEdits& s, int e0, int e1)
 {
     auto border = [&](int row) { s.SetTopBorderMedium(At("A", row) + ":" + At(rs::kBorderTo, row)); };
@@ -61,7 +62,7 @@ void TidyTables(SheetEdits& s, int e0, int e1)
         DeleteRows(s, e1, rs::kClearTo, 130, 'U');
         border(114);
     } else if (e1 > 104) {
-        DeleteRows(s, e1 + 1, rs::kClearTo, 114, 'L');
+        DeleteRows(s, e1, rs::kClearTo, 114, 'L');
         border(e1);
         Repeat(12, [&] { insertAt(142); });
         DeleteRows(s, 119, rs::kClearTo, 130, 'U');
@@ -78,7 +79,7 @@ void TidyTables(SheetEdits& s, int e0, int e1)
         DeleteRows(s, e0, rs::kClearTo, 46, 'U');
         border(39);
     } else if (e0 > 28) {
-        DeleteRows(s, e0 + 1, rs::kClearTo, 38, 'L');
+        DeleteRows(s, e0, rs::kClearTo, 38, 'L');
         border(e0);
         Repeat(4, [&] { insertAt(57); });
         DeleteRows(s, 43, rs::kClearTo, 46, 'U');
@@ -119,7 +120,7 @@ SheetEdits CalcTieReactionAndMaxMoment(AnchoredWallRecords& records, const Earth
             if (row.BottomLevel < basis.SeabedLevel && !SameLevel(row.BottomLevel, basis.SeabedLevel))
                 continue;
             if (static_cast<int>(entries[c].size()) == rs::kRoom[c])
-                throw CalcError("more rows above the seabed than the load table holds");
+                throw CalcError("海底面より上の行数が荷重表の行数を超えます");
             const double h = row.Thickness;
             MomentRow& m = res.MomentWork[c][0][static_cast<std::size_t>(k)];
             WriteTriangleLoads(s, kLoadColumns, r, tie, row, m);
@@ -170,7 +171,7 @@ SheetEdits CalcTieReactionAndMaxMoment(AnchoredWallRecords& records, const Earth
             sumH += e.thickness;
         }
         if (found < 0)
-            throw CalcError("no point of zero shear between the tie and the seabed");
+            throw CalcError("タイ材取付点と海底面の間にせん断力が0になる点がありません");
         const Entry& e = entries[c][static_cast<std::size_t>(found)];
         const earth_pressure::EarthPressureRow& row = basis.Rows.Row(c, 0, e.row);
         const double pt = row.TotalTop, pb = row.TotalBottom, h = row.Thickness;
@@ -206,7 +207,7 @@ SheetEdits CalcTieReactionAndMaxMoment(AnchoredWallRecords& records, const Earth
     // free-earth moment and tie reaction.
     if (basis.PortStandard) {
         if (!(res.OmegaKh > 0))
-            throw CalcError("the flexibility number of the wall is not positive");
+            throw CalcError("矢板壁のたわみ性の数値が正になりません（地盤反力係数・ヤング係数・断面二次モーメントを確かめてください）");
         const double x = checked::Pow(res.OmegaKh, -0.2);
         const struct {
             double c1, c0;

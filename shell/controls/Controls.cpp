@@ -3,6 +3,8 @@
 #include "shell/controls/FocusChecks.h"
 
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionButton>
@@ -76,8 +78,30 @@ void TextBox::TextChanged(const QString& text)
     lastCaret_ = cursorPosition();
 }
 
+void TextBox::SetInputMethodOff(bool off)
+{
+    inputMethodOff_ = off;
+    setAttribute(Qt::WA_InputMethodEnabled, !off);
+    setInputMethodHints(off ? Qt::ImhFormattedNumbersOnly | Qt::ImhPreferLatin | Qt::ImhNoPredictiveText
+                            : Qt::ImhNone);
+    if (hasFocus())
+        QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImHints);
+}
+
+QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    // The line edit answers on its own that it takes input methods; the
+    // platform's input method asks this before it composes anything.
+    if (inputMethodOff_ && query == Qt::ImEnabled)
+        return false;
+    return QLineEdit::inputMethodQuery(query);
+}
+
 void TextBox::focusInEvent(QFocusEvent* event)
 {
+    // Making a line edit read-only and back turns its input method on again.
+    if (inputMethodOff_)
+        setAttribute(Qt::WA_InputMethodEnabled, false);
     QLineEdit::focusInEvent(event);
     if (onGotFocus)
         onGotFocus();

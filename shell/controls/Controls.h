@@ -80,6 +80,13 @@ public:
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int length) { maxLength_ = length; }
 
+    // A box for numbers keeps the input method off while it has the focus:
+    // keys arrive as the digits and signs they are, never as the full-width
+    // characters a Japanese input method would make of them.
+    void SetInputMethodOff(bool off);
+    bool InputMethodOff() const { return inputMethodOff_; }
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -88,6 +95,7 @@ protected:
 private:
     void TextChanged(const QString& text);
     int maxLength_ = 0;
+    bool inputMethodOff_ = false;
     bool writingFromCode_ = false;
     QString lastText_;
     int lastCaret_ = 0;

@@ -41,8 +41,11 @@ enum class Display {
 enum class Check { None, NotEmpty, NotEmptyNorZero };
 
 // Reading a saved value back: a plain write in the row's reading shape, or by
-// the reader's own steps (lists, options, the compound cells).
-enum class Restore { ByReader, Write };
+// the reader's own steps (lists, options, the compound cells). A box that the
+// window derives from other fields (read-only, written by the window's rules)
+// is never written from the file: the window computes it from its sources,
+// and a saved value that differs from what they give marks a damaged file.
+enum class Restore { ByReader, Write, Derived };
 
 // What a cell of "Condition" holds.
 using SavedValue = std::variant<double, std::string>;

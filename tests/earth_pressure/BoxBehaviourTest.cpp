@@ -3,6 +3,9 @@
 #include "earth_pressure/InputCheck.h"
 #include "shell/MessageCatalogue.h"
 
+#include <QCoreApplication>
+#include <QInputMethodQueryEvent>
+
 using namespace controls;
 
 TEST_F(EarthPressureWindowTest, TypingIsFilteredFromTheCaret)
@@ -135,4 +138,32 @@ TEST_F(EarthPressureWindowTest, SheetPileBoxKnowsTheWholeNumberFormat)
     box.SetText("2.5");
     FormatAndCheckEarthPressureBox(box, 3, 1, QStringLiteral("x"));
     EXPECT_EQ(box.Text(), QStringLiteral("2.5"));
+}
+
+// What the platform's input method asks the focused box before it composes
+// anything: a box that says no gets the keys as they are typed.
+static bool AcceptsInputMethod(TextBox* box)
+{
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(box, &query);
+    return query.value(Qt::ImEnabled).toBool();
+}
+
+TEST_F(EarthPressureWindowTest, NumericBoxesKeepTheInputMethodOff)
+{
+    const QList<TextBox*> boxes = f->findChildren<TextBox*>();
+    ASSERT_GT(boxes.size(), 40);
+    for (TextBox* box : boxes) {
+        const bool numeric = box != f->Txtタイトル;  // the title takes Japanese
+        EXPECT_EQ(AcceptsInputMethod(box), !numeric) << box->objectName().toStdString();
+        EXPECT_EQ(box->testAttribute(Qt::WA_InputMethodEnabled), !numeric) << box->objectName().toStdString();
+    }
+    // Also with the focus in the box, after it was read-only for a while.
+    TextBox* box = f->Txt設計震度;
+    box->setReadOnly(true);
+    box->setReadOnly(false);
+    FocusInto(box);
+    EXPECT_FALSE(AcceptsInputMethod(box));
+    EXPECT_FALSE(box->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_TRUE(box->inputMethodHints() & Qt::ImhFormattedNumbersOnly);
 }

@@ -198,9 +198,13 @@ TEST_F(ResultSheetsTest, SampleAUnderThePortStandardFillsAndLaysOutBothCases)
     EXPECT_EQ(At(n, "C31"), office::CellValue(-12.6));
     EXPECT_EQ(At(n, "AR36"), office::CellValue(rows.Row(0, 1, 2).PressureBottom));
     EXPECT_TRUE(At(n, "C51").isEmpty());
+    // The lines under the tables end where the tables end: at the total
+    // and at the passive pressure.
     EXPECT_EQ(Top(n, "A24"), office::LineStyle::Medium);
-    EXPECT_EQ(Top(n, "BN24"), office::LineStyle::Medium);
-    EXPECT_EQ(Top(n, "AV37"), office::LineStyle::Medium);
+    EXPECT_EQ(Top(n, "BJ24"), office::LineStyle::Medium);
+    EXPECT_EQ(Top(n, "BK24"), office::LineStyle::None);
+    EXPECT_EQ(Top(n, "AR37"), office::LineStyle::Medium);
+    EXPECT_EQ(Top(n, "AS37"), office::LineStyle::None);
     // The seabed: double line over the active record at -12.60 only.
     EXPECT_EQ(Top(n, "A18"), office::LineStyle::Double);
     EXPECT_EQ(Top(n, "BJ18"), office::LineStyle::Double);
@@ -225,10 +229,14 @@ TEST_F(ResultSheetsTest, SampleAUnderThePortStandardFillsAndLaysOutBothCases)
     EXPECT_EQ(Top(q, "A40"), office::LineStyle::Double);
     EXPECT_EQ(At(q, "C40"), office::CellValue(-12.6));
     EXPECT_EQ(Top(q, "A48"), office::LineStyle::Medium);
+    EXPECT_EQ(Top(q, "BR48"), office::LineStyle::Medium);
+    EXPECT_EQ(Top(q, "BS48"), office::LineStyle::None);
     EXPECT_EQ(At(q, "A56"), office::CellValue("■ 受働土圧"));
     EXPECT_EQ(At(q, "C61"), office::CellValue(-12.6));
     EXPECT_EQ(At(q, "AV61"), office::CellValue(0.0));
     EXPECT_EQ(Top(q, "A69"), office::LineStyle::Medium);
+    EXPECT_EQ(Top(q, "AV69"), office::LineStyle::Medium);
+    EXPECT_EQ(Top(q, "AW69"), office::LineStyle::None);
     EXPECT_TRUE(HasText(q, "動水圧"));
     EXPECT_EQ(q.pageSetup.rowBreaks, (std::vector<int>{27, 54, 81}));
 
@@ -286,18 +294,25 @@ TEST_F(ResultSheetsTest, SampleBUnderTheFishingPortStandardLosesClayAndHydrodyna
         EXPECT_FALSE(HasText(*s, "粘着力")) << s->name();
         EXPECT_FALSE(HasText(*s, "動水圧")) << s->name();
     }
-    // Ordinary: 12 clay columns gone, the total from BJ now in AX, the line
-    // under the tables ends at BB and AR.
+    // Ordinary: 12 clay columns gone, the total from BJ now in AX, the lines
+    // under the tables end with them, at AX and AN.
     EXPECT_EQ(At(n, "Z4"), office::CellValue("γ・h"));
     EXPECT_EQ(At(n, "Z8"), office::CellValue(rows.Row(0, 0, 0).GammaH));
     EXPECT_EQ(At(n, "AX8"), office::CellValue(rows.Row(0, 0, 0).TotalTop));
     const int e00 = std::stoi(ResultCellRefs[0].substr(1));
-    EXPECT_EQ(n.format(e00, office::ColumnNumber("BB")).top.style, office::LineStyle::Medium);
-    EXPECT_EQ(n.format(e00, office::ColumnNumber("BC")).top.style, office::LineStyle::None);
+    EXPECT_EQ(n.format(e00, office::ColumnNumber("AX")).top.style, office::LineStyle::Medium);
+    EXPECT_EQ(n.format(e00, office::ColumnNumber("AY")).top.style, office::LineStyle::None);
+    const int e01 = std::stoi(ResultCellRefs[2].substr(1));  // element c + 2s
+    const int passiveEnd = e00 + e01 - 44 < 44 ? e00 + 1 + (e01 - 45) : e01;  // moved up under the active table
+    EXPECT_EQ(n.format(passiveEnd, office::ColumnNumber("AN")).top.style, office::LineStyle::Medium);
+    EXPECT_EQ(n.format(passiveEnd, office::ColumnNumber("AO")).top.style, office::LineStyle::None);
     // Seismic: the totals in BR (without hydrodynamic pressure) end in BB.
     EXPECT_EQ(At(q, "BB3"), office::CellValue("合計"));
     EXPECT_EQ(At(q, "BB7"), office::CellValue(rows.Row(1, 0, 0).TotalTop));
     EXPECT_EQ(At(q, "AR7"), office::CellValue(rows.Row(1, 0, 0).PressureTop));
+    const int e10 = std::stoi(ResultCellRefs[1].substr(1));
+    EXPECT_EQ(q.format(e10, office::ColumnNumber("BF")).top.style, office::LineStyle::Medium);
+    EXPECT_EQ(q.format(e10, office::ColumnNumber("BG")).top.style, office::LineStyle::None);
     const auto st = Texts(Figure(q));
     EXPECT_TRUE(Contains(st, "主働土圧"));
     EXPECT_FALSE(Contains(st, "主働土圧＋動水圧"));

@@ -141,3 +141,64 @@ TEST(EarthPressureValidation, TieRodLevelMustLieAboveLwl)
     EXPECT_EQ(TieRodLevelFault("", "±0.00")->label, "タイ材取付点T.R.L");
     EXPECT_FALSE(TieRodLevelFault("+0.01", "±0.00").has_value());
 }
+
+// Geometry the run cannot work with, refused after the checks above: each
+// fault names the field to change.
+TEST(EarthPressureValidation, GeometryTheRunCannotWorkWith)
+{
+    const Case cases[] = {
+        {"valid", [](InputTexts&) {}, std::nullopt},
+        {"first layer ends at the ground", [](InputTexts& i) { i.texts.Layers[0].Txt下側標高 = "+3.00"; },
+         Fault{"第1層の下側標高", "Txt下側標高_0"}},
+        {"first layer ends above the ground", [](InputTexts& i) { i.texts.Layers[0].Txt下側標高 = "+4.00"; },
+         Fault{"第1層の下側標高", "Txt下側標高_0"}},
+        {"first layer ends just below the ground", [](InputTexts& i) { i.texts.Layers[0].Txt下側標高 = "+2.99"; },
+         std::nullopt},
+        {"layers end above the seabed", [](InputTexts& i) { i.texts.Txt設計水深 = "-30.00"; },
+         Fault{"第3層の下側標高", "Txt下側標高_2"}},
+        {"layers end at the seabed", [](InputTexts& i) { i.texts.Txt設計水深 = "-24.50"; }, std::nullopt},
+        {"one layer, above the seabed",
+         [](InputTexts& i) {
+             i.texts.Cmb土層層数 = "1";
+             i.texts.Txt設計水深 = "-9.00";
+         },
+         Fault{"第1層の下側標高", "Txt下側標高_0"}},
+        {"hydrodynamic level above the ground", [](InputTexts& i) { i.texts.Txt動水圧計算水位 = "+3.10"; },
+         Fault{"動水圧計算水位", "Txt動水圧計算水位"}},
+        {"hydrodynamic level above the ground, fishing port",
+         [](InputTexts& i) {
+             i.texts.Opn港湾基準 = false;
+             i.texts.Txt動水圧計算水位 = "+3.10";
+         },
+         std::nullopt},
+        {"clay without cohesion", [](InputTexts& i) { i.texts.Layers[2].Txt粘着力 = "0.0"; },
+         Fault{"第3層の粘着力c", "Txt粘着力_2"}},
+        {"clay with c 0 growing with depth",
+         [](InputTexts& i) {
+             i.texts.Layers[2].Txt粘着力 = "0.0";
+             i.texts.Layers[2].Txt増加割合 = "1.50";
+         },
+         std::nullopt},
+        {"sand φ below the active ground slope", [](InputTexts& i) { i.texts.Txt主水平角 = "25.0"; i.texts.Layers[1].TxtFai = "24.9"; },
+         Fault{"第2層の内部摩擦角φ", "TxtFai_1"}},
+        {"sand φ equal to the slope", [](InputTexts& i) { i.texts.Txt主水平角 = "30.0"; i.texts.Layers[1].TxtFai = "30.0"; },
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const InputTexts in = [&] {
+            InputTexts i = Valid();
+            c.edit(i);
+            return i;
+        }();
+        ASSERT_FALSE(FirstInputFault(in.texts, in.phiEnabled).has_value()) << c.name;
+        const auto got = FirstGeometryFault(in.texts);
+        EXPECT_EQ(got, c.expect) << c.name;
+    }
+}
+
+TEST(EarthPressureValidation, TieRodLevelMustNotLieAboveTheGround)
+{
+    EXPECT_EQ(TieRodAboveGroundFault("+3.01", "+3.00"), (InputFault{"タイ材取付点T.R.L", "TxtTRL"}));
+    EXPECT_FALSE(TieRodAboveGroundFault("+3.00", "+3.00").has_value());
+    EXPECT_FALSE(TieRodAboveGroundFault("+2.50", "+3.00").has_value());
+}

@@ -194,6 +194,35 @@ TEST_F(AccessLayer, DeleteRangeLeftMovesCellsButNeverColumnWidths)
     EXPECT_EQ(sheet->pageSetup.rowBreaks, (std::vector<int>{12, 22}));
 }
 
+TEST_F(AccessLayer, PicturesAnchoredInDeletedCellsGoWithThem)
+{
+    // Each deletion, by rows, by cells moved up and by cells moved left,
+    // takes the picture anchored inside it and moves the one beside it.
+    struct Case {
+        const char* range;
+        const char* direction;
+        const char* besideFrom;
+        const char* besideTo;
+    };
+    for (const Case& c : {Case{"5:8", "U", "C10", "C6"}, Case{"A5:D8", "U", "C10", "C6"},
+                          Case{"B5:C8", "L", "D6", "B6"}}) {
+        SCOPED_TRACE(c.range);
+        sheet->shapes().clear();
+        office::Shape shape;
+        shape.name = "inside";
+        shape.anchor.from = At("C6");
+        shape.anchor.dyPt = 4;
+        sheet->addShape(shape);
+        shape.name = "beside";
+        shape.anchor.from = At(c.besideFrom);
+        sheet->addShape(shape);
+        access.DeleteRange(c.range, c.direction);
+        EXPECT_EQ(sheet->findShape("inside"), nullptr);
+        ASSERT_NE(sheet->findShape("beside"), nullptr);
+        EXPECT_EQ(sheet->shape("beside").anchor.from, At(c.besideTo));
+    }
+}
+
 TEST_F(AccessLayer, ADeleteThatWouldSplitAMergeIsRefusedAndChangesNothing)
 {
     struct Case {

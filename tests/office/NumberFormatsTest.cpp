@@ -21,3 +21,20 @@ TEST(NumberFormats, FormatNumbersAsASpreadsheetPrintsThem)
     for (const Case& c : cases)
         EXPECT_EQ(FormatCellNumber(c.value, c.format).toStdString(), c.text) << c.format;
 }
+
+// A text shows through the format's text section: a power's "×10" beside
+// its mantissa, a sign before it; formats without one leave it alone.
+TEST(NumberFormats, FormatTextsThroughTheTextSection)
+{
+    struct Case {
+        const char* text;
+        const char* format;
+        const char* shown;
+    } cases[] = {
+        {"2.0", "@\"×10\"", "2.0×10"},        {"1.10", "\"× \"@\"×10\"", "× 1.10×10"},
+        {"abc", "0.00;-0.00;0;\"[\"@\"]\"", "[abc]"}, {"abc", "0.00", "abc"},
+        {"abc", "General", "abc"},            {"a@b", "\"@\"0", "a@b"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(office::FormatCellText(QString::fromUtf8(c.text), c.format).toStdString(), c.shown) << c.format;
+}

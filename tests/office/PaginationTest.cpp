@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // 100 rows of 100 pt on A4 portrait with no margins to speak of: seven rows
@@ -69,6 +71,108 @@ TEST(Pagination, ScaleIsWhatTheColumnsGive)
     office::PaginateSheet(s, {});
     EXPECT_TRUE(s.pageSetup.rowBreaks.empty());
     EXPECT_EQ(s.pageSetup.scale, office::FitToWidthScale(s));
+}
+
+// A report of "■" sections on rows of 100 pt, eight rows a page: `sections`
+// are the first rows of the sections, `sums` rows of sums ("合計" and a
+// number), `last` the last row that holds anything; rows in between hold a
+// number, but `blank` rows hold nothing.
+struct SectionCase {
+    const char* what;
+    int last;
+    std::vector<int> sections, sums, blank, breaks, hidden;
+};
+
+TEST(Pagination, SectionsKeepTheirPages)
+{
+    const SectionCase cases[] = {
+        {"short: every section on the one page", 6, {1, 4}, {}, {}, {}, {}},
+        {"long: whole sections a page, the blank rows of a fixed layout but one hidden", 18, {1, 8, 15},
+         {}, {5, 6, 7, 12, 13, 14}, {7, 14}, {6, 7, 13, 14}},
+        {"a section taller than a page begins on a page a quarter full, and no page begins with its sums", 15,
+         {1, 3, 13}, {9}, {}, {7}, {}},
+        {"a section taller than a page begins a new page after one three quarters full", 17, {1, 8}, {}, {},
+         {7, 15}, {}},
+        {"a small section before a long one shares its page", 13, {1, 4}, {}, {}, {8}, {}},
+    };
+    for (const SectionCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        office::Workbook book;
+        office::Sheet& s = book.addSheet("s");
+        s.pageSetup.topMargin = s.pageSetup.bottomMargin = 0;
+        s.pageSetup.leftMargin = s.pageSetup.rightMargin = 0.5;
+        for (int r = 1; r <= c.last; ++r) {
+            s.setRowHeight(r, 100);
+            if (std::find(c.blank.begin(), c.blank.end(), r) != c.blank.end())
+                continue;
+            if (std::find(c.sections.begin(), c.sections.end(), r) != c.sections.end()) {
+                s.setValue(r, 1, office::CellValue("■ section"));
+            } else if (std::find(c.sums.begin(), c.sums.end(), r) != c.sums.end()) {
+                s.setValue(r, 1, office::CellValue("合計"));
+                s.setValue(r, 2, office::CellValue(1.0));
+            } else {
+                s.setValue(r, 2, office::CellValue(double(r)));
+            }
+        }
+        const auto heading = [](std::string_view text) { return text.starts_with("■"); };
+        EXPECT_EQ(office::RowsOfHeadings(s, heading), c.sections);
+        office::PaginateSections(s, office::RowsOfHeadings(s, heading));
+        EXPECT_EQ(s.pageSetup.rowBreaks, c.breaks);
+        std::vector<int> hidden;
+        for (int r = 1; r <= c.last; ++r)
+            if (s.rowHidden(r))
+                hidden.push_back(r);
+        EXPECT_EQ(hidden, c.hidden);
+        EXPECT_EQ(office::SheetPainter(s).pageCount(), static_cast<int>(c.breaks.size()) + 1);
+    }
+}
+
+TEST(Pagination, ARepeatedHeaderShowsOnlyWhereItsTableGoesOnOverAPage)
+{
+    // A table of `entries` rows, then its continuation: a caption, a header
+    // line and two more entries.
+    struct Case {
+        int entries;
+        std::vector<int> breaks, hidden;
+    };
+    for (const Case& c : {Case{3, {}, {4, 5}}, Case{7, {7}, {}}}) {
+        SCOPED_TRACE(c.entries);
+        office::Workbook book;
+        office::Sheet& s = book.addSheet("s");
+        s.pageSetup.topMargin = s.pageSetup.bottomMargin = 0;
+        const int caption = c.entries + 1;
+        for (int r = 1; r <= caption + 3; ++r) {
+            s.setRowHeight(r, 100);
+            s.setValue(r, 2, office::CellValue(double(r)));
+        }
+        s.setValue(1, 1, office::CellValue("■ table"));
+        s.setValue(caption, 1, office::CellValue("■ table, continued"));
+        s.setValue(caption, 2, office::CellValue());
+        s.setValue(caption + 1, 2, office::CellValue("header"));
+        office::PaginateSections(s, {1, caption}, {caption});
+        EXPECT_EQ(s.pageSetup.rowBreaks, c.breaks);
+        std::vector<int> hidden;
+        for (int r = 1; r <= caption + 3; ++r)
+            if (s.rowHidden(r))
+                hidden.push_back(r);
+        EXPECT_EQ(hidden, c.hidden);
+    }
+}
+
+TEST(Pagination, NoPageBeginsWithARowOfSums)
+{
+    // Full pages of eight rows would put the sums of row 9 at the top of
+    // the second page: the last entry goes with them.
+    office::Workbook book;
+    office::Sheet& s = book.addSheet("s");
+    s.pageSetup.topMargin = s.pageSetup.bottomMargin = 0;
+    for (int r = 1; r <= 12; ++r) {
+        s.setRowHeight(r, 100);
+        s.setValue(r, 2, office::CellValue(double(r)));
+    }
+    s.setValue(9, 1, office::CellValue("合計"));
+    office::PaginateSheet(s, {});
+    EXPECT_EQ(s.pageSetup.rowBreaks, (std::vector<int>{7}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "shell/MDIFrmMain.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QTest>
 #include <QWidget>
@@ -161,47 +162,93 @@ TEST_F(ResultWindowTest, TheProgramsMainWindowIsBlockedAndGivenBack)
 
 }  // namespace
 
-// The table as laid out: no rule runs through a caption's text, every
-// caption shows whole on one line inside the table, the verdicts keep clear
-// of the heavy right frame.
-TEST_F(ResultWindowTest, NoRuleCrossesACaptionAndTheVerdictsKeepOffTheFrame)
+// The table as laid out, measured with the fonts' metrics: every label's
+// line of text fits its label (not clipped, not wrapped), lies inside the
+// frame, overlaps no other label's text and keeps a pixel's clearance from
+// every rule; "矢板全長" stands on one line with its value; the verdicts keep
+// clear of their column rule and of the heavy right frame.
+TEST_F(ResultWindowTest, EveryTextFitsItsCellAndNoRuleCrossesIt)
 {
-    ShowAnchoredWallResults(Summary(), &main);
+    // The captions are Japanese: without a Japanese face their metrics
+    // would be those of missing-glyph boxes.
+    ASSERT_FALSE(QFontDatabase::families(QFontDatabase::Japanese).isEmpty())
+        << "no Japanese font installed (fonts-noto-cjk)";
+    ResultSummary s = Summary();
+    // The longest texts a run gives.
+    s.ResWaleSection = "[-380×100×10.5×16";
+    s.ResAnchorSection = "H-428×407×20×35";
+    s.ResTieStressSeismic = 1234.5;
+    s.ResAnchorDispNormalText = "123.45";
+    ShowAnchoredWallResults(s, &main);
     Frm結果確認& w = Window();
     if (qEnvironmentVariableIsSet("DORVANE_SAVE_WINDOW"))  // for a look
         w.grab().save(qEnvironmentVariable("DORVANE_SAVE_WINDOW"));
     const double px = controls::kTwipsPerPixel;
+
+    std::vector<const ResultLabel*> labels(w.StaticCaptions().begin(), w.StaticCaptions().end());
+    for (int n = 1; n <= 48; ++n)
+        labels.push_back(w.labWrite(n));
+    for (int n = 1; n <= 10; ++n)
+        labels.push_back(w.labResult(n));
+
+    // Each rule as the band of pixels its pen covers.
     std::vector<QRectF> rules;
     for (const ResultTablePicture::Rule& r : w.pic表->rules) {
-        if (r.widthPixels > 1)
-            continue;  // the frame: the captions stay inside it
         const double half = r.widthPixels * px / 2;
         rules.push_back(QRectF(QPointF(std::min(r.x1, r.x2) - half, std::min(r.y1, r.y2) - half),
                                QPointF(std::max(r.x1, r.x2) + half, std::max(r.y1, r.y2) + half)));
     }
-    // Inside the frame's lines (the glyph box is rounded to whole pixels).
-    const QRectF table = QRectF(0, 0, 8600, 4900).adjusted(3 * px, 3 * px, -2 * px, -1.5 * px);
-    for (const ResultLabel* label : w.StaticCaptions()) {
+    // Inside the frame's lines (three pixels left and top, two right and bottom).
+    const QRectF table = QRectF(0, 0, 8600, 4900).adjusted(3 * px, 3 * px, -2 * px, -2 * px);
+
+    std::vector<std::pair<QRectF, std::string>> texts;
+    for (const ResultLabel* label : labels) {
+        const std::string name = label->Caption().toStdString();
+        ASSERT_FALSE(label->text().isEmpty()) << "a label left empty";
+        EXPECT_FALSE(label->wordWrap()) << name;
+        const QFontMetricsF fm(label->font());
+        EXPECT_LE(fm.horizontalAdvance(label->text()), label->contentsRect().width()) << name << " clipped";
+        EXPECT_LE(fm.tightBoundingRect(label->text()).height(), label->contentsRect().height())
+            << name << " clipped";
         const QRectF text = CaptionTextRect(label);
-        EXPECT_TRUE(table.contains(text)) << label->Caption().toStdString() << " " << text.bottom();
-        EXPECT_FALSE(label->wordWrap()) << label->Caption().toStdString();
-        EXPECT_LE(QFontMetricsF(label->font()).horizontalAdvance(label->text()), label->width() + 0.5)
-            << label->Caption().toStdString();
+        EXPECT_TRUE(table.contains(text)) << name << " outside the frame: " << text.left() << "," << text.top() << " to " << text.right() << "," << text.bottom();
+        const QRectF clear = text.adjusted(-px, 0, px, 0);
         for (const QRectF& rule : rules)
-            EXPECT_FALSE(rule.intersects(text)) << label->Caption().toStdString() << " crossed by a rule at "
-                                                << rule.left() << "," << rule.top();
+            EXPECT_FALSE(rule.intersects(clear)) << name << " crossed or touched by the rule at " << rule.left()
+                                                 << "," << rule.top() << " to " << rule.right() << ","
+                                                 << rule.bottom();
+        for (const auto& [other, otherName] : texts)
+            EXPECT_FALSE(other.intersects(text)) << name << " runs into " << otherName;
+        texts.emplace_back(text, name);
     }
+
+    // "矢板全長", the total length and its unit on one line, in that order.
+    const ResultLabel* totalCaption = nullptr;
+    for (const ResultLabel* l : w.StaticCaptions())
+        if (l->Caption() == QStringLiteral("矢板全長"))
+            totalCaption = l;
+    ASSERT_NE(totalCaption, nullptr);
+    const QRectF caption = CaptionTextRect(totalCaption);
+    const QRectF total = CaptionTextRect(w.labWrite(17));
+    EXPECT_NEAR(caption.center().y(), total.center().y(), px);
+    EXPECT_LT(caption.right(), total.left());
+
     // The frame and the rules between the groups stay whole.
     for (double y : {15.0, 1395.0, 2445.0, 3150.0, 4885.0})
         EXPECT_TRUE(std::any_of(w.pic表->rules.begin(), w.pic表->rules.end(), [&](const ResultTablePicture::Rule& r) {
             return r.y1 == y && r.y2 == y && r.x1 == 0 && r.x2 == 8600;
         })) << y;
+    // The verdicts: three pixels or more from the frame and from their rule.
+    double verdictRule = 0;
+    for (const ResultTablePicture::Rule& r : w.pic表->rules)
+        if (r.x1 == r.x2 && r.x1 > 8000 && r.x1 < 8500)
+            verdictRule = r.x1;
+    ASSERT_GT(verdictRule, 0);
     const double frameInside = (8600 - 15) - 2 * px / 2;
     for (int i = 1; i <= 10; ++i) {
-        ResultLabel* verdict = w.labResult(i);
-        const double right = CaptionTextRect(verdict).right();
-        EXPECT_LE(right, frameInside - 2 * px) << i;
-        EXPECT_GE(CaptionTextRect(verdict).left(), 8120 + 2 * px) << i;
+        const QRectF verdict = CaptionTextRect(w.labResult(i));
+        EXPECT_LE(verdict.right(), frameInside - 3 * px) << i;
+        EXPECT_GE(verdict.left(), verdictRule + px / 2 + 3 * px) << i;
     }
 }
 

@@ -3,10 +3,14 @@
 // in its way, and the result is a workbook that saves.
 
 #include "office/ExcelApplication.h"
+#include "office/Pagination.h"
+#include "office/SheetPainter.h"
 #include "office/Workbook.h"
 #include "office/Xlsx.h"
 #include "sheet_pile_design/SheetEditsWriter.h"
 #include "sheet_pile_design/core/EmbedmentByMomentBalance.h"
+#include "sheet_pile_design/core/EmbedmentSheetLayout.h"
+#include "sheet_pile_design/core/ReactionSheetLayout.h"
 #include "sheet_pile_design/core/TieReactionAndMaxMoment.h"
 #include "sheet_pile_design_core/AnchoredSample.h"
 #include "shell/core/ProjectState.h"
@@ -15,7 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -53,6 +60,56 @@ void FillCase(earth_pressure::EarthPressureTable& t, int c, int above, int below
     t.Row(c, 1, 0).RowCount = static_cast<std::int16_t>(below - 1);
 }
 
+bool RowHoldsValue(const office::Sheet& s, int row, const office::CellRange& area)
+{
+    for (int c = area.left; c <= area.right; ++c)
+        if (!s.value(row, c).isEmpty())
+            return true;
+    return false;
+}
+
+// The pages of a sheet printed by sections: each page but the last ends
+// before a section (a "■" heading) or is three quarters full, begins with
+// no row of sums and holds five rows with values or more.
+void ExpectPagesKeepTheirSections(const office::Sheet& s)
+{
+    SCOPED_TRACE(s.name());
+    const office::CellRange area = office::SheetPainter(s).printedArea();
+    const std::vector<int> headings =
+        office::RowsOfHeadings(s, [](std::string_view text) { return text.starts_with("■"); });
+    const double room = office::PrintableSize(s.pageSetup).height() * 100.0 / s.pageSetup.scale;
+    std::vector<int> starts{area.top};
+    for (int b : s.pageSetup.rowBreaks)
+        if (b < area.bottom)
+            starts.push_back(b + 1);
+    for (std::size_t p = 0; p + 1 < starts.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        double used = 0;
+        int rows = 0;
+        for (int r = starts[p]; r < starts[p + 1]; ++r) {
+            used += s.rowHidden(r) ? 0.0 : s.rowHeight(r);
+            rows += !s.rowHidden(r) && RowHoldsValue(s, r, area);
+        }
+        const int next = starts[p + 1];
+        const bool atHeading = std::binary_search(headings.begin(), headings.end(), next);
+        EXPECT_TRUE(atHeading || used >= 0.72 * room) << "a section cut at row " << next << " on a page "
+                                                      << 100 * used / room << " % full";
+        EXPECT_GE(rows, 5);
+        for (int c = area.left; c <= area.right; ++c)
+            EXPECT_NE(s.value(next, c).text(), "合計") << "row " << next;
+    }
+}
+
+// The pictures of a block whose rows are deleted are deleted with them.
+std::set<std::string> ShapesIn(const office::Sheet& s, const office::CellRange& block)
+{
+    std::set<std::string> names;
+    for (const office::Shape& shape : s.shapes())
+        if (block.contains(shape.anchor.from.row, shape.anchor.from.col))
+            names.insert(shape.name);
+    return names;
+}
+
 struct Scenario {
     int above[2], below[2];
     bool port;
@@ -80,6 +137,11 @@ TEST_P(TemplateTidyTest, TheEditsApplyToTheTemplate)
 
     ExcelApp = std::make_shared<office::ExcelApplication>();
     ExcelApp->Open(DORVANE_BINARY_DIR "/Template/Razav.dat");
+    // The port-standard workings: the flexibility check and the factors.
+    const std::set<std::string> flexibility =
+        ShapesIn(ExcelApp->ActiveWorkbook().sheet(embedment_sheet::kSheet), office::ParseRange(embedment_sheet::kFlexBlock));
+    const std::set<std::string> factors = ShapesIn(ExcelApp->ActiveWorkbook().sheet(reaction_sheet::kSheet),
+                                                   office::ParseRange(reaction_sheet::kFactorBlock));
     for (const SheetEdits& e : CalcEmbedmentByMomentBalance(rec, basis))
         EXPECT_NO_THROW(ApplySheetEdits(e)) << e.sheet;
     const SheetEdits reaction = CalcTieReactionAndMaxMoment(rec, basis);
@@ -87,6 +149,15 @@ TEST_P(TemplateTidyTest, TheEditsApplyToTheTemplate)
     const office::Workbook& book = ExcelApp->ActiveWorkbook();
     const bool joint = sc.port && sc.pipe;
     EXPECT_EQ(book.sheet("根入長").findShape("Object 9") != nullptr, joint);
+    // Under the fishing-port standard no picture of the port-standard
+    // workings is left; under the port standard they stay.
+    EXPECT_FALSE(flexibility.empty());
+    EXPECT_FALSE(factors.empty());
+    for (const auto& [sheet, names] : {std::pair{embedment_sheet::kSheet, flexibility}, {reaction_sheet::kSheet, factors}})
+        for (const std::string& name : names)
+            EXPECT_EQ(book.sheet(sheet).findShape(name) != nullptr, sc.port) << sheet << " " << name;
+    ExpectPagesKeepTheirSections(book.sheet(embedment_sheet::kSheet));
+    ExpectPagesKeepTheirSections(book.sheet(reaction_sheet::kSheet));
     QTemporaryDir dir;
     EXPECT_NO_THROW(office::SaveWorkbook(book, (dir.path() + QStringLiteral("/t.xlsx")).toStdString()));
     ExcelApp.reset();

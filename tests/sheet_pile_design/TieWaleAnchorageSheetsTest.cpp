@@ -232,6 +232,64 @@ TEST_F(TemplateSheets, ChangMovesItsBlockToColumnAAndKeepsItsPages)
     EXPECT_EQ(Number(anc::kSheet, "R134"), 15.0);
 }
 
+// The formula rows as they print: each power right after its mantissa and
+// number, the operators between the factors, the tie rod's root with its bar
+// over the whole fraction and the "× 1000" of kN to N; the header's box
+// keeps its left edge beside Chang's caption of k.
+TEST_F(TemplateSheets, FormulaRowsReadAsEngineersWriteThem)
+{
+    Run(AnchorMethod::Chang);
+    const auto shown = [this](const char* sheet, const char* cell) {
+        const office::CellRef c = office::ParseCellRef(cell);
+        return office::SheetPainter::DisplayText(book->sheet(sheet), c.row, c.col).toStdString();
+    };
+    const auto raised = [this](const char* cell) {
+        const office::CellRef c = office::ParseCellRef(cell);
+        return book->sheet(anc::kSheet).format(c.row, c.col).font.script == office::Script::Superscript;
+    };
+    const auto endsAt = [this](const char* sheet, const char* cell) {
+        const office::CellRef c = office::ParseCellRef(cell);
+        const office::CellRange* m = book->sheet(sheet).mergeAt(c.row, c.col);
+        return m ? m->right : c.col;
+    };
+
+    // タイ材: d = √( 4 × T × 1000 / (π × σa) ) + 2c, T = 100 × 2.0.
+    EXPECT_EQ(shown("タイ材", "M22"), "200.00 × 1000");
+    EXPECT_EQ(shown("タイ材", "I22"), "4 ×");
+    EXPECT_EQ(shown("タイ材", "G22"), "√");
+    for (const char* c : {"I22", "P22", "U22"})
+        EXPECT_EQ(book->sheet("タイ材").format(office::ParseCellRef(c).row, office::ParseCellRef(c).col).top.style,
+                  office::LineStyle::Thin)
+            << "the root's bar over " << c;
+    EXPECT_EQ(shown("タイ材", "V22"), "+");
+    // 腹起し: M = Ap × ℓ² / 10, the square on the span.
+    EXPECT_EQ(shown("腹起し", "Q11"), "2.000²");
+    EXPECT_EQ(shown("腹起し", "K12"), "10");
+
+    // 控え工 after Chang's block moved 46 columns left: E and I in the
+    // header row, and the denominator 2 × E × I × β³.
+    const std::string e = Text(anc::kSheet, "K47"), i = Text(anc::kSheet, "T47");
+    EXPECT_EQ(shown(anc::kSheet, "K47"), e + "×10");
+    EXPECT_EQ(endsAt(anc::kSheet, "K47") + 1, office::ColumnNumber("Q"));
+    EXPECT_TRUE(raised("Q47"));
+    EXPECT_EQ(shown(anc::kSheet, "T47"), "I = " + i + "×10");
+    EXPECT_EQ(endsAt(anc::kSheet, "T47") + 1, office::ColumnNumber("Z"));
+    EXPECT_TRUE(raised("Z47"));
+    EXPECT_EQ(shown(anc::kSheet, "Q56"), "2 × " + e + "×10");
+    EXPECT_EQ(endsAt(anc::kSheet, "Q56") + 1, office::ColumnNumber("W"));
+    EXPECT_TRUE(raised("W56"));
+    EXPECT_EQ(shown(anc::kSheet, "X56"), "×");
+    EXPECT_EQ(shown(anc::kSheet, "Z56"), i + "×10");
+    EXPECT_EQ(endsAt(anc::kSheet, "Z56") + 1, office::ColumnNumber("AF"));
+    EXPECT_TRUE(raised("AF56"));
+    EXPECT_EQ(shown(anc::kSheet, "AH56"), "×");
+    EXPECT_EQ(shown(anc::kSheet, "AI56"), FormatNumber(Number(anc::kSheet, "AI56"), "0.000") + "³");
+    EXPECT_EQ(shown(anc::kSheet, "AL56"), "");
+    EXPECT_EQ(endsAt(anc::kSheet, "O60") + 1, office::ColumnNumber("X"));
+    EXPECT_TRUE(raised("X60"));
+    EXPECT_EQ(book->sheet(anc::kSheet).format(15, 3).left.style, office::LineStyle::Medium);
+}
+
 TEST_F(TemplateSheets, ValuesShowTheDecimalsTheyHave)
 {
     // A small channel (20.2 cm3) and allowances to hundredths of a millimetre
@@ -296,7 +354,8 @@ TEST_F(TemplateSheets, PositionRowsNameTheirWedgeAndASheetPileAnchorageTakesItsF
 }
 
 // Every caption of the template as an engineer writes it: no "^", "_",
-// "E+" or "(1/4)"; powers of ten as "×10" beside a raised exponent field.
+// "E+" or "(1/4)"; powers of ten as "×10" (a caption, or the end of a
+// mantissa field's format) right before a raised exponent field.
 TEST_F(TemplateSheets, CaptionsUseAnEngineersNotation)
 {
     int powers = 0;
@@ -307,6 +366,15 @@ TEST_F(TemplateSheets, CaptionsUseAnEngineersNotation)
         for (std::size_t row = 0; row < s.rows().size(); ++row)
             for (std::size_t col = 0; col < s.rows()[row].cells.size(); ++col) {
                 const office::CellValue& v = s.rows()[row].cells[col].value;
+                const std::string& format = s.format(int(row) + 1, int(col) + 1).numberFormat;
+                if (format.size() > 6 && format.ends_with("@\"×10\"")) {
+                    ++powers;
+                    const office::CellRange* m = s.mergeAt(int(row) + 1, int(col) + 1);
+                    const int next = (m ? m->right : int(col) + 1) + 1;
+                    EXPECT_EQ(s.format(int(row) + 1, next).font.script, office::Script::Superscript)
+                        << s.name() << " " << row + 1 << "," << col + 1;
+                    EXPECT_EQ(s.format(int(row) + 1, int(col) + 1).horizontal, office::HAlign::Right);
+                }
                 if (!v.isText())
                     continue;
                 const std::string at = s.name() + "!" + office::ToA1(office::CellRef{int(row) + 1, int(col) + 1});

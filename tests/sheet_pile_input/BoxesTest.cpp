@@ -3,6 +3,8 @@
 #include "earth_pressure/InputCheck.h"
 #include "shell/ProjectKind.h"
 
+#include <QCoreApplication>
+#include <QInputMethodQueryEvent>
 #include <QMdiSubWindow>
 
 using namespace controls;
@@ -159,4 +161,18 @@ TEST_F(AnchoredWallTest, TieRodLevelAtTheLowWaterLevelFailsTheCheckBeforeARun)
     w.TxtTRL->SetText(QStringLiteral("+2.51"));
     EXPECT_TRUE(kind->Validate());
     EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(AnchoredWallTest, EveryNumericBoxKeepsTheInputMethodOff)
+{
+    Frm控え矢板& w = Window();
+    const QList<TextBox*> boxes = w.findChildren<TextBox*>();
+    ASSERT_FALSE(boxes.isEmpty());
+    for (TextBox* box : boxes) {
+        if (box == w.Txt腹起しの材料)
+            continue;  // a material name, written by the program
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QCoreApplication::sendEvent(box, &query);
+        EXPECT_FALSE(query.value(Qt::ImEnabled).toBool()) << box->objectName().toStdString();
+    }
 }

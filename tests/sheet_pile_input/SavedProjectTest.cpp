@@ -2,6 +2,8 @@
 // read back into the window by File > Open.
 
 #include "earth_pressure/Frm土圧計算.h"
+#include "earth_pressure/core/InputFields.h"
+#include "materials/SectionTables.h"
 #include "office/AccessLayer.h"
 #include "office/CellAddress.h"
 #include "sheet_pile_design/AnchoredWallConditions.h"
@@ -14,8 +16,11 @@
 #include "office/Xlsx.h"
 #include "shell/ProjectFixture.h"
 #include "support/RawCell.h"
+#include "support/TypeOver.h"
 
+#include <QFile>
 #include <QProgressBar>
+#include <QTest>
 
 #include <functional>
 #include <map>
@@ -246,7 +251,7 @@ TEST_F(SavedProjectTest, TheConditionBlockHoldsTheValuesAsEntered)
     w.Opn鋼管矢板->SetValue(true);
     ASSERT_TRUE(w.Cmb前矢板種類->SetText(QStringLiteral("φ1000")));
     ASSERT_TRUE(w.Cmb前t->SetText(QStringLiteral("12t")));
-    w.Txt腹Z->SetText(QStringLiteral("400"));
+    w.Cmb腹起し->SetListIndex(0);
     w.Txtタイ材腐食代->SetText(QStringLiteral("1.0"));
     const std::string path = Path("cells.xlsx");
     std::map<std::string, office::CellValue> cells;
@@ -260,7 +265,7 @@ TEST_F(SavedProjectTest, TheConditionBlockHoldsTheValuesAsEntered)
     EXPECT_EQ(cells["B45"], office::CellValue("φ1000"));
     EXPECT_EQ(cells["C45"], office::CellValue("12t"));
     EXPECT_EQ(cells["B62"], office::CellValue(1.0));
-    EXPECT_EQ(cells["B67"], office::CellValue(400.0));
+    EXPECT_EQ(cells["B67"], office::CellValue(*FindWaleChannelModulus(WaleChannelSections()[0])));
     EXPECT_EQ(cells["B63"], office::CellValue(2.5));
     EXPECT_EQ(cells["C64"], office::CellValue(2.0));
     EXPECT_EQ(cells["B69"], office::CellValue("C型地盤港研式"));
@@ -414,9 +419,12 @@ TEST_F(SavedProjectTest, CalculateStoresTheWindowAndOpenBringsItBack)
     CurrentFilePath = Path("calculated.xlsx");
     CurrentFileTitle = "calculated.xlsx";
     Frm控え矢板& w = NewProject();
-    w.Txt腹Z->SetText(QStringLiteral("400"));
     w.Txtタイ材腐食代->SetText(QStringLiteral("1.00"));
     const auto before = Shown(w);
+    // The derived boxes are not what the run goes by: it takes the spacing
+    // from the count and the width, the wale modulus from the channel table.
+    w.Txtタイ材取付間隔->SetText(QStringLiteral("9.999"));
+    w.Txt腹Z->SetText(QStringLiteral("99999"));
     main->MnuCalculate_Click();
     Settle();
     ASSERT_TRUE(Messages().isEmpty()) << Messages().join(" ").toStdString();
@@ -424,7 +432,8 @@ TEST_F(SavedProjectTest, CalculateStoresTheWindowAndOpenBringsItBack)
         const auto book = office::LoadWorkbook(CurrentFilePath);
         const office::Sheet& s = *book->findSheet("Condition");
         EXPECT_EQ(s.cell(office::ParseCellRef("B62")).value, office::CellValue(1.0));
-        EXPECT_EQ(s.cell(office::ParseCellRef("B67")).value, office::CellValue(400.0));
+        EXPECT_EQ(s.cell(office::ParseCellRef("D64")).value, office::CellValue(2.0));  // 0.500 × 4
+        EXPECT_EQ(s.cell(office::ParseCellRef("B67")).value, office::CellValue(334.0));  // [250×90×9×13
         EXPECT_EQ(s.cell(office::ParseCellRef("B63")).value, office::CellValue(2.5));
         EXPECT_EQ(s.visibility, office::Visibility::Hidden);
         EXPECT_TRUE(s.isProtected());
@@ -488,4 +497,192 @@ TEST_F(SavedProjectTest, EverySectionOfTheTablesComesBack)
         controls::Unload<Frm控え矢板>();
         Settle();
     }
+}
+
+// The boxes the window derives (the tie spacing, the wale modulus) are
+// computed by the window from their sources when a project opens; a saved
+// value that is not what they give means the file was changed after the
+// program wrote it, and Open refuses it.
+TEST_F(SavedProjectTest, ADerivedValueThatDisagreesWithItsSourcesTakesOpensErrorPath)
+{
+    struct Case {
+        const char* name;
+        bool pipe;
+        std::vector<std::pair<const char*, office::CellValue>> cells;
+    } cases[] = {
+        {"a larger spacing", false, {{"D64", 9.999}}},
+        {"a smaller spacing", false, {{"D64", 0.001}}},
+        {"a changed count with the old spacing", false, {{"C64", 8.0}}},
+        {"a changed width with the old spacing", false, {{"B64", 0.6}}},
+        {"no spacing", false, {{"D64", office::CellValue()}}},
+        {"a pipe wall's spacing", true, {{"D64", 9.999}}},
+        {"a wale modulus not the table's", false, {{"B67", 99999.0}}},
+        {"the modulus of another channel", false, {{"B67", 248.0}}},
+        {"no wale modulus", false, {{"B67", office::CellValue()}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Frm控え矢板& w = NewProject();
+        if (c.pipe)
+            w.Opn鋼管矢板->SetValue(true);
+        const std::string path = Path("derived.xlsx");
+        Save(path, [&](office::Sheet& s) {
+            for (const auto& [cell, value] : c.cells)
+                s.setValue(cell, value);
+        });
+        const QByteArray bytes = FileBytes(path);
+        dialogs->clear();
+        OpenThroughMenu(path);
+        EXPECT_EQ(Messages(), QStringList{ProgramMessageText(2)});
+        EXPECT_FALSE(controls::IsLoaded<Frm控え矢板>());
+        EXPECT_FALSE(InputWindowOpen);
+        EXPECT_EQ(FileBytes(path), bytes);
+    }
+    // The same project as saved opens, and the window shows what it derives.
+    NewProject();
+    const std::string path = Path("derived.xlsx");
+    Save(path);
+    dialogs->clear();
+    OpenThroughMenu(path);
+    ASSERT_TRUE(Messages().isEmpty()) << Messages().join(" ").toStdString();
+    EXPECT_EQ(AnchoredWallWindow().Txtタイ材取付間隔->Text(), QStringLiteral("2.000"));
+    EXPECT_EQ(AnchoredWallWindow().Txt腹Z->Text(), QStringLiteral("334"));
+}
+
+// A cell the program never writes for a box with a check of its own (empty
+// where the box refuses empty, 0 where it refuses 0) marks a damaged file:
+// Open refuses it rather than showing a number that no one typed, so no
+// report is ever made from it. Both windows' field tables are walked.
+TEST_F(SavedProjectTest, AnEmptyOrARefusedZeroInABoxWithACheckTakesOpensErrorPath)
+{
+    struct Case {
+        std::string control;
+        std::string cell;
+        field_table::Check check;
+        bool pipe;  // the box is enabled only for a pipe front wall
+    };
+    std::vector<Case> cases;
+    for (const earth_pressure::InputField& f : earth_pressure::GeneralInputFields())
+        if (f.type == field_table::ControlType::TextBox && f.check != field_table::Check::None && f.cell)
+            cases.push_back({f.control, f.cell, f.check, false});
+    for (const fields::FieldRow& row : fields::AnchoredWallFieldRows()) {
+        if (row.type != field_table::ControlType::TextBox || row.check == field_table::Check::None || !row.cell)
+            continue;
+        const fields::Field f = fields::FieldOf(row);
+        const bool pipe = f == fields::Field::Txt前腐食代 || f == fields::Field::Txt継手I ||
+                          f == fields::Field::Txt継手地盤反力係数;
+        cases.push_back({row.control, row.cell, row.check, pipe});
+    }
+    ASSERT_GE(cases.size(), 30u);
+    // An earth-pressure project: its window alone.
+    for (const Case& c : cases) {
+        if (!earth_pressure::GeneralInputField(c.control))
+            continue;
+        std::vector<office::CellValue> values{office::CellValue()};
+        if (c.check == field_table::Check::NotEmptyNorZero)
+            values.push_back(0.0);
+        for (const office::CellValue& value : values) {
+            SCOPED_TRACE("earth pressure: " + c.control + (value.isEmpty() ? " empty" : " zero"));
+            const std::string path = Path("refused-ep.xlsx");
+            WriteProjectWorkbook(path, SampleConditionCells(0), SampleLayers(),
+                                 [&](office::Sheet& s) { s.setValue(c.cell, value); });
+            dialogs->clear();
+            OpenThroughMenu(path);
+            EXPECT_EQ(Messages(), QStringList{ProgramMessageText(2)});
+            EXPECT_FALSE(controls::IsLoaded<Frm土圧計算>());
+            EXPECT_FALSE(InputWindowOpen);
+        }
+    }
+    // The sample as written opens.
+    WriteProjectWorkbook(Path("refused-ep.xlsx"), SampleConditionCells(0), SampleLayers());
+    dialogs->clear();
+    OpenThroughMenu(Path("refused-ep.xlsx"));
+    ASSERT_TRUE(Messages().isEmpty()) << Messages().join(" ").toStdString();
+    controls::Unload<Frm土圧計算>();
+    Settle();
+    // An anchored-wall project: both windows.
+    for (const Case& c : cases) {
+        std::vector<office::CellValue> values{office::CellValue()};
+        if (c.check == field_table::Check::NotEmptyNorZero)
+            values.push_back(0.0);
+        for (const office::CellValue& value : values) {
+            SCOPED_TRACE(c.control + (value.isEmpty() ? " empty" : " zero"));
+            Frm控え矢板& w = NewProject();
+            if (c.pipe)
+                w.Opn鋼管矢板->SetValue(true);
+            const std::string path = Path("refused.xlsx");
+            Save(path, [&](office::Sheet& s) { s.setValue(c.cell, value); });
+            dialogs->clear();
+            OpenThroughMenu(path);
+            EXPECT_EQ(Messages(), QStringList{ProgramMessageText(2)});
+            EXPECT_FALSE(controls::IsLoaded<Frm控え矢板>());
+            EXPECT_FALSE(controls::IsLoaded<Frm土圧計算>());
+            EXPECT_FALSE(InputWindowOpen);
+        }
+    }
+}
+
+// What a box of the anchored-wall window refuses when it is left, Calculate
+// refuses too: typed and Ctrl+C pressed at once, or after leaving the box.
+// The message names the field, its window comes to the front with the focus
+// in it, and no project file is written.
+TEST_F(SavedProjectTest, CalculateRefusesWhatABoxWouldRefuseWhenLeft)
+{
+    using Box = controls::TextBox* (*)(Frm控え矢板&);
+    struct Case {
+        const char* name;
+        Box box;  // nullptr: the earth-pressure window's seabed
+        const char* typed;
+        bool leave;
+        const char* message;
+    } cases[] = {
+        {"safety factor 0, still in the box", [](Frm控え矢板& w) { return &w.Txt前安全率[0]; }, "0", false, "ﾓｰﾒﾝﾄﾊﾞﾗﾝｽ安全率(常時)の値は不正です。"},
+        {"safety factor 0, box left", [](Frm控え矢板& w) { return &w.Txt前安全率[0]; }, "0", true, "ﾓｰﾒﾝﾄﾊﾞﾗﾝｽ安全率(常時)の値は不正です。"},
+        {"seismic safety factor empty", [](Frm控え矢板& w) { return &w.Txt前安全率[1]; }, "", false, "ﾓｰﾒﾝﾄﾊﾞﾗﾝｽ安全率(地震時)の値は不正です。"},
+        {"allowable displacement 0", [](Frm控え矢板& w) { return w.Txt控え許容変位常; }, "0", false, "控え工頭部許容変位量常時の値は不正です。"},
+        {"width per pile 0", [](Frm控え矢板& w) { return w.Txtタイ材取付一本; }, "0", false, "タイ材一本当りの有効幅の値は不正です。"},
+        {"anchorage I empty", [](Frm控え矢板& w) { return &w.Txt控えモーメントI[0]; }, "", false, "控え矢板断面二次モーメントI(腐食前)の値は不正です。"},
+        {"k empty", [](Frm控え矢板& w) { return w.Txt横抵抗定数k; }, "", false, "横抵抗定数の値は不正です。"},
+        // Not a box's own check: a tie rod above the ground (+3.50) is refused after them.
+        {"tie rod above the ground", [](Frm控え矢板& w) { return w.TxtTRL; }, "3.51", true, "タイ材取付点T.R.Lの値は不正です。"},
+    };
+    AppFolder = DORVANE_BINARY_DIR;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CurrentFilePath = Path("refused.xlsx");
+        CurrentFileTitle = "refused.xlsx";
+        Frm控え矢板& w = NewProject();
+        QApplication::setActiveWindow(main);
+        controls::TextBox* box = c.box(w);
+        typing::TypeOver(box, c.typed, c.leave ? static_cast<QWidget*>(w.Txt前矢板天端高) : nullptr);
+        dialogs->clear();
+        typing::PressCtrlC(main);
+        EXPECT_EQ(Messages(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(CurrentFilePath)));
+        EXPECT_FALSE(ExcelApp);
+        EXPECT_TRUE(w.Shown());
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        controls::Unload<Frm控え矢板>();
+        controls::Unload<Frm土圧計算>();
+        Settle();
+    }
+}
+
+// An empty seabed in an anchored-wall project is named before the run, in
+// the earth-pressure window.
+TEST_F(SavedProjectTest, CalculateNamesAnEmptySeabedInTheEarthPressureWindow)
+{
+    AppFolder = DORVANE_BINARY_DIR;
+    CurrentFilePath = Path("seabed.xlsx");
+    CurrentFileTitle = "seabed.xlsx";
+    Frm控え矢板& w = NewProject();
+    Frm土圧計算& ep = controls::Form<Frm土圧計算>();
+    ep.Txt設計水深->SetText(QString());
+    main->MnuCalculate_Click();
+    Settle();
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("設計水深の値は不正です。")});
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(CurrentFilePath)));
+    EXPECT_TRUE(ep.Shown());
+    EXPECT_FALSE(w.Shown());
+    EXPECT_EQ(QApplication::focusWidget(), ep.Txt設計水深);
 }

@@ -4,6 +4,9 @@
 // never cost the user their old workbook.
 
 #include "support/ProjectReset.h"
+#include "support/TypeOver.h"
+#include "support/ScopedProjectKind.h"
+#include "sheet_pile_design/AnchoredWallKind.h"
 #include "support/Openpyxl.h"
 #include "shell/ProjectWorkbook.h"
 #include "earth_pressure/CalculationDriver.h"
@@ -25,6 +28,7 @@
 #include "shell/core/ProjectState.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -520,6 +524,52 @@ TEST_F(CalculateCommandTest, FaultyInputStopsTheRunWhateverItsMessageAnswers)
     EXPECT_FALSE(ExcelApp);
 }
 
+// What a box refuses when it is left, Calculate refuses too, whether the box
+// was left or still holds the focus when Ctrl+C is pressed; so is geometry
+// the run cannot work with. The message names the field, the focus goes
+// there, and the old workbook keeps its bytes.
+TEST_F(CalculateCommandTest, InputTheWindowWouldRefuseNeverRuns)
+{
+    using Box = controls::TextBox* (*)(Frm土圧計算&);
+    struct Case {
+        const char* name;
+        Box box;
+        const char* typed;  // typed over the box's text
+        bool leave;         // the user leaves the box before Ctrl+C
+        const char* message;
+    } cases[] = {
+        {"seismic 0, still in the box", [](Frm土圧計算& f) { return f.Txt設計震度; }, "0", false, "設計震度の値は不正です。"},
+        {"seismic 0, box left", [](Frm土圧計算& f) { return f.Txt設計震度; }, "0", true, "設計震度の値は不正です。"},
+        {"seismic 0.001, shown as 0.00 once left", [](Frm土圧計算& f) { return f.Txt設計震度; }, "0.001", false, "設計震度の値は不正です。"},
+        {"water 0", [](Frm土圧計算& f) { return f.Txt水の単位体積重量; }, "0", false, "水の単位体積重量の値は不正です。"},
+        {"surcharge empty", [](Frm土圧計算& f) { return f.Txt主荷重常; }, "", false, "主働側常時上載荷重の値は不正です。"},
+        {"seabed empty", [](Frm土圧計算& f) { return f.Txt設計水深; }, "", false, "設計水深の値は不正です。"},
+        {"first layer ends at the ground", [](Frm土圧計算& f) { return &f.Txt下側標高[0]; }, "3", false, "第1層の下側標高の値は不正です。"},
+        {"first layer ends above the ground", [](Frm土圧計算& f) { return &f.Txt下側標高[0]; }, "4", true, "第1層の下側標高の値は不正です。"},
+        {"layers end above the seabed", [](Frm土圧計算& f) { return f.Txt設計水深; }, "-40", true, "第5層の下側標高の値は不正です。"},
+        {"hydrodynamic level above the ground", [](Frm土圧計算& f) { return f.Txt動水圧計算水位; }, "4", true, "動水圧計算水位の値は不正です。"},
+        {"clay without cohesion", [](Frm土圧計算& f) { return &f.Txt粘着力[3]; }, "0", true, "第4層の粘着力cの値は不正です。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewProject(0);
+        WriteOldWorkbook();
+        AsOpenedProject();
+        QApplication::setActiveWindow(main);
+        controls::TextBox* box = c.box(*window);
+        typing::TypeOver(box, c.typed, c.leave ? static_cast<QWidget*>(window->Txtタイトル) : nullptr);
+        dialogs->clear();
+        dialogs->QueueAnswer(message_answer::Yes);
+        typing::PressCtrlC(main);
+
+        ASSERT_FALSE(Messages().isEmpty());
+        EXPECT_EQ(Messages().last(), QString::fromUtf8(c.message)) << Messages().join(" | ").toStdString();
+        EXPECT_FALSE(Messages().contains(kDone));
+        EXPECT_EQ(ReadBytes(ProjectPath()), oldBytes);
+        EXPECT_FALSE(ExcelApp);
+    }
+}
+
 TEST_F(CalculateCommandTest, AKindWithoutCalculationKeepsTheProjectFile)
 {
     WriteOldWorkbook();
@@ -561,6 +611,8 @@ TEST_F(CalculateCommandTest, AFailedRestoreSaysWhereTheBackupLies)
 
 TEST_F(CalculateCommandTest, AnAnchoredWallProjectIsNotSavedHalfDone)
 {
+    // The design's kind without its window: nothing for the design to read.
+    ScopedProjectKind<sheet_pile_design::AnchoredWallKind> withoutWindow;
     WriteOldWorkbook();
     NewProject(1);
     AsOpenedProject();
@@ -569,8 +621,9 @@ TEST_F(CalculateCommandTest, AnAnchoredWallProjectIsNotSavedHalfDone)
     Calculate();
 
     // The earth-pressure half runs on a bar of 200 and the design that would
-    // finish the workbook is not there: the user is told and keeps the old file.
-    EXPECT_EQ(Messages(), QStringList{kRunFailed});
+    // finish the workbook is not there: the user is told why and keeps the old file.
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].startsWith(kRunFailed + QChar(13) + QStringLiteral("原因: "))) << Messages()[0].toStdString();
     EXPECT_EQ(ReadBytes(ProjectPath()), oldBytes);
     EXPECT_EQ(main->ProgressBar1->maximum(), 200);
     EXPECT_FALSE(ExcelApp);

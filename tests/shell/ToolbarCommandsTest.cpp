@@ -14,6 +14,9 @@
 #include <QToolButton>
 #include <QUrlQuery>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace project_test;
 
 namespace {
@@ -245,13 +248,64 @@ TEST_F(HelpTest, TheAddressesComeFromTheSettingsFile)
     EXPECT_EQ(opened[1].path(), "help@example.org");
 }
 
-TEST_F(HelpTest, APageOrMailThatCannotBeOpenedIsReported)
+TEST_F(HelpTest, WithoutABrowserOrMailProgramTheUserGetsTheAddressToUseByHand)
 {
     answer = false;
     main->ZelmorWeb_Click();
     main->MnuSupportQ_Click();
-    EXPECT_EQ(Messages(), (QStringList{ProgramMessageText(13), ProgramMessageText(13)}));
+    ASSERT_EQ(Messages().size(), 2);
+    const QString web = Messages()[0];
+    EXPECT_TRUE(web.startsWith(ProgramMessageText(13) + QChar(13))) << web.toStdString();
+    EXPECT_TRUE(web.contains(QStringLiteral("Webブラウザが設定されていない"))) << web.toStdString();
+    EXPECT_TRUE(web.contains(QString::fromUtf8(office::settings::kDefaultWebPageUrl))) << web.toStdString();
+    const QString mail = Messages()[1];
+    EXPECT_TRUE(mail.contains(QStringLiteral("メールプログラムが設定されていない"))) << mail.toStdString();
+    EXPECT_TRUE(mail.contains(QString::fromUtf8(office::settings::kDefaultSupportMailAddress))) << mail.toStdString();
     EXPECT_EQ(dialogs->messages()[0].flags, 48);
+    EXPECT_EQ(dialogs->messages()[1].flags, 48);
+}
+
+// The desktop's xdg-open as this machine has it: missing, finding no
+// program (it complains on its error output and ends with 3), or handing
+// the URL on. A stand-in in a folder of the test takes its place on the PATH.
+TEST_F(HelpTest, TheDesktopOpenerTellsWhetherTheUrlWasTakenAndKeepsTheToolQuiet)
+{
+    const QString bin = dir.filePath(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    const QString log = dir.filePath(QStringLiteral("opened.txt"));
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", bin.toLocal8Bit());
+    const QUrl mail = help::SupportMailUrl();
+    EXPECT_FALSE(help::OpenWithDesktop(mail));  // no xdg-open at all
+
+    auto tool = [&](const QByteArray& body) {
+        QFile f(bin + QStringLiteral("/xdg-open"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("#!/bin/sh\n" + body);
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    };
+    tool("echo \"xdg-open: no method available for opening '$1'\" >&2\necho \"$1\" >" + log.toLocal8Bit() +
+         "\nexit 3\n");
+    {
+        // What the tool says goes nowhere near our terminal.
+        const QString terminal = dir.filePath(QStringLiteral("terminal.txt"));
+        const int saved = ::dup(STDERR_FILENO);
+        const int file = ::open(terminal.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(file, STDERR_FILENO);
+        const bool taken = help::OpenWithDesktop(mail);
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+        ::close(file);
+        EXPECT_FALSE(taken);
+        EXPECT_EQ(QFileInfo(terminal).size(), 0);
+    }
+    tool("echo \"$1\" >" + log.toLocal8Bit() + "\nexit 0\n");
+    EXPECT_TRUE(help::OpenWithDesktop(mail));
+    qputenv("PATH", oldPath);
+    QFile opened(log);
+    ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
+    EXPECT_EQ(opened.readAll().trimmed(), mail.toEncoded());
 }
 
 }  // namespace

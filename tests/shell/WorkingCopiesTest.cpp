@@ -29,7 +29,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <string>
+
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using office::WorkbookError;
 
@@ -139,6 +144,78 @@ TEST(WorkingCopiesChild, MakesABackupAndSaysWhere)
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     EXPECT_EQ(Read(backup), Read(project.toStdString()));
     std::printf("folder=%s\n", dir.toLocal8Bit().constData());
+}
+
+// A program that made its working folder and then ended without removing
+// it, as one killed does; until its parent reaps it, it stays listed as a
+// zombie. The child tells its folder and waits until the write end of
+// `release` closes.
+pid_t ChildWithWorkingFolder(const int release[2], QString& folder)
+{
+    int told[2];
+    if (::pipe(told) != 0)
+        return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(told[0]);
+        ::close(release[1]);
+        std::string dir;
+        try {
+            dir = office::WorkingCopyFolder();
+        } catch (...) {
+        }
+        (void)!::write(told[1], dir.data(), dir.size());
+        ::close(told[1]);
+        char byte;
+        while (::read(release[0], &byte, 1) < 0 && errno == EINTR) {
+        }
+        ::_exit(0);  // no clean-up: the folder stays behind
+    }
+    ::close(told[1]);
+    char buffer[4096];
+    ssize_t n = 0;
+    std::string dir;
+    while ((n = ::read(told[0], buffer, sizeof buffer)) > 0)
+        dir.append(buffer, static_cast<std::size_t>(n));
+    ::close(told[0]);
+    folder = QString::fromStdString(dir);
+    return pid;
+}
+
+char ProcessState(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return '?';
+    const QByteArray text = stat.readAll();
+    const qsizetype close = text.lastIndexOf(')');
+    return close >= 0 && close + 2 < text.size() ? text[close + 2] : '?';
+}
+
+TEST_F(WorkingCopies, TheFolderOfAProgramThatEndedGoesAtTheNextStartEvenBeforeItIsReaped)
+{
+    int release[2];
+    ASSERT_EQ(::pipe(release), 0);
+    QString folder;
+    const pid_t child = ChildWithWorkingFolder(release, folder);
+    ::close(release[0]);
+    ASSERT_GT(child, 0);
+    ASSERT_TRUE(folder.startsWith(tmp.path())) << folder.toStdString();
+    ASSERT_TRUE(QFileInfo(folder + QStringLiteral("/.owner")).isFile());
+
+    // While its program runs the folder stays.
+    EXPECT_EQ(office::RemoveAbandonedWorkingFolders(), 0);
+    EXPECT_TRUE(QFileInfo::exists(folder));
+
+    // Ended, not yet reaped: a zombie.
+    ::close(release[1]);
+    for (int i = 0; i < 500 && ProcessState(child) != 'Z'; ++i)
+        ::usleep(10000);
+    ASSERT_EQ(ProcessState(child), 'Z');
+    EXPECT_EQ(office::RemoveAbandonedWorkingFolders(), 1);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    int status = 0;
+    ::waitpid(child, &status, 0);
 }
 
 TEST_F(WorkingCopies, AKeptFolderStaysAndLaterCopiesGoElsewhere)

@@ -74,7 +74,14 @@ void Title(Sheet& s, std::string_view range, std::string_view text)
 
 void NumberFormat(Sheet& s, std::string_view range, std::string_view format)
 {
-    s.updateFormat(range, [&](CellFormat& f) { f.numberFormat = std::string(format); });
+    // A number a little wider than its cell shrinks to it rather than show
+    // "###": a program without the workbook's Gothic draws the digits in a
+    // wider face.
+    const bool number = format.find_first_of("0#") != std::string_view::npos;
+    s.updateFormat(range, [&](CellFormat& f) {
+        f.numberFormat = std::string(format);
+        f.shrinkToFit = f.shrinkToFit || number;
+    });
 }
 
 std::string Span(std::string_view cell, int columns)

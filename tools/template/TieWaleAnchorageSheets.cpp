@@ -95,19 +95,6 @@ void Field(Sheet& s, const std::string& cell, int columns, const char* format, H
 // A sign or verdict the program writes: centred.
 void Mark(Sheet& s, const std::string& cell, int columns) { Field(s, cell, columns, nullptr, HAlign::Center); }
 
-// A power of ten whose exponent the program writes into a field of its own:
-// "×10" against the field, which is raised.
-void TimesTen(Sheet& s, const std::string& cell, int columns, const char* exponent, int exponentColumns)
-{
-    const std::string range = Span(cell, columns);
-    if (columns > 1)
-        s.merge(range);
-    s.setValue(cell, office::CellValue("×10"));
-    Style(s, range, HAlign::Right);
-    Field(s, exponent, exponentColumns, nullptr, HAlign::Left);
-    Raised(s, Span(exponent, exponentColumns));
-}
-
 // A fraction bar under `columns` cells from `cell`.
 void Bar(Sheet& s, const std::string& cell, int columns)
 {
@@ -122,6 +109,44 @@ void Fixed(Sheet& s, const std::string& cell, int columns, const char* text, dou
         s.merge(range);
     s.setValue(cell, office::CellValue::Scripted(text));
     Style(s, range, HAlign::Center, size);
+}
+
+// A field or caption over two rows, centred on the line between them: the
+// level of a fraction's bar beside it. `text` nullptr: a field the program
+// writes, with its number format.
+void OnBar(Sheet& s, const std::string& cell, int columns, const char* text, const char* format = nullptr,
+           HAlign h = HAlign::Center, double size = kBody)
+{
+    const office::CellRef a = office::ParseCellRef(cell);
+    const office::CellRange r(a.row, a.col, a.row + 1, a.col + columns - 1);
+    s.merge(r);
+    if (text)
+        s.setValue(a.row, a.col, office::CellValue::Scripted(text));
+    s.updateFormat(r, [&](CellFormat& f) {
+        f.font.size = size;
+        f.horizontal = h;
+        f.vertical = VAlign::Center;
+        if (format)
+            f.numberFormat = format;
+    });
+}
+
+// A mantissa the program writes as a text, with its "×10" after it (and
+// `before` in front), ending where the raised exponent's cell begins, so
+// that the power follows its mantissa without a gap.
+void Mantissa(Sheet& s, const std::string& cell, int columns, const char* before = "")
+{
+    Field(s, cell, columns, nullptr, HAlign::Right);
+    s.updateFormat(Span(cell, columns), [&](CellFormat& f) {
+        f.numberFormat = std::string(*before ? "\"" + std::string(before) + "\"" : "") + "@\"×10\"";
+    });
+}
+
+// The exponent beside a Mantissa: raised, from the left of its cell.
+void Exponent(Sheet& s, const std::string& cell, int columns)
+{
+    Field(s, cell, columns, nullptr, HAlign::Left);
+    Raised(s, Span(cell, columns));
 }
 
 Sheet& ReportSheet(office::Workbook& book, const char* name, const char* title, const char* lastColumn, int lastRow)
@@ -154,19 +179,25 @@ void TieSizing(Sheet& s, int first, const tie::CaseCells& c, const char* title)
     Say(s, Right(c.force, 4), "kN");
 
     Say(s, At("C", first + 5), "(2) 必要径");
+    // d = √( 4 × T × 1000 / (π × σa) ) + 2c: the root's bar over the whole
+    // fraction, the terms after it on the level of the fraction's bar.
     const int row = first + 6;
-    Say(s, At("D", row), "d =");
-    Say(s, At("G", row), "√", 12.0);
+    OnBar(s, At("D", row), 3, "d =", nullptr, HAlign::Left);
+    OnBar(s, At("G", row), 2, "√", nullptr, HAlign::Right, 20.0);
+    s.setBorder(At("I", row) + ":" + At("U", row), BorderIndex::EdgeTop, kThin);
     Fixed(s, At("I", row), 4, "4 ×");
-    Field(s, c.force2, 4, "0.00", HAlign::Center);
-    Bar(s, At("I", row), 9);
+    Style(s, Span(At("I", row), 4), HAlign::Right);
+    // T with its "× 1000" (kN to N), right after the "4 ×".
+    Field(s, c.force2, 9, "0.00\" × 1000\"", HAlign::Left);
+    Bar(s, At("I", row), 13);
     Fixed(s, At("I", row + 1), 6, "π ×");
-    Field(s, c.allow, 3, "0", HAlign::Center);
-    Fixed(s, At("T", row), 2, "+");
-    Field(s, c.corrosion, 3, kCorrosion, HAlign::Center);
-    Fixed(s, At("Z", row), 3, "=");
-    Field(s, c.diameter, 4, "0.0");
-    Say(s, Right(c.diameter, 4), "mm");
+    Style(s, Span(At("I", row + 1), 6), HAlign::Right);
+    Field(s, c.allow, 3, "0", HAlign::Left);
+    OnBar(s, At("V", row), 1, "+");
+    OnBar(s, c.corrosion, 3, nullptr, kCorrosion);
+    OnBar(s, At("Z", row), 3, "=");
+    OnBar(s, c.diameter, 4, nullptr, "0.0", HAlign::Right);
+    OnBar(s, Right(c.diameter, 4), 2, "mm", nullptr, HAlign::Left);
 }
 
 void TieCheck(Sheet& s, const tie::CheckCells& c, const char* title, const char* allowCaption)
@@ -208,7 +239,7 @@ void TieSheet(office::Workbook& book)
     Say(s, "C7", "タイ材の張力");
     Say(s, "M7", "T = A_{p} × ℓ");
     Say(s, "C8", "タイ材の必要径");
-    Say(s, "M8", "d = √( 4T / (π σ_{ta}) ) + 2c");
+    Say(s, "M8", "d = √( 4 T × 1000 / (π σ_{ta}) ) + 2c");
     Say(s, "C9", "A_{p}：支点反力 (kN/m)　ℓ：取付間隔 (m)　σ_{ta}：許容引張応力度 (N/mm²)　c：腐食代 (mm)", kSmall);
     Say(s, "C11", "材質");
     Field(s, tie::Grade, 8, nullptr, HAlign::Left);
@@ -260,13 +291,16 @@ void WaleMoment(Sheet& s, const wale::MomentCells& c, const char* title)
     Say(s, At("D", row), "支点反力 A_{p} =");
     Field(s, c.reaction, 4, "0.00");
     Say(s, Right(c.reaction, 4), "kN/m");
-    Say(s, At("D", row + 2), "M =");
+    // M = Ap × ℓ² / 10, written as a fraction over the row below.
+    OnBar(s, At("D", row + 2), 3, "M =", nullptr, HAlign::Left);
     Field(s, c.reaction2, 4, "0.00");
     Fixed(s, Right(c.reaction2, 4), 2, "×");
-    Field(s, c.span, 4, "0.000");
-    Fixed(s, Right(c.span, 4), 3, "² /10 =");
-    Field(s, c.moment, 4, "0.00");
-    Say(s, Right(c.moment, 4), "kN·m");
+    Field(s, c.span, 4, "0.000\"²\"", HAlign::Left);
+    Bar(s, c.reaction2, 10);
+    Fixed(s, At("K", row + 3), 10, "10");
+    OnBar(s, Right(c.span, 4), 3, "=");
+    OnBar(s, c.moment, 4, nullptr, "0.00", HAlign::Right);
+    OnBar(s, Right(c.moment, 4), 3, "kN·m", nullptr, HAlign::Left);
 }
 
 void WaleRequired(Sheet& s, const wale::RequiredCells& c, const char* title, const char* divisor)
@@ -380,6 +414,8 @@ void AnchorHeader(Sheet& s)
                office::CellValue::Scripted("横抵抗定数 k（C型 kN/m^{2.5}・S型 kN/m^{3.5}）"));
     Style(s, anc::PhriKCaption, HAlign::Left, kSmall);
     Say(s, anc::ChangKCaptionFirst, "横方向地盤反力係数 k（kN/m³）", kSmall);
+    // Pasted over C15 by Chang's layout: it brings the box's left edge along.
+    s.setBorder(anc::ChangKCaptionFirst, BorderIndex::EdgeLeft, kMedium);
     // The logarithms, PHRI only: two rows of C:V that Chang's layout drops.
     for (const auto& [cell, caption] : {std::pair{anc::LogStiffness, "L1 = log( E·I / 100 )"},
                                         std::pair{anc::LogResistance, "L2 = log( k·B / 1000 )"}}) {
@@ -674,14 +710,14 @@ void ChangCase(Sheet& s, const anc::ChangCaseCells& c, int first, const char* ti
     Say(s, At("AX", yRow), "y =");
     Field(s, c.reaction2, 1, "0.00", HAlign::Center);
     Bar(s, At("BG", yRow), 26);
-    Fixed(s, At("BG", yRow + 1), 4, "2 ×");
-    Field(s, anc::ChangYoungMantissa[sci], 2, nullptr, HAlign::Center);
-    TimesTen(s, At("BM", yRow + 1), 4, anc::ChangYoungExponent[sci], 3);
-    Field(s, anc::ChangInertiaMantissa[sci], 2, nullptr, HAlign::Center);
-    TimesTen(s, At("BV", yRow + 1), 4, anc::ChangInertiaExponent[sci], 2);
+    // 2 × E × I × β³, each power right after its mantissa.
+    Mantissa(s, anc::ChangYoungMantissa[sci], 6, "2 × ");
+    Exponent(s, anc::ChangYoungExponent[sci], 1);
+    Fixed(s, At("BR", yRow + 1), 2, "×");
+    Mantissa(s, anc::ChangInertiaMantissa[sci], 6);
+    Exponent(s, anc::ChangInertiaExponent[sci], 2);
     Fixed(s, At("CB", yRow + 1), 1, "×");
-    Field(s, c.beta2, 3, "0.000", HAlign::Center);
-    Say(s, At("CF", yRow + 1), "^{3}");
+    Field(s, c.beta2, 4, "0.000\"³\"", HAlign::Left);
     Say(s, At("AX", yRow + 1), "（2 E I β³）", kSmall);
 
     const int cRow = office::ParseCellRef(c.y).row;
@@ -698,10 +734,10 @@ void ChangCase(Sheet& s, const anc::ChangCaseCells& c, int first, const char* ti
 
     const int sRow = office::ParseCellRef(c.moment2).row;
     Say(s, At("AX", sRow), "σ' =");
-    Field(s, c.moment2, 4, "0.0", HAlign::Center);
+    Field(s, c.moment2, 10, "0.0", HAlign::Center);
     Bar(s, At("BI", sRow), 10);
-    Field(s, c.modulusMantissa, 4, nullptr, HAlign::Right);
-    TimesTen(s, At("BM", sRow + 1), 5, c.modulusExponent, 1);
+    Mantissa(s, c.modulusMantissa, 9);
+    Exponent(s, c.modulusExponent, 1);
     Say(s, At("AX", sRow + 1), "（Z×10⁻⁸）", kSmall);
     Fixed(s, At("BS", sRow), 2, "=");
     Field(s, c.stressRaw, 6, "0");
@@ -730,12 +766,11 @@ void ChangBlock(Sheet& s)
     Say(s, "BI46", "kN/m³");
     Field(s, anc::ChangWidth, 6, "\"B = \"0\" mm\"", HAlign::Left);
     Say(s, "AX47", "E =");
-    Field(s, anc::ChangYoungMantissa[0], 2, nullptr, HAlign::Right);
-    TimesTen(s, "BG47", 4, anc::ChangYoungExponent[0], 2);
-    Say(s, "BM47", "I=", kSmall);
-    Field(s, anc::ChangInertiaMantissa[0], 2, nullptr, HAlign::Right);
-    TimesTen(s, "BP47", 4, anc::ChangInertiaExponent[0], 2);
-    Say(s, "BV47", "（kN/m²，m⁴）", kSmall);
+    Mantissa(s, anc::ChangYoungMantissa[0], 6);
+    Exponent(s, anc::ChangYoungExponent[0], 2);
+    Mantissa(s, anc::ChangInertiaMantissa[0], 6, "I = ");
+    Exponent(s, anc::ChangInertiaExponent[0], 2);
+    Say(s, "BV47", "（E：kN/m²，I：m⁴）", kSmall);
     Say(s, "AX48", "β =");
     Field(s, anc::ChangBeta, 4, "0.000");
     Say(s, "BE48", "1/m");
