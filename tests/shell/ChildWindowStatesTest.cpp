@@ -153,6 +153,14 @@ protected:
         dialogs->clear();
     }
 
+    // Starts the case afresh: a main window without a project, then the project.
+    void Restart(Project project)
+    {
+        TearDown();
+        SetUp();
+        Start(project);
+    }
+
     // The window whose 確認図 button opens the drawing.
     controls::CommandButton* DrawingButton(Project project)
     {
@@ -168,9 +176,7 @@ TEST_F(ChildWindowStatesTest, EveryChildWindowLeavesTheCommandsAsItFoundThem)
 {
     for (Project project : {Project::New, Project::Calculated, Project::AnchoredWall}) {
         SCOPED_TRACE(static_cast<int>(project));
-        TearDown();
-        SetUp();
-        Start(project);
+        Restart(project);
         const QStringList before = CommandStates(*main);
         // The project decides: preview only once calculated, and then only
         // the kind's own submenu.
@@ -268,9 +274,7 @@ TEST_F(ChildWindowStatesTest, SaveAsSwitchesThePreviewCommandsOffAndNothingElse)
 {
     for (Project project : {Project::New, Project::Calculated, Project::AnchoredWall}) {
         SCOPED_TRACE(static_cast<int>(project));
-        TearDown();
-        SetUp();
-        Start(project);
+        Restart(project);
         const QStringList before = CommandStates(*main);
         const QString copy = dir.filePath(QStringLiteral("copy%1.xlsx").arg(static_cast<int>(project)));
         // A new project has no workbook yet: Save As tells so and changes nothing.
