@@ -25,7 +25,7 @@ int showingDepth = 0;
 // Counts the dialogs that are up, also when a test's answer throws, and
 // gives the focus back to the control that had it when the dialog came up.
 struct ShowingScope {
-    ShowingScope() : opener(QApplication::focusWidget()) { ++showingDepth; }
+    ShowingScope() : opener(controls::FocusOpener()) { ++showingDepth; }
     ~ShowingScope()
     {
         --showingDepth;

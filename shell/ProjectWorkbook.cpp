@@ -103,7 +103,7 @@ QString ProjectPdfPath(const QString& part)
 
 void PreviewSheetAndClose(std::string_view sheet)
 {
-    const QPointer<QWidget> opener = QApplication::focusWidget();
+    const QPointer<QWidget> opener = controls::FocusOpener();
     struct FocusBack {
         const QPointer<QWidget>& opener;
         ~FocusBack() { controls::GiveFocusBack(opener); }

@@ -9,9 +9,46 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 
 namespace controls {
+
+namespace {
+
+bool IsMenu(const QWidget* w)
+{
+    return qobject_cast<const QMenuBar*>(w) || qobject_cast<const QMenu*>(w);
+}
+
+// The last control that had the focus, menus left out.
+QPointer<QWidget>& LastControl()
+{
+    static QPointer<QWidget> control;
+    return control;
+}
+
+void WatchFocus()
+{
+    static bool watching = false;
+    if (watching || !qApp)
+        return;
+    watching = true;
+    LastControl() = QApplication::focusWidget();
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+        if (now && !IsMenu(now))
+            LastControl() = now;
+    });
+}
+
+}  // namespace
+
+QWidget* FocusOpener()
+{
+    WatchFocus();
+    QWidget* now = QApplication::focusWidget();
+    return now && IsMenu(now) ? LastControl().data() : now;
+}
 
 void GiveFocusBack(QWidget* opener, const QWidget* closing)
 {
@@ -26,7 +63,10 @@ void GiveFocusBack(QWidget* opener, const QWidget* closing)
     opener->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-FormWindow::FormWindow(QWidget* parent) : QWidget(parent) {}
+FormWindow::FormWindow(QWidget* parent) : QWidget(parent)
+{
+    WatchFocus();
+}
 
 void FormWindow::RememberOpener(QWidget* control)
 {
@@ -49,7 +89,7 @@ void FormWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // A window shown again (after hiding) goes back to whoever asked this time.
     if (isWindow() && !event->spontaneous())
-        RememberOpener(QApplication::focusWidget());
+        RememberOpener(FocusOpener());
 }
 
 void FormWindow::hideEvent(QHideEvent* event)

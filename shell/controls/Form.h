@@ -23,6 +23,10 @@ namespace controls {
 // disabled, or when the focus has meanwhile found a control of a window that
 // stays up (a command that moves the focus on purpose keeps its choice).
 void GiveFocusBack(QWidget* opener, const QWidget* closing = nullptr);
+// The control to give the focus back to later: the focus widget, or while a
+// menu has the keyboard (a command chosen with Alt and the keys), the control
+// that had it before the menu.
+QWidget* FocusOpener();
 
 // Base of the program's windows other than the main window.
 class FormWindow : public QWidget {
@@ -111,7 +115,7 @@ T& Form()
         return *slot;
     // The focus as the user left it: a load step may take the main window's
     // input away, and the focus with it.
-    QWidget* opener = QApplication::focusWidget();
+    QWidget* opener = FocusOpener();
     T* form = new T();
     slot = form;
     if constexpr (std::is_base_of_v<FormWindow, T>)

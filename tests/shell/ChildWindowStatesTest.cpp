@@ -329,7 +329,9 @@ TEST_F(ChildWindowStatesTest, EscapeClosesAndTheFocusGoesBackToTheOpener)
     EXPECT_TRUE(main->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), box);
 
-    // The about box, and a message box.
+    // The about box, chosen with the keys of the menu bar (which holds the
+    // focus meanwhile), and a message box.
+    main->menuBar()->setFocus(Qt::ShortcutFocusReason);
     main->MnuVersion->trigger();
     Settle();
     Escape(controls::Form<frmAbout>());
