@@ -2,9 +2,12 @@
 
 #include "shell/MainWindowPort.h"
 #include "numeric/NumberRules.h"
+#include "office/PrintPreview.h"
 #include "shell/MessageCatalogue.h"
+#include "shell/ProjectWorkbook.h"
 
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -48,6 +51,7 @@ Frm土質データ確認図::Frm土質データ確認図()
     Cmd閉じる = new controls::CommandButton(QStringLiteral("閉じる"), this);
     controls::MoveTwips(Cmd閉じる, 3720, 8520, 1400, 500);
     Cmd閉じる->onClick = [this] { Cmd閉じる_Click(); };
+    SetEscapeCommand([this] { Cmd閉じる_Click(); });
 }
 
 void Frm土質データ確認図::Form_Load()
@@ -106,12 +110,23 @@ bool Frm土質データ確認図::PrintPicture(QPrinter& printer)
 void Frm土質データ確認図::Cmd印刷_Click()
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    bool printed = false;
     if (!info.isNull()) {
         QPrinter printer(info, QPrinter::HighResolution);
-        printed = printer.isValid() && PrintPicture(printer);
+        if (!printer.isValid() || !PrintPicture(printer))
+            ShowProgramMessage(msg::NoPrinter, msg::Warning);
+        return;
     }
-    if (!printed)
+    // No printer installed: the print dialog that the print preview uses,
+    // where the drawing can go into a PDF file.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(Caption());
+    const QString pdfFile = ProjectPdfPath(Caption());
+    office::ProposePdfFile(printer, pdfFile);
+    QPrintDialog dialog(&printer, this);
+    office::ProposePdfFile(dialog, pdfFile);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!PrintPicture(printer))
         ShowProgramMessage(msg::NoPrinter, msg::Warning);
 }
 

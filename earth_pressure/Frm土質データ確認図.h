@@ -35,8 +35,10 @@ public:
     // Disables the main window and puts this window on top of all others.
     void Form_Load() override;
     void Form_QueryUnload(bool& cancel) override;
-    // Prints the picture centred on a page of the default printer; without a
-    // printer (or when printing fails) message 12, and the window stays.
+    // Prints the picture centred on a page of the default printer (message 12
+    // when that fails). Without any printer it opens the print dialog, where
+    // printing to a PDF file works (proposed beside the project workbook).
+    // The window stays either way.
     void Cmd印刷_Click();
     // Gives the main window back and hides; the drawing and caption stay.
     void Cmd閉じる_Click();

@@ -4,6 +4,9 @@
 #include "office/SheetPainter.h"
 
 #include <QApplication>
+#include <QChildEvent>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
@@ -16,6 +19,29 @@ std::function<void(QPrintPreviewDialog&)>& Hook()
     static std::function<void(QPrintPreviewDialog&)> hook;
     return hook;
 }
+
+// Gives the print dialog that the preview makes for its print button the
+// proposed PDF file, once the dialog is complete (polished before showing).
+class PdfProposal : public QObject {
+public:
+    PdfProposal(QWidget& preview, QString path) : QObject(&preview), path_(std::move(path))
+    {
+        preview.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildPolished)
+            if (auto* dialog = qobject_cast<QPrintDialog*>(static_cast<QChildEvent*>(event)->child()))
+                ProposePdfFile(*dialog, path_);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QString path_;
+};
+
 }  // namespace
 
 void SetPreviewDialogHook(std::function<void(QPrintPreviewDialog&)> hook)
@@ -23,7 +49,22 @@ void SetPreviewDialogHook(std::function<void(QPrintPreviewDialog&)> hook)
     Hook() = std::move(hook);
 }
 
-void PreviewSheetAndClose(std::shared_ptr<ExcelApplication>& app, std::string_view sheetName)
+void ProposePdfFile(QPrinter& printer, const QString& path)
+{
+    if (!path.isEmpty() && printer.outputFormat() == QPrinter::PdfFormat)
+        printer.setOutputFileName(path);
+}
+
+void ProposePdfFile(QPrintDialog& dialog, const QString& path)
+{
+    // The file box of Qt's own print dialog; a dialog without one (another
+    // platform's) keeps its own proposal.
+    if (auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("filename")); box && !path.isEmpty())
+        box->setText(path);
+}
+
+void PreviewSheetAndClose(std::shared_ptr<ExcelApplication>& app, std::string_view sheetName,
+                          const QString& pdfFile)
 {
     // Whatever happens, the preview copy is closed unsaved and the
     // application released: the user's file is never touched from here.
@@ -53,7 +94,10 @@ void PreviewSheetAndClose(std::shared_ptr<ExcelApplication>& app, std::string_vi
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(painter.pageLayout());
     printer.setDocName(QString::fromStdString(sheet.name()));
+    ProposePdfFile(printer, pdfFile);
     QPrintPreviewDialog dialog(&printer);
+    if (!pdfFile.isEmpty())
+        new PdfProposal(dialog, pdfFile);
     dialog.setWindowTitle(QString::fromStdString(sheet.name()));
     // Maximised, and on desktops that do not maximise by themselves (or
     // have no window manager at all) the whole available area all the same.

@@ -1,6 +1,7 @@
 #include "sheet_pile_design/Frm結果確認.h"
 
 #include "numeric/NumberRules.h"
+#include "shell/InputLock.h"
 #include "sheet_pile_design/core/SummarySheet.h"
 
 #include <QApplication>
@@ -139,6 +140,7 @@ Frm結果確認::Frm結果確認()
     btnOK = new controls::CommandButton(QStringLiteral("OK"), this);
     controls::MoveTwips(btnOK, 4000, 5350, 1335, 495);
     btnOK->onClick = [this] { btnOK_Click(); };
+    SetEscapeCommand([this] { btnOK_Click(); });
 
     const auto caption = [this](double left, double top, double width, const char* text,
                                 Qt::Alignment align = Qt::AlignHCenter) {
@@ -293,7 +295,7 @@ void Frm結果確認::Form_Load()
 {
     mainWindow_ = g_pendingMainWindow;
     if (mainWindow_)
-        mainWindow_->setEnabled(false);
+        TakeInput(*mainWindow_);
     // Above every other window; place and size stay as they are.
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     Fill(g_pendingSummary);
@@ -341,13 +343,13 @@ void Frm結果確認::Form_QueryUnload(bool& cancel)
 {
     (void)cancel;
     if (mainWindow_)
-        mainWindow_->setEnabled(true);
+        GiveInputBack(*mainWindow_);
 }
 
 void Frm結果確認::btnOK_Click()
 {
     if (mainWindow_)
-        mainWindow_->setEnabled(true);
+        GiveInputBack(*mainWindow_);
     Unload();
 }
 

@@ -117,13 +117,15 @@ std::optional<std::array<double, 4>> HSizeOf(const QString& size)
     return v;
 }
 
-// The caption of a field: long ones take two lines, so that the four
-// frames fit side by side on a small screen.
+// The caption of a field, whole: a caption that names two parts ("腐食代(片面
+// 腐食率×年数)") puts the second on its own line, and none wraps by itself,
+// since wrapping breaks a Japanese caption anywhere, also inside a word. The
+// label takes the width its longest line needs; the window scrolls where
+// the screen is too small.
 Label* NewCaption(QWidget* parent, const QString& caption, const char* name = nullptr)
 {
-    Label* l = NewLabel(parent, caption, name);
-    l->setWordWrap(true);
-    l->setMaximumWidth(150);
+    Label* l = NewLabel(parent, QString(caption).replace(u' ', u'\n'), name);
+    l->setWordWrap(false);
     return l;
 }
 
@@ -308,7 +310,7 @@ void Frm控え矢板::BuildTieRod()
     g->addWidget(NewLabel(p, QStringLiteral("m")), row++, 2);
 
     Label* spacingCaption = NewLabel(p, QStringLiteral("タイ材取付間隔=1本当りの有効幅×間隔"));
-    spacingCaption->setWordWrap(true);
+    spacingCaption->setWordWrap(false);
     g->addWidget(spacingCaption, row++, 0, 1, 3);
     auto* spacing = new QHBoxLayout;
     Txtタイ材取付一本 = NewBox(p, "Txtタイ材取付一本", "0.75", 64);

@@ -34,6 +34,7 @@ frmAbout::frmAbout()
     cmdOK = new controls::CommandButton(QStringLiteral("OK"), this);
     cmdOK->setDefault(true);
     cmdOK->onClick = [this] { cmdOK_Click(); };
+    SetEscapeCommand([this] { cmdOK_Click(); });
 
     auto* text = new QVBoxLayout;
     text->addWidget(lblTitle);

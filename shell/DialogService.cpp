@@ -2,12 +2,14 @@
 
 #include "office/Settings.h"
 #include "shell/FileDialogColumns.h"
+#include "shell/controls/Form.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
@@ -20,10 +22,16 @@ QtDialogService& QtDialogs()
 DialogService* current = nullptr;
 int showingDepth = 0;
 
-// Counts the dialogs that are up, also when a test's answer throws.
+// Counts the dialogs that are up, also when a test's answer throws, and
+// gives the focus back to the control that had it when the dialog came up.
 struct ShowingScope {
-    ShowingScope() { ++showingDepth; }
-    ~ShowingScope() { --showingDepth; }
+    ShowingScope() : opener(controls::FocusOpener()) { ++showingDepth; }
+    ~ShowingScope()
+    {
+        --showingDepth;
+        controls::GiveFocusBack(opener);
+    }
+    QPointer<QWidget> opener;
     ShowingScope(const ShowingScope&) = delete;
     ShowingScope& operator=(const ShowingScope&) = delete;
 };

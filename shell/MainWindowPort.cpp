@@ -1,5 +1,6 @@
 #include "shell/MainWindowPort.h"
 
+#include "shell/InputLock.h"
 #include "shell/MDIFrmMain.h"
 
 #include <QMenu>
@@ -47,7 +48,13 @@ public:
         MainWindow().RowInsertCommand = std::move(insertRow);
     }
     QMdiArea* DocumentArea() override { return MainWindow().MdiArea(); }
-    void SetEnabled(bool enabled) override { MainWindow().setEnabled(enabled); }
+    void SetEnabled(bool enabled) override
+    {
+        if (enabled)
+            GiveInputBack(MainWindow());
+        else
+            TakeInput(MainWindow());
+    }
     QWidget* OwnerWidget() override { return &MainWindow(); }
 };
 

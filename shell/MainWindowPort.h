@@ -69,6 +69,8 @@ public:
     // The document area the input windows are shown in.
     virtual QMdiArea* DocumentArea() = 0;
     // A confirmation drawing disables the main window while it is shown.
+    // Enabling it again gives every menu item and toolbar button back the
+    // state it had (InputLock), never "all on".
     virtual void SetEnabled(bool enabled) = 0;
     // The main window as the owner of a kind's own windows (a result list).
     virtual QWidget* OwnerWidget() = 0;

@@ -64,6 +64,8 @@ Frm新規::Frm新規()
         kindNumbers_.push_back(kind->Number());
     }
     CmdCalKind.Bind(&controls::CommandButton::onClick, [this](int i) { CmdCalKind_Click(i); });
+    // Escape gives up the choice as the close box does.
+    SetEscapeCommand([this] { Unload(); });
 }
 
 void Frm新規::Form_Load()

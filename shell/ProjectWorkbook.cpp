@@ -4,9 +4,13 @@
 #include "office/PrintPreview.h"
 #include "office/WorkingCopies.h"
 #include "shell/DialogService.h"
+#include "shell/controls/Form.h"
 #include "shell/core/ProjectState.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 
 office::AccessLayer ProjectAccess()
 {
@@ -84,9 +88,28 @@ void CopyBackWorkingCopy()
         throw office::WorkbookError("cannot copy the backup copy back to " + CurrentFilePath);
 }
 
+QString ProjectPdfPath(const QString& part)
+{
+    // A part name may hold what no file name can.
+    QString name = part;
+    for (QChar& c : name)
+        if (c == u'/' || c == u'\\' || c.unicode() < 0x20)
+            c = u'_';
+    if (CurrentFilePath.empty())
+        return QDir::home().filePath(name + QStringLiteral(".pdf"));
+    const QFileInfo project(QDir::fromNativeSeparators(QString::fromStdString(CurrentFilePath)));
+    return project.absoluteDir().filePath(project.completeBaseName() + u'_' + name + QStringLiteral(".pdf"));
+}
+
 void PreviewSheetAndClose(std::string_view sheet)
 {
-    office::PreviewSheetAndClose(ExcelApp, sheet);
+    const QPointer<QWidget> opener = controls::FocusOpener();
+    struct FocusBack {
+        const QPointer<QWidget>& opener;
+        ~FocusBack() { controls::GiveFocusBack(opener); }
+    } focusBack{opener};
+    const QString name = QString::fromUtf8(sheet.data(), static_cast<qsizetype>(sheet.size()));
+    office::PreviewSheetAndClose(ExcelApp, sheet, ProjectPdfPath(name));
 }
 
 std::int16_t OpenEmbeddedCadShape(const std::string& shapeName)

@@ -12,6 +12,8 @@
 #include "office/cad/CadLink.h"
 #include "shell/core/FieldTable.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -66,8 +68,13 @@ bool ProjectBackupCopyVerified();
 
 // ---- preview and CAD link on ExcelApp
 // Previews the sheet of the preview copy open in ExcelApp, then closes it
-// unsaved and releases ExcelApp (see office/PrintPreview.h).
+// unsaved and releases ExcelApp (see office/PrintPreview.h). Printing it to
+// PDF proposes ProjectPdfPath(sheet); the focus goes back where it was.
 void PreviewSheetAndClose(std::string_view sheet);
+// The PDF file proposed for printing a part of the project (a sheet, a
+// drawing): "<project name>_<part>.pdf" beside the project workbook; without
+// a project, "<part>.pdf" in the home folder.
+QString ProjectPdfPath(const QString& part);
 // Opens an embedded drawing of the active sheet of ExcelApp; its messages
 // are OK-only boxes with the program's title (see office/cad/CadLink.h).
 std::int16_t OpenEmbeddedCadShape(const std::string& shapeName);

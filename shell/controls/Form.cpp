@@ -5,14 +5,107 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 
 namespace controls {
 
-FormWindow::FormWindow(QWidget* parent) : QWidget(parent) {}
+namespace {
+
+bool IsMenu(const QWidget* w)
+{
+    return qobject_cast<const QMenuBar*>(w) || qobject_cast<const QMenu*>(w);
+}
+
+// The last control that had the focus, menus left out.
+QPointer<QWidget>& LastControl()
+{
+    static QPointer<QWidget> control;
+    return control;
+}
+
+void WatchFocus()
+{
+    static bool watching = false;
+    if (watching || !qApp)
+        return;
+    watching = true;
+    LastControl() = QApplication::focusWidget();
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+        if (now && !IsMenu(now))
+            LastControl() = now;
+    });
+}
+
+}  // namespace
+
+QWidget* FocusOpener()
+{
+    WatchFocus();
+    QWidget* now = QApplication::focusWidget();
+    return now && IsMenu(now) ? LastControl().data() : now;
+}
+
+void GiveFocusBack(QWidget* opener, const QWidget* closing)
+{
+    if (!opener || !opener->isVisible() || !opener->isEnabled())
+        return;
+    if (QWidget* now = QApplication::focusWidget()) {
+        const QWidget* window = now->window();
+        if (now != opener && window != closing && window->isVisible())
+            return;
+    }
+    opener->window()->activateWindow();
+    opener->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+FormWindow::FormWindow(QWidget* parent) : QWidget(parent)
+{
+    WatchFocus();
+}
+
+void FormWindow::RememberOpener(QWidget* control)
+{
+    if (control && control != this && !isAncestorOf(control))
+        opener_ = control;
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && escapeCommand_) {
+        event->accept();
+        escapeCommand_();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FormWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // A window shown again (after hiding) goes back to whoever asked this time.
+    if (isWindow() && !event->spontaneous())
+        RememberOpener(FocusOpener());
+}
+
+void FormWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!isWindow() || event->spontaneous())
+        return;
+    if (opener_) {
+        GiveFocusBack(opener_, this);
+    } else if (QWidget* owner = parentWidget(); owner && owner->isVisible() &&
+               (!QApplication::activeWindow() || QApplication::activeWindow() == this)) {
+        // Nothing had the focus: the window that owns this one takes over,
+        // also on a desktop that would leave no window active.
+        owner->window()->activateWindow();
+    }
+}
 
 void FormWindow::AttachToMdiArea(QMdiArea* area)
 {

@@ -5,13 +5,28 @@
 // Unload<T>() closes it (Form_QueryUnload may refuse, Form_Unload runs) and
 // the next Form<T>() loads a new one.
 
+#include <QApplication>
 #include <QPointer>
 #include <QWidget>
+
+#include <functional>
+#include <type_traits>
 
 class QMdiArea;
 class QMdiSubWindow;
 
 namespace controls {
+
+// Puts the keyboard focus back on `opener`, the control that had it before a
+// window or dialog came up, and brings its window to the front; `closing` is
+// the window going away. Nothing happens when the opener is gone, hidden or
+// disabled, or when the focus has meanwhile found a control of a window that
+// stays up (a command that moves the focus on purpose keeps its choice).
+void GiveFocusBack(QWidget* opener, const QWidget* closing = nullptr);
+// The control to give the focus back to later: the focus widget, or while a
+// menu has the keyboard (a command chosen with Alt and the keys), the control
+// that had it before the menu.
+QWidget* FocusOpener();
 
 // Base of the program's windows other than the main window.
 class FormWindow : public QWidget {
@@ -53,8 +68,18 @@ public:
     bool IsUnloaded() const { return unloaded_; }
     bool IsClosing() const { return closing_; }
 
+    // What Escape does in a window of its own (its 閉じる or キャンセル);
+    // without one, Escape does nothing.
+    void SetEscapeCommand(std::function<void()> command) { escapeCommand_ = std::move(command); }
+    // The control that had the focus when the window was asked for; a window
+    // of its own gives the focus back to it when it hides or closes.
+    void RememberOpener(QWidget* control);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool event(QEvent* event) override;
     void childEvent(QChildEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -64,6 +89,8 @@ private:
     void FitMaximizedFrame();
     bool closing_ = false;
     bool unloaded_ = false;
+    std::function<void()> escapeCommand_;
+    QPointer<QWidget> opener_;
 };
 
 template <class T>
@@ -86,8 +113,13 @@ T& Form()
     QPointer<T>& slot = FormSlot<T>();
     if (slot && !slot->IsUnloaded())
         return *slot;
+    // The focus as the user left it: a load step may take the main window's
+    // input away, and the focus with it.
+    QWidget* opener = FocusOpener();
     T* form = new T();
     slot = form;
+    if constexpr (std::is_base_of_v<FormWindow, T>)
+        form->RememberOpener(opener);
     form->Form_Load();
     return *form;
 }

@@ -5,8 +5,13 @@
 
 #include "shell/DialogService.h"
 #include "shell/MDIFrmMain.h"
+#include "shell/core/ProjectState.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QTimer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
@@ -79,20 +84,49 @@ TEST_F(ConfirmationWindowTest, CloseHidesAndKeepsTheDrawingTheCloseBoxUnloads)
     EXPECT_TRUE(ConfirmationWindow().Pic確認図->Lines().empty());
 }
 
-TEST_F(ConfirmationWindowTest, PrintWithoutAPrinterSaysSoAndTheWindowStays)
+TEST_F(ConfirmationWindowTest, PrintWithoutAPrinterOffersThePrintDialogAndItsPdfFile)
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "this machine has a default printer";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    CurrentFilePath = dir.filePath(QStringLiteral("岸壁A.xlsx")).toStdString();
+    const QString proposed = dir.filePath(QStringLiteral("岸壁A_土質データ確認図.pdf"));
     ScriptedDialogs dialogs;
     Frm土質データ確認図& w = ConfirmationWindow();
     w.Show();
+    w.SetCaption(QStringLiteral("土質データ確認図"));
     w.Pic確認図->Line(0, 0, 7995, 8000);
-    w.Cmd印刷->Click();
-    ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("プリンタは見つかりません。"));
-    EXPECT_TRUE(w.Shown());
+
+    // Cancelled: nothing written, nothing said. Then printed to the file
+    // the dialog proposes beside the project.
+    for (bool print : {false, true}) {
+        QString shownFile;
+        bool pdfChosen = false;
+        QTimer::singleShot(50, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            pdfChosen = dialog->printer()->outputFormat() == QPrinter::PdfFormat;
+            if (const auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+                shownFile = box->text();
+            if (print)
+                static_cast<QDialog*>(dialog)->accept();
+            else
+                dialog->reject();
+        });
+        w.Cmd印刷->Click();
+        EXPECT_TRUE(pdfChosen);
+        EXPECT_EQ(shownFile, proposed);
+        EXPECT_EQ(QFileInfo::exists(proposed), print);
+        EXPECT_TRUE(dialogs.messages().empty());
+        EXPECT_TRUE(w.Shown());
+        EXPECT_FALSE(MainWindow().isEnabled());
+    }
+    QFile pdf(proposed);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
     EXPECT_EQ(w.Pic確認図->Lines().size(), 1u);
-    EXPECT_FALSE(MainWindow().isEnabled());
+    CurrentFilePath.clear();
 }
 
 TEST_F(ConfirmationWindowTest, ThePictureIsCentredOnThePage)
