@@ -380,18 +380,24 @@ struct Side {
         deepClayLevel = v.SeabedLevel - 10;
     }
 
-    // The apparent seismic coefficient of a passive row below the seabed,
-    // the row's weights then added to the sums.
-    double PassiveSeismicCoefficient(EarthPressureRow& row, bool zeroBelowDeepClay)
+    // The row's saturated weight, added to the sums.
+    void AddRowWeights(EarthPressureRow& row)
     {
         row.SaturatedUnitWeight = v.WaterUnitWeight + row.UnitWeight;
+        sumSat = sumSat + row.SaturatedUnitWeight * row.Thickness;
+        sumSub = sumSub + (row.SaturatedUnitWeight - 10) * row.Thickness;
+    }
+
+    // The apparent seismic coefficient of a passive row below the seabed,
+    // on the weights above it; the row's weights then added to the sums.
+    double PassiveSeismicCoefficient(EarthPressureRow& row, bool zeroBelowDeepClay)
+    {
         const double coefficient =
             zeroBelowDeepClay ? 0.0
                               : CalcApparentSeismicCoefficient(RoundHalfUp(k, 2), 0, sumSat, sumSub, row.Thickness,
-                                                               row.SaturatedUnitWeight, static_cast<std::int16_t>(s),
-                                                               v.Standard);
-        sumSat = sumSat + row.SaturatedUnitWeight * row.Thickness;
-        sumSub = sumSub + (row.SaturatedUnitWeight - 10) * row.Thickness;
+                                                               v.WaterUnitWeight + row.UnitWeight,
+                                                               static_cast<std::int16_t>(s), v.Standard);
+        AddRowWeights(row);
         return coefficient;
     }
 };
@@ -437,10 +443,8 @@ double ComputeSandCoefficient(Side& side, EarthPressureRow& row)
             if (row.TopLevel != v.SeabedLevel) {
                 row.SeismicCoeff = side.PassiveSeismicCoefficient(row, false);
             } else {
-                row.SaturatedUnitWeight = v.WaterUnitWeight + row.UnitWeight;
                 row.SeismicCoeff = 2 * side.k;
-                side.sumSat = side.sumSat + row.SaturatedUnitWeight * row.Thickness;
-                side.sumSub = side.sumSub + (row.SaturatedUnitWeight - 10) * row.Thickness;
+                side.AddRowWeights(row);
             }
         } else if (row.BottomLevel >= side.rwl) {
             row.SeismicCoeff = side.k;
