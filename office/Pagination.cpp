@@ -174,9 +174,7 @@ void PaginateSheet(Sheet& sheet, const std::vector<int>& pageStarts, std::vector
             ps.rowBreaks.push_back(row - 1);
             used = 0;
         }
-        double block = 0;
-        for (int r = row; r < next; ++r)
-            block += RowPoints(sheet, r);
+        const double block = RowsPoints(sheet, row, next - 1);
         // A block taller than a page is cut below anyway: empty rows before
         // it need no page of their own.
         if (used > 0 && used + block > room &&
@@ -202,9 +200,7 @@ void PaginateSheet(Sheet& sheet, const std::vector<int>& pageStarts, std::vector
                         }
                     ps.rowBreaks.push_back(cut);
                     top = cut + 1;
-                    used = 0;
-                    for (int k = top; k < r; ++k)
-                        used += RowPoints(sheet, k);
+                    used = RowsPoints(sheet, top, r - 1);
                 }
                 used += h;
             }
