@@ -78,12 +78,20 @@ bool MayBeginPage(const Sheet& s, int row, const CellRange& area)
     return !(s.value(row, area.left).isEmpty() && s.value(row - 1, area.left).isNumber() && !RowEmpty(s, row, area));
 }
 
+// The row to break after instead of `row`: up to three rows higher, until
+// the page after it may begin there, but below `floor`.
+int BreakWherePageMayBegin(const Sheet& s, const CellRange& area, int row, int floor)
+{
+    for (int tries = 0; tries < 3 && row > floor && !MayBeginPage(s, row + 1, area); ++tries)
+        --row;
+    return row;
+}
+
 // Moves each break up until the page after it may begin there.
 void KeepSumsWithTheirTables(const Sheet& s, const CellRange& area, std::vector<int>& breaks)
 {
     for (int& b : breaks)
-        for (int tries = 0; tries < 3 && b > area.top && !MayBeginPage(s, b + 1, area); ++tries)
-            --b;
+        b = BreakWherePageMayBegin(s, area, b, area.top);
     std::sort(breaks.begin(), breaks.end());
     breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
 }
@@ -256,10 +264,7 @@ void PaginateSections(Sheet& sheet, std::vector<int> sectionStarts, const std::v
         for (int e = over - 1; e > pageTop && RowsPoints(sheet, pageTop, e) >= enough; --e)
             if (RowEmpty(sheet, e, area) && MayBeginPage(sheet, e + 1, area))
                 return e;
-        int e = over - 1;
-        for (int tries = 0; tries < 3 && e > pageTop && !MayBeginPage(sheet, e + 1, area); ++tries)
-            --e;
-        return e;
+        return BreakWherePageMayBegin(sheet, area, over - 1, pageTop);
     };
 
     int row = area.top;
