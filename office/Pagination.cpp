@@ -78,12 +78,20 @@ bool MayBeginPage(const Sheet& s, int row, const CellRange& area)
     return !(s.value(row, area.left).isEmpty() && s.value(row - 1, area.left).isNumber() && !RowEmpty(s, row, area));
 }
 
+// The row to break after instead of `row`: up to three rows higher, until
+// the page after it may begin there, but below `floor`.
+int BreakWherePageMayBegin(const Sheet& s, const CellRange& area, int row, int floor)
+{
+    for (int tries = 0; tries < 3 && row > floor && !MayBeginPage(s, row + 1, area); ++tries)
+        --row;
+    return row;
+}
+
 // Moves each break up until the page after it may begin there.
 void KeepSumsWithTheirTables(const Sheet& s, const CellRange& area, std::vector<int>& breaks)
 {
     for (int& b : breaks)
-        for (int tries = 0; tries < 3 && b > area.top && !MayBeginPage(s, b + 1, area); ++tries)
-            --b;
+        b = BreakWherePageMayBegin(s, area, b, area.top);
     std::sort(breaks.begin(), breaks.end());
     breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
 }
@@ -174,9 +182,7 @@ void PaginateSheet(Sheet& sheet, const std::vector<int>& pageStarts, std::vector
             ps.rowBreaks.push_back(row - 1);
             used = 0;
         }
-        double block = 0;
-        for (int r = row; r < next; ++r)
-            block += RowPoints(sheet, r);
+        const double block = RowsPoints(sheet, row, next - 1);
         // A block taller than a page is cut below anyway: empty rows before
         // it need no page of their own.
         if (used > 0 && used + block > room &&
@@ -202,9 +208,7 @@ void PaginateSheet(Sheet& sheet, const std::vector<int>& pageStarts, std::vector
                         }
                     ps.rowBreaks.push_back(cut);
                     top = cut + 1;
-                    used = 0;
-                    for (int k = top; k < r; ++k)
-                        used += RowPoints(sheet, k);
+                    used = RowsPoints(sheet, top, r - 1);
                 }
                 used += h;
             }
@@ -260,10 +264,7 @@ void PaginateSections(Sheet& sheet, std::vector<int> sectionStarts, const std::v
         for (int e = over - 1; e > pageTop && RowsPoints(sheet, pageTop, e) >= enough; --e)
             if (RowEmpty(sheet, e, area) && MayBeginPage(sheet, e + 1, area))
                 return e;
-        int e = over - 1;
-        for (int tries = 0; tries < 3 && e > pageTop && !MayBeginPage(sheet, e + 1, area); ++tries)
-            --e;
-        return e;
+        return BreakWherePageMayBegin(sheet, area, over - 1, pageTop);
     };
 
     int row = area.top;

@@ -5,7 +5,6 @@
 #include "shell/DialogService.h"
 #include "shell/FileMessages.h"
 #include "shell/MessageCatalogue.h"
-#include "shell/core/ProjectState.h"
 #include "numeric/NumberRules.h"
 
 #include <QFile>
@@ -70,6 +69,7 @@ void ProjectFileGuard::Discard()
 
 void ShowCalculateFailure(std::exception_ptr failure)
 {
+    QString cause;
     try {
         if (failure)
             std::rethrow_exception(failure);
@@ -89,16 +89,9 @@ void ShowCalculateFailure(std::exception_ptr failure)
     } catch (const CalcError& e) {
         // A run that stopped on its input says why, so that the user knows
         // what to change.
-        const QString cause = QString::fromUtf8(e.what());
-        if (!cause.isEmpty()) {
-            MessageText = ProgramMessageText(msg::ErrorDuring, QStringLiteral("計算")) + QChar(13) +
-                          QStringLiteral("原因: ") + cause;
-            MessageStyleCode = QString::number(ProgramMessageFlags(msg::Exclamation));
-            LastAnswer = std::to_string(
-                Dialogs().MessageBox(MessageText, MessageStyleCode.toInt(), QStringLiteral("Dorvane")));
-            return;
-        }
+        cause = QString::fromUtf8(e.what());
     } catch (...) {
     }
-    ShowProgramMessage(msg::ErrorDuring, msg::Exclamation, QStringLiteral("計算"));
+    ShowProgramMessage(msg::ErrorDuring, msg::Exclamation, QStringLiteral("計算"),
+                       cause.isEmpty() ? QString() : QStringLiteral("原因: ") + cause);
 }
