@@ -87,6 +87,8 @@ void EarthPressureKind::UnloadWindow()
 
 bool EarthPressureKind::Validate()
 {
+    // The run designs with what the window shows once left.
+    ShapeEarthPressureBoxesAsLeft();
     return ValidateEarthPressureInput();
 }
 

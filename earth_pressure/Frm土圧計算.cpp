@@ -267,6 +267,8 @@ void Frm土圧計算::BindNumericBoxes()
             const QString allowed = nb::AllowedWhileTyping(field.chars);
             box->onChange = [box, allowed] { FilterNumericTextChange(*box, allowed); };
             box->SetInputMethodOff(true);
+        } else {
+            box->onChange = [box] { KeepOnOneLine(*box); };
         }
         const short format = nb::FormatCodeOf(field.leave);
         const short check = nb::CheckCodeOf(field.check);

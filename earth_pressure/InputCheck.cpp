@@ -9,6 +9,8 @@
 #include "shell/ProjectKind.h"
 #include "shell/MessageCatalogue.h"
 #include "shell/core/ProjectState.h"
+#include "shell/controls/FocusChecks.h"
+#include "shell/core/BoxJudge.h"
 
 namespace nb = numeric_box;
 using controls::TextBox;
@@ -22,11 +24,21 @@ bool RefusedWhenLeft(const TextBox& box, const QWidget& window, short formatCode
 
 void FilterNumericTextChange(TextBox& box, const QString& allowed)
 {
-    const nb::FilterResult r = nb::FilterTyped(box.Text(), box.SelStart(), allowed);
+    const nb::FilterResult r = nb::FilterArrived(box.TextBeforeChange(), box.Text(), box.SelStart(), allowed);
     if (!r.removed)
         return;
     box.SetText(r.text);  // the nested change finds the caret at 0 and stops
     box.SetSelStart(r.caret);
+}
+
+void KeepOnOneLine(TextBox& box)
+{
+    const QString kept = nb::WithoutControlCharacters(box.Text());
+    if (kept == box.Text())
+        return;
+    const int caret = box.SelStart();
+    box.SetText(kept);
+    box.SetSelStart(caret);
 }
 
 namespace {
@@ -69,20 +81,6 @@ std::array<bool, earth_pressure::kMaxLayers> PhiEnabled(const Frm土圧計算& f
     return enabled;
 }
 
-// The first box of the earth-pressure window that would refuse its text
-// when left; nullptr when each takes its text.
-const earth_pressure::InputField* FirstBoxRefusedWhenLeft(Frm土圧計算& f)
-{
-    for (const earth_pressure::InputField& field : earth_pressure::GeneralInputFields()) {
-        if (field.type != field_table::ControlType::TextBox || field.check == field_table::Check::None)
-            continue;
-        if (RefusedWhenLeft(f.FieldBox(field.control), f, nb::FormatCodeOf(field.leave), nb::CheckCodeOf(field.check),
-                            false))
-            return &field;
-    }
-    return nullptr;
-}
-
 // Checks of the earth-pressure window; on a fault, the message, the window
 // swap where asked, and the focus. After the checks of the whole input, each
 // box's own check as if it were left (a box still holding the focus, or one
@@ -91,16 +89,13 @@ bool CheckEarthPressureWindow(bool swapWindows)
 {
     Frm土圧計算& f = controls::Form<Frm土圧計算>();
     const earth_pressure::EarthPressureFormTexts texts = EarthPressureWindowTexts();
-    auto fault = earth_pressure::FirstInputFault(texts, PhiEnabled(f));
-    if (!fault) {
-        if (const earth_pressure::InputField* box = FirstBoxRefusedWhenLeft(f))
-            fault = earth_pressure::InputFault{box->label, box->control};
-    }
-    if (!fault)
-        fault = earth_pressure::FirstGeometryFault(texts);
+    const auto fault = earth_pressure::JudgeEarthPressureInput(texts, PhiEnabled(f));
     if (!fault)
         return true;
     Refuse(QString::fromStdString(fault->label));
+    // The box the user was in has been judged with the rest: moving the
+    // focus to the field named must not judge it again.
+    const controls::FocusChecks::Pause noSecondJudgement;
     if (swapWindows)
         BringEarthPressureWindowToFront();
     f.FieldWidget(fault->control).setFocus(Qt::OtherFocusReason);
@@ -141,7 +136,26 @@ void RefuseValue(const QString& label)
 
 std::string EarthPressureBoxRefusedWhenLeft()
 {
-    const earth_pressure::InputField* field = FirstBoxRefusedWhenLeft(controls::Form<Frm土圧計算>());
-    return field ? std::string(field->control) : std::string();
+    const auto fault = earth_pressure::FirstBoxFault(EarthPressureWindowTexts());
+    return fault ? fault->control : std::string();
+}
+
+void ShapeEarthPressureBoxesAsLeft()
+{
+    Frm土圧計算& f = controls::Form<Frm土圧計算>();
+    auto shape = [&f](TextBox& box, field_table::Display leave) {
+        if (!box.isVisibleTo(&f) || !box.isEnabledTo(&f))
+            return;
+        const QString shaped = QString::fromStdString(field_table::ShapedAsLeft(box.Text().toStdString(), leave));
+        if (shaped != box.Text())
+            box.SetText(shaped);
+    };
+    for (const earth_pressure::InputField& field : earth_pressure::GeneralInputFields())
+        if (field.type == field_table::ControlType::TextBox)
+            shape(f.FieldBox(field.control), field.leave);
+    for (const earth_pressure::LayerField& field : earth_pressure::LayerInputFields())
+        if (field.type == field_table::ControlType::TextBox)
+            for (TextBox* box : f.RowBoxes(field.control))
+                shape(*box, field.leave);
 }
 

@@ -17,6 +17,9 @@ class TextBox;
 // Runs on every change of a numeric box: removes the character just typed
 // when the box does not take it. A write from code (caret at 0) passes.
 void FilterNumericTextChange(controls::TextBox& box, const QString& allowed);
+// Runs on every change of a free-text box: a control character that arrived
+// (a pasted line end or tab) becomes a blank.
+void KeepOnOneLine(controls::TextBox& box);
 
 // Runs when a box of the earth-pressure window is left: rewrites the text in
 // the box's format (codes 0 to 2) and refuses an empty or zero text as the
@@ -45,6 +48,10 @@ bool ValidateEarthPressureInput(bool bringWindowToFront = false);
 // The first box of the earth-pressure window, shown and enabled, that would
 // refuse its text when left (its control name); empty when each takes it.
 std::string EarthPressureBoxRefusedWhenLeft();
+// Before a run reads the window: each box the user can leave is shaped as
+// leaving it would shape it, so that the run designs with what the window
+// shows and what the saved project gives back.
+void ShapeEarthPressureBoxesAsLeft();
 // True when `box`, shown and enabled in `window` (so that the user can leave
 // it), would refuse its text when left: the check `checkCode` on the text as
 // leaving would shape it (`formatCode`; `sheetPile`: the formats with code 3).

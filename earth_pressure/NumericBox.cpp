@@ -2,6 +2,7 @@
 
 #include "numeric/NumberRules.h"
 #include "numeric/TypedInput.h"
+#include "shell/core/BoxJudge.h"
 
 #include <cmath>
 
@@ -86,68 +87,74 @@ FilterResult FilterTyped(const QString& text, int caret, const QString& allowed)
     return r;
 }
 
+FilterResult FilterArrived(const QString& before, const QString& now, int caret, const QString& allowed)
+{
+    FilterResult r;
+    r.text = now;
+    r.caret = caret;
+    if (caret <= 0 || caret > now.size())
+        return r;
+    // The text behind the caret stood there before the change.
+    const QString behind = now.mid(caret);
+    if (!before.endsWith(behind))
+        return FilterTyped(now, caret, allowed);
+    const QString kept = before.left(before.size() - behind.size());
+    qsizetype from = 0;
+    while (from < caret && from < kept.size() && kept.at(from) == now.at(from))
+        ++from;
+    if (from > 0 && now.at(from - 1).isHighSurrogate())
+        --from;
+    if (caret - from <= 1)
+        return FilterTyped(now, caret, allowed);
+
+    const QString arrived = now.mid(from, caret - from);
+    QString text = now.left(from) + behind;
+    int at = int(from);
+    for (qsizetype i = 0; i < arrived.size();) {
+        const int width = arrived.at(i).isHighSurrogate() && i + 1 < arrived.size() ? 2 : 1;
+        const QString candidate = text.left(at) + arrived.mid(i, width) + text.mid(at);
+        if (!FilterTyped(candidate, at + width, allowed).removed) {
+            text = candidate;
+            at += width;
+        }
+        i += width;
+    }
+    r.removed = text != now;
+    r.text = text;
+    r.caret = at;
+    return r;
+}
+
+QString WithoutControlCharacters(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    return out;
+}
+
 bool ReadsAsNumber(const QString& text, double* value)
 {
-    const QString t = text.trimmed();
-    qsizetype i = 0;
-    const qsizetype n = t.size();
-    bool negative = false;
-    bool signed_ = false;
-    if (i < n && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-'))) {
-        negative = t.at(i) == QLatin1Char('-');
-        signed_ = true;
-        ++i;
-    }
-    QByteArray digits;
-    bool anyDigit = false;
-    bool point = false;
-    for (; i < n; ++i) {
-        const QChar c = t.at(i);
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            digits.append(char(c.unicode()));
-            anyDigit = true;
-        } else if (c == QLatin1Char('.') && !point) {
-            digits.append('.');
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (!anyDigit)
-        return false;
-    if (i < n && !signed_ && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-'))) {
-        negative = t.at(i) == QLatin1Char('-');
-        ++i;
-    }
-    if (i != n)
-        return false;
-    double v = std::strtod(digits.constData(), nullptr);
-    if (!std::isfinite(v))
-        return false;
-    if (value)
-        *value = negative ? -v : v;
-    return true;
+    return field_table::ReadsAsBoxNumber(text.toStdString(), value);
 }
 
 QString FormatBoxText(const QString& text, short code, bool wholeNumberKnown)
 {
-    double v = 0;
-    if (!ReadsAsNumber(text, &v))
-        return text;
+    field_table::Display leave = field_table::Display::Keep;
     switch (code) {
-    case kFormatSigned:
-        return QString::fromStdString(FormatSigned(v, "00"));
-    case kFormat2Dec:
-        return QString::fromStdString(FormatNumber(v, "#0.00"));
-    case kFormat1Dec:
-        return QString::fromStdString(FormatNumber(v, "#0.0"));
+    case kFormatSigned: leave = field_table::Display::Signed; break;
+    case kFormat2Dec: leave = field_table::Display::TwoDecimals; break;
+    case kFormat1Dec: leave = field_table::Display::OneDecimal; break;
     case kFormatWhole:
         if (wholeNumberKnown)
-            return QString::fromStdString(FormatNumber(v, "#0"));
-        return text;
-    default:
-        return text;
+            leave = field_table::Display::Whole;
+        break;
+    default: break;
     }
+    if (leave == field_table::Display::Keep)
+        return text;
+    return QString::fromStdString(field_table::ShapedAsLeft(text.toStdString(), leave));
 }
 
 double ValueOf(const QString& text)
@@ -157,14 +164,12 @@ double ValueOf(const QString& text)
 
 bool CheckRefuses(const QString& text, short code)
 {
-    switch (code) {
-    case kCheckNotEmpty:
-        return text.isEmpty();
-    case kCheckNotEmptyNorZero:
-        return text.isEmpty() || ValueOf(text) == 0.0;
-    default:
-        return false;
-    }
+    field_table::Check check = field_table::Check::None;
+    if (code == kCheckNotEmpty)
+        check = field_table::Check::NotEmpty;
+    else if (code == kCheckNotEmptyNorZero)
+        check = field_table::Check::NotEmptyNorZero;
+    return field_table::CheckRefuses(text.toStdString(), check);
 }
 
 namespace {

@@ -53,6 +53,17 @@ struct FilterResult {
 // one character is removed and the caret steps back onto its place.
 FilterResult FilterTyped(const QString& text, int caret, const QString& allowed);
 
+// Judges every character that arrived with a change from `before` to `now`
+// (caret after the change at `caret`). One character typed is judged as
+// FilterTyped judges it; a paste keeps the characters that typing them one
+// by one would keep, in their order, so "-1.5" pasted into an unsigned box
+// leaves "1.5" and "1 000" leaves "1000".
+FilterResult FilterArrived(const QString& before, const QString& now, int caret, const QString& allowed);
+
+// A title holds no control character: each one (a line end or a tab copied
+// with a spreadsheet cell) becomes a blank.
+QString WithoutControlCharacters(const QString& text);
+
 // The value of a text that reads as a whole number: blanks around it, one
 // sign in front of it or behind it ("12-" is -12, as the user wrote it),
 // digits with at most one point. False for "", "+", ".", "±0.00", "1.2.3".

@@ -258,7 +258,8 @@ double ValueOfText(std::string_view text)
     if (!digits)
         return 0.0;
     const double v = std::strtod(number.c_str(), nullptr);
-    return std::isfinite(v) ? v : 0.0;
+    // "-0" is the value 0: adding a zero drops the sign of a negative zero.
+    return std::isfinite(v) ? v + 0.0 : 0.0;
 }
 
 std::string FormatNumber(double value, std::string_view pattern)

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev qt6-translations-l10n
   libzip-dev zlib1g-dev libdeflate-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-cjk fonts-urw-base35
+  fonts-noto-cjk fonts-ipafont-gothic fonts-urw-base35
   python3 python3-openpyxl
 )
 

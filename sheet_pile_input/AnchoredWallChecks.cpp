@@ -7,6 +7,7 @@
 #include "shell/MainWindowPort.h"
 #include "shell/ProjectKind.h"
 #include "shell/core/ProjectState.h"
+#include "shell/controls/FocusChecks.h"
 
 using controls::TextBox;
 
@@ -44,6 +45,9 @@ void FormatAndCheckSheetPileBox(TextBox& box, short formatCode, short checkCode,
 bool RefuseSheetPileBox(TextBox& box, const QString& label)
 {
     RefuseValue(label);
+    // The box the user was in has been judged with the rest: moving the
+    // focus to the field named must not judge it again.
+    const controls::FocusChecks::Pause noSecondJudgement;
     BringAnchoredWallWindowToFront();
     box.SetFocus();
     return false;
@@ -54,13 +58,5 @@ bool CheckTieRodLevel(TextBox& tieRodLevel)
     const Frm土圧計算& f = controls::Form<Frm土圧計算>();
     const auto fault =
         anchored_wall_fields::TieRodLevelFault(tieRodLevel.Text().toStdString(), f.TxtLWL->Text().toStdString());
-    return !fault || RefuseSheetPileBox(tieRodLevel, QString::fromStdString(fault->label));
-}
-
-bool CheckTieRodBelowGround(TextBox& tieRodLevel)
-{
-    const Frm土圧計算& f = controls::Form<Frm土圧計算>();
-    const auto fault = anchored_wall_fields::TieRodAboveGroundFault(tieRodLevel.Text().toStdString(),
-                                                                    f.Txt地表面高->Text().toStdString());
     return !fault || RefuseSheetPileBox(tieRodLevel, QString::fromStdString(fault->label));
 }

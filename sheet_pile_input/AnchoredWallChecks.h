@@ -18,10 +18,6 @@ void FormatAndCheckSheetPileBox(controls::TextBox& box, short formatCode, short 
 // after the earth-pressure checks: on a fault message 0 and the focus in
 // `tieRodLevel`. True when it passed.
 bool CheckTieRodLevel(controls::TextBox& tieRodLevel);
-// After the boxes of the anchored-wall window: the tie-rod level must not lie
-// above the ground level of the earth-pressure window; on a fault as
-// CheckTieRodLevel. True when it passed.
-bool CheckTieRodBelowGround(controls::TextBox& tieRodLevel);
 // A box of the anchored-wall window that would refuse its text when left,
 // found before a run: message 0 with `label`, the focus in the box. Always
 // false.

@@ -1,5 +1,6 @@
 #include "sheet_pile_input/AnchoredWallForm.h"
 
+#include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/InputCheck.h"
 #include "earth_pressure/NumericBox.h"
 #include "materials/PipeSheetPiles.h"
@@ -13,6 +14,7 @@
 #include "shell/MainWindowPort.h"
 #include "shell/ProjectReader.h"
 #include "shell/ProjectWorkbook.h"
+#include "shell/core/BoxJudge.h"
 #include "shell/core/ProjectFile.h"
 #include "shell/core/ProjectState.h"
 
@@ -414,28 +416,22 @@ private:
     QString anchorType_;
 };
 
-// The text of the box of `row` as leaving it would shape it.
-QString AsLeft(const fields::FieldRow& row, const QString& text)
+// Whether the user can leave the box of `field` (shown and enabled in the window).
+bool CanLeave(Field field, const void* window)
 {
-    namespace nb = numeric_box;
-    double v = 0;
-    if (row.leave == fields::Display::ThreeDecimals)
-        return nb::ReadsAsNumber(text, &v) ? QtText(FormatNumber(v, "#0.000")) : text;
-    return nb::FormatBoxText(text, nb::FormatCodeOf(row.leave), true);
+    Frm控え矢板& f = *static_cast<Frm控え矢板*>(const_cast<void*>(window));
+    const TextBox* box = ControlsOf(f, field).box;
+    return box && box->isVisibleTo(&f) && box->isEnabledTo(&f);
 }
 
 // The first box of the window, shown and enabled, that would refuse its text
 // when left; nullptr when each takes its text.
 const fields::FieldRow* FirstBoxRefusedWhenLeft(Frm控え矢板& f)
 {
-    namespace nb = numeric_box;
     for (const fields::FieldRow& row : fields::AnchoredWallFieldRows()) {
-        TextBox* box = ControlsOf(f, fields::FieldOf(row)).box;
-        if (!box || !row.label || row.check == fields::Check::None)
+        if (row.type != field_table::ControlType::TextBox || !row.text || !CanLeave(fields::FieldOf(row), &f))
             continue;
-        if (!box->isVisibleTo(&f) || !box->isEnabledTo(&f))
-            continue;
-        if (nb::CheckRefuses(AsLeft(row, box->Text()), nb::CheckCodeOf(row.check)))
+        if (fields::BoxFault(row, ControlsOf(f, fields::FieldOf(row)).box->Text().toStdString()))
             return &row;
     }
     return nullptr;
@@ -443,13 +439,34 @@ const fields::FieldRow* FirstBoxRefusedWhenLeft(Frm控え矢板& f)
 
 }  // namespace
 
-bool CheckAnchoredWallBoxes()
+bool CheckAnchoredWallWindow()
 {
     Frm控え矢板& f = AnchoredWallWindow();
-    const fields::FieldRow* row = FirstBoxRefusedWhenLeft(f);
-    if (!row)
+    sheet_pile_design::AnchoredWallFormTexts texts;
+    ReadAnchoredWallFormInputs(texts);
+    const Frm土圧計算& ep = controls::Form<Frm土圧計算>();
+    const auto fault = fields::JudgeAnchoredWallInput(texts, CanLeave, &f, ep.TxtLWL->Text().toStdString(),
+                                                      ep.Txt地表面高->Text().toStdString());
+    if (!fault)
         return true;
-    return RefuseSheetPileBox(*ControlsOf(f, fields::FieldOf(*row)).box, QString::fromUtf8(row->label));
+    const fields::FieldRow* row = nullptr;
+    for (const fields::FieldRow& r : fields::AnchoredWallFieldRows())
+        if (fault->control == r.control)
+            row = &r;
+    return RefuseSheetPileBox(*ControlsOf(f, fields::FieldOf(*row)).box, QString::fromStdString(fault->label));
+}
+
+void ShapeAnchoredWallBoxesAsLeft()
+{
+    Frm控え矢板& f = AnchoredWallWindow();
+    for (const fields::FieldRow& row : fields::AnchoredWallFieldRows()) {
+        if (row.type != field_table::ControlType::TextBox || !row.label || !CanLeave(fields::FieldOf(row), &f))
+            continue;
+        TextBox& box = *ControlsOf(f, fields::FieldOf(row)).box;
+        const QString shaped = QString::fromStdString(field_table::ShapedAsLeft(box.Text().toStdString(), row.leave));
+        if (shaped != box.Text())
+            box.SetText(shaped);
+    }
 }
 
 FieldControls ControlsOf(Frm控え矢板& window, Field field)

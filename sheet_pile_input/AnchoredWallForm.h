@@ -40,9 +40,11 @@ void ReadAnchoredWallFormInputs(sheet_pile_design::AnchoredWallFormTexts& texts)
 // that does not split into its parts): Open then takes its error path.
 void ReadAnchoredSheetPileConditions();
 
-// Before a run, after the earth-pressure checks and the tie-rod level: each
-// box of the window that the user can leave passes its own check as if it
-// were left; the first that does not is refused as leaving it would be
-// (message 0 with its label, the window to the front, the focus in it).
-// True when every box passed.
-bool CheckAnchoredWallBoxes();
+// The anchored-wall window's judge before a run (the tie-rod level, each box
+// the user can leave, the tie-rod level against the ground, what the design
+// cannot take): on a fault message 0 naming the field, the window to the
+// front and the focus in the box. True when it passed.
+bool CheckAnchoredWallWindow();
+// Before a run reads the window: each box the user can leave is shaped as
+// leaving it would shape it.
+void ShapeAnchoredWallBoxesAsLeft();

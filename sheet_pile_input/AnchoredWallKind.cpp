@@ -100,13 +100,15 @@ void AnchoredWallKind::UnloadWindow()
 
 bool AnchoredWallKind::Validate()
 {
+    // The run designs with what the windows show once left.
+    ShapeEarthPressureBoxesAsLeft();
+    ShapeAnchoredWallBoxesAsLeft();
     return ValidateEarthPressureInput(true) && ValidateWindow();
 }
 
 bool AnchoredWallKind::ValidateWindow()
 {
-    return CheckTieRodLevel(*AnchoredWallWindow().TxtTRL) && CheckAnchoredWallBoxes() &&
-           CheckTieRodBelowGround(*AnchoredWallWindow().TxtTRL);
+    return CheckAnchoredWallWindow();
 }
 
 double AnchoredWallKind::TieRodLevel()

@@ -8,6 +8,7 @@
 #include "materials/SectionTables.h"
 #include "materials/SteelGrades.h"
 #include "numeric/NumberRules.h"
+#include "numeric/TypedInput.h"
 #include "sheet_pile_input/AnchoredWallChecks.h"
 #include "sheet_pile_input/AnchoredWallKind.h"
 #include "sheet_pile_design/SheetPileDrawing.h"
@@ -66,12 +67,13 @@ double Value(const QString& text)
     return ValueOfText(Utf8Text(text));
 }
 
-// A number written into a box: its shortest text. A value that is not finite
-// never reaches a box.
+// A number written into a box: its shortest text in plain decimals, never an
+// exponent (the run reads the box's text as a user would). A value that is
+// not finite never reaches a box.
 void WriteNumber(TextBox& box, double value)
 {
     if (std::isfinite(value))
-        box.SetText(QtText(ShortestNumberText(value)));
+        box.SetText(QtText(typed_input::PlainDecimalText(value + 0.0)));
 }
 
 void WriteFixed3(TextBox& box, double value)
@@ -983,8 +985,10 @@ void Frm控え矢板::Txt控t_Change()
     AnchorPipeValues();
 }
 
-void Frm控え矢板::Txt控え杭_Change(int)
+void Frm控え矢板::Txt控え杭_Change(int index)
 {
+    // A size is a whole number of millimetres, pasted or typed.
+    FilterTyped(Txt控え杭[index], numeric_box::kDigits);
     HSizeValuesFromBoxes();
 }
 

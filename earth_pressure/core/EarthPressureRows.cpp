@@ -183,7 +183,7 @@ int SplitAtHydroPitch(const EarthPressureVariables& v, EarthPressureTable& t, in
         // count is taken as an integer, which a huge thickness would overflow.
         const double pieces = std::floor(checked::Div(thickness, pitch));
         if (pieces > kMaxRows) {
-            throw CalcError("土圧計算の行数が31を超えます");
+            throw RowLimitError("土圧計算の行数が31を超えます");
         }
         int n = static_cast<int>(pieces);
         const std::int32_t m = ToInt32(pitch * 10);
@@ -200,7 +200,7 @@ int SplitAtHydroPitch(const EarthPressureVariables& v, EarthPressureTable& t, in
         }
         if (rows + n > kMaxRows) {
             // Checked before anything moves, so the table keeps its rows.
-            throw CalcError("土圧計算の行数が31を超えます");
+            throw RowLimitError("土圧計算の行数が31を超えます");
         }
 
         const double top = row.TopLevel;
@@ -467,7 +467,8 @@ double ComputeSandPressures(Side& side, EarthPressureRow& row)
     try {
         kr = ComputeSandCoefficient(side, row);
     } catch (const CalcError& e) {
-        throw CalcError(RowLevelsText(row) + "の砂質土で土圧係数が求められません（内部摩擦角φに対して壁面摩擦角・地表面の傾斜角・震度が大きすぎます）: " + e.what());
+        throw RowCalcError(RowLevelsText(row) + "の砂質土で土圧係数が求められません（内部摩擦角φに対して壁面摩擦角・地表面の傾斜角・震度が大きすぎます）: " + e.what(),
+                           RowCalcError::Cause::SandCoefficient, row.TopLevel, row.BottomLevel);
     }
     row.PressureTop = RoundHalfUp(row.PressureCoeff * row.StressTop, 1);
     row.PressureBottom = RoundHalfUp(row.PressureCoeff * row.StressBottom, 1);
@@ -489,7 +490,8 @@ void ComputeSeismicActiveClay(const Side& side, EarthPressureRow& row)
     const double kd = row.SeismicCoeff;
     const double ws = v.ActiveSurchargeSeismic;
     if (row.CohesionTop == 0 || row.CohesionBottom == 0)
-        throw CalcError(RowLevelsText(row) + "の粘性土で粘着力cが0になります");
+        throw RowCalcError(RowLevelsText(row) + "の粘性土で粘着力cが0になります",
+                           RowCalcError::Cause::ClayWithoutCohesion, row.TopLevel, row.BottomLevel);
     const double s0 = checked::Div(std::cos(Radians(side.psi)) * ws, std::cos(Radians(side.psi - v.ActiveSurfaceAngle)));
     row.ClayFailureAngleTop = CalcCohesiveFailureAngle(ws, row.StressTop - s0, row.CohesionTop, kd);
     row.ClayPressureTop =

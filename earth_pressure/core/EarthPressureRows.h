@@ -13,6 +13,7 @@
 #include <string>
 
 #include "earth_pressure/core/EarthPressureInput.h"
+#include "numeric/NumberRules.h"
 
 namespace earth_pressure {
 
@@ -54,6 +55,26 @@ struct EarthPressureRow {
     double ClayFailureAngleBottom = 0;
     double ActiveFailureAngle = 0;      // degrees, active-side rows
     double PassiveFailureAngle = 0;     // degrees, carried on the active-side row
+};
+
+// A row whose soil gives no pressure: the levels of the row, so that the
+// layer it belongs to can be named.
+class RowCalcError : public CalcError {
+public:
+    enum class Cause { SandCoefficient, ClayWithoutCohesion };
+    RowCalcError(const std::string& what, Cause cause, double topLevel, double bottomLevel)
+        : CalcError(what), cause(cause), topLevel(topLevel), bottomLevel(bottomLevel)
+    {
+    }
+    Cause cause;
+    double topLevel;
+    double bottomLevel;
+};
+
+// A side that would need more rows than the table holds.
+class RowLimitError : public CalcError {
+public:
+    using CalcError::CalcError;
 };
 
 // Fixed table of 2 x 2 x 31 rows. Rows beyond RowCount keep what an earlier,

@@ -1,12 +1,15 @@
 #include "earth_pressure/core/InputFields.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
 #include "earth_pressure/core/DomainValues.h"
+#include "earth_pressure/core/EarthPressureRows.h"
 #include "numeric/NumberRules.h"
+#include "shell/core/BoxJudge.h"
 
 namespace earth_pressure {
 namespace {
@@ -76,7 +79,7 @@ const InputField kGeneral[] = {
     // On for the port standard; the option "Opn漁港基準" is its other half.
     {"Opn港湾基準",          Option, nullptr,                   FLAG(Opn港湾基準),  "B22", "設計基準",                         nullptr,                        nullptr,                         Any,      D::Keep,       K::None,             R, D::Plain,       0, STANDARD(Opn港湾基準)},
     {"Cmb動水圧計算ピッチ",   List,   TEXT(Cmb動水圧計算ピッチ),   nullptr,            "B25", "動水圧計算ピッチ (m)",              nullptr,                        nullptr,                         Any,      D::Keep,       K::None,             R, D::TwoDecimals, 0, NUMBER(Cmb動水圧計算ピッチ, HydroPitch)},
-    {"Txt動水圧計算水位",     Box,    TEXT(Txt動水圧計算水位),     nullptr,            "B26", "動水圧計算水位 (m)",                "動水圧計算水位",                "動水圧計算水位",                 Signed,   D::Signed,     K::NotEmptyNorZero, W, D::Signed,      0, NUMBER(Txt動水圧計算水位, HydroWaterLevel)},
+    {"Txt動水圧計算水位",     Box,    TEXT(Txt動水圧計算水位),     nullptr,            "B26", "動水圧計算水位 (m)",                "動水圧計算水位",                "動水圧計算水位",                 Signed,   D::Signed,     K::NotEmpty,        W, D::Signed,      0, NUMBER(Txt動水圧計算水位, HydroWaterLevel)},
     {"Cmb土層層数",          List,   TEXT(Cmb土層層数),          nullptr,            "B29", "土層の層数",                       nullptr,                        nullptr,                         Any,      D::Keep,       K::None,             R, D::Plain,       0, COUNT(Cmb土層層数)},
 };
 
@@ -232,6 +235,9 @@ std::optional<InputFault> FirstInputFault(const EarthPressureFormTexts& in,
 std::optional<InputFault> FirstGeometryFault(const EarthPressureFormTexts& in)
 {
     const int n = LayersInUse(in.Cmb土層層数);
+    // Without a layer there is no soil to press on the wall.
+    if (n == 0)
+        return InputFault{"土層層数", "Cmb土層層数"};
     if (n > 0) {
         // A first layer must start below the ground: one ending at or above
         // it would be printed with a thickness of 0 or less.
@@ -243,18 +249,100 @@ std::optional<InputFault> FirstGeometryFault(const EarthPressureFormTexts& in)
     }
     if (in.Opn港湾基準 && Val(in.Txt動水圧計算水位) > Val(in.Txt地表面高))
         return FaultOf("Txt動水圧計算水位");
+    // The hydrodynamic zone is cut at this pitch: none chosen cuts nothing.
+    if (in.Opn港湾基準 && !(Val(in.Cmb動水圧計算ピッチ) > 0))
+        return InputFault{"動水圧計算ピッチ", "Cmb動水圧計算ピッチ"};
+    for (int i = 0; i < n; ++i) {
+        // The run cuts its rows at levels above kCutSentinel; a layer ending
+        // there would be taken for no cut at all.
+        if (Val(in.Layers[std::size_t(i)].Txt下側標高) <= kCutSentinel)
+            return LayerFault("Txt下側標高", i);
+    }
     for (int i = 0; i < n; ++i) {
         const EarthPressureLayerTexts& l = in.Layers[std::size_t(i)];
+        // A soil without weight in air and under water gives no stress for
+        // its coefficients to act on.
+        if (Val(l.TxtGanmat) == 0 && Val(l.TxtGanmad) == 0)
+            return LayerFault("TxtGanmat", i);
         // Without an increase with depth the cohesion stays 0 through the
         // layer, and the clay formulas divide by it.
         if (SoilTypeOfText(l.Cmb土質) == SoilType::Clay && Val(l.Txt粘着力) == 0 && Val(l.Txt増加割合) == 0)
             return LayerFault("Txt粘着力", i);
         // Sand whose friction angle is below the slope of the ground behind
         // the wall has no active coefficient.
-        if (SoilTypeOfText(l.Cmb土質) == SoilType::Sand && Val(l.TxtFai) < Val(in.Txt主水平角))
+        if (SoilTypeOfText(l.Cmb土質) == SoilType::Sand && Val(l.TxtFai) <= Val(in.Txt主水平角))
             return LayerFault("TxtFai", i);
     }
     return std::nullopt;
+}
+
+bool GeneralBoxInUse(const InputField& field, const EarthPressureFormTexts& texts)
+{
+    if (std::string_view(field.control) == "Txt動水圧計算水位")
+        return texts.Opn港湾基準;
+    return field.type == field_table::ControlType::TextBox;
+}
+
+std::optional<InputFault> FirstBoxFault(const EarthPressureFormTexts& texts)
+{
+    for (const InputField& field : kGeneral) {
+        if (field.type != field_table::ControlType::TextBox || field.check == field_table::Check::None ||
+            !GeneralBoxInUse(field, texts))
+            continue;
+        const std::string& text = field_table::TextOf(field, texts);
+        if (field_table::CheckRefuses(field_table::ShapedAsLeft(text, field.leave), field.check))
+            return InputFault{field.label, field.control};
+    }
+    return std::nullopt;
+}
+
+std::optional<InputFault> FirstRunFault(const EarthPressureFormTexts& texts)
+{
+    const int n = LayersInUse(texts.Cmb土層層数);
+    // The layer a row of the run lies in: the first whose bottom is at or
+    // below the row's bottom.
+    auto layerOf = [&](double rowBottom) {
+        for (int i = 0; i < n; ++i)
+            if (Val(texts.Layers[std::size_t(i)].Txt下側標高) <= rowBottom + 1e-9)
+                return i;
+        return std::max(n - 1, 0);
+    };
+    try {
+        EarthPressureVariables vars;
+        ReadEarthPressureInputTexts(texts, vars);
+        EarthPressureTable rows;
+        BuildEarthPressureSublayerTable(vars, std::nullopt, rows);
+        ComputeEarthPressureLayers(vars, rows);
+    } catch (const RowCalcError& e) {
+        const int i = layerOf(e.bottomLevel);
+        if (e.cause == RowCalcError::Cause::ClayWithoutCohesion)
+            return LayerFault("Txt粘着力", i);
+        return LayerFault("TxtFai", i);
+    } catch (const RowLimitError&) {
+        // Rows beyond the table come from the hydrodynamic pitch under the
+        // port standard, or from the layers themselves.
+        if (texts.Opn港湾基準)
+            return InputFault{"動水圧計算ピッチ", "Cmb動水圧計算ピッチ"};
+        return InputFault{"土層層数", "Cmb土層層数"};
+    } catch (const CalcError&) {
+        // Anything else comes from how deep the layers go.
+        if (n > 0)
+            return LayerFault("Txt下側標高", n - 1);
+        return InputFault{"設計水深", "Txt設計水深"};
+    }
+    return std::nullopt;
+}
+
+std::optional<InputFault> JudgeEarthPressureInput(const EarthPressureFormTexts& texts,
+                                                  const std::array<bool, kMaxLayers>& phiEnabled)
+{
+    if (auto fault = FirstInputFault(texts, phiEnabled))
+        return fault;
+    if (auto fault = FirstBoxFault(texts))
+        return fault;
+    if (auto fault = FirstGeometryFault(texts))
+        return fault;
+    return FirstRunFault(texts);
 }
 
 }  // namespace earth_pressure

@@ -77,4 +77,27 @@ std::optional<InputFault> FirstInputFault(const EarthPressureFormTexts& texts,
 // below the active side's ground slope β.
 std::optional<InputFault> FirstGeometryFault(const EarthPressureFormTexts& texts);
 
+// Whether the window lets the user at the box of a general field: the
+// hydrodynamic level is off under the fishing-port standard.
+bool GeneralBoxInUse(const InputField& field, const EarthPressureFormTexts& texts);
+
+// The first general box in use whose own check refuses its text as leaving
+// it would shape it (the message names the box's label).
+std::optional<InputFault> FirstBoxFault(const EarthPressureFormTexts& texts);
+
+// The input run through the earth-pressure rows as Calculate would: a row
+// whose soil gives no pressure names its layer's φ (sand) or c (clay); a run
+// that cannot cut its rows names the hydrodynamic pitch (port standard) or
+// the last layer's bottom.
+std::optional<InputFault> FirstRunFault(const EarthPressureFormTexts& texts);
+
+// The one judge of the earth-pressure window: which field is wrong and why,
+// or nothing when the run can take the input. The checks of the whole input
+// (FirstInputFault), then each box's own check, then what the run cannot
+// work with (FirstGeometryFault, FirstRunFault). The window's lost-focus checks, Calculate
+// and Open all ask it or its box rule; only the window turns its answer
+// into a message and the focus.
+std::optional<InputFault> JudgeEarthPressureInput(const EarthPressureFormTexts& texts,
+                                                  const std::array<bool, kMaxLayers>& phiEnabled);
+
 }  // namespace earth_pressure

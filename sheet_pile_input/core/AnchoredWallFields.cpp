@@ -2,6 +2,7 @@
 
 #include "numeric/NumberRules.h"
 #include "numeric/TypedInput.h"
+#include "shell/core/BoxJudge.h"
 
 #include <array>
 #include <cstdlib>
@@ -110,13 +111,13 @@ constexpr FieldRow kRows[] = {
      nullptr, nullptr},
     {"Txt控t", Box, TEXT(Txt控t), nullptr, nullptr, nullptr, "控え工鋼管杭のt", nullptr, C::Decimal, D::OneDecimal, K::NotEmptyNorZero, R, D::Keep, 4,
      nullptr, nullptr},
-    {"Txt控え杭(0)", Box, TEXTI(Txt控え杭, 0), nullptr, nullptr, nullptr, nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 3,
+    {"Txt控え杭(0)", Box, TEXTI(Txt控え杭, 0), nullptr, nullptr, nullptr, "控え工H形鋼のH", nullptr, C::Digits, D::Whole, K::NotEmptyNorZero, R, D::Keep, 3,
      nullptr, nullptr},
-    {"Txt控え杭(1)", Box, TEXTI(Txt控え杭, 1), nullptr, nullptr, nullptr, nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 3,
+    {"Txt控え杭(1)", Box, TEXTI(Txt控え杭, 1), nullptr, nullptr, nullptr, "控え工H形鋼のB", nullptr, C::Digits, D::Whole, K::NotEmptyNorZero, R, D::Keep, 3,
      nullptr, nullptr},
-    {"Txt控え杭(2)", Box, TEXTI(Txt控え杭, 2), nullptr, nullptr, nullptr, nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 2,
+    {"Txt控え杭(2)", Box, TEXTI(Txt控え杭, 2), nullptr, nullptr, nullptr, "控え工H形鋼のt1", nullptr, C::Digits, D::Whole, K::NotEmptyNorZero, R, D::Keep, 2,
      nullptr, nullptr},
-    {"Txt控え杭(3)", Box, TEXTI(Txt控え杭, 3), nullptr, nullptr, nullptr, nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 2,
+    {"Txt控え杭(3)", Box, TEXTI(Txt控え杭, 3), nullptr, nullptr, nullptr, "控え工H形鋼のt2", nullptr, C::Digits, D::Whole, K::NotEmptyNorZero, R, D::Keep, 2,
      nullptr, nullptr},
     {"Txt控え工天端高", Box, TEXT(Txt控え工天端高), nullptr, "B76", "控え工天端高 (m)", "控え工天端高", nullptr, C::Signed, D::TwoDecimals, K::NotEmpty, W, D::Signed, 6,
      nullptr, SAVED(in.AnchorTopLevel)},
@@ -338,6 +339,83 @@ std::optional<earth_pressure::InputFault> TieRodAboveGroundFault(const std::stri
     if (ValueOfText(tieRodLevel) > ValueOfText(groundLevel))
         return earth_pressure::InputFault{"タイ材取付点T.R.L", "TxtTRL"};
     return std::nullopt;
+}
+
+std::optional<earth_pressure::InputFault> BoxFault(const FieldRow& row, const std::string& text)
+{
+    if (!row.label || row.check == Check::None)
+        return std::nullopt;
+    if (field_table::CheckRefuses(field_table::ShapedAsLeft(text, row.leave), row.check))
+        return earth_pressure::InputFault{row.label, row.control};
+    return std::nullopt;
+}
+
+namespace {
+
+earth_pressure::InputFault FaultOf(Field field)
+{
+    const FieldRow& row = RowOf(field);
+    return {row.label, row.control};
+}
+
+}  // namespace
+
+std::optional<earth_pressure::InputFault> FirstDesignFault(const sheet_pile_design::AnchoredWallFormTexts& t,
+                                                           bool (*canLeave)(Field, const void*), const void* window)
+{
+    const double corrosion = ValueOfText(t.Txt控え腐食代);
+    if (canLeave(Field::Txt控Fai, window) && canLeave(Field::Txt控t, window)) {
+        // The bore must stay open, and the outer face must keep steel once
+        // corroded: the section's formulas would give a negative or no area.
+        const double D = ValueOfText(t.Txt控Fai);
+        const double wall = ValueOfText(t.Txt控t);
+        if (2 * wall >= D)
+            return FaultOf(Field::Txt控t);
+        if (corrosion >= wall)
+            return FaultOf(Field::Txt控え腐食代);
+    }
+    if (canLeave(Field::Txt控え杭0, window)) {
+        const double H = ValueOfText(t.Txt控え杭[0]);
+        const double B = ValueOfText(t.Txt控え杭[1]);
+        const double web = ValueOfText(t.Txt控え杭[2]);
+        const double flange = ValueOfText(t.Txt控え杭[3]);
+        if (web >= B)
+            return FaultOf(Field::Txt控え杭2);
+        if (2 * flange >= H)
+            return FaultOf(Field::Txt控え杭3);
+        if (2 * corrosion >= web || 2 * corrosion >= flange)
+            return FaultOf(Field::Txt控え腐食代);
+    }
+    // The anchorage's flexibility divides by its modulus.
+    if (canLeave(Field::Txt控え弾性係数, window) && ValueOfText(t.Txt控え弾性係数) == 0)
+        return FaultOf(Field::Txt控え弾性係数);
+    return std::nullopt;
+}
+
+std::optional<earth_pressure::InputFault> JudgeAnchoredWallInput(const sheet_pile_design::AnchoredWallFormTexts& texts,
+                                                                 bool (*canLeave)(Field, const void*),
+                                                                 const void* window, const std::string& lwl,
+                                                                 const std::string& groundLevel)
+{
+    if (auto fault = TieRodLevelFault(texts.TxtTRL, lwl))
+        return fault;
+    for (const FieldRow& row : kRows) {
+        if (row.type != field_table::ControlType::TextBox || !row.label || !row.text ||
+            !canLeave(FieldOf(row), window))
+            continue;
+        const std::string& text = field_table::TextOf(row, texts);
+        if (auto fault = BoxFault(row, text))
+            return fault;
+        // A value the window wrote that its box cannot show (a section far
+        // too large, a sign in a box of digits) is none the user could check.
+        if (row.filledByWindow && row.maxLength > 0 &&
+            !field_table::BoxCouldHold(field_table::ShapedAsLeft(text, row.leave), row.chars, row.maxLength) &&
+            !field_table::BoxCouldHold(text, row.chars, row.maxLength))
+            return earth_pressure::InputFault{row.label, row.control};
+    }
+    if (auto fault = TieRodAboveGroundFault(texts.TxtTRL, groundLevel))
+        return fault;
+    return FirstDesignFault(texts, canLeave, window);
 }
 
 }  // namespace anchored_wall_fields

@@ -109,4 +109,29 @@ std::optional<earth_pressure::InputFault> TieRodLevelFault(const std::string& ti
 std::optional<earth_pressure::InputFault> TieRodAboveGroundFault(const std::string& tieRodLevel,
                                                                  const std::string& groundLevel);
 
+// The one judge of the anchored-wall window: which field is wrong and why,
+// or nothing when the run can take the input. `canLeave` tells which boxes
+// the window lets the user at (shown and enabled); `lwl` and `groundLevel`
+// are the earth-pressure window's texts. In this order: the tie-rod level
+// above the L.W.L; each box the user can leave, refused by its own check on
+// its text as leaving shapes it, or holding what the box cannot show (longer
+// than the box, a sign in an unsigned box: a section value too large for
+// its box); the tie-rod level at or below the ground; then what the run
+// cannot design with (FirstDesignFault). The fault's control is the row's
+// control name ("Txt前安全率(0)").
+std::optional<earth_pressure::InputFault> JudgeAnchoredWallInput(const sheet_pile_design::AnchoredWallFormTexts& texts,
+                                                                 bool (*canLeave)(Field, const void*),
+                                                                 const void* window, const std::string& lwl,
+                                                                 const std::string& groundLevel);
+
+// The fault of one box as the user leaves it: its own check on the text as
+// leaving shapes it; nothing when it passes.
+std::optional<earth_pressure::InputFault> BoxFault(const FieldRow& row, const std::string& text);
+
+// What the run cannot design with though every box holds a value it takes:
+// an anchorage of pipe or custom H-beam whose walls leave no steel (by
+// their own size or after corrosion), an anchorage modulus E of 0.
+std::optional<earth_pressure::InputFault> FirstDesignFault(const sheet_pile_design::AnchoredWallFormTexts& texts,
+                                                           bool (*canLeave)(Field, const void*), const void* window);
+
 }  // namespace anchored_wall_fields

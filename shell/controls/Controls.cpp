@@ -43,6 +43,7 @@ void TextBox::SetText(const QString& text)
         setCursorPosition(0);
         writingFromCode_ = false;
     }
+    textBefore_ = lastText_;
     lastText_ = text;
     lastCaret_ = 0;
     if (changed && onChange)
@@ -70,6 +71,7 @@ void TextBox::TextChanged(const QString& text)
         writingFromCode_ = false;
         return;
     }
+    textBefore_ = lastText_;
     lastText_ = text;
     lastCaret_ = cursorPosition();
     if (onChange)

@@ -66,6 +66,8 @@ public:
     std::function<void()> onChange;
 
     QString Text() const { return text(); }
+    // While onChange runs for a change by the user: the text before it.
+    QString TextBeforeChange() const { return textBefore_; }
     // Sets the text, puts the caret at the start and, when the text differs,
     // runs onChange before returning.
     void SetText(const QString& text);
@@ -98,6 +100,7 @@ private:
     bool inputMethodOff_ = false;
     bool writingFromCode_ = false;
     QString lastText_;
+    QString textBefore_;
     int lastCaret_ = 0;
 };
 

@@ -38,6 +38,7 @@ InputTexts Valid()
     t.TxtLWL = "±0.00";
     t.TxtRWL = "+1.00";
     t.Txt動水圧計算水位 = "+1.00";
+    t.Cmb動水圧計算ピッチ = "1.00";
     t.Opn港湾基準 = true;
     t.Txt壁面摩擦角 = "15.0";
     t.Txt鉛直角 = "0.0";
@@ -174,8 +175,9 @@ TEST(EarthPressureValidation, GeometryTheRunCannotWorkWith)
          std::nullopt},
         {"sand φ below the active ground slope", [](InputTexts& i) { i.texts.Txt主水平角 = "25.0"; i.texts.Layers[1].TxtFai = "24.9"; },
          Fault{"第2層の内部摩擦角φ", "TxtFai_1"}},
+        // sin(φ - β) = 0: the failure angle divides by it.
         {"sand φ equal to the slope", [](InputTexts& i) { i.texts.Txt主水平角 = "30.0"; i.texts.Layers[1].TxtFai = "30.0"; },
-         std::nullopt},
+         Fault{"第2層の内部摩擦角φ", "TxtFai_1"}},
     };
     for (const Case& c : cases) {
         const InputTexts in = [&] {

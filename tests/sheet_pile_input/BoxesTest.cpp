@@ -143,6 +143,10 @@ TEST_F(AnchoredWallTest, TieRodLevelAtTheLowWaterLevelFailsTheCheckBeforeARun)
     ep.TxtRWL->SetText(QStringLiteral("+2.50"));
     ep.TxtHWL->SetText(QStringLiteral("+2.50"));
     ep.Txt動水圧計算水位->SetText(QStringLiteral("+2.50"));
+    ep.Cmb土層層数->SetText(QStringLiteral("1"));
+    ep.Cmb土質[0].SetText(QStringLiteral("砂質土"));
+    ep.Txt下側標高[0].SetText(QStringLiteral("-20.00"));
+    ep.Cmb動水圧計算ピッチ->SetText(QStringLiteral("1.00"));
     w.Hide();
     ep.ShowMaximized();
     Settle();

@@ -1,0 +1,150 @@
+// The one judge of the earth-pressure window, over the boundary cases of its
+// fields: each either computes (the rows of the run can be built and
+// filled) or names the one field that keeps the run from working.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "earth_pressure/core/EarthPressureRows.h"
+#include "earth_pressure/core/InputFields.h"
+#include "earth_pressure/core/SampleInput.h"
+
+namespace earth_pressure {
+namespace {
+
+const char* const kSand = "砂質土";
+const char* const kClay = "粘性土";
+
+EarthPressureLayerTexts Layer(const char* bottom, const char* soil, const char* phi, const char* c,
+                              const char* gammaD = "10.0")
+{
+    return {bottom, soil, "18.0", gammaD, phi, c, "0.00", "0.00"};
+}
+
+EarthPressureFormTexts Valid()
+{
+    EarthPressureFormTexts t;
+    t.Txtタイトル = "岸壁";
+    t.Txt地表面高 = "+3.00";
+    t.Txt設計水深 = "-12.60";
+    t.TxtHWL = "+1.50";
+    t.TxtLWL = "±0.00";
+    t.TxtRWL = "+1.00";
+    t.Txt設計震度 = "0.19";
+    t.Txt水の単位体積重量 = "10.1";
+    t.Txt主荷重常 = "30.0";
+    t.Txt主荷重地 = "15.0";
+    t.Txt受荷重常 = "0.0";
+    t.Txt受荷重地 = "0.0";
+    t.Txt動水圧計算水位 = "+1.00";
+    t.Cmb動水圧計算ピッチ = "1.00";
+    t.Opn港湾基準 = true;
+    t.Txt壁面摩擦角 = "15.0";
+    t.Txt鉛直角 = "0.0";
+    t.Txt主水平角 = "0.0";
+    t.Txt受水平角 = "0.0";
+    t.Cmb土層層数 = "3";
+    t.Layers[0] = Layer("-8.10", kSand, "40.0", "0.0");
+    t.Layers[1] = Layer("-11.00", kSand, "34.0", "0.0");
+    t.Layers[2] = Layer("-24.50", kClay, "30.0", "60.0", "6.3");
+    return t;
+}
+
+constexpr std::array<bool, kMaxLayers> kPhiEnabled = {true, true, false, true, true, true, true, true};
+
+struct Case {
+    const char* name;
+    std::function<void(EarthPressureFormTexts&)> edit;
+    std::optional<InputFault> expect;
+};
+
+TEST(EarthPressureJudge, BoundaryCasesComputeOrNameOneField)
+{
+    const Case cases[] = {
+        {"the sample", [](EarthPressureFormTexts&) {}, std::nullopt},
+        {"R.W.L and the hydrodynamic level at the datum",
+         [](EarthPressureFormTexts& t) { t.TxtRWL = "±0.00"; t.Txt動水圧計算水位 = "±0.00"; }, std::nullopt},
+        {"H.W.L, R.W.L, L.W.L and the hydrodynamic level equal",
+         [](EarthPressureFormTexts& t) { t.TxtHWL = t.TxtRWL = t.TxtLWL = t.Txt動水圧計算水位 = "+2.50"; }, std::nullopt},
+        {"H.W.L at the ground", [](EarthPressureFormTexts& t) { t.TxtHWL = "+3.00"; }, std::nullopt},
+        {"the seabed at L.W.L", [](EarthPressureFormTexts& t) { t.Txt設計水深 = "±0.00"; }, std::nullopt},
+        {"the seabed at L.W.L, both -7.50",
+         [](EarthPressureFormTexts& t) {
+             t.Txt設計水深 = t.TxtLWL = "-7.50";
+         },
+         std::nullopt},
+        {"the last layer ends at the seabed",
+         [](EarthPressureFormTexts& t) {
+             t.Cmb土層層数 = "2";
+             t.Layers[1].Txt下側標高 = "-12.60";
+         },
+         std::nullopt},
+        {"one layer", [](EarthPressureFormTexts& t) { t.Cmb土層層数 = "1"; t.Layers[0].Txt下側標高 = "-30.00"; }, std::nullopt},
+        {"eight layers",
+         [](EarthPressureFormTexts& t) {
+             t.Cmb土層層数 = "8";
+             const char* bottoms[] = {"-2.00", "-4.00", "-6.00", "-8.00", "-10.00", "-12.00", "-14.00", "-30.00"};
+             for (int i = 0; i < 8; ++i)
+                 t.Layers[std::size_t(i)] = Layer(bottoms[i], kSand, "35.0", "0.0");
+         },
+         std::nullopt},
+        {"a layer bottom of -99999",
+         [](EarthPressureFormTexts& t) { t.Layers[2].Txt下側標高 = "-99999"; },
+         InputFault{"第3層の下側標高", "Txt下側標高_2"}},
+        {"sand φ equal to the active slope",
+         [](EarthPressureFormTexts& t) { t.Txt主水平角 = "30.0"; t.Layers[1].TxtFai = "30.0"; },
+         InputFault{"第2層の内部摩擦角φ", "TxtFai_1"}},
+        {"seismic coefficient 1: no seismic coefficient for sand of 40°",
+         [](EarthPressureFormTexts& t) { t.Txt設計震度 = "1.00"; },
+         InputFault{"第1層の内部摩擦角φ", "TxtFai_0"}},
+        {"clay without cohesion at its top",
+         [](EarthPressureFormTexts& t) {
+             t.Layers[2].Txt粘着力 = "0.0";
+             t.Layers[2].TxtZ標高 = "-11.00";
+             t.Layers[2].Txt増加割合 = "2.00";
+         },
+         InputFault{"第3層の粘着力c", "Txt粘着力_2"}},
+        {"the hydrodynamic level at the datum with R.W.L above it",
+         [](EarthPressureFormTexts& t) { t.Txt動水圧計算水位 = "±0.00"; },
+         InputFault{"動水圧計算水位", "Txt動水圧計算水位"}},
+        {"an empty hydrodynamic level", [](EarthPressureFormTexts& t) { t.Txt動水圧計算水位 = ""; },
+         InputFault{"動水圧計算水位", "Txt動水圧計算水位"}},
+        {"the hydrodynamic level is not judged under the fishing-port standard",
+         [](EarthPressureFormTexts& t) { t.Txt動水圧計算水位 = ""; t.Opn港湾基準 = false; }, std::nullopt},
+        {"γt = γ' = 0",
+         [](EarthPressureFormTexts& t) { t.Layers[0].TxtGanmat = "0.0"; t.Layers[0].TxtGanmad = "0.0"; },
+         InputFault{"第1層のγt", "TxtGanmat_0"}},
+        {"γt = 0 alone", [](EarthPressureFormTexts& t) { t.Layers[0].TxtGanmat = "0.0"; }, std::nullopt},
+        {"γ' = 0 alone", [](EarthPressureFormTexts& t) { t.Layers[1].TxtGanmad = "0.0"; }, std::nullopt},
+        {"a clay layer with c growing from 0 above its top",
+         [](EarthPressureFormTexts& t) {
+             t.Layers[2].Txt粘着力 = "0.0";
+             t.Layers[2].TxtZ標高 = "-5.00";
+             t.Layers[2].Txt増加割合 = "2.00";
+         },
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EarthPressureFormTexts t = Valid();
+        c.edit(t);
+        const auto got = JudgeEarthPressureInput(t, kPhiEnabled);
+        EXPECT_EQ(got, c.expect) << c.name << ": " << (got ? got->label + " " + got->control : "none");
+    }
+}
+
+// The anchored-wall sample (one sand layer) with its water levels raised to
+// one level: equal levels are only asked to be in order.
+TEST(EarthPressureJudge, OneLayerWithEqualWaterLevelsComputes)
+{
+    EarthPressureFormTexts t = SampleInputTexts(1);
+    t.TxtHWL = t.TxtRWL = t.TxtLWL = t.Txt動水圧計算水位 = "+2.50";
+    const auto got = JudgeEarthPressureInput(t, kPhiEnabled);
+    EXPECT_FALSE(got) << got->label;
+    t.TxtHWL = t.TxtRWL = t.TxtLWL = t.Txt動水圧計算水位 = "±0.00";
+    EXPECT_FALSE(JudgeEarthPressureInput(t, kPhiEnabled));
+}
+
+}  // namespace
+}  // namespace earth_pressure
