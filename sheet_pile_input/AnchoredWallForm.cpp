@@ -1,6 +1,6 @@
 #include "sheet_pile_input/AnchoredWallForm.h"
 
-#include "earth_pressure/Frm土圧計算.h"
+#include "earth_pressure/InputSnapshot.h"
 #include "earth_pressure/InputCheck.h"
 #include "earth_pressure/NumericBox.h"
 #include "materials/PipeSheetPiles.h"
@@ -444,9 +444,7 @@ bool CheckAnchoredWallWindow()
     Frm控え矢板& f = AnchoredWallWindow();
     sheet_pile_design::AnchoredWallFormTexts texts;
     ReadAnchoredWallFormInputs(texts);
-    const Frm土圧計算& ep = controls::Form<Frm土圧計算>();
-    const auto fault = fields::JudgeAnchoredWallInput(texts, CanLeave, &f, ep.TxtLWL->Text().toStdString(),
-                                                      ep.Txt地表面高->Text().toStdString());
+    const auto fault = fields::JudgeAnchoredWallInput(texts, CanLeave, &f, EarthPressureWindowTexts());
     if (!fault)
         return true;
     const fields::FieldRow* row = nullptr;

@@ -53,6 +53,22 @@ void SetScientific(SheetEdits& s, const char* mantissaCell, const char* exponent
     s.Set(exponentCell, text.substr(text.size() >= 3 ? text.size() - 3 : 0));
 }
 
+// The active row beside passive row k. The passive rows start at the seabed
+// and are cut as the active ones below it; a passive row without thickness
+// at the seabed (the seabed at a water level) stands beside the active row
+// that starts there, as the row after it does.
+int ActiveRowBeside(const EarthPressureBasis& basis, int c, int seabedRow, int k)
+{
+    int flat = 0;
+    for (int j = 0; j < k; ++j) {
+        const earth_pressure::EarthPressureRow& row = basis.Rows.Row(c, 1, j);
+        if (row.Thickness == 0 && SameLevel(row.TopLevel, basis.SeabedLevel) &&
+            SameLevel(row.BottomLevel, basis.SeabedLevel))
+            ++flat;
+    }
+    return seabedRow + k - flat;
+}
+
 // Writes the moment table of one case and side and returns the next free sheet row.
 int MomentTable(SheetEdits& sheet, AnchoredWallRecords& records, const EarthPressureBasis& basis, int c, int side,
                 int& seabedRow)
@@ -78,7 +94,7 @@ int MomentTable(SheetEdits& sheet, AnchoredWallRecords& records, const EarthPres
             // ones below it: row k lies beside active row seabedRow + k.
             if (seabedRow < 0)
                 throw CalcError("海底面から始まる主働土圧の行がありません");
-            activeRow = seabedRow + k;
+            activeRow = ActiveRowBeside(basis, c, seabedRow, k);
             if (activeRow > basis.Rows.RowCount(c, 0))
                 throw CalcError("受働側の行が主働側より深くまで続いています");
             sheet.Set(At(ms::kActiveRowNo, r), static_cast<double>(activeRow + 1));
@@ -112,7 +128,7 @@ void FindBalanceRow(AnchoredWallResults& res, const EarthPressureBasis& basis, i
     auto balance = [&](int k) { return res.MomentWork[c][1][static_cast<std::size_t>(k)].PassiveMinusActive; };
     auto found = [&](int k) {
         res.BalanceRowFound[c][1] = static_cast<std::int16_t>(k);
-        res.BalanceRowFound[c][0] = static_cast<std::int16_t>(seabedRow + k);
+        res.BalanceRowFound[c][0] = static_cast<std::int16_t>(ActiveRowBeside(basis, c, seabedRow, k));
     };
     for (std::size_t j = 0; j < rows.size(); ++j) {
         const int k = rows[j];

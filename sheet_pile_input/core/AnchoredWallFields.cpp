@@ -1,6 +1,13 @@
 #include "sheet_pile_input/core/AnchoredWallFields.h"
 
+#include "earth_pressure/core/EarthPressureRows.h"
 #include "numeric/NumberRules.h"
+#include "sheet_pile_design/core/AnchorageDesign.h"
+#include "sheet_pile_design/core/DesignBasis.h"
+#include "sheet_pile_design/core/EmbedmentByMomentBalance.h"
+#include "sheet_pile_design/core/TieReactionAndMaxMoment.h"
+#include "sheet_pile_design/core/TieRodDesign.h"
+#include "sheet_pile_design/core/WaleCheck.h"
 #include "numeric/TypedInput.h"
 #include "shell/core/BoxJudge.h"
 
@@ -394,10 +401,10 @@ std::optional<earth_pressure::InputFault> FirstDesignFault(const sheet_pile_desi
 
 std::optional<earth_pressure::InputFault> JudgeAnchoredWallInput(const sheet_pile_design::AnchoredWallFormTexts& texts,
                                                                  bool (*canLeave)(Field, const void*),
-                                                                 const void* window, const std::string& lwl,
-                                                                 const std::string& groundLevel)
+                                                                 const void* window,
+                                                                 const earth_pressure::EarthPressureFormTexts& earthPressure)
 {
-    if (auto fault = TieRodLevelFault(texts.TxtTRL, lwl))
+    if (auto fault = TieRodLevelFault(texts.TxtTRL, earthPressure.TxtLWL))
         return fault;
     for (const FieldRow& row : kRows) {
         if (row.type != field_table::ControlType::TextBox || !row.label || !row.text ||
@@ -413,9 +420,47 @@ std::optional<earth_pressure::InputFault> JudgeAnchoredWallInput(const sheet_pil
             !field_table::BoxCouldHold(text, row.chars, row.maxLength))
             return earth_pressure::InputFault{row.label, row.control};
     }
-    if (auto fault = TieRodAboveGroundFault(texts.TxtTRL, groundLevel))
+    if (auto fault = TieRodAboveGroundFault(texts.TxtTRL, earthPressure.Txt地表面高))
         return fault;
-    return FirstDesignFault(texts, canLeave, window);
+    if (auto fault = FirstDesignFault(texts, canLeave, window))
+        return fault;
+    return FirstDesignRunFault(texts, earthPressure);
+}
+
+std::optional<earth_pressure::InputFault> FirstDesignRunFault(const sheet_pile_design::AnchoredWallFormTexts& texts,
+                                                              const earth_pressure::EarthPressureFormTexts& earthPressure)
+{
+    using namespace sheet_pile_design;
+    earth_pressure::EarthPressureVariables vars;
+    earth_pressure::EarthPressureTable rows;
+    try {
+        earth_pressure::ReadEarthPressureInputTexts(earthPressure, vars);
+        earth_pressure::BuildEarthPressureSublayerTable(vars, ValueOfText(texts.TxtTRL), rows);
+        earth_pressure::ComputeEarthPressureLayers(vars, rows);
+    } catch (const CalcError&) {
+        return earth_pressure::InputFault{"タイ材取付点T.R.L", "TxtTRL"};
+    }
+    AnchoredWallRecords records;
+    const EarthPressureBasis basis{rows, vars.SeabedLevel, vars.Standard == earth_pressure::DesignStandard::Port};
+    Field step = Field::TxtTRL;
+    try {
+        ReadAnchoredWallInputTexts(texts, records.Inputs);
+        CalcEmbedmentByMomentBalance(records, basis);
+        CalcTieReactionAndMaxMoment(records, basis);
+        step = Field::Txtタイ材腐食代;
+        DesignTieRod(records);
+        step = Field::Txt腹Z;
+        CheckWaleBending(records);
+        step = Field::Txt横抵抗定数k;
+        DesignAnchorageWork(records, texts, {rows, vars.SeabedLevel});
+    } catch (const NoEmbedmentBalance&) {
+        return std::nullopt;
+    } catch (const std::exception&) {
+        if (step == Field::TxtTRL)
+            return earth_pressure::InputFault{"タイ材取付点T.R.L", "TxtTRL"};
+        return FaultOf(step);
+    }
+    return std::nullopt;
 }
 
 }  // namespace anchored_wall_fields

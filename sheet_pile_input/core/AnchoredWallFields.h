@@ -111,18 +111,18 @@ std::optional<earth_pressure::InputFault> TieRodAboveGroundFault(const std::stri
 
 // The one judge of the anchored-wall window: which field is wrong and why,
 // or nothing when the run can take the input. `canLeave` tells which boxes
-// the window lets the user at (shown and enabled); `lwl` and `groundLevel`
-// are the earth-pressure window's texts. In this order: the tie-rod level
+// the window lets the user at (shown and enabled); `earthPressure` is the
+// earth-pressure window's copy. In this order: the tie-rod level
 // above the L.W.L; each box the user can leave, refused by its own check on
 // its text as leaving shapes it, or holding what the box cannot show (longer
 // than the box, a sign in an unsigned box: a section value too large for
 // its box); the tie-rod level at or below the ground; then what the run
-// cannot design with (FirstDesignFault). The fault's control is the row's
+// cannot design with (FirstDesignFault, FirstDesignRunFault). The fault's control is the row's
 // control name ("Txt前安全率(0)").
 std::optional<earth_pressure::InputFault> JudgeAnchoredWallInput(const sheet_pile_design::AnchoredWallFormTexts& texts,
                                                                  bool (*canLeave)(Field, const void*),
-                                                                 const void* window, const std::string& lwl,
-                                                                 const std::string& groundLevel);
+                                                                 const void* window,
+                                                                 const earth_pressure::EarthPressureFormTexts& earthPressure);
 
 // The fault of one box as the user leaves it: its own check on the text as
 // leaving shapes it; nothing when it passes.
@@ -133,5 +133,16 @@ std::optional<earth_pressure::InputFault> BoxFault(const FieldRow& row, const st
 // their own size or after corrosion), an anchorage modulus E of 0.
 std::optional<earth_pressure::InputFault> FirstDesignFault(const sheet_pile_design::AnchoredWallFormTexts& texts,
                                                            bool (*canLeave)(Field, const void*), const void* window);
+
+// The design run through without a workbook, as Calculate would run it
+// after both windows' checks: the earth pressures with the tie-rod cut, the
+// embedment, the tie reaction and moment, the tie rod, the wale and the
+// anchorage. A step that cannot work with the input names the field the
+// step designs with first: the tie-rod level (the earth-pressure rows cut
+// there, the moment balance and the reaction about it), the tie-rod
+// corrosion, the wale's modulus, the lateral resistance constant. No
+// embedment balance is no fault here: the run says so with its own message.
+std::optional<earth_pressure::InputFault> FirstDesignRunFault(const sheet_pile_design::AnchoredWallFormTexts& texts,
+                                                              const earth_pressure::EarthPressureFormTexts& earthPressure);
 
 }  // namespace anchored_wall_fields
