@@ -144,7 +144,9 @@ void ShapeEarthPressureBoxesAsLeft()
 {
     Frm土圧計算& f = controls::Form<Frm土圧計算>();
     auto shape = [&f](TextBox& box, field_table::Display leave) {
-        if (!box.isVisibleTo(&f) || !box.isEnabledTo(&f))
+        // A box the window disables keeps its value all the same, and the
+        // saved project gives it back shaped: it is shaped here too.
+        if (!box.isVisibleTo(&f))
             return;
         const QString shaped = QString::fromStdString(field_table::ShapedAsLeft(box.Text().toStdString(), leave));
         if (shaped != box.Text())

@@ -93,7 +93,7 @@ void DrawSoilConditionPicture(const EarthPressureVariables& v, DrawingCanvas& ca
         // wall leaning back over a deep seabed) would ask for millions and
         // hang the window: such input has no drawing.
         if (m > kMaxSeaSideArrows)
-            throw CalcError("the sea-side surcharge runs far beyond the picture");
+            throw CalcError("受働側の上載荷重が図の範囲を大きく超えます");
         for (long long j = 0; j <= m; ++j)
             office::DrawLoadArrow(canvas, 2150 + 200.0 * j, yEnd - 300 - 200.0 * j * tp, 0, 300);
     }

@@ -23,7 +23,7 @@ void SendSoilSectionCommands(const earth_pressure::EarthPressureVariables& v)
 {
     const int n = v.LayerCount;
     if (n < 1 || n > earth_pressure::kMaxLayers)
-        throw CalcError("soil section: layer count out of range");
+        throw CalcError("土層断面図: 層数が範囲外です");
     const auto layer = [&](int i) -> const earth_pressure::SoilLayer& {
         return v.SoilLayers[checked::Index(i, v.SoilLayers.size())];
     };

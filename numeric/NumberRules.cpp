@@ -9,8 +9,10 @@ namespace {
 
 void RequireFinite(double x, const char* what)
 {
+    // `what` names the value for the reader of the code; the user is told in Japanese.
+    (void)what;
     if (!std::isfinite(x))
-        throw CalcError(std::string(what) + " is not a finite number");
+        throw CalcError("計算の途中の値が数として求められません");
 }
 
 // The value as 15 significant decimal digits: digits "d1d2...d15" and the
@@ -359,7 +361,7 @@ double Acos(double x)
 std::size_t Index(long long index, std::size_t size)
 {
     if (index < 0 || static_cast<unsigned long long>(index) >= size)
-        throw CalcError("index " + std::to_string(index) + " out of range");
+        throw CalcError("表の範囲外の位置（" + std::to_string(index) + "）を参照しました");
     return static_cast<std::size_t>(index);
 }
 

@@ -228,7 +228,7 @@ std::string FormatSignedLevel(double value, std::int16_t decimals)
         return FormatNumber(value, negative);
     if (value == 0)
         return zero;
-    throw CalcError("a level that is not a number cannot be drawn");
+    throw CalcError("数でない標高は描けません");
 }
 
 }  // namespace office

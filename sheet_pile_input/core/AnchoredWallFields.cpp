@@ -108,7 +108,7 @@ constexpr FieldRow kRows[] = {
      nullptr, SAVED(in.AnchorCorrosion)},
     {"Cmb控え工記号", Lst, TEXT(Cmb控え工記号), nullptr, "B72", "控え工の使用材質", nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 0,
      nullptr, SAVED(in.AnchorGrade)},
-    {"Txt控え弾性係数", Box, TEXT(Txt控え弾性係数), nullptr, "B73", "控え工鋼材の弾性係数 E (kN/mm2)", "控え工鋼材弾性係数E", nullptr, C::Digits, D::TwoDecimals, K::NotEmpty, W, D::Plain, 5,
+    {"Txt控え弾性係数", Box, TEXT(Txt控え弾性係数), nullptr, "B73", "控え工鋼材の弾性係数 E (kN/mm2)", "控え工鋼材弾性係数E", nullptr, C::Digits, D::TwoDecimals, K::NotEmpty, W, D::TwoDecimals, 5,
      nullptr, SAVED(in.AnchorYoungModulus)},
     {"Txt横抵抗定数k", Box, TEXT(Txt横抵抗定数k), nullptr, "B74", "横抵抗定数 k", "横抵抗定数", nullptr, C::Digits, D::Whole, K::NotEmptyNorZero, W, D::Plain, 6,
      nullptr, SAVED(in.LateralResistanceK)},
@@ -126,7 +126,7 @@ constexpr FieldRow kRows[] = {
      nullptr, nullptr},
     {"Txt控え杭(3)", Box, TEXTI(Txt控え杭, 3), nullptr, nullptr, nullptr, "控え工H形鋼のt2", nullptr, C::Digits, D::Whole, K::NotEmptyNorZero, R, D::Keep, 2,
      nullptr, nullptr},
-    {"Txt控え工天端高", Box, TEXT(Txt控え工天端高), nullptr, "B76", "控え工天端高 (m)", "控え工天端高", nullptr, C::Signed, D::TwoDecimals, K::NotEmpty, W, D::Signed, 6,
+    {"Txt控え工天端高", Box, TEXT(Txt控え工天端高), nullptr, "B76", "控え工天端高 (m)", "控え工天端高", nullptr, C::Signed, D::TwoDecimals, K::NotEmpty, W, D::TwoDecimals, 6,
      nullptr, SAVED(in.AnchorTopLevel)},
     {"Txt控え許容変位常", Box, TEXT(Txt控え許容変位常), nullptr, "B77", "控え工の許容変位量 常時 (cm)", "控え工頭部許容変位量常時", nullptr, C::Decimal, D::OneDecimal, K::NotEmptyNorZero, W, D::OneDecimal, 4,
      nullptr, SAVED(in.AnchorAllowDispNormal)},
@@ -410,20 +410,23 @@ std::optional<earth_pressure::InputFault> JudgeAnchoredWallInput(const sheet_pil
         if (row.type != field_table::ControlType::TextBox || !row.label || !row.text ||
             !canLeave(FieldOf(row), window))
             continue;
-        const std::string& text = field_table::TextOf(row, texts);
-        if (auto fault = BoxFault(row, text))
+        if (auto fault = BoxFault(row, field_table::TextOf(row, texts)))
             return fault;
-        // A value the window wrote that its box cannot show (a section far
-        // too large, a sign in a box of digits) is none the user could check.
-        if (row.filledByWindow && row.maxLength > 0 &&
-            !field_table::BoxCouldHold(field_table::ShapedAsLeft(text, row.leave), row.chars, row.maxLength) &&
-            !field_table::BoxCouldHold(text, row.chars, row.maxLength))
-            return earth_pressure::InputFault{row.label, row.control};
     }
     if (auto fault = TieRodAboveGroundFault(texts.TxtTRL, earthPressure.Txt地表面高))
         return fault;
     if (auto fault = FirstDesignFault(texts, canLeave, window))
         return fault;
+    for (const FieldRow& row : kRows) {
+        if (!row.filledByWindow || row.maxLength <= 0 || !row.label || !row.text || !canLeave(FieldOf(row), window))
+            continue;
+        // A value the window wrote that its box cannot show (a section far
+        // too large, a sign in a box of digits) is none the user could check.
+        const std::string& text = field_table::TextOf(row, texts);
+        if (!field_table::BoxCouldHold(field_table::ShapedAsLeft(text, row.leave), row.chars, row.maxLength) &&
+            !field_table::BoxCouldHold(text, row.chars, row.maxLength))
+            return earth_pressure::InputFault{row.label, row.control};
+    }
     return FirstDesignRunFault(texts, earthPressure);
 }
 

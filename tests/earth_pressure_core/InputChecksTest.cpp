@@ -150,7 +150,10 @@ TEST(EarthPressureValidation, GeometryTheRunCannotWorkWith)
          std::nullopt},
         {"layers end above the seabed", [](InputTexts& i) { i.texts.Txt設計水深 = "-30.00"; },
          Fault{"第3層の下側標高", "Txt下側標高_2"}},
-        {"layers end at the seabed", [](InputTexts& i) { i.texts.Txt設計水深 = "-24.50"; }, std::nullopt},
+        // No soil below the seabed leaves the passive side without a row.
+        {"layers end at the seabed", [](InputTexts& i) { i.texts.Txt設計水深 = "-24.50"; },
+         Fault{"第3層の下側標高", "Txt下側標高_2"}},
+        {"layers end just below the seabed", [](InputTexts& i) { i.texts.Txt設計水深 = "-24.49"; }, std::nullopt},
         {"one layer, above the seabed",
          [](InputTexts& i) {
              i.texts.Cmb土層層数 = "1";

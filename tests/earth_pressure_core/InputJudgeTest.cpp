@@ -80,7 +80,7 @@ TEST(EarthPressureJudge, BoundaryCasesComputeOrNameOneField)
              t.Cmb土層層数 = "2";
              t.Layers[1].Txt下側標高 = "-12.60";
          },
-         std::nullopt},
+         InputFault{"第2層の下側標高", "Txt下側標高_1"}},
         {"one layer", [](EarthPressureFormTexts& t) { t.Cmb土層層数 = "1"; t.Layers[0].Txt下側標高 = "-30.00"; }, std::nullopt},
         {"eight layers",
          [](EarthPressureFormTexts& t) {

@@ -130,11 +130,13 @@ TEST_F(OpenTest, OpenGivesEveryControlBackAsTheNewProjectHadIt)
         EXPECT_EQ(TextOf(after, name), to) << name.toStdString();
         before[name].replace(0, from.size(), to);
     };
-    expectChanged("Txt水の単位体積重量", "10.1", "10.10");
     expectChanged("TxtZ標高3", "0.00", "±0.00");
     expectChanged("TxtZ標高4", "0.00", "±0.00");
     for (int i = 0; i < 3; ++i)
         expectChanged("TxtZ標高" + QString::number(i), "0.00", "±0.00");
+    // The increase rate comes back as leaving its box shows it.
+    for (int i = 0; i < 5; ++i)
+        expectChanged("Txt増加割合" + QString::number(i), "0.00", "0.0");
     EXPECT_EQ(after, before);
 
     // The project read from disk, shown, the workbook closed and untouched.
@@ -182,10 +184,10 @@ TEST_F(OpenTest, SavedValuesComeBackThroughTheirConversionsAndTheWindowsRules)
              EXPECT_EQ(f.Txt設計水深->Text(), "-1.25");
              EXPECT_EQ(f.TxtHWL->Text(), "+3.00");
          }},
-        {"unit weight of water 10 reads 10.00, an unrounded level is rounded for the box",
+        {"unit weight of water 10 reads 10.0, an unrounded level is rounded for the box",
          [](office::Sheet& s) { s.setValue("B10", 10.0); s.setValue("B8", -2.345); },
          [](Frm土圧計算& f) {
-             EXPECT_EQ(f.Txt水の単位体積重量->Text(), "10.00");
+             EXPECT_EQ(f.Txt水の単位体積重量->Text(), "10.0");
              EXPECT_EQ(f.TxtRWL->Text(), "-2.35");
          }},
         {"a fishing-port project disables the hydrodynamic boxes",
@@ -227,7 +229,7 @@ TEST_F(OpenTest, SavedValuesComeBackThroughTheirConversionsAndTheWindowsRules)
              EXPECT_EQ(f.TxtGanmat[3].Text(), "18.0");
              EXPECT_EQ(f.Txt粘着力[3].Text(), "60.0");
              EXPECT_EQ(f.TxtZ標高[3].Text(), "-20.00");
-             EXPECT_EQ(f.Txt増加割合[3].Text(), "1.50");
+             EXPECT_EQ(f.Txt増加割合[3].Text(), "1.5");
              EXPECT_TRUE(f.Txt粘着力[3].Enabled());
              EXPECT_FALSE(f.TxtFai[3].Enabled());
          }},

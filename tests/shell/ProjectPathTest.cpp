@@ -62,11 +62,11 @@ TEST_F(ProjectPathTest, NewSampleCalculateCloseOpenGivesTheWindowBack)
     controls::Form<Frm新規>().CmdCalKind_Click(0);
     Settle();
     ASSERT_EQ(CurrentFilePath, path);
-    QStringList before = WindowTexts(controls::Form<Frm土圧計算>());
-
     main->ToolbarButton(toolbar_key::Calculate)->trigger();
     Settle();
     ASSERT_EQ(Messages(), QStringList{ProgramMessageText(6)});
+    // What the run designed with: the boxes as leaving them shapes them.
+    const QStringList before = WindowTexts(controls::Form<Frm土圧計算>());
     ASSERT_TRUE(FileExists(path));
     const QByteArray bytes = FileBytes(path);
     EXPECT_TRUE(main->MnuPreview->isEnabled());
@@ -79,12 +79,7 @@ TEST_F(ProjectPathTest, NewSampleCalculateCloseOpenGivesTheWindowBack)
     ASSERT_TRUE(controls::IsLoaded<Frm土圧計算>());
     EXPECT_TRUE(Messages().isEmpty());
     const QStringList after = WindowTexts(controls::Form<Frm土圧計算>());
-    // The box of the water's unit weight reads two decimals back, and Z0
-    // comes back signed, as the reader writes them.
-    before.replace(7, "10.10");
-    for (QString& line : before)
-        line.replace(QStringLiteral(" 0.00 (off) 0.00 (off)"), QStringLiteral(" ±0.00 (off) 0.00 (off)"))
-            .replace(QStringLiteral(" 0.00 0.00"), QStringLiteral(" ±0.00 0.00"));
+    // Open gives back exactly what the run designed with.
     EXPECT_EQ(after, before);
     EXPECT_EQ(FileBytes(path), bytes);
     EXPECT_TRUE(FileOnDisk);
