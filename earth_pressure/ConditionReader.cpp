@@ -59,8 +59,9 @@ QString BoxText(const controls::TextBox& box, const office::CellValue& value, co
     const QString& allowed = numeric_box::AllowedWhileTyping(field.chars);
     std::optional<QString> text;
     if (field.read == Display::Plain && field.chars == CharSet::None) {
-        // A title: the text as it stands.
-        const QString plain = PlainText(value);
+        // A title: the text as it stands, a control character (a line end
+        // an earlier version let a paste keep) a blank, as the box makes it.
+        const QString plain = numeric_box::WithoutControlCharacters(PlainText(value));
         if (numeric_box::SavedTextFits(plain, allowed, box.MaxLength()))
             text = plain;
     } else {

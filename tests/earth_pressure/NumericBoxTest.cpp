@@ -61,6 +61,43 @@ TEST(NumericBoxFilter, CharacterOutsideTheBasicPlaneGoesWhole)
     EXPECT_EQ(r.caret, 2);
 }
 
+// A paste keeps the characters that typing them one by one would keep.
+TEST(NumericBoxFilter, EveryPastedCharacterIsJudged)
+{
+    struct Case {
+        const char* name;
+        const char* before;
+        const char* now;  // after the paste, the caret behind the pasted text
+        int caret;
+        const QString* allowed;
+        const char* expectText;
+        int expectCaret;
+    } cases[] = {
+        {"a sign pasted into an unsigned box", "", "-1.5", 4, &kUnsigned, "1.5", 3},
+        {"a blank and a sign before a size", "", " -458", 5, &kDigits, "458", 3},
+        {"a second point among pasted digits", "", "1.2.3", 5, &kUnsigned, "1.23", 4},
+        {"a line end after a level", "", "-7.5\r\n", 6, &kSigned, "-7.5", 4},
+        {"a paste into the middle keeps what follows", "12", "1-3.42", 5, &kUnsigned, "13.42", 4},
+        {"a sign pasted after digits stays where typing keeps it", "", "12-", 3, &kSigned, "12-", 3},
+        {"a plus after a minus goes", "", "-+3", 3, &kSigned, "-3", 2},
+        {"a full-width digit goes", "", "１2", 2, &kUnsigned, "2", 1},
+    };
+    for (const Case& c : cases) {
+        const FilterResult r =
+            FilterArrived(QString::fromUtf8(c.before), QString::fromUtf8(c.now), c.caret, *c.allowed);
+        EXPECT_EQ(r.text, QString::fromUtf8(c.expectText)) << c.name;
+        EXPECT_EQ(r.caret, c.expectCaret) << c.name;
+    }
+    // One typed character is judged as typing judges it.
+    EXPECT_EQ(FilterArrived("1.2", "1.2.", 4, kUnsigned).text, QStringLiteral("1.2"));
+}
+
+TEST(NumericBoxFilter, ATitleKeepsNoControlCharacter)
+{
+    EXPECT_EQ(WithoutControlCharacters(QStringLiteral("岸壁\t一\r\n")), QStringLiteral("岸壁 一  "));
+    EXPECT_EQ(WithoutControlCharacters(QStringLiteral("岸壁 A-1")), QStringLiteral("岸壁 A-1"));
+}
+
 TEST(NumericBoxFormat, HalfWayValuesAndCodes)
 {
     struct Case {

@@ -93,6 +93,19 @@ struct CraftedCase {
     std::function<void(office::Sheet&)> edit;
 };
 
+// A title saved with a line end or a tab (an earlier version let a paste
+// keep them) opens with blanks in their place, as the title box makes them.
+TEST_F(ProjectFileSafety, ATitleSavedWithALineEndOpensWithABlank)
+{
+    const std::string path = Path("title.xlsx");
+    WriteProjectWorkbook(path, SampleConditionCells(), SampleLayers(),
+                         [](office::Sheet& s) { s.setValue("B3", "two\nlines\tand a tab"); });
+    OpenThroughMenu(path);
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" ").toStdString();
+    ASSERT_TRUE(controls::IsLoaded<Frm土圧計算>());
+    EXPECT_EQ(controls::Form<Frm土圧計算>().Txtタイトル->Text(), QStringLiteral("two lines and a tab"));
+}
+
 // Values no box would have taken from the keyboard, and list texts that are
 // no entry of their list: the project is refused as a whole.
 TEST_F(ProjectFileSafety, ASavedValueNoUserCouldHaveTypedRefusesTheProject)
@@ -109,7 +122,6 @@ TEST_F(ProjectFileSafety, ASavedValueNoUserCouldHaveTypedRefusesTheProject)
         {"not a number as text", [](office::Sheet& s) { s.setValue("B13", "nan"); }},
         {"a title of a hundred thousand characters", [](office::Sheet& s) { s.setValue("B3", std::string(100000, 'x')); }},
         {"a title of 61 characters", [](office::Sheet& s) { s.setValue("B3", std::string(61, 'x')); }},
-        {"a title with a line break", [](office::Sheet& s) { s.setValue("B3", "two\nlines"); }},
         {"an unknown design standard", [](office::Sheet& s) { s.setValue("B22", "xyz"); }},
         {"a design standard that is a number", [](office::Sheet& s) { s.setValue("B22", 1.0); }},
         {"no design standard", [](office::Sheet& s) { s.setValue("B22", office::CellValue()); }},
