@@ -11,11 +11,13 @@
 #include "shell/MessageCatalogue.h"
 #include "shell/NewProjectDialog.h"
 #include "shell/ProjectFixture.h"
+#include "support/WorkbookCells.h"
 #include "support/Openpyxl.h"
 
 #include <QFileInfo>
 
 using namespace project_test;
+using workbook_cells::AllCells;
 
 namespace {
 
@@ -28,29 +30,6 @@ QString Shown(const office::Sheet& s, const char* a1)
 double Number(const office::Sheet& s, const char* a1)
 {
     return s.cell(office::ParseCellRef(a1)).value.number();
-}
-
-// Every cell value of every sheet, one line each, for comparing two runs.
-QStringList AllCells(const office::Workbook& book)
-{
-    QStringList lines;
-    for (int i = 0; i < book.sheetCount(); ++i) {
-        const office::Sheet* sheet = &book.sheet(i);
-        const auto used = sheet->usedRange();
-        if (!used)
-            continue;
-        for (int r = used->top; r <= used->bottom; ++r)
-            for (int c = used->left; c <= used->right; ++c) {
-                const office::CellValue& v = sheet->value(r, c);
-                if (!v.isEmpty())
-                    lines << QStringLiteral("%1!%2%3 %4")
-                                 .arg(QString::fromStdString(sheet->name()))
-                                 .arg(QString::fromStdString(office::ColumnName(c)))
-                                 .arg(r)
-                                 .arg(QString::fromStdString(v.toText()));
-            }
-    }
-    return lines;
 }
 
 class AnchoredWallEndToEnd : public ProjectFixture {
