@@ -227,9 +227,23 @@ private:
         f_.RecomputeDerivedBoxes();
         for (const auto& [row, value] : derived_) {
             const QString saved = BoxText(*row, value);
-            if (saved != ControlsOf(f_, fields::FieldOf(*row)).box->Text())
+            if (saved != ControlsOf(f_, fields::FieldOf(*row)).box->Text() && !SpacingOfTheSavedWidth(*row, saved))
                 Refuse(std::string("the saved ") + row->control + " is not what its sources give");
         }
+    }
+
+    // An earlier version designed with a width per pile typed with more
+    // decimals than its box shows, and saved the spacing of that width: such
+    // a project opens, the spacing then following the width the box shows.
+    bool SpacingOfTheSavedWidth(const fields::FieldRow& row, const QString& saved)
+    {
+        if (fields::FieldOf(row) != Field::Txtタイ材取付間隔)
+            return false;
+        const office::CellValue width = Cell(fields::RowOf(Field::Txtタイ材取付一本).cell);
+        if (!width.isNumber())
+            return false;
+        return saved == QtText(sheet_pile_design::TieSpacingText(f_.Cmbタイ材間隔->Text().toStdString(),
+                                                                 ShortestNumberText(width.number())));
     }
 
     void Write(const fields::FieldRow& row)

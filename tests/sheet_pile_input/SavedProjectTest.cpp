@@ -554,6 +554,23 @@ TEST_F(SavedProjectTest, ADerivedValueThatDisagreesWithItsSourcesTakesOpensError
     ASSERT_TRUE(Messages().isEmpty()) << Messages().join(" ").toStdString();
     EXPECT_EQ(AnchoredWallWindow().Txtタイ材取付間隔->Text(), QStringLiteral("2.000"));
     EXPECT_EQ(AnchoredWallWindow().Txt腹Z->Text(), QStringLiteral("334"));
+
+    // An earlier version designed with a width of more decimals than the box
+    // shows and saved its spacing: the project opens, the spacing following
+    // the width as the box shows it.
+    controls::Unload<Frm控え矢板>();
+    controls::Unload<Frm土圧計算>();
+    Settle();
+    NewProject();
+    Save(path, [](office::Sheet& s) {
+        s.setValue("B64", 0.0625);
+        s.setValue("D64", 0.25);
+    });
+    dialogs->clear();
+    OpenThroughMenu(path);
+    ASSERT_TRUE(Messages().isEmpty()) << Messages().join(" ").toStdString();
+    EXPECT_EQ(AnchoredWallWindow().Txtタイ材取付一本->Text(), QStringLiteral("0.063"));
+    EXPECT_EQ(AnchoredWallWindow().Txtタイ材取付間隔->Text(), QStringLiteral("0.252"));
 }
 
 // A cell the program never writes for a box with a check of its own (empty
