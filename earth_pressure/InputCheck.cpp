@@ -15,13 +15,6 @@
 namespace nb = numeric_box;
 using controls::TextBox;
 
-bool RefusedWhenLeft(const TextBox& box, const QWidget& window, short formatCode, short checkCode, bool sheetPile)
-{
-    if (!box.isVisibleTo(&window) || !box.isEnabledTo(&window))
-        return false;
-    return nb::CheckRefuses(nb::FormatBoxText(box.Text(), formatCode, sheetPile), checkCode);
-}
-
 void FilterNumericTextChange(TextBox& box, const QString& allowed)
 {
     const nb::FilterResult r = nb::FilterArrived(box.TextBeforeChange(), box.Text(), box.SelStart(), allowed);

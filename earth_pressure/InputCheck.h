@@ -52,8 +52,3 @@ std::string EarthPressureBoxRefusedWhenLeft();
 // too) is shaped as leaving it would shape it, so that the run designs with
 // what the window shows and what the saved project gives back.
 void ShapeEarthPressureBoxesAsLeft();
-// True when `box`, shown and enabled in `window` (so that the user can leave
-// it), would refuse its text when left: the check `checkCode` on the text as
-// leaving would shape it (`formatCode`; `sheetPile`: the formats with code 3).
-bool RefusedWhenLeft(const controls::TextBox& box, const QWidget& window, short formatCode, short checkCode,
-                     bool sheetPile);
