@@ -203,6 +203,10 @@ a_dir, b_dir = sys.argv[1], sys.argv[2]
 STAMPS = re.compile(rb'<dcterms:(created|modified)\b[^>]*>[^<]*</dcterms:\1>')
 
 def parts(path):
+    if not zipfile.is_zipfile(path):
+        # A damaged file a test writes on purpose: compared as it is.
+        with open(path, 'rb') as f:
+            return {'(the whole file, not a zip)': f.read()}
     with zipfile.ZipFile(path) as z:
         out = {}
         for name in z.namelist():

@@ -88,8 +88,8 @@ for length, where, scope, name in sorted(functions, reverse=True)[:10]:
     print('   %4d  %s  %s' % (length, (scope + '::' if scope else '') + name, where))
 PYEOF
 
-product=$(git grep -l '#include "shell/ProjectWorkbook.h"' "$rev" -- . ':!tests' ':!bench' | wc -l)
-tests=$(git grep -l '#include "shell/ProjectWorkbook.h"' "$rev" -- tests bench | wc -l)
+product=$(git grep -l '#include "shell/ProjectWorkbook.h"' "$rev" -- '*.h' '*.cpp' ':!tests' ':!bench' | wc -l)
+tests=$(git grep -l '#include "shell/ProjectWorkbook.h"' "$rev" -- 'tests/*.h' 'tests/*.cpp' 'bench/*.h' 'bench/*.cpp' | wc -l)
 echo "2. Files including shell/ProjectWorkbook.h: $product in the product, $tests in tests and benchmarks"
 
 if command -v duplicates >/dev/null; then
