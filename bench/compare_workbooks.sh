@@ -16,7 +16,9 @@
 #
 # Two workbooks are the same when they hold the same parts and every part is
 # byte for byte the same, but for the created and modified dates in
-# docProps/core.xml. A workbook that only one build wrote is listed (a test
+# docProps/core.xml and the random salt of a sheet's protection with the hash
+# that goes with it (both hashes are checked to be those of the program's
+# default sheet password). A workbook that only one build wrote is listed (a test
 # that one build has and the other has not).
 #
 #   bench/compare_workbooks.sh -A BUILD_A [-B BUILD_B] [-k KEEP_DIR] [-j JOBS] [-t REGEX]
@@ -67,10 +69,12 @@ fi
 
 # The preloaded rename: after a successful rename onto a name ending in
 # ".xlsx", a hard link (or a copy) of the file goes into
-# $WORKBOOK_CAPTURE_DIR as "<program>.<test>#<n>.xlsx".
+# $WORKBOOK_CAPTURE_DIR as "<program>.<test>#<n>.xlsx" (a test's child
+# processes: "<program>.<test>~<program>.<child test>#<n>.xlsx").
 cat >"$work/capture.c" <<'CEOF'
 #define _GNU_SOURCE
 #include <dlfcn.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -78,28 +82,35 @@ cat >"$work/capture.c" <<'CEOF'
 #include <unistd.h>
 
 static int saves;
+static char name[2048];
 
-static void tag(char* out, size_t size)
+/* "<program>.<gtest filter>", and for a test program that a test started
+   (a child process) its parent's name, "~" and its own. */
+__attribute__((constructor)) static void capture_name(void)
 {
-    char cmd[8192];
+    char cmd[8192], own[1024];
     int fd = open("/proc/self/cmdline", O_RDONLY);
     ssize_t n = fd >= 0 ? read(fd, cmd, sizeof cmd - 1) : -1;
     if (fd >= 0)
         close(fd);
-    if (n <= 0) {
-        snprintf(out, size, "unknown");
-        return;
-    }
+    if (n <= 0)
+        n = 0;
     cmd[n] = 0;
     const char* program = strrchr(cmd, '/') ? strrchr(cmd, '/') + 1 : cmd;
     const char* filter = "";
     for (const char* p = cmd; p < cmd + n; p += strlen(p) + 1)
         if (strncmp(p, "--gtest_filter=", 15) == 0)
             filter = p + 15;
-    snprintf(out, size, "%s.%s", program, filter);
-    for (char* c = out; *c; ++c)
-        if (*c == '/' || *c == '*' || *c == ':')
+    snprintf(own, sizeof own, "%s.%s", program, filter);
+    for (char* c = own; *c; ++c)
+        if (*c == '/' || *c == '*' || *c == ':' || *c == '~')
             *c = '_';
+    const char* parent = getenv("WORKBOOK_CAPTURE_PARENT");
+    if (parent && *parent)
+        snprintf(name, sizeof name, "%s~%s", parent, own);
+    else
+        snprintf(name, sizeof name, "%s", own);
+    setenv("WORKBOOK_CAPTURE_PARENT", name, 1);
 }
 
 static void capture(const char* target)
@@ -108,21 +119,31 @@ static void capture(const char* target)
     size_t n = strlen(target);
     if (!dir || n < 5 || strcmp(target + n - 5, ".xlsx") != 0)
         return;
-    char name[1024], path[4096];
-    tag(name, sizeof name);
-    snprintf(path, sizeof path, "%s/%s#%03d.xlsx", dir, name, ++saves);
-    if (link(target, path) == 0)
+    /* The next free number: the children of one test share their name. */
+    for (;;) {
+        char path[4096];
+        snprintf(path, sizeof path, "%s/%s#%03d.xlsx", dir, name, ++saves);
+        if (link(target, path) == 0)
+            return;
+        if (errno == EEXIST)
+            continue;
+        int in = open(target, O_RDONLY);
+        int out = in >= 0 ? open(path, O_WRONLY | O_CREAT | O_EXCL, 0644) : -1;
+        if (out < 0 && errno == EEXIST) {
+            close(in);
+            continue;
+        }
+        char buf[65536];
+        ssize_t got;
+        while (out >= 0 && (got = read(in, buf, sizeof buf)) > 0)
+            if (write(out, buf, (size_t)got) != got)
+                break;
+        if (out >= 0)
+            close(out);
+        if (in >= 0)
+            close(in);
         return;
-    FILE* in = fopen(target, "rb");
-    FILE* out = in ? fopen(path, "wb") : NULL;
-    char buf[65536];
-    size_t got;
-    while (out && (got = fread(buf, 1, sizeof buf, in)) > 0)
-        fwrite(buf, 1, got, out);
-    if (out)
-        fclose(out);
-    if (in)
-        fclose(in);
+    }
 }
 
 int rename(const char* from, const char* to)
@@ -151,9 +172,9 @@ run_tests() {  # BUILD LOG
       sed "s|^|$program |"
   done | xargs -P "$jobs" -L 1 sh -c '
     program="$0"; test="$1"
-    cd "$WORK_DIR" && env HOME="$WORK_DIR/home" XDG_CONFIG_HOME="$WORK_DIR/home/.config" TMPDIR="$WORK_DIR/tmp" \
+    cd "$WORK_DIR" && timeout 300 env HOME="$WORK_DIR/home" XDG_CONFIG_HOME="$WORK_DIR/home/.config" TMPDIR="$WORK_DIR/tmp" \
       QT_QPA_PLATFORM=offscreen LD_PRELOAD="$CAPTURE_SO" WORKBOOK_CAPTURE_DIR="$WORK_DIR/books" \
-      timeout 300 "$program" --gtest_filter="$test" >/dev/null 2>&1 || echo "  (failed in this build: $(basename "$program") $test)"
+      "$program" --gtest_filter="$test" >/dev/null 2>&1 || echo "  (failed in this build: $(basename "$program") $test)"
   ' 2>&1 | tee -a "$log" || true
 }
 
@@ -196,11 +217,38 @@ for side in A B; do
   run_benchmarks "$build" "$work/$side/books"
 done
 
-python3 - "$work/A/books" "$work/B/books" <<'PYEOF'
-import os, re, sys, zipfile
+# The password the program protects its sheets with unless the settings say
+# otherwise, from the source of build B.
+source_b=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$b/CMakeCache.txt")
+password=$(sed -n 's/.*kDefaultSheetPassword = "\(.*\)";.*/\1/p' "$source_b/office/Settings.h")
 
-a_dir, b_dir = sys.argv[1], sys.argv[2]
+python3 - "$work/A/books" "$work/B/books" "$password" <<'PYEOF'
+import base64, hashlib, os, re, sys, zipfile
+
+a_dir, b_dir, password = sys.argv[1], sys.argv[2], sys.argv[3]
 STAMPS = re.compile(rb'<dcterms:(created|modified)\b[^>]*>[^<]*</dcterms:\1>')
+# A sheet's protection carries a random salt and the password's hash with it.
+PROTECTION = re.compile(rb'<sheetProtection\b[^>]*>')
+SALT = re.compile(rb' saltValue="([^"]*)"')
+HASH = re.compile(rb' hashValue="([^"]*)"')
+SPIN = re.compile(rb' spinCount="([^"]*)"')
+
+def password_hash(salt, spin):
+    h = hashlib.sha512(salt + password.encode('utf-16-le')).digest()
+    for i in range(spin):
+        h = hashlib.sha512(h + i.to_bytes(4, 'little')).digest()
+    return h
+
+def unsalted(data):
+    """The part with each protection's salt and hash taken out, and whether
+    every hash taken out is the hash of the program's password."""
+    ok = True
+    for element in PROTECTION.findall(data):
+        salt, digest, spin = SALT.search(element), HASH.search(element), SPIN.search(element)
+        if salt and digest:
+            ok = ok and password_hash(base64.b64decode(salt.group(1)), int(spin.group(1)) if spin else 0) \
+                == base64.b64decode(digest.group(1))
+    return PROTECTION.sub(lambda m: HASH.sub(b'', SALT.sub(b'', m.group(0))), data), ok
 
 def parts(path):
     if not zipfile.is_zipfile(path):
@@ -222,17 +270,27 @@ def books(folder):
 a, b = books(a_dir), books(b_dir)
 both = sorted(a & b)
 same = differ = 0
+unverified = []
 for name in both:
     pa, pb = parts(os.path.join(a_dir, name)), parts(os.path.join(b_dir, name))
     problems = []
     if set(pa) != set(pb):
         problems.append('parts only in A: %s; only in B: %s' % (sorted(set(pa) - set(pb)), sorted(set(pb) - set(pa))))
-    problems += ['%s differs' % p for p in sorted(set(pa) & set(pb)) if pa[p] != pb[p]]
+    for p in sorted(set(pa) & set(pb)):
+        if pa[p] == pb[p]:
+            continue
+        (ua, oka), (ub, okb) = unsalted(pa[p]), unsalted(pb[p])
+        if ua != ub:
+            problems.append('%s differs' % p)
+        elif not (oka and okb):
+            unverified.append('%s %s' % (name, p))
     if problems:
         differ += 1
         print('DIFFERENT %s: %s' % (name, '; '.join(problems[:6])))
     else:
         same += 1
+for item in unverified:
+    print('the same but for the salt and hash of a password other than the program\'s: %s' % item)
 for name in sorted(a - b):
     print('only in A: %s' % name)
 for name in sorted(b - a):

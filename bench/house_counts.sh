@@ -25,16 +25,18 @@ rev="${1:-HEAD}"
 
 command -v ctags >/dev/null || { echo "Universal Ctags is needed (apt-get install universal-ctags)" >&2; exit 1; }
 
-tree="$(mktemp -d)"
-trap 'rm -rf "$tree"' EXIT
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+tree="$work/tree"
+mkdir "$tree"
 git archive "$rev" | tar -x -C "$tree"
 rm -rf "$tree/tests" "$tree/bench"
 echo "Revision $(git rev-parse --short "$rev") ($(git log -1 --format=%s "$rev"))"
 
 (cd "$tree" && find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort |
-  ctags -L - --language-force=C++ --c++-kinds=fvx --fields=+neKZ -o - 2>/dev/null) >"$tree/.tags"
+  ctags -L - --language-force=C++ --c++-kinds=fvx --fields=+neKZ -o - 2>/dev/null) >"$work/tags"
 
-python3 - "$tree/.tags" <<'PYEOF'
+python3 - "$work/tags" <<'PYEOF'
 import re, sys
 
 def template_free(text):
