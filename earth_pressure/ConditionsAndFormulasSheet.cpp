@@ -85,7 +85,7 @@ void WriteConditionsAndFormulasSheet(const earth_pressure::EarthPressureVariable
         const int first = layout::kFirstLayerRow + n;
         DeleteRange(Cell(layout::kNumberColumn.first, first) + ":" +
                         Cell(layout::kCohesionRateColumn.last, layout::kLastLayerRow),
-                    "L");
+                    office::ShiftDirection::Left);
         SetTopBorderMedium(Cell(layout::kNumberColumn.first, first) + ":" + Cell(layout::kLayerTableEdge, first));
     }
 }
@@ -100,21 +100,21 @@ void TrimEarthPressureReportByStandard(earth_pressure::DesignStandard standard)
     if (standard == earth_pressure::DesignStandard::Port) {
         DeleteShapes(kFishingSeismic.firstShape, kFishingSeismic.lastShape);
         // Moving left empties the rows without pulling the rows below up.
-        DeleteRange(Rows(kFishingSeismic.firstRow, kFishingSeismic.lastRow), "L");
+        DeleteRange(Rows(kFishingSeismic.firstRow, kFishingSeismic.lastRow), office::ShiftDirection::Left);
         DeleteShapes(kFishingOrdinary.firstShape, kFishingOrdinary.lastShape);
-        DeleteRange(Rows(kFishingOrdinary.firstRow, layout::kEmptyRow), "U");
+        DeleteRange(Rows(kFishingOrdinary.firstRow, layout::kEmptyRow), office::ShiftDirection::Up);
         const std::string heading = std::to_string(layout::kPortSeismicHeadingRow);
         for (int i = 0; i < layout::kPortSeismicHeadingRowsInserted; ++i)
             InsertRowsAt(heading + ":" + heading);
     } else {
         DeleteShapes(kPortSeismicText.firstShape, kPortSeismic.lastShape);
-        DeleteRange(Rows(kPortSeismic.firstRow, kPortSeismic.lastRow), "U");
+        DeleteRange(Rows(kPortSeismic.firstRow, kPortSeismic.lastRow), office::ShiftDirection::Up);
         DeleteShapes(kPortOrdinary.firstShape, kPortOrdinary.lastShape);
-        DeleteRange(Rows(kPortOrdinary.firstRow, kPortOrdinary.lastRow), "U");
+        DeleteRange(Rows(kPortOrdinary.firstRow, kPortOrdinary.lastRow), office::ShiftDirection::Up);
         // The empty row and the port standard's seismic text, moved up by
         // the ordinary block just deleted.
         const int moved = kPortOrdinary.rows();
-        DeleteRange(Rows(layout::kEmptyRow - moved, kPortSeismicText.lastRow - moved), "U");
+        DeleteRange(Rows(layout::kEmptyRow - moved, kPortSeismicText.lastRow - moved), office::ShiftDirection::Up);
     }
     // The layout's pages moved with the whole rows inserted and deleted.
     office::Sheet& sheet = ActiveBook().sheet(CurrentSheetName);

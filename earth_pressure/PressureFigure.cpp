@@ -16,7 +16,7 @@ using earth_pressure::EarthPressureTable;
 
 void DrawFigure(const EarthPressureRecords& run, std::int16_t c)
 {
-    if (OpenEmbeddedCadShape("オブジェクト 1") != 1)
+    if (OpenEmbeddedCadShape("オブジェクト 1") != office::cad::CadOpenOutcome::Opened)
         return;
     SendEarthPressureDiagramCommands(run, c);
     SendCadCommand("zoom e");

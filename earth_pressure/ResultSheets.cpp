@@ -58,7 +58,7 @@ bool RowsReversed(std::string_view range)
     return first.row > last.row;
 }
 
-void DeleteUnlessReversed(const std::string& range, std::string_view direction)
+void DeleteUnlessReversed(const std::string& range, office::ShiftDirection direction)
 {
     if (!RowsReversed(range))
         DeleteRange(range, direction);
@@ -229,14 +229,14 @@ void LayOutNormalSheet(const EarthPressureRecords& run, const ResultTableEnds& e
 {
     CurrentSheetName = kNormalSheet;
     for (int s = 0; s <= 1; ++s)
-        DeleteUnlessReversed(CellRef(ends, 0, s) + ":" + SelectResultAnchorCell(0, s), "L");
+        DeleteUnlessReversed(CellRef(ends, 0, s) + ":" + SelectResultAnchorCell(0, s), office::ShiftDirection::Left);
 
     const int e00 = EndRow(ends, 0, 0);
     const int e01 = EndRow(ends, 0, 1);
     if (!run.Rows.ClayPresent[0]) {
-        DeleteRange(normal::kActiveClayColumns, "L");
-        DeleteRange(normal::kActiveCohesionColumn, "L");
-        DeleteRange(normal::kPassiveCohesionColumn, "L");
+        DeleteRange(normal::kActiveClayColumns, office::ShiftDirection::Left);
+        DeleteRange(normal::kActiveCohesionColumn, office::ShiftDirection::Left);
+        DeleteRange(normal::kPassiveCohesionColumn, office::ShiftDirection::Left);
         SetTopBorderMedium(CellRef(ends, 0, 0) + ":" + Cell(normal::kActiveRuleEndWithoutClay, e00));
         SetTopBorderMedium(CellRef(ends, 0, 1) + ":" + Cell(normal::kPassiveRuleEndWithoutClay, e01));
     } else {
@@ -250,7 +250,7 @@ void LayOutNormalSheet(const EarthPressureRecords& run, const ResultTableEnds& e
     const bool moved = e00 + e01 - page < page;
     if (moved) {
         MoveBlock(Cell("A", page + 1) + ":" + Cell(normal::kPassiveBlockLastColumn, e01), e00 + 1);
-        DeleteRange(normal::kPassivePage, "U");
+        DeleteRange(normal::kPassivePage, office::ShiftDirection::Up);
     }
     SetPagePartBreaks(kNormalSheet, page, moved ? 1 : 2);
 }
@@ -269,21 +269,21 @@ void LayOutSeismicSheet(const EarthPressureRecords& run, const ResultTableEnds& 
     const int e11 = EndRow(ends, 1, 1);
     for (int s = 0; s <= 1; ++s) {
         const std::string unused = CellRef(ends, 1, s) + ":" + SelectResultAnchorCell(1, s);
-        DeleteUnlessReversed(unused, "L");
+        DeleteUnlessReversed(unused, office::ShiftDirection::Left);
         ClearBordersUnlessReversed(unused);
         SetTopBorderMedium(CellRef(ends, 1, s) + ":" +
                            (s == 0 ? Cell(seismic::kActiveRuleEnd, e10) : Cell(seismic::kPassiveRuleEnd, e11)));
     }
 
     if (run.Vars.Standard == earth_pressure::DesignStandard::Port) {
-        DeleteRange(seismic::kTotalWithoutHydroColumns, "L");
+        DeleteRange(seismic::kTotalWithoutHydroColumns, office::ShiftDirection::Left);
     } else {
-        DeleteRange(seismic::kTotalColumns, "L");
-        DeleteRange(seismic::kHydroColumns, "L");
+        DeleteRange(seismic::kTotalColumns, office::ShiftDirection::Left);
+        DeleteRange(seismic::kHydroColumns, office::ShiftDirection::Left);
     }
     if (!run.Rows.ClayPresent[1]) {
-        DeleteRange(seismic::kActiveClayColumns, "L");
-        DeleteRange(seismic::kCohesionColumn, "L");
+        DeleteRange(seismic::kActiveClayColumns, office::ShiftDirection::Left);
+        DeleteRange(seismic::kCohesionColumn, office::ShiftDirection::Left);
     }
 
     // Page parts of the active table that stayed empty, the last first.
@@ -292,7 +292,7 @@ void LayOutSeismicSheet(const EarthPressureRecords& run, const ResultTableEnds& 
     int activeParts = partCount;
     while (activeParts > 1 && e10 <= parts[activeParts - 1].firstRow) {
         --activeParts;
-        DeleteRange(SeismicPagePart(activeParts), "U");
+        DeleteRange(SeismicPagePart(activeParts), office::ShiftDirection::Up);
     }
 
     // The passive table moves up into the page part where the active one
@@ -303,7 +303,7 @@ void LayOutSeismicSheet(const EarthPressureRecords& run, const ResultTableEnds& 
     if (moved) {
         MoveBlock(Cell("A", seismic::kPassiveCaptionRow - removed) + ":" + Cell(seismic::kEdgeColumn, e11 - removed),
                   e10 + 1);
-        DeleteRange(SeismicPagePart(activeParts), "U");
+        DeleteRange(SeismicPagePart(activeParts), office::ShiftDirection::Up);
     }
     SetPagePartBreaks(kSeismicSheet, rows, activeParts + (moved ? 0 : 1));
 

@@ -121,7 +121,7 @@ void SendSoilSectionCommands(const earth_pressure::EarthPressureVariables& v)
 
 void DrawSoilSectionFigure(const earth_pressure::EarthPressureVariables& v)
 {
-    if (OpenEmbeddedCadShape("オブジェクト 33") != 1)
+    if (OpenEmbeddedCadShape("オブジェクト 33") != office::cad::CadOpenOutcome::Opened)
         return;
     SendSoilSectionCommands(v);
     SendCadCommand("zoom e");

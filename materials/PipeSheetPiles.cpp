@@ -264,30 +264,27 @@ std::optional<PipeSheetPileSection> FindPipeSheetPileSection(PipeJoint joint, st
     return std::nullopt;
 }
 
-void LookupPipeSheetPile(PipeJoint joint, std::string_view key, double diameter)
+PipeSheetPileSection LookupPipeSheetPile(PipeJoint joint, std::string_view key, double diameter)
 {
-    const auto section = FindPipeSheetPileSection(joint, key, diameter).value_or(PipeSheetPileSection{0, 0, 0});
-    FrontPileInertia = section.inertia;
-    FrontPileModulus = section.modulus;
-    PipeWallWidth = section.width;
+    return FindPipeSheetPileSection(joint, key, diameter).value_or(PipeSheetPileSection{0, 0, 0});
 }
 
-void LookupPipeSheetPileLT65(std::string_view key, double diameter)
+PipeSheetPileSection LookupPipeSheetPileLT65(std::string_view key, double diameter)
 {
-    LookupPipeSheetPile(PipeJoint::LT65, key, diameter);
+    return LookupPipeSheetPile(PipeJoint::LT65, key, diameter);
 }
 
-void LookupPipeSheetPileLT75(std::string_view key, double diameter)
+PipeSheetPileSection LookupPipeSheetPileLT75(std::string_view key, double diameter)
 {
-    LookupPipeSheetPile(PipeJoint::LT75, key, diameter);
+    return LookupPipeSheetPile(PipeJoint::LT75, key, diameter);
 }
 
-void LookupPipeSheetPilePT(std::string_view key, double diameter)
+PipeSheetPileSection LookupPipeSheetPilePT(std::string_view key, double diameter)
 {
-    LookupPipeSheetPile(PipeJoint::PT, key, diameter);
+    return LookupPipeSheetPile(PipeJoint::PT, key, diameter);
 }
 
-void LookupPipeSheetPilePP(std::string_view key, double diameter)
+PipeSheetPileSection LookupPipeSheetPilePP(std::string_view key, double diameter)
 {
-    LookupPipeSheetPile(PipeJoint::PP, key, diameter);
+    return LookupPipeSheetPile(PipeJoint::PP, key, diameter);
 }

@@ -11,9 +11,9 @@
 // RoundHalfUp((diameter + a) / 1000, 3).
 //
 // As with the other section tables, FindPipeSheetPileSection returns the row
-// or nothing and keeps no state, while the Lookup... procedures store it in
-// the shared variables below for the input window. Unlike them, a pipe miss
-// clears all three variables to 0, so a width of 0 marks a miss.
+// or nothing, while the Lookup... functions return what the input window
+// shows: unlike the other tables, a pipe miss gives 0 for all three values,
+// so a width of 0 marks a miss. Neither keeps state.
 // No Qt here: texts are UTF-8.
 
 #include <optional>
@@ -22,18 +22,12 @@
 #include <string_view>
 #include <vector>
 
-// Results of the pipe lookups: I (cm4/m) and Z (cm3/m) before corrosion and
-// the width of one pile with its joint (m). Every lookup writes all three.
-inline double FrontPileInertia = 0;
-inline double FrontPileModulus = 0;
-inline double PipeWallWidth = 0;
-
 enum class PipeJoint { LT65, LT75, PT, PP };
 
 struct PipeSheetPileSection {
-    double inertia;  // cm4 per metre of wall, before corrosion
-    double modulus;  // cm3 per metre of wall, before corrosion
-    double width;    // width of one pile with its joint, m
+    double inertia = 0;  // cm4 per metre of wall, before corrosion
+    double modulus = 0;  // cm3 per metre of wall, before corrosion
+    double width = 0;    // width of one pile with its joint, m
 };
 
 // One generated row of a table.
@@ -85,10 +79,9 @@ PipeRuleValues PipeSheetPileRule(double D, double t, double a);
 std::optional<PipeSheetPileSection> FindPipeSheetPileSection(PipeJoint joint, std::string_view key,
                                                              double diameter);
 
-// On a hit FrontPileInertia, FrontPileModulus and PipeWallWidth get the row's
-// values; on a miss all three become 0.
-void LookupPipeSheetPile(PipeJoint joint, std::string_view key, double diameter);
-void LookupPipeSheetPileLT65(std::string_view key, double diameter);
-void LookupPipeSheetPileLT75(std::string_view key, double diameter);
-void LookupPipeSheetPilePT(std::string_view key, double diameter);
-void LookupPipeSheetPilePP(std::string_view key, double diameter);
+// The row of a hit; on a miss, 0 for all three values.
+PipeSheetPileSection LookupPipeSheetPile(PipeJoint joint, std::string_view key, double diameter);
+PipeSheetPileSection LookupPipeSheetPileLT65(std::string_view key, double diameter);
+PipeSheetPileSection LookupPipeSheetPileLT75(std::string_view key, double diameter);
+PipeSheetPileSection LookupPipeSheetPilePT(std::string_view key, double diameter);
+PipeSheetPileSection LookupPipeSheetPilePP(std::string_view key, double diameter);

@@ -130,24 +130,17 @@ std::optional<HBeamSection> FindHBeamPileSection(std::string_view key)
     return std::nullopt;
 }
 
-void LookupSteelSheetPileSection(std::string_view key)
+SheetPileSection LookupSteelSheetPileSection(std::string_view key, const SheetPileSection& shown)
 {
-    if (const auto section = FindSteelSheetPileSection(key)) {
-        SheetPileInertia = section->inertia;
-        SheetPileModulus = section->modulus;
-        SheetPileWidth = section->width;
-    }
+    return FindSteelSheetPileSection(key).value_or(shown);
 }
 
-void LookupWaleChannelSection(std::string_view key)
+double LookupWaleChannelSection(std::string_view key, double shown)
 {
-    if (const auto modulus = FindWaleChannelModulus(key))
-        WaleModulus = *modulus;
+    return FindWaleChannelModulus(key).value_or(shown);
 }
 
-void LookupHBeamPileSection(std::string_view key)
+HBeamSection LookupHBeamPileSection(std::string_view key)
 {
-    const auto section = FindHBeamPileSection(key).value_or(HBeamSection{0, 0});
-    HBeamInertia = section.inertia;
-    HBeamModulus = section.modulus;
+    return FindHBeamPileSection(key).value_or(HBeamSection{0, 0});
 }

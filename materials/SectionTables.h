@@ -4,41 +4,29 @@
 //
 // Each table is looked up by the exact text of the list entry the user picked
 // (character for character: full-width "ＳＰ－", Roman numeral characters,
-// "×" as the multiplication sign). Two forms are offered:
-//  - the Find... functions return the row, or nothing on a miss, and touch no
-//    state; the calculations use these;
-//  - the Lookup... procedures store the row in the shared variables below,
-//    which the input window copies into its boxes right after the call. What
-//    a miss leaves there differs by table and is part of the saved behaviour
-//    of the window: sheet piles and channels keep the previous values, an
-//    H-beam miss (such as "その他") clears both values to 0.
+// "×" as the multiplication sign). Two forms are offered, neither keeps state:
+//  - the Find... functions return the row, or nothing on a miss; the
+//    calculations use these;
+//  - the Lookup... functions return what the input window shows in its boxes
+//    after the user picks an entry. What a miss gives differs by table and is
+//    part of the saved behaviour of the window: sheet piles and channels keep
+//    the values the window showed before (passed in), an H-beam miss (such as
+//    "その他") gives 0 for both values.
 // No Qt here: texts are UTF-8.
 
 #include <optional>
 #include <span>
 #include <string_view>
 
-// Results of LookupSteelSheetPileSection: I (cm4/m) and Z (cm3/m) per metre
-// of wall, and the width of one pile (m). 0 until the first hit.
-inline double SheetPileInertia = 0;
-inline double SheetPileModulus = 0;
-inline double SheetPileWidth = 0;
-// Result of LookupWaleChannelSection: Zx of ONE channel (cm3); the wale check
-// doubles it for the pair.
-inline double WaleModulus = 0;
-// Results of LookupHBeamPileSection: Ix (cm4) and Zx (cm3) of one H-beam.
-inline double HBeamInertia = 0;
-inline double HBeamModulus = 0;
-
 struct SheetPileSection {
-    double inertia;  // cm4 per metre of wall
-    double modulus;  // cm3 per metre of wall
-    double width;    // width of one pile, m
+    double inertia = 0;  // cm4 per metre of wall
+    double modulus = 0;  // cm3 per metre of wall
+    double width = 0;    // width of one pile, m
 };
 
 struct HBeamSection {
-    double inertia;  // Ix, cm4
-    double modulus;  // Zx, cm3
+    double inertia = 0;  // Ix, cm4
+    double modulus = 0;  // Zx, cm3
 };
 
 // The keys of each table in table order; the window's lists show the same
@@ -51,10 +39,10 @@ std::optional<SheetPileSection> FindSteelSheetPileSection(std::string_view key);
 std::optional<double> FindWaleChannelModulus(std::string_view key);
 std::optional<HBeamSection> FindHBeamPileSection(std::string_view key);
 
-// On a hit: SheetPileInertia, SheetPileModulus, SheetPileWidth. On a miss:
-// nothing changes.
-void LookupSteelSheetPileSection(std::string_view key);
-// On a hit: WaleModulus. On a miss: nothing changes.
-void LookupWaleChannelSection(std::string_view key);
-// On a hit: HBeamInertia, HBeamModulus. On a miss: both become 0.
-void LookupHBeamPileSection(std::string_view key);
+// The row of a hit; on a miss, `shown` unchanged.
+SheetPileSection LookupSteelSheetPileSection(std::string_view key, const SheetPileSection& shown);
+// Zx of ONE channel (cm3; the wale check doubles it for the pair) of a hit;
+// on a miss, `shown` unchanged.
+double LookupWaleChannelSection(std::string_view key, double shown);
+// The row of a hit; on a miss, 0 for both values.
+HBeamSection LookupHBeamPileSection(std::string_view key);

@@ -132,16 +132,16 @@ void AccessLayer::SaveWorkbookAs(const std::string& path)
     app_.reset();
 }
 
-void AccessLayer::DeleteRange(std::string_view range, std::string_view direction)
+void AccessLayer::DeleteRange(std::string_view range, ShiftDirection direction)
 {
     office::Sheet& s = CurrentSheet();
     const CellRange r = SelectOn(s, range);
-    if (direction == "L")
+    if (direction == ShiftDirection::Left)
         s.deleteCells(r, true);
-    else if (direction == "U")
+    else if (direction == ShiftDirection::Up)
         s.deleteCells(r, false);
     else
-        throw WorkbookError("unknown delete direction \"" + std::string(direction) + "\"");
+        throw WorkbookError("unknown delete direction " + std::to_string(static_cast<int>(direction)));
 }
 
 void AccessLayer::InsertRowsAt(std::string_view rows)

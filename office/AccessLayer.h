@@ -22,6 +22,10 @@ namespace office {
 
 class ExcelApplication;
 
+// Where the cells beside a deleted range go: those on its right move left,
+// or those below it move up.
+enum class ShiftDirection { Left, Up };
+
 class AccessLayer {
 public:
     AccessLayer(std::shared_ptr<ExcelApplication>& app, std::string& currentSheet)
@@ -47,9 +51,9 @@ public:
     // only by a complete new one), closes it and releases the application.
     void SaveWorkbookAs(const std::string& path);
     // Deletes a range of the current sheet (activating it and selecting the
-    // range first), moving the cells on its right left ("L") or the cells below
-    // it up ("U"). Any other direction throws.
-    void DeleteRange(std::string_view range, std::string_view direction);
+    // range first), moving the cells on its right left or the cells below it
+    // up. A direction outside the two throws.
+    void DeleteRange(std::string_view range, ShiftDirection direction);
     // Inserts whole empty rows at a row reference ("136:136") of the current
     // sheet; the rows there move down and the new rows take the format of the
     // row above.

@@ -21,10 +21,6 @@ using sheet_pile_design::ResultSummary;
 
 namespace {
 
-// What ShowAnchoredWallResults hands to the window's load step.
-ResultSummary g_pendingSummary;
-QPointer<QWidget> g_pendingMainWindow;
-
 constexpr double kLabelHeight = 240;
 constexpr std::uint32_t kButtonText = 0x80000012;  // O.K
 constexpr std::uint32_t kRed = 0x0000FF;           // N.G
@@ -291,14 +287,14 @@ QRectF CaptionTextRect(const QLabel* label)
                   ink.height() * k);
 }
 
-void Frm結果確認::Form_Load()
+void Frm結果確認::Present(const ResultSummary& summary, QWidget* mainWindow)
 {
-    mainWindow_ = g_pendingMainWindow;
+    mainWindow_ = mainWindow;
     if (mainWindow_)
         TakeInput(*mainWindow_);
     // Above every other window; place and size stay as they are.
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    Fill(g_pendingSummary);
+    Fill(summary);
 }
 
 bool Frm結果確認::TopMost() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
@@ -356,9 +352,8 @@ void Frm結果確認::btnOK_Click()
 void ShowAnchoredWallResults(const ResultSummary& summary, QWidget* mainWindow)
 {
     CloseAnchoredWallResults();
-    g_pendingSummary = summary;
-    g_pendingMainWindow = mainWindow;
     Frm結果確認& window = controls::Form<Frm結果確認>();
+    window.Present(summary, mainWindow);
     // Centred on the screen.
     if (const QScreen* screen = QApplication::primaryScreen()) {
         QRect frame = window.frameGeometry();

@@ -47,9 +47,10 @@ class Frm結果確認 : public controls::FormWindow {
 public:
     Frm結果確認();
 
-    // Disables the main window, pins this window above all others and fills
-    // the labels from the summary handed to ShowAnchoredWallResults.
-    void Form_Load() override;
+    // Disables `mainWindow` until this window closes, pins this window above
+    // all others and fills the labels from the summary; right after the load
+    // (ShowAnchoredWallResults).
+    void Present(const sheet_pile_design::ResultSummary& summary, QWidget* mainWindow);
     // The close box: the main window takes input again.
     void Form_QueryUnload(bool& cancel) override;
     // Gives the main window back and unloads.

@@ -62,7 +62,8 @@ void ApplySheetEdits(const SheetEdits& edits, office::AccessLayer& access) {
             }
             break;
         case SheetOp::Kind::DeleteRange:
-            access.DeleteRange(op.a, std::string(1, op.direction));
+            access.DeleteRange(op.a, op.direction == ShiftDirection::Left ? office::ShiftDirection::Left
+                                                                          : office::ShiftDirection::Up);
             break;
         case SheetOp::Kind::InsertRowsAt:
             access.InsertRowsAt(op.a);

@@ -630,9 +630,9 @@ void Frm控え矢板::FillAnchoredWallDefaults()
     Cmb継手種類->SetText(QtText(t.Cmb継手種類));
     Enable(Txt前腐食代, false);
     Txt前腐食代->SetText(QtText(t.Txt前腐食代));
-    LookupSteelSheetPileSection(Utf8Text(Cmb前矢板種類->Text()));
-    WriteNumber(Txt前モーメントI[0], SheetPileInertia);
-    WriteNumber(Txt前係数Z[0], SheetPileModulus);
+    sheetPile_ = LookupSteelSheetPileSection(Utf8Text(Cmb前矢板種類->Text()), sheetPile_);
+    WriteNumber(Txt前モーメントI[0], sheetPile_.inertia);
+    WriteNumber(Txt前係数Z[0], sheetPile_.modulus);
     Txt前モーメントI[1].SetText(QtText(t.Txt前モーメントI[1]));
     Txt前係数Z[1].SetText(QtText(t.Txt前係数Z[1]));
     Txt前地盤反力係数->SetText(QtText(t.Txt前地盤反力係数));
@@ -645,14 +645,14 @@ void Frm控え矢板::FillAnchoredWallDefaults()
     Cmbタイ材->SetText(QtText(t.Cmbタイ材));
     Txtタイ材腐食代->SetText(QtText(t.Txtタイ材腐食代));
     TxtTRL->SetText(QtText(t.TxtTRL));
-    WriteFixed3(*Txtタイ材取付一本, SheetPileWidth);
+    WriteFixed3(*Txtタイ材取付一本, sheetPile_.width);
     Fill(*Cmbタイ材間隔, {"2", "4", "6", "8"});
     Cmbタイ材間隔->SetText(QtText(t.Cmbタイ材間隔));
     SpacingStep();
 
     Cmb腹起し->SetText(QtText(t.Cmb腹起し));
-    LookupWaleChannelSection(Utf8Text(Cmb腹起し->Text()));
-    WriteNumber(*Txt腹Z, WaleModulus);
+    waleModulus_ = LookupWaleChannelSection(Utf8Text(Cmb腹起し->Text()), waleModulus_);
+    WriteNumber(*Txt腹Z, waleModulus_);
 
     Opn港研C->SetValue(t.Opn港研C);
     Opn港研S->SetValue(t.Opn港研S);
@@ -688,15 +688,15 @@ void Frm控え矢板::RecomputeDerivedBoxes()
 
 void Frm控え矢板::PipeSectionValues()
 {
-    WriteNumber(Txt前モーメントI[0], FrontPileInertia);
-    WriteNumber(Txt前係数Z[0], FrontPileModulus);
+    WriteNumber(Txt前モーメントI[0], pipe_.inertia);
+    WriteNumber(Txt前係数Z[0], pipe_.modulus);
     const std::string diameter = Utf8Text(Cmb前矢板種類->Text());
     const std::string thickness = Utf8Text(Cmb前t->Text());
     const double D = ValueOfText(PipeDiameterPart(diameter));
     const double t = ValueOfText(PipeThicknessPart(thickness));
     const double c = Value(Txt前腐食代->Text());
-    WritePair(Txt前モーメントI[1], Txt前係数Z[1], CalcPipeInertiaPerWidth(D, t, c, PipeWallWidth),
-              CalcPipeModulusPerWidth(D, t, c, PipeWallWidth));
+    WritePair(Txt前モーメントI[1], Txt前係数Z[1], CalcPipeInertiaPerWidth(D, t, c, pipe_.width),
+              CalcPipeModulusPerWidth(D, t, c, pipe_.width));
 }
 
 void Frm控え矢板::PipeRefresh(bool emptyJointIsLT65)
@@ -706,28 +706,28 @@ void Frm控え矢板::PipeRefresh(bool emptyJointIsLT65)
     const double D = ValueOfText(PipeDiameterPart(diameter));
     const QString jointText = Cmb継手種類->Text();
     if (const auto joint = PipeJointOfText(Utf8Text(jointText)))
-        LookupPipeSheetPile(*joint, key, D);
+        pipe_ = LookupPipeSheetPile(*joint, key, D);
     else if (emptyJointIsLT65 && jointText.isEmpty())
-        LookupPipeSheetPileLT65(key, D);
+        pipe_ = LookupPipeSheetPileLT65(key, D);
     PipeSectionValues();
-    WriteNumber(*Txt継手I, FrontPileInertia);
-    WriteFixed3(*Txtタイ材取付一本, PipeWallWidth);
+    WriteNumber(*Txt継手I, pipe_.inertia);
+    WriteFixed3(*Txtタイ材取付一本, pipe_.width);
     SpacingStep();
 }
 
 void Frm控え矢板::SheetPileSectionValues()
 {
-    LookupSteelSheetPileSection(Utf8Text(Cmb前矢板種類->Text()));
+    sheetPile_ = LookupSteelSheetPileSection(Utf8Text(Cmb前矢板種類->Text()), sheetPile_);
     for (int i = 0; i < 2; ++i) {
-        WriteNumber(Txt前モーメントI[i], SheetPileInertia);
-        WriteNumber(Txt前係数Z[i], SheetPileModulus);
+        WriteNumber(Txt前モーメントI[i], sheetPile_.inertia);
+        WriteNumber(Txt前係数Z[i], sheetPile_.modulus);
     }
 }
 
 void Frm控え矢板::SheetPileRefresh()
 {
     SheetPileSectionValues();
-    WriteFixed3(*Txtタイ材取付一本, SheetPileWidth);
+    WriteFixed3(*Txtタイ材取付一本, sheetPile_.width);
     SpacingStep();
 }
 
@@ -771,9 +771,9 @@ void Frm控え矢板::ListedHBeamValues()
     const auto dims = HSizeOf(size);
     if (!dims)
         return;  // no listed size chosen: nothing to look up
-    LookupHBeamPileSection(Utf8Text(size));
-    WriteNumber(Txt控えモーメントI[0], HBeamInertia);
-    WriteNumber(Txt控え係数Z[0], HBeamModulus);
+    const HBeamSection listed = LookupHBeamPileSection(Utf8Text(size));
+    WriteNumber(Txt控えモーメントI[0], listed.inertia);
+    WriteNumber(Txt控え係数Z[0], listed.modulus);
     const auto& [H, B, t1, t2] = *dims;
     const double c = Value(Txt控え腐食代->Text());
     WritePair(Txt控えモーメントI[1], Txt控え係数Z[1], CalcHSectionInertia(H, B, t1, t2, c),
@@ -782,10 +782,10 @@ void Frm控え矢板::ListedHBeamValues()
 
 void Frm控え矢板::SheetPileAnchorValues()
 {
-    LookupSteelSheetPileSection(Utf8Text(Cmb控え使用杭->Text()));
+    sheetPile_ = LookupSteelSheetPileSection(Utf8Text(Cmb控え使用杭->Text()), sheetPile_);
     for (int i = 0; i < 2; ++i) {
-        WriteNumber(Txt控えモーメントI[i], SheetPileInertia);
-        WriteNumber(Txt控え係数Z[i], SheetPileModulus);
+        WriteNumber(Txt控えモーメントI[i], sheetPile_.inertia);
+        WriteNumber(Txt控え係数Z[i], sheetPile_.modulus);
     }
 }
 
@@ -822,7 +822,7 @@ void Frm控え矢板::Opn鋼矢板_Click()
     SheetPileSectionValues();
     Enable(Txt継手I, false);
     Enable(Txt継手地盤反力係数, false);
-    WriteFixed3(*Txtタイ材取付一本, SheetPileWidth);
+    WriteFixed3(*Txtタイ材取付一本, sheetPile_.width);
     Fill(*Cmbタイ材間隔, {"2", "4", "6", "8"});
     Cmbタイ材間隔->SetListIndex(1);
     SpacingStep();
@@ -842,12 +842,12 @@ void Frm控え矢板::Opn鋼管矢板_Click()
     Enable(Cmb継手種類, true);
     Cmb継手種類->SetListIndex(0);
     const std::string diameter = Utf8Text(Cmb前矢板種類->Text());
-    LookupPipeSheetPileLT65(PipeKey(diameter, Utf8Text(Cmb前t->Text())), ValueOfText(PipeDiameterPart(diameter)));
+    pipe_ = LookupPipeSheetPileLT65(PipeKey(diameter, Utf8Text(Cmb前t->Text())), ValueOfText(PipeDiameterPart(diameter)));
     PipeSectionValues();
     Enable(Txt継手I, true);
-    WriteNumber(*Txt継手I, FrontPileInertia);
+    WriteNumber(*Txt継手I, pipe_.inertia);
     Enable(Txt継手地盤反力係数, true);
-    WriteFixed3(*Txtタイ材取付一本, PipeWallWidth);
+    WriteFixed3(*Txtタイ材取付一本, pipe_.width);
     Fill(*Cmbタイ材間隔, {"1", "2", "3", "4", "5"});
     Cmbタイ材間隔->SetListIndex(1);
     SpacingStep();
@@ -892,8 +892,8 @@ void Frm控え矢板::Cmbタイ材間隔_Click()
 
 void Frm控え矢板::Cmb腹起し_Click()
 {
-    LookupWaleChannelSection(Utf8Text(Cmb腹起し->Text()));
-    WriteNumber(*Txt腹Z, WaleModulus);
+    waleModulus_ = LookupWaleChannelSection(Utf8Text(Cmb腹起し->Text()), waleModulus_);
+    WriteNumber(*Txt腹Z, waleModulus_);
 }
 
 void Frm控え矢板::Cmb控え工形式_Click()
@@ -1014,7 +1014,7 @@ void Frm控え矢板::Txt前腐食代_Change()
     const double D = ValueOfText(PipeDiameterPart(Utf8Text(Cmb前矢板種類->Text())));
     const double t = ValueOfText(PipeThicknessPart(Utf8Text(Cmb前t->Text())));
     const double c = Value(Txt前腐食代->Text());
-    const double w = PipeWallWidth;
+    const double w = pipe_.width;
     WritePair(Txt前モーメントI[1], Txt前係数Z[1], CalcPipeInertiaPerWidth(D, t, c, w),
               CalcPipeModulusPerWidth(D, t, c, w));
 }

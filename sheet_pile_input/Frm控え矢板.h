@@ -17,6 +17,8 @@
 // its change rule. The defaults, the reader and the rules themselves rely on
 // this to fill dependent lists, boxes and section values.
 
+#include "materials/PipeSheetPiles.h"
+#include "materials/SectionTables.h"
 #include "shell/controls/ControlArray.h"
 #include "shell/controls/Controls.h"
 #include "shell/controls/Form.h"
@@ -158,6 +160,12 @@ private:
     void FilterTyped(controls::TextBox& box, const QString& allowed);
 
     QHash<controls::TextBox*, QString> lastTexts_;
+    // What the section tables last gave the boxes: a miss in the sheet-pile
+    // and channel tables keeps these, the front and the anchorage share the
+    // sheet piles' values, and the pipe width serves the corrosion rule.
+    SheetPileSection sheetPile_;
+    double waleModulus_ = 0;
+    PipeSheetPileSection pipe_;
 };
 
 // The window, created and loaded on its first use.

@@ -65,6 +65,14 @@ class DialogService {
 public:
     virtual ~DialogService() = default;
 
+    // The text and the style (decimal text of the message-box flags) of the
+    // catalogue message this service showed last (see ShowProgramMessage).
+    struct ProgramMessage {
+        QString text;
+        QString styleCode;
+    };
+    ProgramMessage lastProgramMessage;
+
     // A modal message box; returns the answer (message_answer). An empty title
     // shows the program's title, "Dorvane". A lone CR in the text is a line break.
     int MessageBox(const QString& text, int flags, const QString& title = {});

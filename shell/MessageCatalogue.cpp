@@ -5,9 +5,6 @@
 
 #include <string>
 
-QString MessageText;
-QString MessageStyleCode;
-
 QString ProgramMessageText(int code, const QString& subject)
 {
     const QString cr(QChar(13));
@@ -42,12 +39,14 @@ int ProgramMessageFlags(int style)
 
 int ShowProgramMessage(int code, int style, const QString& subject, const QString& detail)
 {
+    DialogService& dialogs = Dialogs();
+    DialogService::ProgramMessage& last = dialogs.lastProgramMessage;
     if (code >= msg::InvalidValue && code <= msg::CannotOpenUrl)
-        MessageText = ProgramMessageText(code, subject);
+        last.text = ProgramMessageText(code, subject);
     if (const int flags = ProgramMessageFlags(style); flags >= 0)
-        MessageStyleCode = QString::number(flags);
-    const QString shown = detail.isEmpty() ? MessageText : MessageText + QChar(13) + detail;
-    const int answer = Dialogs().MessageBox(shown, MessageStyleCode.toInt(), QStringLiteral("Dorvane"));
+        last.styleCode = QString::number(flags);
+    const QString shown = detail.isEmpty() ? last.text : last.text + QChar(13) + detail;
+    const int answer = dialogs.MessageBox(shown, last.styleCode.toInt(), QStringLiteral("Dorvane"));
     LastAnswer = std::to_string(answer);
     return answer;
 }

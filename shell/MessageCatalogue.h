@@ -36,17 +36,14 @@ enum Style : int {
 };
 }  // namespace msg
 
-// The text and the style (decimal text of the message-box flags) last chosen.
-// Kept for the whole run: an unknown code repeats the previous text, an
-// unknown style keeps the previous style.
-extern QString MessageText;
-extern QString MessageStyleCode;
-
 // Shows message `code` in button style `style` and returns the answer
 // (1 OK, 2 Cancel, 6 Yes, 7 No), which it also keeps in LastAnswer as
 // decimal text. Codes 0 and 1 put `subject` in front of their text with
 // nothing between. A `detail` stands on lines of its own under the text
-// (what the user needs to set things right); MessageText keeps the text alone.
+// (what the user needs to set things right). The dialog service keeps the
+// text alone and the style as its lastProgramMessage, for the whole run in
+// the program: an unknown code repeats the previous text, an unknown style
+// keeps the previous style.
 int ShowProgramMessage(int code, int style, const QString& subject = {}, const QString& detail = {});
 
 // The fixed text of a code (codes 0 and 1 with the subject in front); empty

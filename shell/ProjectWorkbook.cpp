@@ -31,7 +31,7 @@ void SetSavedValue(std::string_view cell, const field_table::SavedValue& value)
 }
 
 void SaveWorkbookAs(const std::string& path) { ProjectAccess().SaveWorkbookAs(path); }
-void DeleteRange(std::string_view range, std::string_view direction) { ProjectAccess().DeleteRange(range, direction); }
+void DeleteRange(std::string_view range, office::ShiftDirection direction) { ProjectAccess().DeleteRange(range, direction); }
 void InsertRowsAt(std::string_view rows) { ProjectAccess().InsertRowsAt(rows); }
 void ProtectSheet(std::string_view sheet) { ProjectAccess().ProtectSheet(sheet); }
 void UnprotectSheet(std::string_view sheet) { ProjectAccess().UnprotectSheet(sheet); }
@@ -112,11 +112,15 @@ void PreviewSheetAndClose(std::string_view sheet)
     office::PreviewSheetAndClose(ExcelApp, sheet, ProjectPdfPath(name));
 }
 
-std::int16_t OpenEmbeddedCadShape(const std::string& shapeName)
+office::cad::CadOpenOutcome OpenEmbeddedCadShape(const std::string& shapeName)
 {
+    using office::cad::CadOpenOutcome;
+    const CadOpenOutcome outcome = OpenEmbeddedCadShape(ExcelApp, shapeName);
     // Shown directly, not through the message catalogue: OK only, no icon,
     // the program's own title.
-    return OpenEmbeddedCadShape(ExcelApp, shapeName, [](const std::string& text) {
-        Dialogs().MessageBox(QString::fromStdString(text), message_style::Ok);
-    });
+    if (outcome == CadOpenOutcome::NoShape)
+        Dialogs().MessageBox(QStringLiteral("CADオブジェクトは開けません。"), message_style::Ok);
+    else if (outcome == CadOpenOutcome::NoCadProgram)
+        Dialogs().MessageBox(QStringLiteral("AutoCADは開けません。"), message_style::Ok);
+    return outcome;
 }

@@ -30,7 +30,7 @@ void SetCellValue(std::string_view cell, const office::CellValue& value);
 void SetSavedValue(std::string_view cell, const field_table::SavedValue& value);
 // Saves the active workbook, closes it and releases ExcelApp.
 void SaveWorkbookAs(const std::string& path);
-void DeleteRange(std::string_view range, std::string_view direction);
+void DeleteRange(std::string_view range, office::ShiftDirection direction);
 void InsertRowsAt(std::string_view rows);
 void ProtectSheet(std::string_view sheet);
 void UnprotectSheet(std::string_view sheet);
@@ -75,6 +75,7 @@ void PreviewSheetAndClose(std::string_view sheet);
 // drawing): "<project name>_<part>.pdf" beside the project workbook; without
 // a project, "<part>.pdf" in the home folder.
 QString ProjectPdfPath(const QString& part);
-// Opens an embedded drawing of the active sheet of ExcelApp; its messages
-// are OK-only boxes with the program's title (see office/cad/CadLink.h).
-std::int16_t OpenEmbeddedCadShape(const std::string& shapeName);
+// Opens an embedded drawing of the active sheet of ExcelApp (see
+// office/cad/CadLink.h) and tells the user of a refusal in an OK-only box
+// with the program's title.
+office::cad::CadOpenOutcome OpenEmbeddedCadShape(const std::string& shapeName);

@@ -20,16 +20,19 @@ void SendCadCommand(const std::string& line)
     office::cad::AcadTextLink().LinkExecute(line + kCr);
 }
 
+std::string CadLineCommand(double x, double y, double dx, double dy)
+{
+    return "line " + Point(x, y) + " @" + Point(dx, dy) + " ";
+}
+
 void SendCadLine(double x, double y, double dx, double dy)
 {
-    CadCommand = "line " + Point(x, y) + " @" + Point(dx, dy) + " ";
-    SendCadCommand(CadCommand);
+    SendCadCommand(CadLineCommand(x, y, dx, dy));
 }
 
 void SendCadLevelText(const std::string& label, double level, double x, double y)
 {
-    CadCommand = "text j bl " + Point(x, y) + " 125 0 " + label + FormatSigned(level, "00") + kCr;
-    SendCadCommand(CadCommand);
+    SendCadCommand("text j bl " + Point(x, y) + " 125 0 " + label + FormatSigned(level, "00") + kCr);
 }
 
 void SendCadValueText(const std::string& prefix, double value, double x, double y,
@@ -43,8 +46,7 @@ void SendCadValueText(const std::string& prefix, double value, double x, double 
     case 3: text = prefix + FormatNumber(value, "##0.000"); break;
     default: break;
     }
-    CadCommand = "text j bl " + Point(x, y) + " 125 0 " + text + kCr;
-    SendCadCommand(CadCommand);
+    SendCadCommand("text j bl " + Point(x, y) + " 125 0 " + text + kCr);
 }
 
 void SendCadCentredText(const std::string& text, double x, double y, std::int16_t size)
@@ -56,16 +58,14 @@ void SendCadCentredText(const std::string& text, double x, double y, std::int16_
     case 2: height = "250 "; break;
     default: break;
     }
-    CadCommand = "text j m " + Point(x, y) + " " + height + "0 " + text + kCr;
-    SendCadCommand(CadCommand);
+    SendCadCommand("text j m " + Point(x, y) + " " + height + "0 " + text + kCr);
 }
 
 void SendCadVerticalDimension(double value, double x, double y, double dx, double dy, double ox,
                               double oy)
 {
-    CadCommand = "_dimlinear " + Point(x, y) + " @" + Point(dx, dy) + " t " +
-                 FormatNumber(value, "#0.00") + kCr + "v @" + Point(ox, oy);
-    SendCadCommand(CadCommand);
+    SendCadCommand("_dimlinear " + Point(x, y) + " @" + Point(dx, dy) + " t " + FormatNumber(value, "#0.00") + kCr +
+                   "v @" + Point(ox, oy));
 }
 
 void SendCadWaterSurfaceLines(double x, double y)

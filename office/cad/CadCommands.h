@@ -1,7 +1,7 @@
 #pragma once
 // The command lines the figures type into the CAD program, one builder per
-// kind of mark. Every builder assembles its text in CadCommand and sends it
-// through SendCadCommand over the DDE link of the main window's `acadtext`
+// kind of mark. Every builder assembles its text and sends it through
+// SendCadCommand over the DDE link of the main window's `acadtext`
 // (opened by the CAD pass that opens the drawing). Numbers are written in
 // their shortest general form ("." point, no "-0"); a failure of the link
 // throws office::cad::DdeLinkError to the figure.
@@ -9,13 +9,11 @@
 #include <cstdint>
 #include <string>
 
-// The last command text built.
-inline std::string CadCommand;
-
 // Appends CR to the line and executes it on the link of `acadtext`.
 void SendCadCommand(const std::string& line);
 
-// "line x,y @dx,dy "
+// "line x,y @dx,dy ": the text SendCadLine sends.
+std::string CadLineCommand(double x, double y, double dx, double dy);
 void SendCadLine(double x, double y, double dx, double dy);
 // A text of height 125 with its bottom-left corner at (x, y): the label
 // followed by the level as "+1.50", "±0.00" or "-0.50".

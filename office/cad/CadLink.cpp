@@ -21,14 +21,9 @@ void SetDdeLinkTopic(office::cad::DdeLink& textBoxLink, const std::string& appli
     textBoxLink.SetLinkMode(office::cad::kLinkManual);
 }
 
-std::int16_t OpenEmbeddedCadShape(const std::shared_ptr<office::ExcelApplication>& app,
-                                  const std::string& shapeName, const CadMessage& tell)
+office::cad::CadOpenOutcome OpenEmbeddedCadShape(const std::shared_ptr<office::ExcelApplication>& app,
+                                                 const std::string& shapeName)
 {
-    const auto ShowCadMessage = [&tell](const char* text) {
-        if (tell)
-            tell(text);
-    };
-
     // Select the shape on the active sheet.
     office::Shape* shape = nullptr;
     try {
@@ -37,10 +32,8 @@ std::int16_t OpenEmbeddedCadShape(const std::shared_ptr<office::ExcelApplication
     } catch (const std::exception&) {
         shape = nullptr;
     }
-    if (shape == nullptr) {
-        ShowCadMessage("CADオブジェクトは開けません。");
-        return -2;
-    }
+    if (shape == nullptr)
+        return office::cad::CadOpenOutcome::NoShape;
 
     // Open it in the CAD program, link to it and clear it.
     try {
@@ -54,10 +47,9 @@ std::int16_t OpenEmbeddedCadShape(const std::shared_ptr<office::ExcelApplication
         // A drawing left open by a failed link or erase is closed unsaved, so
         // the workbook keeps its drawing as it was.
         office::cad::CloseCadDrawing();
-        ShowCadMessage("AutoCADは開けません。");
-        return -1;
+        return office::cad::CadOpenOutcome::NoCadProgram;
     }
-    return 1;
+    return office::cad::CadOpenOutcome::Opened;
 }
 
 void SendCadSaveAndQuit()

@@ -3,20 +3,18 @@
 // shape on the active sheet of an application, link the text box `acadtext`
 // to the CAD program, erase, (the figure sends its commands), zoom, save and
 // quit. Also the pinning of the main window above other windows while the
-// figures are drawn. The caller hands over the application and how the user
-// is told that a drawing cannot be opened.
+// figures are drawn. The caller hands over the application and tells the user
+// when a drawing cannot be opened.
 //
 // A figure runs (through the program's wrapper that passes the project's
-// application and its message box):
-//     if (OpenEmbeddedCadShape("オブジェクト 1") != 1) return;
+// application and shows the message of a refusal):
+//     if (OpenEmbeddedCadShape("オブジェクト 1") != office::cad::CadOpenOutcome::Opened) return;
 //     ... SendCadLine(...), SendCadLevelText(...) ...
 //     SendCadCommand("zoom e");
 //     SendCadSaveAndQuit();
 
 #include "office/cad/DdeLink.h"
 
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,17 +22,23 @@ namespace office {
 class ExcelApplication;
 }
 
-// Tells the user something about the CAD link (an OK-only box without icon).
-using CadMessage = std::function<void(const std::string& text)>;
+namespace office::cad {
+
+// What became of opening an embedded drawing.
+enum class CadOpenOutcome {
+    Opened,        // open, linked and erased
+    NoShape,       // no such shape on the active sheet, or no workbook
+    NoCadProgram,  // the CAD program did not respond (activation, link or erase failed)
+};
+
+}  // namespace office::cad
 
 // Opens the embedded drawing `shapeName` on the active sheet of `app` and
-// prepares it for drawing. 1: open, linked and erased. -2: no such shape (or
-// no workbook), after the message "CADオブジェクトは開けません。". -1: the CAD
-// program did not respond (activation, link or erase failed), after the
-// message "AutoCADは開けません。". The messages go through `tell`; the caller
-// goes on either way.
-std::int16_t OpenEmbeddedCadShape(const std::shared_ptr<office::ExcelApplication>& app,
-                                  const std::string& shapeName, const CadMessage& tell);
+// prepares it for drawing. A drawing left open by a failed link or erase is
+// closed unsaved. Nothing is shown: the caller tells the user of a refusal
+// and goes on either way.
+office::cad::CadOpenOutcome OpenEmbeddedCadShape(const std::shared_ptr<office::ExcelApplication>& app,
+                                                 const std::string& shapeName);
 
 // Sets the link of a text box: mode none, then the topic "application|topic",
 // then mode manual, which opens the conversation (throws DdeLinkError when no

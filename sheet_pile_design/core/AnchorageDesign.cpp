@@ -122,7 +122,7 @@ std::string Rows(const char* firstColumn, int firstRow, const char* lastColumn, 
 
 // Deletes a tidy range unless it has become empty (a table that filled its
 // room leaves nothing to close up).
-void DeleteIfAny(SheetEdits& e, const char* c1, int r1, const char* c2, int r2, char direction)
+void DeleteIfAny(SheetEdits& e, const char* c1, int r1, const char* c2, int r2, ShiftDirection direction)
 {
     if (r1 <= r2)
         e.DeleteRange(Rows(c1, r1, c2, r2), direction);
@@ -140,18 +140,18 @@ void PhriPositionAndLayout(SheetEdits& e, AnchoredWallRecords& rec, const Anchor
 
     for (const char* shape : L::ChangFigures)
         e.DeleteShape(shape);
-    e.DeleteRange(L::ChangBlock, 'U');
-    e.DeleteRange(L::ChangKCaptionLast, 'L');
-    e.DeleteRange(L::ChangKCaptionFirst, 'L');
+    e.DeleteRange(L::ChangBlock, ShiftDirection::Up);
+    e.DeleteRange(L::ChangKCaptionLast, ShiftDirection::Left);
+    e.DeleteRange(L::ChangKCaptionFirst, ShiftDirection::Left);
 
     const char* c1 = L::PhriTableColumnsFirst;
     const char* c2 = L::PhriTableColumnsLast;
     const int r = t.row;
     if (r <= L::kPhriCloseUpLimit || r > L::kPhriTableGapFirst) {
-        DeleteIfAny(e, c1, r, c2, L::kPhriTableLast, 'U');
+        DeleteIfAny(e, c1, r, c2, L::kPhriTableLast, ShiftDirection::Up);
     } else {
-        DeleteIfAny(e, c1, r, c2, L::kPhriTablePageEnd, 'L');
-        DeleteIfAny(e, c1, L::kPhriTableGapLast + 1, c2, L::kPhriTableLast, 'U');
+        DeleteIfAny(e, c1, r, c2, L::kPhriTablePageEnd, ShiftDirection::Left);
+        DeleteIfAny(e, c1, L::kPhriTableGapLast + 1, c2, L::kPhriTableLast, ShiftDirection::Up);
     }
     e.Select("A1");
 }
@@ -177,10 +177,10 @@ void ChangPositionAndLayout(SheetEdits& e, AnchoredWallRecords& rec, const Ancho
     e.DeleteShape(L::PhriFigure);
     for (int j = lastNormal + 1; j <= L::kChangNormalLast; ++j)
         e.InsertCellsDown(L::ChangInsertRow);
-    DeleteIfAny(e, L::ChangTableColumnsFirst, lastNormal + 1, L::ChangTableColumnsLast, L::kChangNormalLast, 'U');
+    DeleteIfAny(e, L::ChangTableColumnsFirst, lastNormal + 1, L::ChangTableColumnsLast, L::kChangNormalLast, ShiftDirection::Up);
     DeleteIfAny(e, L::ChangTableColumnsFirst, lastSeismic + 1, L::ChangTableColumnsLast, L::kChangSeismicLast,
-                'U');
-    e.DeleteRange(L::PhriBlock, 'L');
+                ShiftDirection::Up);
+    e.DeleteRange(L::PhriBlock, ShiftDirection::Left);
     e.Select("A1");
 }
 
@@ -305,7 +305,7 @@ void DesignByChang(SheetEdits& e, AnchoredWallRecords& rec, const AnchorageGroun
     ResultSummary& sum = rec.Summary;
 
     e.CutPaste(L::ChangKCaptionSource, L::ChangKCaptionTarget);
-    e.DeleteRange(L::LogRows, 'L');
+    e.DeleteRange(L::LogRows, ShiftDirection::Left);
 
     const double k = in.LateralResistanceK;
     const double young = in.AnchorYoungModulus;

@@ -37,7 +37,7 @@ void SetSigned(SheetEdits& s, const char* signCell, const char* valueCell, doubl
 }
 
 // A tidy range "A{first}:{column}{last}"; none when its start lies below its end.
-void DeleteRows(SheetEdits& s, int first, const char* column, int last, char direction)
+void DeleteRows(SheetEdits& s, int first, const char* column, int last, ShiftDirection direction)
 {
     if (first > last)
         return;
@@ -285,7 +285,7 @@ void FlexibilityCheck(SheetEdits& s, AnchoredWallRecords& records, const EarthPr
         s.Set(es::kFlexSign, "≧");
         s.Set(es::kFlexPassDepth, depth);
         s.Set(es::kFlexPassLength, "(全長L=" + FormatNumber(res.PileLengthDesign, "#0.00") + "m)");
-        s.DeleteRange(es::kFlexFailBlock, 'L');
+        s.DeleteRange(es::kFlexFailBlock, ShiftDirection::Left);
     } else {
         s.Set(es::kFlexSign, "<");
         s.Set(es::kFlexFailRequired, required);
@@ -296,7 +296,7 @@ void FlexibilityCheck(SheetEdits& s, AnchoredWallRecords& records, const EarthPr
         // The required embedment is a minimum, not a length to round.
         res.PileLengthDesign = in.FrontPileTopLevel - basis.SeabedLevel + res.EmbedDepthDesign;
         s.Set(es::kFlexFailLength, res.PileLengthDesign);
-        s.DeleteRange(es::kFlexPassBlock, 'U');
+        s.DeleteRange(es::kFlexPassBlock, ShiftDirection::Up);
     }
 }
 
@@ -306,28 +306,28 @@ void TidyMomentSheet(SheetEdits& s, const int E[2][2])
 {
     const int e00 = E[0][0], e01 = E[0][1], e10 = E[1][0], e11 = E[1][1];
     auto border = [&](int row) { s.SetTopBorderMedium(At("A", row) + ":" + At(ms::kRightEdge, row)); };
-    DeleteRows(s, e00, ms::kClearTo, 42, 'L');
-    DeleteRows(s, e01, ms::kClearTo, 84, 'L');
+    DeleteRows(s, e00, ms::kClearTo, 42, ShiftDirection::Left);
+    DeleteRows(s, e01, ms::kClearTo, 84, ShiftDirection::Left);
     border(e01);
-    DeleteRows(s, e11, ms::kClearTo, 210, 'L');
+    DeleteRows(s, e11, ms::kClearTo, 210, ShiftDirection::Left);
     border(e11);
     if (e10 > 124) {
-        DeleteRows(s, e10, ms::kClearTo, 168, 'L');
+        DeleteRows(s, e10, ms::kClearTo, 168, ShiftDirection::Left);
         if (e11 - 169 < 168 - e10)
-            DeleteRows(s, e10, ms::kClearTo, 168, 'U');
+            DeleteRows(s, e10, ms::kClearTo, 168, ShiftDirection::Up);
     } else {
-        DeleteRows(s, e10, ms::kClearTo, 126, 'L');
-        DeleteRows(s, 127, ms::kClearTo, 168, 'U');
+        DeleteRows(s, e10, ms::kClearTo, 126, ShiftDirection::Left);
+        DeleteRows(s, 127, ms::kClearTo, 168, ShiftDirection::Up);
         if (e11 - 169 < 126 - e10)
-            DeleteRows(s, e10, ms::kClearTo, 126, 'U');
+            DeleteRows(s, e10, ms::kClearTo, 126, ShiftDirection::Up);
     }
     border(e10);
     if (e01 - 43 < 42 - e00) {
-        DeleteRows(s, e00, ms::kClearTo, 42, 'U');
+        DeleteRows(s, e00, ms::kClearTo, 42, ShiftDirection::Up);
         // The passive block now shares the first page: the seismic blocks
         // follow from the top of the second.
         for (int i = 0; i < e00 - 2; ++i)
-            s.DeleteRange(std::string("A43:") + ms::kCloseUpTo + "43", 'U');
+            s.DeleteRange(std::string("A43:") + ms::kCloseUpTo + "43", ShiftDirection::Up);
     }
     border(e00);
     s.Select("A1");
@@ -380,13 +380,13 @@ std::vector<SheetEdits> CalcEmbedmentByMomentBalance(AnchoredWallRecords& record
     } else {
         for (const char* shape : es::kJointShapes)
             embed.DeleteShape(shape);
-        embed.DeleteRange(es::kJointBlock, 'L');
+        embed.DeleteRange(es::kJointBlock, ShiftDirection::Left);
     }
 
     if (basis.PortStandard)
         FlexibilityCheck(embed, records, basis);
     else
-        embed.DeleteRange(es::kFlexBlock, 'L');
+        embed.DeleteRange(es::kFlexBlock, ShiftDirection::Left);
 
     embed.Select("A1");
     summary.ResPileLengthText = FormatNumber(res.PileLengthDesign, "0.00");

@@ -16,10 +16,14 @@ namespace sheet_pile_design {
 // is stored without it, as a spreadsheet does: "'-2/3" keeps "-2/3" as text).
 using EditValue = std::variant<double, std::string>;
 
+// Where the cells beside a deleted range go: those on its right move left,
+// or those below it move up.
+enum class ShiftDirection { Left, Up };
+
 struct SheetOp {
     enum class Kind {
         SetCell,            // a: cell, value
-        DeleteRange,        // a: range or rows ("142:142"), direction 'L' or 'U'
+        DeleteRange,        // a: range or rows ("142:142"), direction
         InsertRowsAt,       // a: rows ("57:57")
         InsertCellsDown,    // a: range; cells below move down
         CutPaste,           // a: source range, b: target cell
@@ -30,7 +34,7 @@ struct SheetOp {
     Kind kind = Kind::SetCell;
     std::string a;
     std::string b;
-    char direction = 'U';
+    ShiftDirection direction = ShiftDirection::Up;
     EditValue value = 0.0;
 };
 
@@ -40,26 +44,26 @@ struct SheetEdits {
     std::string sheet;
     std::vector<SheetOp> ops;
 
-    void Set(std::string cell, double v) { ops.push_back({SheetOp::Kind::SetCell, std::move(cell), {}, 'U', v}); }
+    void Set(std::string cell, double v) { ops.push_back({SheetOp::Kind::SetCell, std::move(cell), {}, ShiftDirection::Up, v}); }
     void Set(std::string cell, std::string text) {
-        ops.push_back({SheetOp::Kind::SetCell, std::move(cell), {}, 'U', std::move(text)});
+        ops.push_back({SheetOp::Kind::SetCell, std::move(cell), {}, ShiftDirection::Up, std::move(text)});
     }
     void Set(std::string cell, const char* text) { Set(std::move(cell), std::string(text)); }
-    void DeleteRange(std::string range, char direction) {
+    void DeleteRange(std::string range, ShiftDirection direction) {
         ops.push_back({SheetOp::Kind::DeleteRange, std::move(range), {}, direction, 0.0});
     }
-    void InsertRowsAt(std::string rows) { ops.push_back({SheetOp::Kind::InsertRowsAt, std::move(rows), {}, 'U', 0.0}); }
+    void InsertRowsAt(std::string rows) { ops.push_back({SheetOp::Kind::InsertRowsAt, std::move(rows), {}, ShiftDirection::Up, 0.0}); }
     void InsertCellsDown(std::string range) {
-        ops.push_back({SheetOp::Kind::InsertCellsDown, std::move(range), {}, 'U', 0.0});
+        ops.push_back({SheetOp::Kind::InsertCellsDown, std::move(range), {}, ShiftDirection::Up, 0.0});
     }
     void CutPaste(std::string source, std::string target) {
-        ops.push_back({SheetOp::Kind::CutPaste, std::move(source), std::move(target), 'U', 0.0});
+        ops.push_back({SheetOp::Kind::CutPaste, std::move(source), std::move(target), ShiftDirection::Up, 0.0});
     }
-    void DeleteShape(std::string name) { ops.push_back({SheetOp::Kind::DeleteShape, std::move(name), {}, 'U', 0.0}); }
+    void DeleteShape(std::string name) { ops.push_back({SheetOp::Kind::DeleteShape, std::move(name), {}, ShiftDirection::Up, 0.0}); }
     void SetTopBorderMedium(std::string range) {
-        ops.push_back({SheetOp::Kind::SetTopBorderMedium, std::move(range), {}, 'U', 0.0});
+        ops.push_back({SheetOp::Kind::SetTopBorderMedium, std::move(range), {}, ShiftDirection::Up, 0.0});
     }
-    void Select(std::string range) { ops.push_back({SheetOp::Kind::Select, std::move(range), {}, 'U', 0.0}); }
+    void Select(std::string range) { ops.push_back({SheetOp::Kind::Select, std::move(range), {}, ShiftDirection::Up, 0.0}); }
 
     // The value last written to a cell by these edits (for tests); nullptr when none.
     const EditValue* ValueAt(const std::string& cell) const {

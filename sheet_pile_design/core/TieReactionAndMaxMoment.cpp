@@ -34,7 +34,7 @@ struct Entry {
     double force, moment, thickness;
 };
 
-void DeleteRows(SheetEdits& s, int first, const char* column, int last, char direction)
+void DeleteRows(SheetEdits& s, int first, const char* column, int last, ShiftDirection direction)
 {
     if (first > last)
         return;
@@ -55,37 +55,37 @@ void TidyTables(SheetEdits& s, int e0, int e1)
 {
     auto border = [&](int row) { s.SetTopBorderMedium(At("A", row) + ":" + At(rs::kBorderTo, row)); };
     auto insertAt = [&](int row) { s.InsertRowsAt(std::to_string(row) + ":" + std::to_string(row)); };
-    auto deleteRow = [&](int row) { s.DeleteRange(std::to_string(row) + ":" + std::to_string(row), 'U'); };
+    auto deleteRow = [&](int row) { s.DeleteRange(std::to_string(row) + ":" + std::to_string(row), ShiftDirection::Up); };
 
     if (e1 > 115) {
         Repeat(131 - e1, [&] { insertAt(142); });
-        DeleteRows(s, e1, rs::kClearTo, 130, 'U');
+        DeleteRows(s, e1, rs::kClearTo, 130, ShiftDirection::Up);
         border(114);
     } else if (e1 > 104) {
-        DeleteRows(s, e1, rs::kClearTo, 114, 'L');
+        DeleteRows(s, e1, rs::kClearTo, 114, ShiftDirection::Left);
         border(e1);
         Repeat(12, [&] { insertAt(142); });
-        DeleteRows(s, 119, rs::kClearTo, 130, 'U');
+        DeleteRows(s, 119, rs::kClearTo, 130, ShiftDirection::Up);
     } else if (e1 > 90) {
         Repeat(e1 - 93, [&] { deleteRow(142); });
-        DeleteRows(s, e1, rs::kClearTo, 130, 'U');
+        DeleteRows(s, e1, rs::kClearTo, 130, ShiftDirection::Up);
     } else {
         Repeat(93 - e1, [&] { insertAt(152); });
-        DeleteRows(s, e1, rs::kClearTo, 130, 'U');
+        DeleteRows(s, e1, rs::kClearTo, 130, ShiftDirection::Up);
     }
 
     if (e0 > 39) {
         Repeat(47 - e0, [&] { insertAt(57); });
-        DeleteRows(s, e0, rs::kClearTo, 46, 'U');
+        DeleteRows(s, e0, rs::kClearTo, 46, ShiftDirection::Up);
         border(39);
     } else if (e0 > 28) {
-        DeleteRows(s, e0, rs::kClearTo, 38, 'L');
+        DeleteRows(s, e0, rs::kClearTo, 38, ShiftDirection::Left);
         border(e0);
         Repeat(4, [&] { insertAt(57); });
-        DeleteRows(s, 43, rs::kClearTo, 46, 'U');
+        DeleteRows(s, 43, rs::kClearTo, 46, ShiftDirection::Up);
     } else {
         Repeat(e0 - 9, [&] { deleteRow(57); });
-        DeleteRows(s, e0, rs::kClearTo, 46, 'U');
+        DeleteRows(s, e0, rs::kClearTo, 46, ShiftDirection::Up);
     }
 }
 
@@ -257,7 +257,7 @@ SheetEdits CalcTieReactionAndMaxMoment(AnchoredWallRecords& records, const Earth
 
     // 8, 9. Layout: the factor block only under the port standard, then the tables closed up.
     if (!basis.PortStandard)
-        s.DeleteRange(rs::kFactorBlock, 'U');
+        s.DeleteRange(rs::kFactorBlock, ShiftDirection::Up);
     TidyTables(s, next[0], next[1]);
     s.Select("A1");
     return s;

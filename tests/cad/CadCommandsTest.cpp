@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
@@ -112,7 +113,10 @@ TEST_F(CadCommandsTest, GroundHatchRisesWithTheAngleAndKeepsTheLastCommand)
     EXPECT_EQ(server.executes[0], "line 4390,189.999997588459 @-90,-90 \r");
     // The cross strokes of the first group start on its third stroke's top.
     EXPECT_EQ(server.executes[5], "line 4510,309.999992765378 @45,-30 \r");
-    EXPECT_EQ(CadCommand + "\r", server.executes.back());
+    // The last: the third cross stroke of the third group.
+    const double t = std::tan(45 * 3.1415926 / 180);
+    EXPECT_EQ(CadLineCommand(4300 + 9 * 90.0 - 2 * 90.0 / 3, 100 + 9 * 90.0 * t - 2 * 90.0 / 3, 45, -30) + "\r",
+              server.executes.back());
 }
 
 TEST_F(CadCommandsTest, ALinkWithoutConversationFailsTheSender)
@@ -120,7 +124,7 @@ TEST_F(CadCommandsTest, ALinkWithoutConversationFailsTheSender)
     AcadTextLink().SetLinkMode(office::cad::kLinkNone);
     EXPECT_THROW(SendCadLine(0, 0, 1, 1), DdeLinkError);
     // The text was built all the same.
-    EXPECT_EQ(CadCommand, "line 0,0 @1,1 ");
+    EXPECT_EQ(CadLineCommand(0, 0, 1, 1), "line 0,0 @1,1 ");
 
     AcadTextLink().SetLinkTopic("Nobody|Home");
     EXPECT_THROW(AcadTextLink().SetLinkMode(office::cad::kLinkManual), DdeLinkError);

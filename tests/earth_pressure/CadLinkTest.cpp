@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 using office::cad::AcadTextLink;
+using office::cad::CadOpenOutcome;
 
 namespace {
 
@@ -91,7 +92,7 @@ protected:
 TEST_F(CadLinkTest, APassRedrawsTheShapeAndTheSavedWorkbookKeepsIt)
 {
     ScriptedDialogs dialogs;
-    ASSERT_EQ(OpenEmbeddedCadShape(kShape), 1);
+    ASSERT_EQ(OpenEmbeddedCadShape(kShape), CadOpenOutcome::Opened);
     EXPECT_TRUE(dialogs.calls().empty());
     EXPECT_EQ(AcadTextLink().LinkTopic(), "AutoCAD LT.DDE|System");
     EXPECT_EQ(AcadTextLink().LinkMode(), office::cad::kLinkManual);
@@ -137,7 +138,7 @@ TEST_F(CadLinkTest, APassRedrawsTheShapeAndTheSavedWorkbookKeepsIt)
 TEST_F(CadLinkTest, AMissingShapeIsReportedAndNoLinkIsOpened)
 {
     ScriptedDialogs dialogs;
-    EXPECT_EQ(OpenEmbeddedCadShape("オブジェクト 33"), -2);
+    EXPECT_EQ(OpenEmbeddedCadShape("オブジェクト 33"), CadOpenOutcome::NoShape);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.last().text, QStringLiteral("CADオブジェクトは開けません。"));
     EXPECT_EQ(dialogs.last().flags, 0);
@@ -147,7 +148,7 @@ TEST_F(CadLinkTest, AMissingShapeIsReportedAndNoLinkIsOpened)
 
     // No workbook at all is the same refusal.
     ExcelApp.reset();
-    EXPECT_EQ(OpenEmbeddedCadShape(kShape), -2);
+    EXPECT_EQ(OpenEmbeddedCadShape(kShape), CadOpenOutcome::NoShape);
     EXPECT_EQ(dialogs.messages().size(), 2u);
 }
 
@@ -156,7 +157,7 @@ TEST_F(CadLinkTest, ACadProgramThatDoesNotAnswerIsReportedAndTheNextFigureTriesA
     ScriptedDialogs dialogs;
     const std::string before = sheet->findShape(kShape)->embeddedData;
     office::cad::SetCadProgramAvailable(false);
-    EXPECT_EQ(OpenEmbeddedCadShape(kShape), -1);
+    EXPECT_EQ(OpenEmbeddedCadShape(kShape), CadOpenOutcome::NoCadProgram);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.last().text, QStringLiteral("AutoCADは開けません。"));
     EXPECT_EQ(dialogs.last().flags, 0);
@@ -169,16 +170,16 @@ TEST_F(CadLinkTest, ACadProgramThatDoesNotAnswerIsReportedAndTheNextFigureTriesA
     picture.name = "図 2";
     picture.kind = office::ShapeKind::Picture;
     sheet->addShape(picture);
-    EXPECT_EQ(OpenEmbeddedCadShape("図 2"), -1);
+    EXPECT_EQ(OpenEmbeddedCadShape("図 2"), CadOpenOutcome::NoCadProgram);
     EXPECT_EQ(dialogs.messages().size(), 2u);
 
-    EXPECT_EQ(OpenEmbeddedCadShape(kShape), 1);
+    EXPECT_EQ(OpenEmbeddedCadShape(kShape), CadOpenOutcome::Opened);
     EXPECT_EQ(dialogs.messages().size(), 2u);
 }
 
 TEST_F(CadLinkTest, AFailureAfterTheOpenReachesTheCaller)
 {
-    ASSERT_EQ(OpenEmbeddedCadShape(kShape), 1);
+    ASSERT_EQ(OpenEmbeddedCadShape(kShape), CadOpenOutcome::Opened);
     EXPECT_THROW(SendCadCommand("circle 0,0 5"), office::cad::DdeLinkError);
     // The workbook closed under the drawing: the save cannot store it.
     ExcelApp->CloseActiveWorkbook();
@@ -191,7 +192,7 @@ TEST_F(CadLinkTest, ANewDrawingShapeCanBeDrawnInto)
     anchor.widthPt = 72;
     anchor.heightPt = 36;
     sheet->addShape(office::cad::MakeEmbeddedDrawingShape("オブジェクト 33", anchor));
-    ASSERT_EQ(OpenEmbeddedCadShape("オブジェクト 33"), 1);
+    ASSERT_EQ(OpenEmbeddedCadShape("オブジェクト 33"), CadOpenOutcome::Opened);
     SendCadCommand("clayer BLIN_MARK_H");
     SendCadLine(0, 0, 100, 50);
     SendCadSaveAndQuit();

@@ -390,7 +390,7 @@ TEST_F(ConditionsAndFormulasSheetTest, SoilSectionLabelsAndSurcharges)
         SCOPED_TRACE(c.what);
         EarthPressureVariables v = sample;
         c.change(v);
-        ASSERT_EQ(OpenEmbeddedCadShape("オブジェクト 33"), 1);
+        ASSERT_EQ(OpenEmbeddedCadShape("オブジェクト 33"), office::cad::CadOpenOutcome::Opened);
         SendSoilSectionCommands(v);
         std::vector<std::string> texts;
         int arrowsAtSea = 0;

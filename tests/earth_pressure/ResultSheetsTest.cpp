@@ -19,6 +19,8 @@
 #include "office/Xlsx.h"
 #include "office/cad/CadCommands.h"
 #include "office/cad/CadDrawing.h"
+#include "office/cad/CadLink.h"
+#include "office/cad/DdeLink.h"
 #include "office/cad/CadProgram.h"
 #include "shell/DialogService.h"
 #include "numeric/NumberRules.h"
@@ -479,9 +481,16 @@ TEST(PressureFigureTest, LargestPressuresAndScalesWithoutValue)
     rows.Row(1, 1, 0).RowCount = -1;
     EXPECT_EQ(FindDiagramPressureMax(Records.Rows, 1, 1), 0.0);
     // No passive pressure: the passive scale has no value, nothing is sent.
-    CadCommand.clear();
+    struct Capture : office::cad::DdeServer {
+        std::vector<std::string> executes;
+        void Execute(const std::string& text) override { executes.push_back(text); }
+    } capture;
+    office::cad::RegisterDdeServer("Capture|Figure", &capture);
+    SetDdeLinkTopic(office::cad::AcadTextLink(), "Capture", "Figure");
     EXPECT_THROW(SendEarthPressureDiagramCommands(Records, 0), CalcError);
-    EXPECT_TRUE(CadCommand.empty());
+    EXPECT_TRUE(capture.executes.empty());
+    office::cad::AcadTextLink().SetLinkMode(office::cad::kLinkNone);
+    office::cad::UnregisterDdeServer("Capture|Figure", &capture);
 }
 
 }  // namespace

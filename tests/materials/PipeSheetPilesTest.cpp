@@ -71,11 +71,10 @@ TEST(PipeSheetPileTables, PublishedCheckRowsAreReproduced)
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(::testing::Message() << JointName(r.joint) << " " << r.key);
-        FrontPileInertia = FrontPileModulus = PipeWallWidth = -1;
-        LookupPipeSheetPile(r.joint, r.key, r.diameter);
-        EXPECT_EQ(FrontPileInertia, r.inertia);
-        EXPECT_EQ(FrontPileModulus, r.modulus);
-        EXPECT_DOUBLE_EQ(PipeWallWidth, r.width);
+        const PipeSheetPileSection shown = LookupPipeSheetPile(r.joint, r.key, r.diameter);
+        EXPECT_EQ(shown.inertia, r.inertia);
+        EXPECT_EQ(shown.modulus, r.modulus);
+        EXPECT_DOUBLE_EQ(shown.width, r.width);
         const auto found = FindPipeSheetPileSection(r.joint, r.key, r.diameter);
         ASSERT_TRUE(found);
         EXPECT_EQ(found->inertia, r.inertia);
@@ -129,8 +128,8 @@ TEST(PipeSheetPileTables, HeldValuesStayAsPublishedWhereTheRuleDiffers)
         const auto rule = PipeSheetPileRule(row->diameter, row->thickness, row->jointAddition);
         EXPECT_EQ(c.inertia ? rule.inertia : rule.modulus, c.rule);
         // The other column of the row follows the rule unless it is held too.
-        LookupPipeSheetPile(c.joint, c.key, row->diameter);
-        EXPECT_EQ(c.inertia ? FrontPileInertia : FrontPileModulus, c.held);
+        const PipeSheetPileSection shown = LookupPipeSheetPile(c.joint, c.key, row->diameter);
+        EXPECT_EQ(c.inertia ? shown.inertia : shown.modulus, c.held);
     }
 
     // Every other cell of every table is the rule's value.
@@ -164,9 +163,9 @@ TEST(PipeSheetPileTables, WidthsRoundHalfUpOnTheDecimalValueAndFollowTheDiameter
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << JointName(c.joint) << " " << c.key << " D=" << c.diameter);
-        LookupPipeSheetPile(c.joint, c.key, c.diameter);
-        EXPECT_DOUBLE_EQ(PipeWallWidth, c.width);
-        EXPECT_EQ(FormatNumber(PipeWallWidth, "#0.000"), FormatNumber(c.width, "#0.000"));
+        const double width = LookupPipeSheetPile(c.joint, c.key, c.diameter).width;
+        EXPECT_DOUBLE_EQ(width, c.width);
+        EXPECT_EQ(FormatNumber(width, "#0.000"), FormatNumber(c.width, "#0.000"));
     }
 
     // Every row against decimal arithmetic in tenths of a millimetre.
@@ -187,27 +186,23 @@ TEST(PipeSheetPileTables, AMissClearsAllThreeValues)
     for (PipeJoint joint : kJoints)
         for (const char* key : misses) {
             SCOPED_TRACE(::testing::Message() << JointName(joint) << " '" << key << "'");
-            LookupPipeSheetPile(joint, "500-9", 500);
-            ASSERT_GT(PipeWallWidth, 0);
+            ASSERT_GT(LookupPipeSheetPile(joint, "500-9", 500).width, 0);
             EXPECT_FALSE(FindPipeSheetPileSection(joint, key, 500));
-            LookupPipeSheetPile(joint, key, 500);
-            EXPECT_EQ(FrontPileInertia, 0);
-            EXPECT_EQ(FrontPileModulus, 0);
-            EXPECT_EQ(PipeWallWidth, 0);
+            const PipeSheetPileSection shown = LookupPipeSheetPile(joint, key, 500);
+            EXPECT_EQ(shown.inertia, 0);
+            EXPECT_EQ(shown.modulus, 0);
+            EXPECT_EQ(shown.width, 0);
         }
 }
 
 TEST(PipeSheetPileTables, NamedLookupsUseTheirJointTables)
 {
-    LookupPipeSheetPileLT65("1000-15", 1000);
-    EXPECT_EQ(FrontPileModulus, 10500);
-    EXPECT_DOUBLE_EQ(PipeWallWidth, 1.07);
-    LookupPipeSheetPileLT75("1000-15", 1000);
-    EXPECT_DOUBLE_EQ(PipeWallWidth, 1.077);
-    LookupPipeSheetPilePT("1000-15", 1000);
-    EXPECT_EQ(FrontPileModulus, 9540);
-    LookupPipeSheetPilePP("1000-15", 1000);
-    EXPECT_EQ(FrontPileModulus, 9020);
+    const PipeSheetPileSection lt65 = LookupPipeSheetPileLT65("1000-15", 1000);
+    EXPECT_EQ(lt65.modulus, 10500);
+    EXPECT_DOUBLE_EQ(lt65.width, 1.07);
+    EXPECT_DOUBLE_EQ(LookupPipeSheetPileLT75("1000-15", 1000).width, 1.077);
+    EXPECT_EQ(LookupPipeSheetPilePT("1000-15", 1000).modulus, 9540);
+    EXPECT_EQ(LookupPipeSheetPilePP("1000-15", 1000).modulus, 9020);
 
     const auto texts = PipeJointTexts();
     ASSERT_EQ(texts.size(), 4u);

@@ -29,11 +29,10 @@ TEST(SteelSheetPileTable, EveryTypeOfTheListIsFoundWithItsValues)
         const auto& c = cases[i];
         SCOPED_TRACE(c.key);
         EXPECT_EQ(types[i], c.key);  // list order is table order
-        SheetPileInertia = SheetPileModulus = SheetPileWidth = -1;
-        LookupSteelSheetPileSection(c.key);
-        EXPECT_EQ(SheetPileInertia, c.inertia);
-        EXPECT_EQ(SheetPileModulus, c.modulus);
-        EXPECT_EQ(SheetPileWidth, c.width);
+        const SheetPileSection shown = LookupSteelSheetPileSection(c.key, {-1, -1, -1});
+        EXPECT_EQ(shown.inertia, c.inertia);
+        EXPECT_EQ(shown.modulus, c.modulus);
+        EXPECT_EQ(shown.width, c.width);
         const auto found = FindSteelSheetPileSection(c.key);
         ASSERT_TRUE(found);
         EXPECT_EQ(found->inertia, c.inertia);
@@ -54,14 +53,14 @@ TEST(SteelSheetPileTable, LookalikeTextsMissAndKeepThePreviousValues)
         "ＳＰ－VL型",   // Latin V for the numeral five
         "",
     };
-    LookupSteelSheetPileSection("ＳＰ－Ⅳw型");
+    SheetPileSection shown = LookupSteelSheetPileSection("ＳＰ－Ⅳw型", {});
     for (const char* key : misses) {
         SCOPED_TRACE(key);
         EXPECT_FALSE(FindSteelSheetPileSection(key));
-        LookupSteelSheetPileSection(key);
-        EXPECT_EQ(SheetPileInertia, 56700);
-        EXPECT_EQ(SheetPileModulus, 2700);
-        EXPECT_EQ(SheetPileWidth, 0.6);
+        shown = LookupSteelSheetPileSection(key, shown);
+        EXPECT_EQ(shown.inertia, 56700);
+        EXPECT_EQ(shown.modulus, 2700);
+        EXPECT_EQ(shown.width, 0.6);
     }
 }
 
@@ -80,18 +79,16 @@ TEST(WaleChannelTable, EveryChannelIsFoundAndAMissKeepsTheModulus)
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].first);
         EXPECT_EQ(sections[i], cases[i].first);
-        WaleModulus = -1;
-        LookupWaleChannelSection(cases[i].first);
-        EXPECT_EQ(WaleModulus, cases[i].second);
+        EXPECT_EQ(LookupWaleChannelSection(cases[i].first, -1), cases[i].second);
         EXPECT_EQ(FindWaleChannelModulus(cases[i].first), cases[i].second);
     }
 
-    LookupWaleChannelSection("[250×90×9×13");
+    double shown = LookupWaleChannelSection("[250×90×9×13", 0);
     for (const char* miss : {"250×90×9×13", "[250x90x9x13", "[250×90×9×13.0", "その他"}) {
         SCOPED_TRACE(miss);
         EXPECT_FALSE(FindWaleChannelModulus(miss));
-        LookupWaleChannelSection(miss);
-        EXPECT_EQ(WaleModulus, 334);
+        shown = LookupWaleChannelSection(miss, shown);
+        EXPECT_EQ(shown, 334);
     }
 }
 
@@ -118,18 +115,18 @@ TEST(HBeamTable, EverySizeIsFoundInListOrderAndAMissClearsBothValues)
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].key);
         EXPECT_EQ(sizes[i], cases[i].key);
-        LookupHBeamPileSection(cases[i].key);
-        EXPECT_EQ(HBeamInertia, cases[i].inertia);
-        EXPECT_EQ(HBeamModulus, cases[i].modulus);
+        const HBeamSection shown = LookupHBeamPileSection(cases[i].key);
+        EXPECT_EQ(shown.inertia, cases[i].inertia);
+        EXPECT_EQ(shown.modulus, cases[i].modulus);
     }
 
     for (const char* miss : {"その他", "428x407x20x35", "458×417×30×50", ""}) {
         SCOPED_TRACE(miss);
-        LookupHBeamPileSection("428×407×20×35");
+        ASSERT_GT(LookupHBeamPileSection("428×407×20×35").inertia, 0);
         EXPECT_FALSE(FindHBeamPileSection(miss));
-        LookupHBeamPileSection(miss);
-        EXPECT_EQ(HBeamInertia, 0);
-        EXPECT_EQ(HBeamModulus, 0);
+        const HBeamSection shown = LookupHBeamPileSection(miss);
+        EXPECT_EQ(shown.inertia, 0);
+        EXPECT_EQ(shown.modulus, 0);
     }
 }
 

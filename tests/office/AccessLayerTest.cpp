@@ -6,6 +6,7 @@ using office::Border;
 using office::CellValue;
 using office::HAlign;
 using office::LineStyle;
+using office::ShiftDirection;
 using office::WorkbookError;
 
 namespace {
@@ -66,7 +67,7 @@ TEST_F(AccessLayer, OperationsFailWithoutApplicationWorkbookOrSheet)
     currentSheet = "Sheet1";
     EXPECT_THROW(access.SetCellValue("A0", 1), WorkbookError);
     EXPECT_THROW(access.DeleteShape("Object 1"), WorkbookError);
-    EXPECT_THROW(access.DeleteRange("A1:B2", "X"), WorkbookError);
+    EXPECT_THROW(access.DeleteRange("A1:B2", static_cast<ShiftDirection>(2)), WorkbookError);
     app->CloseActiveWorkbook();
     EXPECT_THROW(access.GetCellValue("A1"), WorkbookError);
     app.reset();
@@ -141,7 +142,7 @@ TEST_F(AccessLayer, DeleteRangeUpMovesValuesFormatsBordersMergesAndShapes)
     shape.anchor.from = At("F12");
     sheet->addShape(shape);
 
-    access.DeleteRange("B4:D6", "U");
+    access.DeleteRange("B4:D6", ShiftDirection::Up);
     EXPECT_EQ(access.GetCellValue("B7").text(), "below");
     EXPECT_TRUE(access.GetCellValue("B10").isEmpty());
     EXPECT_EQ(sheet->format(7, 2).numberFormat, "0.00");
@@ -159,9 +160,9 @@ TEST_F(AccessLayer, DeleteRangeUpMovesValuesFormatsBordersMergesAndShapes)
 
     // The print area follows a deletion that spans its width, and only then.
     sheet->pageSetup.printArea = office::ParseRange("A1:AY374");
-    access.DeleteRange("A139:AY184", "U");
+    access.DeleteRange("A139:AY184", ShiftDirection::Up);
     EXPECT_EQ(*sheet->pageSetup.printArea, office::ParseRange("A1:AY328"));
-    access.DeleteRange("A1:B5", "U");
+    access.DeleteRange("A1:B5", ShiftDirection::Up);
     EXPECT_EQ(*sheet->pageSetup.printArea, office::ParseRange("A1:AY328"));
 }
 
@@ -177,7 +178,7 @@ TEST_F(AccessLayer, DeleteRangeLeftMovesCellsButNeverColumnWidths)
     shape.anchor.from = At("H2");
     sheet->addShape(shape);
 
-    access.DeleteRange("B2:C3", "L");
+    access.DeleteRange("B2:C3", ShiftDirection::Left);
     EXPECT_EQ(access.GetCellValue("C2").number(), 5.0);
     EXPECT_TRUE(access.GetCellValue("E2").isEmpty());
     EXPECT_EQ(access.GetCellValue("E9").text(), "other row");
@@ -189,7 +190,7 @@ TEST_F(AccessLayer, DeleteRangeLeftMovesCellsButNeverColumnWidths)
     // Whole rows: heights and page breaks go with them.
     sheet->setRowHeight(20, 30);
     sheet->pageSetup.rowBreaks = {15, 25};
-    access.DeleteRange("10:12", "U");
+    access.DeleteRange("10:12", ShiftDirection::Up);
     EXPECT_EQ(sheet->rowHeight(17), 30);
     EXPECT_EQ(sheet->pageSetup.rowBreaks, (std::vector<int>{12, 22}));
 }
@@ -200,12 +201,12 @@ TEST_F(AccessLayer, PicturesAnchoredInDeletedCellsGoWithThem)
     // takes the picture anchored inside it and moves the one beside it.
     struct Case {
         const char* range;
-        const char* direction;
+        ShiftDirection direction;
         const char* besideFrom;
         const char* besideTo;
     };
-    for (const Case& c : {Case{"5:8", "U", "C10", "C6"}, Case{"A5:D8", "U", "C10", "C6"},
-                          Case{"B5:C8", "L", "D6", "B6"}}) {
+    for (const Case& c : {Case{"5:8", ShiftDirection::Up, "C10", "C6"}, Case{"A5:D8", ShiftDirection::Up, "C10", "C6"},
+                          Case{"B5:C8", ShiftDirection::Left, "D6", "B6"}}) {
         SCOPED_TRACE(c.range);
         sheet->shapes().clear();
         office::Shape shape;
@@ -228,12 +229,12 @@ TEST_F(AccessLayer, ADeleteThatWouldSplitAMergeIsRefusedAndChangesNothing)
     struct Case {
         const char* merge;
         const char* range;
-        const char* direction;
+        ShiftDirection direction;
     } cases[] = {
-        {"B2:C3", "C2:D3", "L"},  // straddles the left edge of the range
-        {"B2:C3", "A3:D3", "U"},  // straddles the top edge
-        {"F2:G4", "B2:C3", "L"},  // right of the range, in its rows and the row below
-        {"B5:D5", "C2:C3", "U"},  // below the range, wider than its columns
+        {"B2:C3", "C2:D3", ShiftDirection::Left},  // straddles the left edge of the range
+        {"B2:C3", "A3:D3", ShiftDirection::Up},  // straddles the top edge
+        {"F2:G4", "B2:C3", ShiftDirection::Left},  // right of the range, in its rows and the row below
+        {"B5:D5", "C2:C3", ShiftDirection::Up},  // below the range, wider than its columns
     };
     for (const Case& c : cases) {
         app->CloseActiveWorkbook();
@@ -250,7 +251,7 @@ TEST_F(AccessLayer, ADeleteThatWouldSplitAMergeIsRefusedAndChangesNothing)
     }
     // A merge wholly inside the deleted range simply goes.
     sheet->merge("H2:I3");
-    access.DeleteRange("H1:J4", "U");
+    access.DeleteRange("H1:J4", ShiftDirection::Up);
     EXPECT_EQ(sheet->merges().size(), 1u);
 }
 
@@ -349,7 +350,7 @@ TEST_F(AccessLayer, ProtectionBlocksWritesAndNeedsTheRightPassword)
     EXPECT_EQ(sheet->protection.spinCount, 100000);
     EXPECT_EQ(sheet->protection.hashBase64.find("BrackenFieldwork27"), std::string::npos);
     for (auto write : std::initializer_list<std::function<void()>>{
-             [this] { access.SetCellValue("A1", 1); }, [this] { access.DeleteRange("A1", "U"); }, [this] { access.InsertRowsAt("3:3"); },
+             [this] { access.SetCellValue("A1", 1); }, [this] { access.DeleteRange("A1", ShiftDirection::Up); }, [this] { access.InsertRowsAt("3:3"); },
              [this] { access.ClearRangeBorders("A1:B2"); }, [this] { access.SetTopBorderMedium("A1:B2"); }, [this] { access.InsertCellsShiftDown("A1"); },
              [this] { access.CutAndPasteRange("A1", "B1"); }})
         EXPECT_THROW(write(), WorkbookError);

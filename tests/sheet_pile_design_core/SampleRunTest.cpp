@@ -35,7 +35,7 @@ std::vector<std::string> Tidy(const SheetEdits& s)
     std::vector<std::string> out;
     for (const SheetOp& op : s.ops) {
         switch (op.kind) {
-        case SheetOp::Kind::DeleteRange: out.push_back("del " + op.a + " " + op.direction); break;
+        case SheetOp::Kind::DeleteRange: out.push_back("del " + op.a + (op.direction == ShiftDirection::Left ? " L" : " U")); break;
         case SheetOp::Kind::InsertRowsAt: out.push_back("ins " + op.a); break;
         case SheetOp::Kind::DeleteShape: out.push_back("shape " + op.a); break;
         case SheetOp::Kind::SetTopBorderMedium: out.push_back("border " + op.a); break;

@@ -42,7 +42,7 @@ std::vector<std::string> Tidy(const SheetEdits& e)
     for (const SheetOp& op : e.ops) {
         switch (op.kind) {
         case SheetOp::Kind::SetCell: break;
-        case SheetOp::Kind::DeleteRange: out.push_back("Delete " + op.a + " " + op.direction); break;
+        case SheetOp::Kind::DeleteRange: out.push_back("Delete " + op.a + (op.direction == ShiftDirection::Left ? " L" : " U")); break;
         case SheetOp::Kind::InsertRowsAt: out.push_back("InsertRows " + op.a); break;
         case SheetOp::Kind::InsertCellsDown: out.push_back("InsertDown " + op.a); break;
         case SheetOp::Kind::CutPaste: out.push_back("Cut " + op.a + " " + op.b); break;

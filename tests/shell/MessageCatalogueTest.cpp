@@ -58,7 +58,7 @@ TEST(MessageCatalogue, StylesGiveTheirFlags)
     for (int style = 0; style < 8; ++style) {
         ShowProgramMessage(6, style);
         EXPECT_EQ(dialogs.last().flags, flags[style]) << "style " << style;
-        EXPECT_EQ(MessageStyleCode, QString::number(flags[style]));
+        EXPECT_EQ(dialogs.lastProgramMessage.styleCode, QString::number(flags[style]));
     }
 }
 
@@ -73,7 +73,7 @@ TEST(MessageCatalogue, UnknownCodeAndStyleRepeatThePreviousOnes)
         EXPECT_EQ(call.text, QStringLiteral("土層層数の値は不正です。"));
         EXPECT_EQ(call.flags, 52);
     }
-    EXPECT_EQ(MessageText, QStringLiteral("土層層数の値は不正です。"));
+    EXPECT_EQ(dialogs.lastProgramMessage.text, QStringLiteral("土層層数の値は不正です。"));
 }
 
 TEST(MessageCatalogue, ReturnsTheAnswerAndKeepsItInLastAnswer)
