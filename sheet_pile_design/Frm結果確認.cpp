@@ -1,7 +1,6 @@
 #include "sheet_pile_design/Frm結果確認.h"
 
 #include "numeric/NumberRules.h"
-#include "shell/InputLock.h"
 #include "sheet_pile_design/core/SummarySheet.h"
 
 #include <QApplication>
@@ -23,7 +22,6 @@ namespace {
 
 // What ShowAnchoredWallResults hands to the window's load step.
 ResultSummary g_pendingSummary;
-QPointer<QWidget> g_pendingMainWindow;
 
 constexpr double kLabelHeight = 240;
 constexpr std::uint32_t kButtonText = 0x80000012;  // O.K
@@ -293,10 +291,10 @@ QRectF CaptionTextRect(const QLabel* label)
 
 void Frm結果確認::Form_Load()
 {
-    mainWindow_ = g_pendingMainWindow;
-    if (mainWindow_)
-        TakeInput(*mainWindow_);
-    // Above every other window; place and size stay as they are.
+    // While the list is open the main window takes no input: the toolkit's
+    // modality blocks it and changes no command's state. Above every other
+    // window; place and size stay as they are.
+    setWindowModality(Qt::ApplicationModal);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     Fill(g_pendingSummary);
 }
@@ -342,22 +340,17 @@ void Frm結果確認::Fill(const ResultSummary& s)
 void Frm結果確認::Form_QueryUnload(bool& cancel)
 {
     (void)cancel;
-    if (mainWindow_)
-        GiveInputBack(*mainWindow_);
 }
 
 void Frm結果確認::btnOK_Click()
 {
-    if (mainWindow_)
-        GiveInputBack(*mainWindow_);
     Unload();
 }
 
-void ShowAnchoredWallResults(const ResultSummary& summary, QWidget* mainWindow)
+void ShowAnchoredWallResults(const ResultSummary& summary)
 {
     CloseAnchoredWallResults();
     g_pendingSummary = summary;
-    g_pendingMainWindow = mainWindow;
     Frm結果確認& window = controls::Form<Frm結果確認>();
     // Centred on the screen.
     if (const QScreen* screen = QApplication::primaryScreen()) {

@@ -5,6 +5,8 @@
 #include "shell/core/ProjectState.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 
 std::string FolderWithoutTrailingSeparator(const std::string& path)
 {
@@ -20,5 +22,13 @@ void Main()
     AppFolder = FolderWithoutTrailingSeparator(QCoreApplication::applicationDirPath().toStdString());
     // Copies of projects that a killed program of this user left behind.
     office::RemoveAbandonedWorkingFolders();
-    MainWindow().show();
+    // The whole screen for the input windows; restored, the window keeps
+    // within the screen's free area.
+    MDIFrmMain& main = MainWindow();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        main.resize(main.size().boundedTo(room.size() - QSize(16, 40)));
+        main.move(room.topLeft());
+    }
+    main.showMaximized();
 }
