@@ -102,10 +102,20 @@ void KeepFocusInSight(QWidget* window)
 void GiveFocusBack(QWidget* opener, const QWidget* closing)
 {
     if (!opener || !opener->isVisible() || !opener->isEnabled()) {
+        if (FocusInSight())
+            return;
         // The control is out of sight (its window went meanwhile): the focus
-        // must not stay behind in a hidden window.
-        if (opener)
-            KeepFocusInSight(opener->window());
+        // must not stay behind in a hidden window. It goes to the opener's
+        // window, else to the program's window in sight.
+        QWidget* window = opener ? opener->window() : nullptr;
+        if (!window || !window->isVisible() || window == closing) {
+            window = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible() && top != closing && !qobject_cast<QMenu*>(top) &&
+                    (!window || top->findChild<QMdiArea*>()))
+                    window = top;
+        }
+        KeepFocusInSight(window);
         return;
     }
     if (QWidget* now = QApplication::focusWidget()) {
@@ -159,6 +169,9 @@ void FormWindow::hideEvent(QHideEvent* event)
         // also on a desktop that would leave no window active.
         owner->window()->activateWindow();
     }
+    // The focus never stays behind in this window, now out of sight.
+    if (const QWidget* now = QApplication::focusWidget(); now && !now->isVisible())
+        GiveFocusBack(nullptr, this);
 }
 
 void FormWindow::AttachToMdiArea(QMdiArea* area)
