@@ -22,12 +22,13 @@ void Main()
     AppFolder = FolderWithoutTrailingSeparator(QCoreApplication::applicationDirPath().toStdString());
     // Copies of projects that a killed program of this user left behind.
     office::RemoveAbandonedWorkingFolders();
-    // The whole screen for the input windows; restored, the window keeps
-    // within the screen's free area.
+    // The whole screen for the input windows: maximised, and restored (or
+    // on a desktop that maximises nothing) as large as the screen's free
+    // area takes it with its frame.
     MDIFrmMain& main = MainWindow();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect room = screen->availableGeometry();
-        main.resize(main.size().boundedTo(room.size() - QSize(16, 40)));
+        main.resize(room.size() - QSize(16, 40));
         main.move(room.topLeft());
     }
     main.showMaximized();
