@@ -125,8 +125,8 @@ ResultLabel* Frm結果確認::AddLabel(double left, double top, double width, co
 
 Frm結果確認::Frm結果確認()
 {
-    // A window of its own, never a child of the main window: it must stay
-    // usable while the main window is disabled.
+    // A window of its own, never a child of the main window, above it and
+    // modal while it is open.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     SetCaption(QStringLiteral("結果一覧表示画面"));
     setFixedSize(controls::PixelsFromTwips(9075), controls::PixelsFromTwips(6045));
