@@ -517,28 +517,24 @@ void MDIFrmMain::ApplyCommandStates()
         set.windowButtons.push_back(a->data().toString().toStdString());
     const command_states::States states = command_states::CommandStatesOf(project_, OpenKindCommands(), set);
 
+    auto apply = [](QAction* a, const command_states::CommandState& state) {
+        if (!a)
+            return;
+        a->setEnabled(state.enabled);
+        a->setVisible(state.visible);
+        if (a->isCheckable())
+            a->setChecked(state.pressed);
+    };
     for (const auto& [name, state] : states.menu) {
         QAction* a = findChild<QAction*>(QString::fromStdString(name));
         if (name == "MnuPreview")
             a = MnuPreview;
         else if (const KindSubmenu* submenu = FindKindSubmenu(QString::fromStdString(name)))
             a = submenu->menu->menuAction();
-        if (!a)
-            continue;
-        a->setEnabled(state.enabled);
-        a->setVisible(state.visible);
-        if (a->isCheckable())
-            a->setChecked(state.pressed);
+        apply(a, state);
     }
-    for (const auto& [key, state] : states.toolbar) {
-        QAction* a = ToolbarButton(QString::fromStdString(key));
-        if (!a)
-            continue;
-        a->setEnabled(state.enabled);
-        a->setVisible(state.visible);
-        if (a->isCheckable())
-            a->setChecked(state.pressed);
-    }
+    for (const auto& [key, state] : states.toolbar)
+        apply(ToolbarButton(QString::fromStdString(key)), state);
     Toolbar1->setVisible(project_.toolbarShown);
 
     // The preview dropdown lists the open project's sheets.
