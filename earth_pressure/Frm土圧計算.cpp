@@ -363,11 +363,7 @@ void Frm土圧計算::Form_Load()
 {
     InputWindowOpen = true;
     MainWindowPort& main = MainPort();
-    // Saving as is offered only for a project read from a file.
-    const bool saveWas = main.SaveAsButtonEnabled();
     main.ApplyUiState(UiEvent::InputWindowLoaded, toolbar_key::EarthPressure);
-    if (NewProjectFlag)
-        main.SetSaveAsButtonEnabled(saveWas);
     main.SetRowEditCommands(DeleteSoilLayerRow, InsertSoilLayerRow);
     AttachToMdiArea(main.DocumentArea());
 }

@@ -1,12 +1,13 @@
 #include "earth_pressure/Frm土質データ確認図.h"
 
-#include "shell/MainWindowPort.h"
 #include "numeric/NumberRules.h"
 #include "office/PrintPreview.h"
 #include "shell/MessageCatalogue.h"
 #include "shell/ProjectWorkbook.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -56,10 +57,18 @@ Frm土質データ確認図::Frm土質データ確認図()
 
 void Frm土質データ確認図::Form_Load()
 {
-    MainPort().SetEnabled(false);
-    // Above every other window, also while hidden and shown again; place and
-    // size stay as they are.
+    // While the drawing is up the program's other windows take no input, at
+    // every showing: the toolkit's modality blocks them and changes no
+    // command's state. Above every other window, also while hidden and shown
+    // again; place and size stay as they are.
+    setWindowModality(Qt::ApplicationModal);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // First shown in the middle of the screen's free area.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
 }
 
 bool Frm土質データ確認図::TopMost() const
@@ -70,12 +79,10 @@ bool Frm土質データ確認図::TopMost() const
 void Frm土質データ確認図::Form_QueryUnload(bool& cancel)
 {
     (void)cancel;
-    MainPort().SetEnabled(true);
 }
 
 void Frm土質データ確認図::Cmd閉じる_Click()
 {
-    MainPort().SetEnabled(true);
     Hide();
 }
 

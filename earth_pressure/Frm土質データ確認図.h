@@ -3,8 +3,8 @@
 // conditions, or the standard section of the anchored wall) and prints it.
 // One window for both: a caller shows it, sets its caption, clears the
 // picture and draws into it. It is a window of its own, not inside the main
-// window, so that disabling the main window leaves it usable, and it stays
-// above the other windows.
+// window, modal to the whole program while shown, and it stays above the
+// other windows.
 
 #include "office/DrawingCanvas.h"
 #include "shell/controls/Controls.h"
@@ -32,7 +32,8 @@ class Frm土質データ確認図 : public controls::FormWindow {
 public:
     Frm土質データ確認図();
 
-    // Disables the main window and puts this window on top of all others.
+    // Makes the window modal (the main window takes no input while it is
+    // shown) and puts it on top of all others.
     void Form_Load() override;
     void Form_QueryUnload(bool& cancel) override;
     // Prints the picture centred on a page of the default printer (message 12
@@ -40,7 +41,7 @@ public:
     // printing to a PDF file works (proposed beside the project workbook).
     // The window stays either way.
     void Cmd印刷_Click();
-    // Gives the main window back and hides; the drawing and caption stay.
+    // Hides; the drawing and caption stay.
     void Cmd閉じる_Click();
 
     // Prints on the given printer (the print button uses the default one).

@@ -1,7 +1,6 @@
 #include "sheet_pile_design/Frm結果確認.h"
 
 #include "numeric/NumberRules.h"
-#include "shell/InputLock.h"
 #include "sheet_pile_design/core/SummarySheet.h"
 
 #include <QApplication>
@@ -123,8 +122,8 @@ ResultLabel* Frm結果確認::AddLabel(double left, double top, double width, co
 
 Frm結果確認::Frm結果確認()
 {
-    // A window of its own, never a child of the main window: it must stay
-    // usable while the main window is disabled.
+    // A window of its own, never a child of the main window, above it and
+    // modal while it is open.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     SetCaption(QStringLiteral("結果一覧表示画面"));
     setFixedSize(controls::PixelsFromTwips(9075), controls::PixelsFromTwips(6045));
@@ -287,12 +286,12 @@ QRectF CaptionTextRect(const QLabel* label)
                   ink.height() * k);
 }
 
-void Frm結果確認::Present(const ResultSummary& summary, QWidget* mainWindow)
+void Frm結果確認::Present(const ResultSummary& summary)
 {
-    mainWindow_ = mainWindow;
-    if (mainWindow_)
-        TakeInput(*mainWindow_);
-    // Above every other window; place and size stay as they are.
+    // While the list is open the main window takes no input: the toolkit's
+    // modality blocks it and changes no command's state. Above every other
+    // window; place and size stay as they are.
+    setWindowModality(Qt::ApplicationModal);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     Fill(summary);
 }
@@ -338,22 +337,18 @@ void Frm結果確認::Fill(const ResultSummary& s)
 void Frm結果確認::Form_QueryUnload(bool& cancel)
 {
     (void)cancel;
-    if (mainWindow_)
-        GiveInputBack(*mainWindow_);
 }
 
 void Frm結果確認::btnOK_Click()
 {
-    if (mainWindow_)
-        GiveInputBack(*mainWindow_);
     Unload();
 }
 
-void ShowAnchoredWallResults(const ResultSummary& summary, QWidget* mainWindow)
+void ShowAnchoredWallResults(const ResultSummary& summary)
 {
     CloseAnchoredWallResults();
     Frm結果確認& window = controls::Form<Frm結果確認>();
-    window.Present(summary, mainWindow);
+    window.Present(summary);
     // Centred on the screen.
     if (const QScreen* screen = QApplication::primaryScreen()) {
         QRect frame = window.frameGeometry();

@@ -47,13 +47,13 @@ class Frm結果確認 : public controls::FormWindow {
 public:
     Frm結果確認();
 
-    // Disables `mainWindow` until this window closes, pins this window above
-    // all others and fills the labels from the summary; right after the load
-    // (ShowAnchoredWallResults).
-    void Present(const sheet_pile_design::ResultSummary& summary, QWidget* mainWindow);
-    // The close box: the main window takes input again.
+    // Makes the window modal (the main window takes no input while it is
+    // open), pins it above all others and fills the labels from the summary;
+    // right after the load (ShowAnchoredWallResults).
+    void Present(const sheet_pile_design::ResultSummary& summary);
+    // The close box.
     void Form_QueryUnload(bool& cancel) override;
-    // Gives the main window back and unloads.
+    // Unloads.
     void btnOK_Click();
 
     bool TopMost() const;
@@ -75,17 +75,16 @@ private:
     std::map<int, ResultLabel*> labWrite_;
     std::map<int, ResultLabel*> labResult_;
     std::vector<ResultLabel*> captions_;
-    QPointer<QWidget> mainWindow_;
 };
 
 // Where a label's line of text lies in the table, in twips: the box its font
 // and alignment give the text inside the label.
 QRectF CaptionTextRect(const QLabel* label);
 
-// Shows the result list window for the run's summary, modeless. A window
-// still open from an earlier run goes first (giving the main window back);
-// the new one disables `mainWindow` until it closes.
-void ShowAnchoredWallResults(const sheet_pile_design::ResultSummary& summary, QWidget* mainWindow);
-// Closes the result list window if it is open, so that the main window takes
-// input again. A Calculate or Open that starts calls it first.
+// Shows the result list window for the run's summary; the call returns at
+// once, and the window blocks the program's other windows until it closes.
+// A window still open from an earlier run goes first.
+void ShowAnchoredWallResults(const sheet_pile_design::ResultSummary& summary);
+// Closes the result list window if it is open. A Calculate or Open that
+// starts calls it first.
 void CloseAnchoredWallResults();

@@ -153,7 +153,7 @@ KindUiState AnchoredWallKind::UiState() const
 
 void AnchoredWallKind::ShowRunEnd()
 {
-    ShowAnchoredWallResults(AnchoredWall.Summary, MainPort().OwnerWidget());
+    ShowAnchoredWallResults(AnchoredWall.Summary);
 }
 
 void AnchoredWallKind::CloseRunEnd()

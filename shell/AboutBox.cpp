@@ -9,9 +9,11 @@
 
 frmAbout::frmAbout()
 {
-    // A window of the program: stays above the main window and goes with it.
+    // A window of the program: stays above the main window and goes with it,
+    // and the main window takes no input while it is up.
     setParent(&MainWindow());
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::WindowModal);
     picIcon = new controls::PictureBox(this);
     picIcon->setFixedSize(48, 48);
     auto* iconLabel = new QLabel(picIcon);

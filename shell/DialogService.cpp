@@ -5,6 +5,12 @@
 #include "shell/controls/Form.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -141,13 +147,72 @@ QString QtFilterFromPairs(const QString& filter)
     return entries.join(QStringLiteral(";;"));
 }
 
+QString BreakBetweenPhrases(const QString& text, const std::function<int(const QString&)>& width, int limit)
+{
+    // Where a line may break: after a Japanese comma or full stop, a closing
+    // bracket, a space or a folder separator.
+    auto breaksAfter = [](QChar c) {
+        return c == u'、' || c == u'。' || c == u'，' || c == u'）' || c == u')' || c == u' ' || c == u'/' ||
+               c == u'\\';
+    };
+    QStringList out;
+    for (const QString& line : text.split(u'\n')) {
+        if (width(line) <= limit) {
+            out << line;
+            continue;
+        }
+        QStringList phrases;
+        QString phrase;
+        for (const QChar c : line) {
+            phrase += c;
+            if (breaksAfter(c)) {
+                phrases << phrase;
+                phrase.clear();
+            }
+        }
+        if (!phrase.isEmpty())
+            phrases << phrase;
+        QString current;
+        for (const QString& p : phrases) {
+            if (!current.isEmpty() && width(current + p) > limit) {
+                out << current;
+                current.clear();
+            }
+            current += p;
+        }
+        out << current;
+    }
+    return out.join(u'\n');
+}
+
 // ---------------------------------------------------------------- Qt
 
 int QtDialogService::ShowMessageBox(const QString& text, int flags, const QString& title)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(ProgramTitle(title));
-    box.setText(DisplayText(text));
+    // The box wraps a long line anywhere, in the middle of a word of
+    // Japanese too: lines longer than it takes are broken between phrases
+    // first, so that it has nothing left to wrap.
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
+    // The box's own rooms for its text (beside the icon): the width it
+    // prefers, and the most it takes on this screen.
+    const int lineRoom = std::min(screenWidth / 2, 500) - 110;
+    const int widestRoom = std::min(screenWidth - 480, 1000) - 110;
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const QFontMetrics metrics(label ? label->font() : box.font());
+    const auto width = [&metrics](const QString& line) { return metrics.horizontalAdvance(line); };
+    const QString shown = BreakBetweenPhrases(DisplayText(text), width, lineRoom);
+    box.setText(shown);
+    // A phrase wider than the preferred room widens the box, as far as the
+    // screen allows, rather than being wrapped inside a word.
+    if (label) {
+        int widest = 0;
+        for (const QString& line : shown.split(u'\n'))
+            widest = std::max(widest, width(line));
+        label->setMinimumWidth(std::clamp(widest + 2, 0, std::max(widestRoom, 0)));
+    }
     switch (flags & 0x70) {
     case 16: box.setIcon(QMessageBox::Critical); break;
     case 32: box.setIcon(QMessageBox::Question); break;

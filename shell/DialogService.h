@@ -94,6 +94,10 @@ void SetDialogs(DialogService* service);
 
 // The text as a message box shows it: a CR not followed by LF becomes a line break.
 QString DisplayText(const QString& text);
+// Breaks each line of `text` wider than `limit` (by `width`) between phrases:
+// after a Japanese comma or full stop, a closing bracket, a space or a folder
+// separator, never inside a word. A phrase wider than the limit stays whole.
+QString BreakBetweenPhrases(const QString& text, const std::function<int(const QString&)>& width, int limit);
 // "Desc (*.a)|*.a|Other|*.b|" -> "Desc (*.a);;Other (*.b)"; a text without "|" is returned unchanged.
 QString QtFilterFromPairs(const QString& filter);
 

@@ -3,6 +3,7 @@
 #include "shell/ProjectKind.h"
 #include "shell/ToolbarPictures.h"
 #include "shell/controls/FocusChecks.h"
+#include "shell/core/CommandStates.h"
 #include "shell/core/ProjectState.h"
 
 #include <QApplication>
@@ -131,11 +132,8 @@ void MDIFrmMain::BuildMenus()
     connect(MnuSave, &QAction::triggered, this, [this] { MnuSave_Click(); });
     connect(MnuSaveAs, &QAction::triggered, this, [this] { MnuSaveAs_Click(); });
     connect(MnuFinish, &QAction::triggered, this, [this] { MnuFinish_Click(); });
-    connect(MnuToolbar, &QAction::triggered, this, [this] {
-        // Qt has already moved the mark; the handler does the inverting itself.
-        MnuToolbar->setChecked(!MnuToolbar->isChecked());
-        MnuToolbar_Click();
-    });
+    // Qt has already moved the mark; the handler sets it from the toolbar's state.
+    connect(MnuToolbar, &QAction::triggered, this, [this] { MnuToolbar_Click(); });
     connect(MnuCalculate, &QAction::triggered, this, [this] { MnuCalculate_Click(); });
     connect(MnuPreviewMenu, &QMenu::aboutToShow, this, [this] { MnuPreview_Click(); });
     connect(ZelmorWeb, &QAction::triggered, this, [this] { ZelmorWeb_Click(); });
@@ -288,8 +286,8 @@ void MDIFrmMain::MnuFinish_Click()
 
 void MDIFrmMain::MnuToolbar_Click()
 {
-    MnuToolbar->setChecked(!MnuToolbar->isChecked());
-    Toolbar1->setVisible(MnuToolbar->isChecked());
+    project_.toolbarShown = !project_.toolbarShown;
+    ApplyCommandStates();
 }
 
 void MDIFrmMain::PopupEditMenu()
@@ -326,14 +324,15 @@ QMenu* MDIFrmMain::ButtonMenu(const QString& key) const
 
 void MDIFrmMain::SetButtonPressed(const QString& key, bool pressed)
 {
-    QAction* a = ToolbarButton(key);
-    if (!a)
+    // The window buttons say which input window is in front: pressing one
+    // releases the others.
+    if (!ToolbarButton(key))
         return;
-    a->setChecked(pressed);
-    if (pressed && std::find(windowButtons_.begin(), windowButtons_.end(), a) != windowButtons_.end())
-        for (QAction* other : windowButtons_)
-            if (other != a)
-                other->setChecked(false);
+    if (pressed)
+        project_.frontWindow = key.toStdString();
+    else if (project_.frontWindow == key.toStdString())
+        project_.frontWindow.clear();
+    ApplyCommandStates();
 }
 
 const MDIFrmMain::KindSubmenu* MDIFrmMain::FindKindSubmenu(const QString& objectName) const
@@ -419,26 +418,15 @@ bool MDIFrmMain::eventFilter(QObject* watched, QEvent* event)
 
 void MDIFrmMain::ApplyUiState(UiEvent event, const QString& windowKey)
 {
-    auto on = [](QAction* a, bool enabled) { a->setEnabled(enabled); };
-    auto button = [this](int index) { return ToolbarButton(index); };
-    auto captionIsPath = [this] { setWindowTitle(QString::fromStdString(CurrentFilePath)); };
+    using command_states::Phase;
     const ProjectKind* kind = FindProjectKind(CalcKind);
-    // The preview submenu of the project's kind, and no other.
-    auto previewMenus = [&](const KindUiState& ui) {
-        on(MnuPreview, true);
-        for (const KindSubmenu& submenu : kindSubmenus_)
-            on(submenu.menu->menuAction(), submenu.menu->menuAction()->objectName() == ui.previewMenu);
-    };
-    auto showWindowButtons = [&](bool shown) {
-        for (QAction* a : windowButtons_)
-            a->setVisible(shown);
-    };
-    auto windowButtons = [&](const KindUiState& ui, const QString& pressed) {
-        showWindowButtons(ui.windowButtons);
-        if (!pressed.isEmpty())
-            SetButtonPressed(pressed, true);
+    const KindUiState ui = kind ? kind->UiState() : KindUiState();
+    auto captionIsPath = [this] { setWindowTitle(QString::fromStdString(CurrentFilePath)); };
+    auto front = [&](const QString& pressed) {
+        project_.frontWindow = (pressed.isEmpty() && kind ? kind->WindowKey() : pressed).toStdString();
     };
 
+    // What the event tells of the project; the commands then follow from it.
     switch (event) {
     case UiEvent::MainWindowLoaded: {
         // Buttons 5 and 6 drop down; button 6 offers the three help items.
@@ -461,79 +449,102 @@ void MDIFrmMain::ApplyUiState(UiEvent event, const QString& windowKey)
             QAction* a = help->addAction(helpItems[i]);
             connect(a, &QAction::triggered, this, [this, i, text = helpItems[i]] { Toolbar1_ButtonMenuClick(i + 1, text); });
         }
-        showWindowButtons(false);
-        MnuToolbar->setChecked(true);
-        Toolbar1->setVisible(true);
-        for (int i : {3, 4, 5})
-            on(button(i), false);
-        for (QAction* a : {MnuSave, MnuSaveAs, MnuClose, MnuCalculate, MnuPreview})
-            on(a, false);
+        project_ = command_states::ProjectUi();
         break;
     }
     case UiEvent::NewProject:
-        if (!kind)
-            break;
-        windowButtons(kind->UiState(), kind->UiState().pressedAfterNew);
-        FillPreviewDropdown(kind->PreviewSheets());
-        captionIsPath();
+        // The kind's window comes first; a kind with a calculation names the
+        // project in the caption.
+        project_.phase = Phase::Open;
+        project_.workbookWritten = false;
+        project_.previewReady = false;
+        front(ui.pressedAfterNew);
+        if (kind && kind->HasCalculation())
+            captionIsPath();
         break;
     case UiEvent::InputWindowLoaded: {
+        project_.phase = Phase::Open;
+        // A project read from a file has its workbook.
+        if (!NewProjectFlag)
+            project_.workbookWritten = true;
         const ProjectKind* owner = FindProjectKindOfWindow(windowKey);
-        const WindowLoadedReaction reaction =
-            owner ? owner->UiState().windowLoaded : WindowLoadedReaction::EnablesProjectCommands;
-        if (reaction == WindowLoadedReaction::EnablesProjectCommands) {
-            for (QAction* a : {MnuSave, MnuSaveAs, MnuClose, MnuCalculate})
-                on(a, true);
-            on(button(3), true);
-            on(button(4), true);
-        } else {
-            SetButtonPressed(windowKey, true);
-        }
-        InputWindowOpen = true;
+        if (owner && owner->UiState().windowLoaded == WindowLoadedReaction::PressesItsButton)
+            project_.frontWindow = windowKey.toStdString();
         break;
     }
-    case UiEvent::Opened: {
-        if (!kind)
-            break;
-        const KindUiState ui = kind->UiState();
-        for (QAction* a : {MnuSave, MnuSaveAs, MnuClose, MnuCalculate})
-            on(a, true);
-        previewMenus(ui);
-        for (int i : {3, 4, 5})
-            on(button(i), true);
-        windowButtons(ui, ui.pressedAfterOpen);
-        FillPreviewDropdown(kind->PreviewSheets());
+    case UiEvent::Opened:
+        project_.phase = Phase::Open;
+        project_.workbookWritten = true;
+        project_.previewReady = true;
+        front(ui.pressedAfterOpen);
         captionIsPath();
         break;
-    }
     case UiEvent::Calculated:
-        if (!kind)
-            break;
-        previewMenus(kind->UiState());
-        on(button(3), true);
-        on(button(5), true);
+        project_.workbookWritten = true;
+        project_.previewReady = true;
         break;
     case UiEvent::SavedAs:
-        on(MnuPreview, false);
-        for (const KindSubmenu& submenu : kindSubmenus_)
-            on(submenu.menu->menuAction(), false);
-        on(button(5), false);
+        project_.previewReady = false;
         captionIsPath();
         break;
     case UiEvent::InputWindowClosed:
-        on(MnuCalculate, false);
-        on(MnuPreview, false);
-        for (int i : {3, 4, 5})
-            on(button(i), false);
-        showWindowButtons(false);
-        if (QAction* closing = ToolbarButton(windowKey))
-            closing->setChecked(false);
-        CurrentFilePath.clear();
-        CurrentFileTitle.clear();
-        WorkingCopyPath.clear();
-        PreviewOpenCount = 0;
-        InputWindowOpen = false;
+        project_.phase = Phase::Closed;
+        project_.workbookWritten = false;
+        project_.previewReady = false;
+        project_.frontWindow.clear();
         break;
     }
+    ApplyCommandStates();
 }
 
+command_states::KindCommands MDIFrmMain::OpenKindCommands() const
+{
+    command_states::KindCommands commands;
+    if (const ProjectKind* kind = FindProjectKind(CalcKind)) {
+        const KindUiState ui = kind->UiState();
+        commands.previewMenu = ui.previewMenu.toStdString();
+        commands.windowButtons = ui.windowButtons;
+    }
+    return commands;
+}
+
+void MDIFrmMain::ApplyCommandStates()
+{
+    command_states::CommandSet set;
+    for (const KindSubmenu& submenu : kindSubmenus_)
+        set.previewMenus.push_back(submenu.menu->menuAction()->objectName().toStdString());
+    for (const QAction* a : windowButtons_)
+        set.windowButtons.push_back(a->data().toString().toStdString());
+    const command_states::States states = command_states::CommandStatesOf(project_, OpenKindCommands(), set);
+
+    auto apply = [](QAction* a, const command_states::CommandState& state) {
+        if (!a)
+            return;
+        a->setEnabled(state.enabled);
+        a->setVisible(state.visible);
+        if (a->isCheckable())
+            a->setChecked(state.pressed);
+    };
+    for (const auto& [name, state] : states.menu) {
+        QAction* a = findChild<QAction*>(QString::fromStdString(name));
+        if (name == "MnuPreview")
+            a = MnuPreview;
+        else if (const KindSubmenu* submenu = FindKindSubmenu(QString::fromStdString(name)))
+            a = submenu->menu->menuAction();
+        apply(a, state);
+    }
+    for (const auto& [key, state] : states.toolbar)
+        apply(ToolbarButton(QString::fromStdString(key)), state);
+    Toolbar1->setVisible(project_.toolbarShown);
+
+    // The preview dropdown lists the open project's sheets.
+    const ProjectKind* kind = FindProjectKind(CalcKind);
+    const QStringList sheets =
+        project_.phase == command_states::Phase::Open && kind ? kind->PreviewSheets() : QStringList();
+    QStringList listed;
+    if (QMenu* menu = ButtonMenu(toolbar_key::Print))
+        for (const QAction* a : menu->actions())
+            listed << a->text();
+    if (listed != sheets)
+        FillPreviewDropdown(sheets);
+}

@@ -6,6 +6,7 @@
 #include "shell/MainWindowPort.h"
 #include "shell/controls/Controls.h"
 #include "shell/controls/Form.h"
+#include "shell/core/CommandStates.h"
 
 #include <QMainWindow>
 
@@ -33,8 +34,15 @@ public:
     bool Unload();
     bool IsUnloaded() const { return unloaded_; }
 
-    // ---- state switching: the one place for the enabled/visible/pressed table
+    // ---- command states: the project's state after an event, and the
+    // enabled, shown and pressed state of every command that follows from it
+    // (command_states::CommandStatesOf, the one place that says which is on).
     void ApplyUiState(UiEvent event, const QString& windowKey = {});
+    const command_states::ProjectUi& ProjectUi() const { return project_; }
+    void ApplyCommandStates();
+    // Shows the input window whose button is pressed when the project has
+    // none in sight (a run read a window that was never shown).
+    void KeepFrontWindowInSight();
 
     // ---- document area
     QMdiArea* MdiArea() const { return mdiArea_; }
@@ -81,7 +89,8 @@ public:
     QToolBar* Toolbar1 = nullptr;
     // Buttons by index (1 to 6 the commands, 7 a separator, then the kinds'
     // window buttons) or by key; null for an unknown one. Enabled and
-    // visible through the action; pressed through SetButtonPressed.
+    // visible through the action; pressed through SetButtonPressed. Their
+    // states follow the project (ApplyCommandStates): read them, never set them.
     QAction* ToolbarButton(int index) const;
     QAction* ToolbarButton(const QString& key) const;
     QToolButton* ToolbarToolButton(const QString& key) const;
@@ -148,6 +157,8 @@ private:
     };
     std::vector<KindSubmenu> kindSubmenus_;
     const KindSubmenu* FindKindSubmenu(const QString& objectName) const;
+    command_states::KindCommands OpenKindCommands() const;
+    command_states::ProjectUi project_;
     bool unloaded_ = false;
 };
 

@@ -10,6 +10,9 @@
 #include "shell/ProjectKind.h"
 #include "shell/core/ProjectState.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 void MDIFrmMain::ShowNewCalculationDialog()
 {
     controls::Form<Frm新規>().Show();
@@ -30,6 +33,7 @@ void MDIFrmMain::MnuClose_Click()
     // As the input window's close box: the windows' own closing undoes the
     // project, and every window of the project goes.
     CloseProject();
+    controls::KeepFocusInSight(this);
 }
 
 // New, Open, Save, Save As: FileCommands.cpp. Toolbar and preview menus:
@@ -38,6 +42,22 @@ void MDIFrmMain::MnuCalculate_Click()
 {
     CloseRunEndWindows();
     RunCalculateCommand();
+    // A run that read the other input window of the project has brought it
+    // in front, with its button pressed: it comes in sight, and so does the
+    // focus, also when the run failed.
+    KeepFrontWindowInSight();
+    controls::KeepFocusInSight(this);
+}
+
+void MDIFrmMain::KeepFrontWindowInSight()
+{
+    if (project_.phase != command_states::Phase::Open || project_.frontWindow.empty())
+        return;
+    for (const QMdiSubWindow* window : MdiArea()->subWindowList())
+        if (window->isVisible())
+            return;
+    if (ProjectKind* kind = FindProjectKindOfWindow(QString::fromStdString(project_.frontWindow)))
+        kind->ShowWindow();
 }
 
 void MDIFrmMain::MnuVersion_Click()

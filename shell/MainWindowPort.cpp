@@ -1,6 +1,5 @@
 #include "shell/MainWindowPort.h"
 
-#include "shell/InputLock.h"
 #include "shell/MDIFrmMain.h"
 
 #include <QMenu>
@@ -26,21 +25,6 @@ public:
         MainWindow().ApplyUiState(event, windowKey);
     }
     void SetButtonPressed(const QString& key, bool pressed) override { MainWindow().SetButtonPressed(key, pressed); }
-    bool SaveAsButtonEnabled() const override
-    {
-        const QAction* save = MainWindow().ToolbarButton(toolbar_key::Save);
-        return save && save->isEnabled();
-    }
-    void SetSaveAsButtonEnabled(bool enabled) override
-    {
-        if (QAction* save = MainWindow().ToolbarButton(toolbar_key::Save))
-            save->setEnabled(enabled);
-    }
-    void ClearPreviewDropdown() override
-    {
-        if (QMenu* previews = MainWindow().ButtonMenu(toolbar_key::Print))
-            previews->clear();
-    }
     void PopupEditMenu() override { MainWindow().PopupEditMenu(); }
     void SetRowEditCommands(std::function<void()> deleteRow, std::function<void()> insertRow) override
     {
@@ -48,14 +32,6 @@ public:
         MainWindow().RowInsertCommand = std::move(insertRow);
     }
     QMdiArea* DocumentArea() override { return MainWindow().MdiArea(); }
-    void SetEnabled(bool enabled) override
-    {
-        if (enabled)
-            GiveInputBack(MainWindow());
-        else
-            TakeInput(MainWindow());
-    }
-    QWidget* OwnerWidget() override { return &MainWindow(); }
 };
 
 }  // namespace

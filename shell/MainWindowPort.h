@@ -13,10 +13,11 @@
 class QMdiArea;
 class QWidget;
 
-// The events after which menu items and toolbar buttons change state. All
-// the switching lives in MDIFrmMain::ApplyUiState, one row per event. After
-// New, Open and Calculate the open project's kind (CalcKind) adds its own
-// part (ProjectKind::UiState).
+// The events that move the project on as the menus and toolbar follow it
+// (MDIFrmMain::ApplyUiState). Each event changes the project's state only;
+// the enabled, shown and pressed state of every command is then worked out
+// from that state afresh (command_states::CommandStatesOf), with the open
+// project's kind (CalcKind) adding its own part (ProjectKind::UiState).
 enum class UiEvent {
     MainWindowLoaded,
     NewProject,         // new-project dialog: a kind with a calculation chosen
@@ -53,13 +54,9 @@ public:
 
     // ---- menus and toolbar
     virtual void ApplyUiState(UiEvent event, const QString& windowKey = {}) = 0;
-    // Presses a kind's window button (the others are released) or releases it.
+    // The input window of that key has come in front: its button is pressed
+    // (the others are released); or, with false, it has gone.
     virtual void SetButtonPressed(const QString& key, bool pressed) = 0;
-    // The toolbar's 保存 (Save As), whose state a new project's window keeps.
-    virtual bool SaveAsButtonEnabled() const = 0;
-    virtual void SetSaveAsButtonEnabled(bool enabled) = 0;
-    // Empties the dropdown of 印刷 (the preview items).
-    virtual void ClearPreviewDropdown() = 0;
     // Pops the menu 編集 of the soil-layer rows up at the mouse pointer; its
     // items 削除 and 挿入 run the commands the rows' window hands over.
     virtual void PopupEditMenu() = 0;
@@ -68,12 +65,6 @@ public:
     // ---- the window itself
     // The document area the input windows are shown in.
     virtual QMdiArea* DocumentArea() = 0;
-    // A confirmation drawing disables the main window while it is shown.
-    // Enabling it again gives every menu item and toolbar button back the
-    // state it had (InputLock), never "all on".
-    virtual void SetEnabled(bool enabled) = 0;
-    // The main window as the owner of a kind's own windows (a result list).
-    virtual QWidget* OwnerWidget() = 0;
 };
 
 // The port of the program's main window (created and loaded on first use).

@@ -45,10 +45,12 @@ QPoint NewProjectDialogPosition(QSize screenTwips)
 
 Frm新規::Frm新規()
 {
-    // A window of the program: stays above the main window and goes with it.
+    // A window of the program: stays above the main window and goes with it,
+    // and the main window takes no input while it is up.
     setParent(&MainWindow());
     setWindowTitle(QStringLiteral("新しいプロジェクト"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::WindowModal);
     Picture = new controls::PictureBox(this);
     Picture->SetBackColor(controls::colour::White);
     controls::MoveTwips(Picture, 250, 240, 7500, 2535);
@@ -94,7 +96,6 @@ void Frm新規::CmdCalKind_Click(int index)
     const int number = kindNumbers_[static_cast<std::size_t>(index)];
     Hide();
     CalcKind = static_cast<std::int16_t>(number);
-    if (FindCalculatingKind(number))
-        MainWindow().ApplyUiState(UiEvent::NewProject);
+    MainWindow().ApplyUiState(UiEvent::NewProject);
     OpenNewProjectInputWindow(number);
 }

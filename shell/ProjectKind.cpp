@@ -96,11 +96,8 @@ void ProjectWindowClosing(const QString& windowKey)
     CurrentFilePath.clear();
     CurrentFileTitle.clear();
     WorkingCopyPath.clear();
-    if (MainPortLoaded()) {
-        MainWindowPort& main = MainPort();
-        main.ApplyUiState(UiEvent::InputWindowClosed, windowKey);
-        main.ClearPreviewDropdown();
-    }
+    if (MainPortLoaded())
+        MainPort().ApplyUiState(UiEvent::InputWindowClosed, windowKey);
     PreviewOpenCount = 0;
     if (g_closing)
         return;

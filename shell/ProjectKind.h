@@ -135,7 +135,7 @@ ProjectKind* FindProjectKindOfWindow(const QString& windowKey);
 std::vector<ProjectKind*> ProjectKinds();
 
 // Closes every kind's window of results (CloseRunEnd): a Calculate or Open
-// that starts must not leave an earlier run's results over a disabled main window.
+// that starts must not leave an earlier run's results up over the main window.
 void CloseRunEndWindows();
 
 // Ends the open project: every input window of every kind unloads, and the

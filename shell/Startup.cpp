@@ -5,6 +5,8 @@
 #include "shell/core/ProjectState.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 
 std::string FolderWithoutTrailingSeparator(const std::string& path)
 {
@@ -20,5 +22,14 @@ void Main()
     AppFolder = FolderWithoutTrailingSeparator(QCoreApplication::applicationDirPath().toStdString());
     // Copies of projects that a killed program of this user left behind.
     office::RemoveAbandonedWorkingFolders();
-    MainWindow().show();
+    // The whole screen for the input windows: maximised, and restored (or
+    // on a desktop that maximises nothing) as large as the screen's free
+    // area takes it with its frame.
+    MDIFrmMain& main = MainWindow();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        main.resize(room.size() - QSize(16, 40));
+        main.move(room.topLeft());
+    }
+    main.showMaximized();
 }

@@ -105,6 +105,7 @@ void MDIFrmMain::Toolbar1_ButtonClick(const QString& key)
         }
         if (ProjectKind* kind = windowOf(key))
             kind->ShowWindow();
+        controls::KeepFocusInSight(this);
     }
     // 印刷 and ヘルプ have no command of their own: a click drops their
     // lists down, and the chosen item acts.

@@ -53,6 +53,10 @@ void PostLostFocus(QWidget* control, Qt::FocusReason reason, const std::function
     QTimer::singleShot(0, control, [target, postedAt, reaction] {
         if (!target || FocusChecks::Paused() || WindowClosing(target) || postedAt != refocusCount)
             return;
+        // The focus is back in the control (a window shown again passed it
+        // on and a command put it back): the user has not left it.
+        if (QApplication::focusWidget() == target)
+            return;
         // Focus gone to another program: the user has not left the box.
         if (!QApplication::activeWindow() && !QApplication::activePopupWidget() &&
             QGuiApplication::platformName() != QLatin1String("offscreen"))

@@ -10,7 +10,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
+#include <QGuiApplication>
 
 namespace controls {
 
@@ -50,10 +52,72 @@ QWidget* FocusOpener()
     return now && IsMenu(now) ? LastControl().data() : now;
 }
 
+namespace {
+
+// The first control of `w` that takes the focus by tabbing, in sight and enabled.
+QWidget* FirstFocusable(QWidget* w)
+{
+    for (QWidget* next = w->nextInFocusChain(); next && next != w; next = next->nextInFocusChain())
+        if (w->isAncestorOf(next) && next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus))
+            return next;
+    return nullptr;
+}
+
+// Whether the keyboard focus is in a control in sight; where no window is
+// active, the focus `window` gives its control when it is.
+bool FocusInSight(const QWidget* window = nullptr)
+{
+    const QWidget* now = QApplication::focusWidget();
+    if (!now && window)
+        now = window->focusWidget();
+    return now && now->isVisible();
+}
+
+}  // namespace
+
+void KeepFocusInSight(QWidget* window)
+{
+    if (!window || FocusInSight(window) || !window->isVisible())
+        return;
+    // The document window in front, else the window itself.
+    QWidget* target = nullptr;
+    if (auto* area = window->findChild<QMdiArea*>()) {
+        QMdiSubWindow* sub = area->activeSubWindow();
+        if (!sub || !sub->isVisible()) {
+            sub = nullptr;
+            for (QMdiSubWindow* candidate : area->subWindowList(QMdiArea::StackingOrder))
+                if (candidate->isVisible())
+                    sub = candidate;
+        }
+        if (sub && sub->widget())
+            target = FirstFocusable(sub->widget());
+    }
+    window->activateWindow();
+    if (target)
+        target->setFocus(Qt::OtherFocusReason);
+    else
+        window->setFocus(Qt::OtherFocusReason);
+}
+
 void GiveFocusBack(QWidget* opener, const QWidget* closing)
 {
-    if (!opener || !opener->isVisible() || !opener->isEnabled())
+    if (!opener || !opener->isVisible() || !opener->isEnabled()) {
+        if (FocusInSight())
+            return;
+        // The control is out of sight (its window went meanwhile): the focus
+        // must not stay behind in a hidden window. It goes to the opener's
+        // window, else to the program's window in sight.
+        QWidget* window = opener ? opener->window() : nullptr;
+        if (!window || !window->isVisible() || window == closing) {
+            window = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible() && top != closing && !qobject_cast<QMenu*>(top) &&
+                    (!window || top->findChild<QMdiArea*>()))
+                    window = top;
+        }
+        KeepFocusInSight(window);
         return;
+    }
     if (QWidget* now = QApplication::focusWidget()) {
         const QWidget* window = now->window();
         if (now != opener && window != closing && window->isVisible())
@@ -105,6 +169,9 @@ void FormWindow::hideEvent(QHideEvent* event)
         // also on a desktop that would leave no window active.
         owner->window()->activateWindow();
     }
+    // The focus never stays behind in this window, now out of sight.
+    if (const QWidget* now = QApplication::focusWidget(); now && !now->isVisible())
+        GiveFocusBack(nullptr, this);
 }
 
 void FormWindow::AttachToMdiArea(QMdiArea* area)
@@ -232,11 +299,37 @@ QWidget* FormWindow::Frame()
     return this;
 }
 
+void KeepOnScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    QRect outer = window.frameGeometry();
+    // Before its first showing a window knows no frame of its own: reckon
+    // with a title bar and borders.
+    if (outer == window.geometry())
+        outer.adjust(-8, -32, 8, 8);
+    QPoint shift;
+    if (outer.right() > room.right())
+        shift.rx() = room.right() - outer.right();
+    if (outer.left() + shift.x() < room.left())
+        shift.rx() = room.left() - outer.left();
+    if (outer.bottom() > room.bottom())
+        shift.ry() = room.bottom() - outer.bottom();
+    if (outer.top() + shift.y() < room.top())
+        shift.ry() = room.top() - outer.top();
+    if (!shift.isNull())
+        window.move(window.pos() + shift);
+}
+
 void FormWindow::Show()
 {
     QWidget* frame = Frame();
     if (frame != this)
         QWidget::show();
+    else if (isWindow())
+        KeepOnScreen(*this);
     frame->show();
     frame->raise();
     if (QMdiSubWindow* sub = SubWindow())

@@ -23,10 +23,18 @@ namespace controls {
 // disabled, or when the focus has meanwhile found a control of a window that
 // stays up (a command that moves the focus on purpose keeps its choice).
 void GiveFocusBack(QWidget* opener, const QWidget* closing = nullptr);
+// When the keyboard focus is nowhere or in a control out of sight, puts it
+// into `window` (a window in sight): into the first control of its document
+// window in front, else on the window itself.
+void KeepFocusInSight(QWidget* window);
 // The control to give the focus back to later: the focus widget, or while a
 // menu has the keyboard (a command chosen with Alt and the keys), the control
 // that had it before the menu.
 QWidget* FocusOpener();
+
+// Moves a window of its own, frame included, into the screen's available
+// area (as far as it fits there).
+void KeepOnScreen(QWidget& window);
 
 // Base of the program's windows other than the main window.
 class FormWindow : public QWidget {

@@ -6,6 +6,7 @@
 #include "shell/DialogService.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/core/ProjectState.h"
+#include "support/ModalWindows.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -19,6 +20,11 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+bool MainWindowBlocked()
+{
+    return BlockedByModal(MainWindow());
+}
 
 class ConfirmationWindowTest : public ::testing::Test {
 protected:
@@ -36,12 +42,12 @@ protected:
 
 }  // namespace
 
-TEST_F(ConfirmationWindowTest, FirstShowingBlocksTheMainWindowButNotItself)
+TEST_F(ConfirmationWindowTest, EveryShowingBlocksTheMainWindowButNotItself)
 {
     Frm土質データ確認図& w = ConfirmationWindow();
     w.Show();
     w.SetCaption(QStringLiteral("土質データ確認図"));
-    EXPECT_FALSE(MainWindow().isEnabled());
+    EXPECT_TRUE(MainWindowBlocked());
     EXPECT_EQ(w.parentWidget(), nullptr);
     EXPECT_TRUE(w.isWindow());
     EXPECT_TRUE(w.isEnabled());
@@ -62,25 +68,25 @@ TEST_F(ConfirmationWindowTest, CloseHidesAndKeepsTheDrawingTheCloseBoxUnloads)
     office::DrawWaterLevelMark(*w.Pic確認図, 850, 2000, -1);
 
     w.Cmd閉じる->Click();
-    EXPECT_TRUE(MainWindow().isEnabled());
+    EXPECT_FALSE(MainWindowBlocked());
     EXPECT_FALSE(w.Shown());
     EXPECT_TRUE(controls::IsLoaded<Frm土質データ確認図>());
 
-    // Shown again while still loaded: the main window stays usable.
+    // Shown again while still loaded: modal again.
     Frm土質データ確認図& again = ConfirmationWindow();
     EXPECT_EQ(&again, &w);
     again.Show();
-    EXPECT_TRUE(MainWindow().isEnabled());
+    EXPECT_TRUE(MainWindowBlocked());
     EXPECT_EQ(again.Caption(), QStringLiteral("矢板標準断面図"));
     EXPECT_EQ(again.Pic確認図->Lines().size(), 6u);
     EXPECT_TRUE(again.TopMost());
 
     // The close box gives the main window back; the next showing loads anew.
     again.close();
-    EXPECT_TRUE(MainWindow().isEnabled());
+    EXPECT_FALSE(MainWindowBlocked());
     EXPECT_FALSE(controls::IsLoaded<Frm土質データ確認図>());
     ConfirmationWindow().Show();
-    EXPECT_FALSE(MainWindow().isEnabled());
+    EXPECT_TRUE(MainWindowBlocked());
     EXPECT_TRUE(ConfirmationWindow().Pic確認図->Lines().empty());
 }
 
@@ -120,7 +126,7 @@ TEST_F(ConfirmationWindowTest, PrintWithoutAPrinterOffersThePrintDialogAndItsPdf
         EXPECT_EQ(QFileInfo::exists(proposed), print);
         EXPECT_TRUE(dialogs.messages().empty());
         EXPECT_TRUE(w.Shown());
-        EXPECT_FALSE(MainWindow().isEnabled());
+        EXPECT_TRUE(MainWindowBlocked());
     }
     QFile pdf(proposed);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));

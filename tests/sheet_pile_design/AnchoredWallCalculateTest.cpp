@@ -3,6 +3,7 @@
 // defaults, read back by our reader and by openpyxl; and the soil that
 // gives no embedment length, which must cost the user nothing.
 
+#include "support/ModalWindows.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/RunRecords.h"
 #include "earth_pressure/core/EarthPressureInput.h"
@@ -168,7 +169,7 @@ TEST_F(AnchoredWallCalculateTest, SampleSetBWithTheWindowDefaultsIsDesignedAndSa
     // The later steps ran on the tie reactions handed to them.
     EXPECT_GT(sheet_pile_design::AnchoredWall.Summary.ResTieDiameter, 0.0);
     EXPECT_FALSE(sheet_pile_design::AnchoredWall.Summary.ResAnchorLengthText.empty());
-    EXPECT_FALSE(main->isEnabled());
+    EXPECT_TRUE(BlockedByModal(*main));
 
     // The moment sheet keeps the ordinary active table at its place.
     const office::Sheet& moment = book->sheet("モーメント");

@@ -1,6 +1,7 @@
 // The result list window: its labels and colours, and the main window's
 // enabled state however the window goes.
 
+#include "support/ModalWindows.h"
 #include "sheet_pile_design/Frm結果確認.h"
 #include "sheet_pile_design_core/SummarySample.h"
 #include "shell/MDIFrmMain.h"
@@ -54,7 +55,7 @@ protected:
 
 TEST_F(ResultWindowTest, LabelsShowTheSummaryAndTheVerdictsWithNgInRed)
 {
-    ShowAnchoredWallResults(Summary(), &main);
+    ShowAnchoredWallResults(Summary());
     ASSERT_TRUE(controls::IsLoaded<Frm結果確認>());
     Frm結果確認& w = Window();
     EXPECT_EQ(w.Caption(), QStringLiteral("結果一覧表示画面"));
@@ -104,37 +105,37 @@ TEST_F(ResultWindowTest, LabelsShowTheSummaryAndTheVerdictsWithNgInRed)
 TEST_F(ResultWindowTest, TheMainWindowComesBackHoweverTheWindowCloses)
 {
     // The OK button.
-    ShowAnchoredWallResults(Summary(), &main);
-    EXPECT_FALSE(main.isEnabled());
+    ShowAnchoredWallResults(Summary());
+    EXPECT_TRUE(BlockedByModal(main));
     EXPECT_TRUE(Window().isEnabled());
     Window().btnOK->Click();
     Settle();
-    EXPECT_TRUE(main.isEnabled());
+    EXPECT_FALSE(BlockedByModal(main));
     EXPECT_FALSE(controls::IsLoaded<Frm結果確認>());
 
     // The close box.
-    ShowAnchoredWallResults(Summary(), &main);
-    EXPECT_FALSE(main.isEnabled());
+    ShowAnchoredWallResults(Summary());
+    EXPECT_TRUE(BlockedByModal(main));
     Window().close();
     Settle();
-    EXPECT_TRUE(main.isEnabled());
+    EXPECT_FALSE(BlockedByModal(main));
     EXPECT_FALSE(controls::IsLoaded<Frm結果確認>());
 
     // A later Calculate or Open while it is still open.
-    ShowAnchoredWallResults(Summary(), &main);
+    ShowAnchoredWallResults(Summary());
     CloseAnchoredWallResults();
     Settle();
-    EXPECT_TRUE(main.isEnabled());
+    EXPECT_FALSE(BlockedByModal(main));
     EXPECT_FALSE(controls::IsLoaded<Frm結果確認>());
 
     // A second run's window replaces the first: one window, built afresh
     // from the second summary, the main window disabled until it goes.
-    ShowAnchoredWallResults(Summary(), &main);
+    ShowAnchoredWallResults(Summary());
     ResultSummary second = Summary();
     second.ResFrontPileKind = "鋼管矢板";
-    ShowAnchoredWallResults(second, &main);
+    ShowAnchoredWallResults(second);
     Settle();
-    EXPECT_FALSE(main.isEnabled());
+    EXPECT_TRUE(BlockedByModal(main));
     EXPECT_EQ(Window().labWrite(1)->Caption(), QStringLiteral("鋼管矢板"));
     int windows = 0;
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -142,7 +143,7 @@ TEST_F(ResultWindowTest, TheMainWindowComesBackHoweverTheWindowCloses)
             windows += top->isVisible() ? 1 : 0;
     EXPECT_EQ(windows, 1);
     Window().btnOK->Click();
-    EXPECT_TRUE(main.isEnabled());
+    EXPECT_FALSE(BlockedByModal(main));
 }
 
 TEST_F(ResultWindowTest, TheProgramsMainWindowIsBlockedAndGivenBack)
@@ -150,12 +151,12 @@ TEST_F(ResultWindowTest, TheProgramsMainWindowIsBlockedAndGivenBack)
     MDIFrmMain& frame = MainWindow();
     frame.show();
     frame.setEnabled(true);
-    ShowAnchoredWallResults(Summary(), &frame);
-    EXPECT_FALSE(frame.isEnabled());
+    ShowAnchoredWallResults(Summary());
+    EXPECT_TRUE(BlockedByModal(frame));
     EXPECT_NE(Window().parentWidget(), &frame);
     Window().close();
     Settle();
-    EXPECT_TRUE(frame.isEnabled());
+    EXPECT_FALSE(BlockedByModal(frame));
     controls::Unload<MDIFrmMain>();
     Settle();
 }
@@ -179,7 +180,7 @@ TEST_F(ResultWindowTest, EveryTextFitsItsCellAndNoRuleCrossesIt)
     s.ResAnchorSection = "H-428×407×20×35";
     s.ResTieStressSeismic = 1234.5;
     s.ResAnchorDispNormalText = "123.45";
-    ShowAnchoredWallResults(s, &main);
+    ShowAnchoredWallResults(s);
     Frm結果確認& w = Window();
     if (qEnvironmentVariableIsSet("DORVANE_SAVE_WINDOW"))  // for a look
         w.grab().save(qEnvironmentVariable("DORVANE_SAVE_WINDOW"));
@@ -254,12 +255,12 @@ TEST_F(ResultWindowTest, EveryTextFitsItsCellAndNoRuleCrossesIt)
 
 TEST_F(ResultWindowTest, EnterOnTheFocusedOkButtonClosesTheWindow)
 {
-    ShowAnchoredWallResults(Summary(), &main);
+    ShowAnchoredWallResults(Summary());
     Frm結果確認& w = Window();
     w.activateWindow();
     w.btnOK->setFocus();
     QTest::keyClick(w.btnOK, Qt::Key_Return);
     Settle();
     EXPECT_FALSE(controls::IsLoaded<Frm結果確認>());
-    EXPECT_TRUE(main.isEnabled());
+    EXPECT_FALSE(BlockedByModal(main));
 }

@@ -1,5 +1,6 @@
 // The standard section of the anchored wall on the confirmation picture.
 
+#include "support/ModalWindows.h"
 #include "earth_pressure/Frm土質データ確認図.h"
 #include "office/DrawingCanvas.h"
 #include "sheet_pile_design/SheetPileDrawing.h"
@@ -219,7 +220,7 @@ TEST_F(SheetPileDrawingWindowTest, TheConfirmationWindowShowsTheSectionUnderItsC
     DrawSheetPileConfirmationFigure(alone, Wall(), Levels());
     EXPECT_EQ(window.Pic確認図->Lines().size(), alone.Lines().size());
     EXPECT_EQ(window.Pic確認図->Texts().size(), alone.Texts().size());
-    EXPECT_FALSE(MainWindow().isEnabled());
+    EXPECT_TRUE(BlockedByModal(MainWindow()));
 
     // Input without a picture: an empty picture and no message.
     earth_pressure::EarthPressureVariables bad = Levels();

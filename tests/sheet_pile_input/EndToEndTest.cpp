@@ -3,6 +3,7 @@
 // window, then File > Open of the saved project and Calculate again. The
 // figures are read back from the saved workbook, by our reader and by openpyxl.
 
+#include "support/ModalWindows.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "office/CellAddress.h"
 #include "office/SheetPainter.h"
@@ -81,7 +82,7 @@ TEST_F(AnchoredWallEndToEnd, SampleSetBIsDesignedShownAndCalculatedAgainFromItsF
     EXPECT_TRUE(results.TopMost());
     EXPECT_TRUE(results.isWindow());
     EXPECT_NE(results.window(), main->window());
-    EXPECT_FALSE(main->isEnabled());
+    EXPECT_TRUE(BlockedByModal(*main));
     EXPECT_EQ(results.labWrite(4)->Caption(), QStringLiteral("58"));
     EXPECT_EQ(results.labWrite(17)->Caption(), QStringLiteral("22.00"));
     EXPECT_EQ(results.labWrite(10)->Caption(), QStringLiteral("25.50"));
@@ -150,7 +151,7 @@ print(round(e["V35"].value, 2), round(e["V72"].value, 2), e["Y76"].value, r["S16
     results.close();
     Settle();
     EXPECT_FALSE(controls::IsLoaded<Frm結果確認>());
-    EXPECT_TRUE(main->isEnabled());
+    EXPECT_FALSE(BlockedByModal(*main));
 
     // The project closes with its window, comes back through File > Open and
     // is calculated again over its own file: every sheet holds the same.
@@ -167,7 +168,7 @@ print(round(e["V35"].value, 2), round(e["V72"].value, 2), e["Y76"].value, r["S16
     ASSERT_TRUE(controls::IsLoaded<Frm結果確認>());
     controls::Form<Frm結果確認>().btnOK_Click();
     Settle();
-    EXPECT_TRUE(main->isEnabled());
+    EXPECT_FALSE(BlockedByModal(*main));
     const auto second = office::LoadWorkbook(path);
     EXPECT_EQ(AllCells(*second), AllCells(*first));
 }
@@ -176,17 +177,17 @@ TEST_F(AnchoredWallEndToEnd, ACommandThatStartsTakesTheResultWindowAway)
 {
     NewProjectCalculated();
     ASSERT_TRUE(controls::IsLoaded<Frm結果確認>());
-    ASSERT_FALSE(main->isEnabled());
+    ASSERT_TRUE(BlockedByModal(*main));
 
     // Open, even one that goes no further than its first check.
     main->MnuOpen_Click();
     Settle();
     EXPECT_FALSE(controls::IsLoaded<Frm結果確認>());
-    EXPECT_TRUE(main->isEnabled());
+    EXPECT_FALSE(BlockedByModal(*main));
 
-    ShowAnchoredWallResults(sheet_pile_design::ResultSummary{}, main);
+    ShowAnchoredWallResults(sheet_pile_design::ResultSummary{});
     Settle();
-    ASSERT_FALSE(main->isEnabled());
+    ASSERT_TRUE(BlockedByModal(*main));
     // Calculate, even one the user stops at its first question.
     FileOnDisk = true;
     NewProjectFlag = false;
@@ -194,5 +195,5 @@ TEST_F(AnchoredWallEndToEnd, ACommandThatStartsTakesTheResultWindowAway)
     main->MnuCalculate_Click();
     Settle();
     EXPECT_FALSE(controls::IsLoaded<Frm結果確認>());
-    EXPECT_TRUE(main->isEnabled());
+    EXPECT_FALSE(BlockedByModal(*main));
 }

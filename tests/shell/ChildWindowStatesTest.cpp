@@ -10,7 +10,6 @@
 #include "sheet_pile_design/Frm結果確認.h"
 #include "sheet_pile_input/Frm控え矢板.h"
 #include "shell/AboutBox.h"
-#include "shell/InputLock.h"
 #include "shell/ProjectFixture.h"
 #include "shell/ProjectWorkbook.h"
 #include "support/NewProject.h"
@@ -196,7 +195,8 @@ TEST_F(ChildWindowStatesTest, EveryChildWindowLeavesTheCommandsAsItFoundThem)
             Settle();
             Frm土質データ確認図& drawing = ConfirmationWindow();
             ASSERT_TRUE(drawing.isVisible());
-            EXPECT_FALSE(main->isEnabled());
+            // Modal at every showing, the first and those after 閉じる.
+            EXPECT_EQ(QApplication::activeModalWidget(), &drawing) << way;
             if (way == 0)
                 drawing.Cmd閉じる->Click();
             else if (way == 1)
@@ -206,18 +206,17 @@ TEST_F(ChildWindowStatesTest, EveryChildWindowLeavesTheCommandsAsItFoundThem)
             EXPECT_FALSE(drawing.isVisible()) << way;
             Settle();
             EXPECT_TRUE(main->isEnabled()) << way;
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << way;
             EXPECT_EQ(CommandStates(*main), before) << way;
-            // Shown again after 閉じる, the drawing leaves the main window usable.
-            controls::Unload<Frm土質データ確認図>();
         }
 
         // The result list, closed by OK, by Escape and by its close box.
         if (project == Project::AnchoredWall) {
             for (int way = 0; way < 3; ++way) {
-                ShowAnchoredWallResults(sheet_pile_design::ResultSummary{}, main);
+                ShowAnchoredWallResults(sheet_pile_design::ResultSummary{});
                 Settle();
                 Frm結果確認& results = controls::Form<Frm結果確認>();
-                EXPECT_FALSE(main->isEnabled());
+                EXPECT_EQ(QApplication::activeModalWidget(), &results);
                 if (way == 0)
                     results.btnOK->Click();
                 else if (way == 1)
@@ -364,32 +363,6 @@ TEST_F(ChildWindowStatesTest, EscapeGivesUpTheNewProjectDialog)
     main->MnuNew->trigger();
     Settle();
     EXPECT_TRUE(dialogs->messages().empty());
-}
-
-TEST(InputLockTest, ChangesMadeWhileTakenAreKeptAndTheRestIsAsBefore)
-{
-    QMainWindow window;
-    QMenu* menu = window.menuBar()->addMenu(QStringLiteral("menu"));
-    QMenu* sub = menu->addMenu(QStringLiteral("sub"));
-    QAction* item = sub->addAction(QStringLiteral("item"));
-    QAction* other = menu->addAction(QStringLiteral("other"));
-    sub->menuAction()->setEnabled(false);
-    other->setEnabled(false);
-
-    TakeInput(window);
-    EXPECT_TRUE(InputTaken(window));
-    EXPECT_FALSE(window.isEnabled());
-    other->setEnabled(true);  // a command switches while the window is taken
-    TakeInput(window);        // taking again changes nothing
-    GiveInputBack(window);
-    EXPECT_TRUE(window.isEnabled());
-    EXPECT_FALSE(InputTaken(window));
-    EXPECT_FALSE(sub->menuAction()->isEnabled());
-    EXPECT_TRUE(item->isEnabled());
-    EXPECT_TRUE(other->isEnabled());
-    // Giving back twice is harmless.
-    GiveInputBack(window);
-    EXPECT_FALSE(sub->menuAction()->isEnabled());
 }
 
 TEST_F(ChildWindowStatesTest, PrintingThePreviewToPdfProposesTheProjectAndSheetBesideTheProject)

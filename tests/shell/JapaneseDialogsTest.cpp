@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -198,3 +199,52 @@ TEST(JapaneseDialogs, TextBoxEditMenuAndTheTextsQtLeavesOut)
 }
 
 }  // namespace
+
+// A message box never breaks a line inside a word: lines longer than it
+// takes are broken between phrases first, and nothing is left to wrap.
+TEST(JapaneseDialogs, LongLinesBreakBetweenPhrasesOnly)
+{
+    const auto chars = [](const QString& line) { return static_cast<int>(line.size()) * 10; };
+    struct Case {
+        QString text, broken;
+    };
+    const Case cases[] = {
+        {QStringLiteral("ファイルを開いているプログラムで閉じてから、もう一度実行して下さい。"),
+         QStringLiteral("ファイルを開いているプログラムで閉じてから、\nもう一度実行して下さい。")},
+        {QStringLiteral("短い。"), QStringLiteral("短い。")},
+        {QStringLiteral("/home/user/港湾/設計/岸壁A/.~lock.岸壁A.xlsx#"),
+         QStringLiteral("/home/user/港湾/設計/\n岸壁A/.~lock.岸壁A.xlsx#")},
+        // A phrase longer than the room stays whole.
+        {QStringLiteral("上書きしようとするファイルはすでに開かれています"),
+         QStringLiteral("上書きしようとするファイルはすでに開かれています")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BreakBetweenPhrases(c.text, chars, 200), c.broken) << c.text.toStdString();
+
+    // The box itself, with message 11 and what holds the file: each line
+    // fits the label as it is, so the box wraps none of them.
+    const QString text = QStringLiteral("上書きしようとするファイルはすでに開かれています。") + QChar(13) +
+                         QStringLiteral("ファイルが開かれていることを示す次のロックファイルがあります。") + QChar(13) +
+                         QStringLiteral("/tmp/港湾/.~lock.岸壁A.xlsx#") + QChar(13) +
+                         QStringLiteral("ファイルを開いているプログラムで閉じてから、もう一度実行して下さい。") + QChar(13) +
+                         QStringLiteral("どのプログラムも開いていない場合は、このロックファイルを削除して下さい。");
+    QtDialogService qt;
+    SetDialogs(&qt);
+    WhileModal<QMessageBox>(
+        [&] { Dialogs().MessageBox(text, message_style::Exclamation); },
+        [](QMessageBox& box) {
+            auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            const QFontMetrics metrics(label->font());
+            const QScreen* screen = box.screen();
+            const int widestRoom = std::min(screen->availableGeometry().width() - 480, 1000) - 110;
+            for (const QString& line : label->text().split(u'\n')) {
+                // What the screen has room for is shown on one line.
+                if (metrics.horizontalAdvance(line) <= widestRoom)
+                    EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width()) << line.toStdString();
+                EXPECT_FALSE(line.endsWith(QStringLiteral("下さ"))) << line.toStdString();
+            }
+            box.accept();
+        });
+    SetDialogs(nullptr);
+}

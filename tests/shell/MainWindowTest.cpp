@@ -174,7 +174,6 @@ TEST_F(MainWindowFixture, UiStatesOfTheCommands)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("/home/user/quay.xlsx"));
 
     window->ApplyUiState(UiEvent::InputWindowLoaded, toolbar_key::EarthPressure);
-    EXPECT_TRUE(InputWindowOpen);
     EXPECT_TRUE(window->MnuCalculate->isEnabled());
     EXPECT_TRUE(button(3)->isEnabled());
     EXPECT_FALSE(button(5)->isEnabled());
@@ -200,9 +199,9 @@ TEST_F(MainWindowFixture, UiStatesOfTheCommands)
     EXPECT_FALSE(button(8)->isVisible());
     EXPECT_FALSE(window->ButtonPressed(toolbar_key::SheetPile));
     EXPECT_TRUE(window->MnuSave->isEnabled());  // not named in the row: kept
-    EXPECT_TRUE(CurrentFilePath.empty());
-    EXPECT_EQ(PreviewOpenCount, 0);
-    EXPECT_FALSE(InputWindowOpen);
+    // Only the commands follow the event: the project's variables are the
+    // closing window's business.
+    EXPECT_EQ(PreviewOpenCount, 3);
 
     CalcKind = 0;
     window->ApplyUiState(UiEvent::Opened);
@@ -258,6 +257,12 @@ TEST_F(MainWindowFixture, NewProjectDialogPreparesTheToolbarForTheKind)
     ASSERT_EQ(dialog.CmdCalKind.Count(), 3);
     EXPECT_EQ(dialog.CmdCalKind[1].Caption(), QStringLiteral("控え式矢板計算"));
     dialog.Show();
+    dialog.CmdCalKind[2].Click();  // the cantilever kind leaves caption and toolbar alone
+    EXPECT_EQ(CalcKind, 2);
+    EXPECT_FALSE(button(8)->isVisible());
+    EXPECT_TRUE(dropdownTexts(toolbar_key::Print).isEmpty());
+    EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Marivelt")));
+
     dialog.CmdCalKind[1].Click();
     EXPECT_EQ(CalcKind, 1);
     EXPECT_FALSE(dialog.Shown());
@@ -265,12 +270,7 @@ TEST_F(MainWindowFixture, NewProjectDialogPreparesTheToolbarForTheKind)
     EXPECT_TRUE(button(8)->isVisible());
     EXPECT_TRUE(window->ButtonPressed(toolbar_key::EarthPressure));
     EXPECT_EQ(dropdownTexts(toolbar_key::Print).size(), 10);
-
-    window->setWindowTitle(QStringLiteral("Marivelt"));
-    dialog.CmdCalKind[2].Click();  // the cantilever kind leaves the toolbar alone
-    EXPECT_EQ(CalcKind, 2);
-    EXPECT_TRUE(button(8)->isVisible());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Marivelt"));
+    EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("/tmp/p.xlsx")));
 
     dialog.CmdCalKind[0].Click();
     EXPECT_EQ(CalcKind, 0);
