@@ -735,7 +735,7 @@ void ReactionSheet(office::Workbook& book)
     Writer w(s, 9.0, rs::kMoment);
     w.Put("A1:AK1", "支点反力及び曲げモーメント", HAlign::Left, 13, true);
     w.Put("A3:AP3", "前面矢板を，タイ材取付点と海底面を支点とする単純ばりとし，海底面より上の主働側の");
-    w.Put("A4:AP4", "土圧（残留水圧・動水圧を含む）を荷重として，支点反力と最大曲げモーメントを求める。");
+    w.Put(std::string(rs::kLoadWording) + ":AP4", rs::kLoadWordingPort);
     w.Put("A7:E7", "ℓ ＝", HAlign::Left);
     w.Value(rs::kSpan, 5);
     w.Note("K7", 25, "m（タイ材取付点から海底面まで）", HAlign::Left);
