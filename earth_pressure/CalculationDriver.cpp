@@ -50,8 +50,11 @@ void HideUnfilledSheets()
         if (!report)
             unfilled.push_back(sheet.name());
     }
-    for (const std::string& name : unfilled)
+    // LibreOffice prints a hidden sheet that has a print area of its own.
+    for (const std::string& name : unfilled) {
         HideSheet(name);
+        book.sheet(name).pageSetup.printArea.reset();
+    }
 }
 
 }  // namespace
