@@ -105,6 +105,11 @@ void InputSection(Sheet& s, int& object)
         NumberFormat(s, A1(layout::kValueColumn, r.row), "@");
         Line(s, A1("B", r.row) + ":" + A1("AY", r.row), BorderIndex::EdgeBottom, LineStyle::Hair);
     }
+    // Clear of the rules between the rows.
+    s.updateFormat(A1("B", layout::kTitleRow) + ":" + A1("AY", layout::kHydroLevelRow), [](office::CellFormat& f) {
+        f.vertical = office::VAlign::Center;
+        f.font.size = 10;
+    });
     Line(s, "B8:AY8", BorderIndex::EdgeTop, LineStyle::Thin);
     Line(s, "B26:AY26", BorderIndex::EdgeBottom, LineStyle::Thin);
 }
@@ -478,10 +483,11 @@ void AddConditionsAndFormulasSheet(office::Workbook& book)
     Sheet& s = NewSheet(book, earth_pressure::kConditionsAndFormulasSheet);
     // Narrow enough that the sheet prints at three quarters or more.
     Columns(s, "A", "AY", 1.6);
-    // The cohesion rate needs a wide column; the columns after it stay
-    // almost closed, because the run moves them left into absent layer rows.
-    Columns(s, "AT", "AT", 7.0);
-    Columns(s, "AU", "AX", 0.01);
+    // The cohesion rate needs a wide column, for its symbol beside its
+    // unit; the columns after it are closed (the run moves them left into
+    // absent layer rows and draws the line under the last layer through them).
+    Columns(s, "AT", "AT", 9.5);
+    Columns(s, "AU", "AX", 0);
 
     s.setRowHeight(1, 8);
     Rows(s, 2, 3, 14);
