@@ -259,7 +259,7 @@ void EmbedmentCase(Writer& w, int c)
         w.Value(cell, 6);
     for (int i = 1; i <= 2; ++i)
         w.Note(At("AB", r0 + i), 4, "kN/m²", HAlign::Left);
-    w.Note(At("AB", r0 + 3), 22, "m（左から T−海底面，海底面−層上端，ℓ＝T−層上端）", HAlign::Left);
+    w.Note(At("AB", r0 + 3), 22, "m（順に T−海底面，海底面−層上端，ℓ）", HAlign::Left);
     // The heads 下端・上端 belong to the two pressures only: their small
     // table closes above the distances.
     w.sheet().setBorder(At("J", r0 + 2) + ":" + At("AA", r0 + 2), BorderIndex::EdgeBottom,
@@ -439,7 +439,8 @@ void EmbedmentSheet(office::Workbook& book)
     w.Put("A108:AW108", "D／H が所要値に満たないので，根入れ長を所要値から定める。");
     w.Note("A109", 2, "所要", HAlign::Left);
     w.Value(es::kFlexFailRequired, 5);
-    w.Put("A110:J110", "D ＝ (D／H)所要 × H ＝", HAlign::Left);
+    // A point smaller: at the body size its last "＝" is shrunk to a dot.
+    w.Put("A110:J110", "D ＝ (D／H)所要 × H ＝", HAlign::Left, 8);
     w.Value(es::kFlexFailRequired2, 5);
     w.Note("P110", 1, "×");
     w.Value(es::kFlexFailHeight, 4);
@@ -737,7 +738,8 @@ void ReactionSheet(office::Workbook& book)
 {
     Sheet& s = PagedSheet(book, rs::kSheet, rs::kRowsPerPage, 304, 19.0);
     Columns(s, "A", "AO", 1.2);
-    Columns(s, rs::kMoment, rs::kMoment, 6.0);
+    // Wide enough for a moment of five digits and two decimals at the body size.
+    Columns(s, rs::kMoment, rs::kMoment, 7.5);
     // Right of the tables: nothing, and the closing lines that reach here stay out of sight.
     Columns(s, "AQ", rs::kBorderTo, 0);
     Writer w(s, 9.0, rs::kMoment);
