@@ -15,7 +15,13 @@
 #     from is three quarters full or more;
 #   - no picture stands over a cell that holds a value (what a picture
 #     left behind by its deleted rows does), and no shown row holds only
-#     a line number.
+#     a line number;
+#   - every page carries the project's title at its head and "n / N" at
+#     its foot;
+#   - the whole workbook, printed as it is, gives exactly the pages of its
+#     report sheets (an earth-pressure project none of the hidden
+#     anchored-wall sheets).
+# The earth-pressure project is printed under both standards.
 # Prints a line per sheet (pages, the emptiest page but the last, the
 # smallest median type and the smallest size of the smallest tenth) and a
 # total per workbook; exit status 1 when a check fails.
@@ -37,7 +43,7 @@ while getopts "B:k:h" opt; do
   case "$opt" in
     B) build="$OPTARG" ;;
     k) keep="$OPTARG" ;;
-    *) sed -n '2,30p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+    *) sed -n '2,37p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
   esac
 done
 
