@@ -39,6 +39,12 @@ void CalculateSampleSetA(benchmark::State& state, bool vary)
     QApplication::processEvents();
 
     auto& form = controls::Form<Frm土圧計算>();
+    // DORVANE_BENCH_STANDARD=漁港: the same project under the fishing-port standard.
+    if (qEnvironmentVariable("DORVANE_BENCH_STANDARD") == QStringLiteral("漁港")) {
+        form.Opn漁港基準->SetValue(true);
+        form.Opn漁港基準_Click();
+        QApplication::processEvents();
+    }
     int round = 0;
     for (auto _ : state) {
         if (vary) {

@@ -15,7 +15,13 @@
 #     from is three quarters full or more;
 #   - no picture stands over a cell that holds a value (what a picture
 #     left behind by its deleted rows does), and no shown row holds only
-#     a line number.
+#     a line number;
+#   - every page carries the project's title at its head and "n / N" at
+#     its foot;
+#   - the whole workbook, printed as it is, gives exactly the pages of its
+#     report sheets (an earth-pressure project none of the hidden
+#     anchored-wall sheets).
+# The earth-pressure project is printed under both standards.
 # Prints a line per sheet (pages, the emptiest page but the last, the
 # smallest median type and the smallest size of the smallest tenth) and a
 # total per workbook; exit status 1 when a check fails.
@@ -37,7 +43,7 @@ while getopts "B:k:h" opt; do
   case "$opt" in
     B) build="$OPTARG" ;;
     k) keep="$OPTARG" ;;
-    *) sed -n '2,30p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+    *) sed -n '2,37p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
   esac
 done
 
@@ -78,6 +84,7 @@ calculate() {  # NAME PROGRAM FILTER [VARIABLE=VALUE ...]
 anchored=BM_CalculateAnchoredSampleSetB
 echo "Calculating the workbooks ..."
 calculate sample-set-A calculate '^BM_CalculateSampleSetA/'
+calculate sample-set-A-fishing-port calculate '^BM_CalculateSampleSetA/' STANDARD=漁港
 calculate anchored-PHRI-C calculate_anchored $anchored ANCHOR_METHOD=港研C
 calculate anchored-PHRI-S calculate_anchored $anchored ANCHOR_METHOD=港研S
 calculate anchored-Chang calculate_anchored $anchored ANCHOR_METHOD=チャン
@@ -87,7 +94,7 @@ calculate anchored-pipe-wall calculate_anchored $anchored ANCHOR_METHOD=港研S 
 calculate anchored-fishing-port calculate_anchored $anchored STANDARD=漁港 ANCHOR_METHOD=港研C ANCHOR_TYPE=H型鋼その他
 calculate anchored-deep-water calculate_anchored $anchored SEABED=-17.50 ANCHOR_METHOD=港研S
 
-python3 - "$soffice" "$work" sample-set-A anchored-PHRI-C anchored-PHRI-S anchored-Chang \
+python3 - "$soffice" "$work" sample-set-A sample-set-A-fishing-port anchored-PHRI-C anchored-PHRI-S anchored-Chang \
   anchored-sheet-pile-anchorage anchored-pipe-pile-anchorage anchored-pipe-wall anchored-fishing-port \
   anchored-deep-water <<'PYEOF'
 import html, os, re, statistics, subprocess, sys, zipfile
@@ -256,6 +263,16 @@ def page_heights(path, index, breaks, last):
     ends = [b for b in breaks if b < last] + [last]
     return [scale * sum(heights.get(r, default_height) for r in range(a, b + 1)) for a, b in zip(starts, ends)]
 
+def page_title(path):
+    """The title the workbook's pages carry at their head (their header's
+    text without its codes), or "" for none."""
+    z = zipfile.ZipFile(path)
+    x = ET.fromstring(z.read(sheet_xml(z, 0)))
+    header = x.find(NS + 'headerFooter/' + NS + 'oddHeader')
+    if header is None or not header.text:
+        return ''
+    return re.sub(r'&[LCR]|&\d+', '', header.text).replace('&&', '&').replace(' ', '')
+
 def pdf_pages(pdf):
     """Per page: its width, height and its words as (top, bottom, right edge, text)."""
     out = subprocess.run(['pdftotext', '-bbox', pdf, '-'], capture_output=True, text=True).stdout
@@ -302,6 +319,7 @@ for name in names:
                    capture_output=True, check=True)
     total_breaks = total_pages = 0
     print(name)
+    title = page_title(src)
     for part, sheet, expected, (top_margin, right_margin, bottom_margin), bare, floating, filled in todo:
         pages = pdf_pages(part[:-5] + '.pdf')
         total_breaks += expected
@@ -314,7 +332,8 @@ for name in names:
         if floating:
             problems.append('pictures over values: %s' % ', '.join(floating[:5]))
         medians, tenths, fills = [], [], []
-        first_lines = [lines_of(words)[0][2] if words else [] for _, _, words in pages]
+        # The first line under the page's head.
+        first_lines = [lines_of(words)[1 if title else 0][2] if len(words) > 1 else [] for _, _, words in pages]
         for number, (width, height, words) in enumerate(pages, 1):
             if any('###' in text for _, _, _, text in words):
                 problems.append('page %d: a number too wide for its cell ("###")' % number)
@@ -334,6 +353,14 @@ for name in names:
             if tenth < 4.5:
                 problems.append('page %d: one word in ten under %.1f pt' % (number, tenth))
             lines = lines_of(words)
+            # The head carries the project's title, the foot "n / N".
+            if title and title not in ''.join(lines[0][2]):
+                problems.append('page %d: no title at its head' % number)
+            if ' '.join(lines[-1][2]) != '%d / %d' % (number, len(pages)):
+                problems.append('page %d: foot reads "%s"' % (number, ' '.join(lines[-1][2])))
+            lines = [l for l in lines if l is not lines[-1] and not (title and l is lines[0])]
+            if not lines:
+                continue
             if lines[0][2][0] == '合計':
                 problems.append('page %d begins with a row of sums' % number)
             if number == len(pages):
@@ -354,5 +381,17 @@ for name in names:
             'OK' if not problems else 'FAIL: ' + '; '.join(problems)))
         failed = failed or bool(problems)
     print('  %-24s %2d pages (breaks %2d)' % ('total', total_pages, total_breaks))
+    # The whole workbook, as a user prints it: an earth-pressure project
+    # prints its report and nothing of the hidden anchored-wall sheets.
+    whole = os.path.join(folder, 'whole')
+    os.makedirs(whole, exist_ok=True)
+    subprocess.run([soffice, '-env:UserInstallation=file://' + os.path.join(work, 'profile'), '--headless',
+                    '--convert-to', 'pdf', '--outdir', whole, src], capture_output=True, check=True)
+    printed = pdf_pages(os.path.join(whole, name + '.pdf'))
+    if len(printed) != total_pages:
+        print('  FAIL: the workbook prints %d pages, its report sheets %d' % (len(printed), total_pages))
+        failed = True
+    else:
+        print('  the workbook prints %d pages: its report sheets only' % len(printed))
 sys.exit(1 if failed else 0)
 PYEOF

@@ -13,6 +13,8 @@
 #include "shell/core/ProjectState.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -29,6 +31,30 @@ void DeleteSheetSilently(const char* sheet)
         }
     } quiet;
     DeleteWorksheet(sheet);
+}
+
+// The anchored-wall sheets stay in an earth-pressure project's workbook
+// unfilled; hidden, they neither print nor show, and the workbook keeps every
+// sheet a project file has.
+void HideUnfilledSheets()
+{
+    office::Workbook& book = ActiveBook();
+    std::vector<std::string> unfilled;
+    for (int i = 0; i < book.sheetCount(); ++i) {
+        const office::Sheet& sheet = book.sheet(i);
+        if (sheet.visibility != office::Visibility::Visible)
+            continue;
+        bool report = false;
+        for (const char* name : earth_pressure::kReportSheets)
+            report = report || sheet.name() == name;
+        if (!report)
+            unfilled.push_back(sheet.name());
+    }
+    // LibreOffice prints a hidden sheet that has a print area of its own.
+    for (const std::string& name : unfilled) {
+        HideSheet(name);
+        book.sheet(name).pageSetup.printArea.reset();
+    }
 }
 
 }  // namespace
@@ -85,7 +111,9 @@ earth_pressure::EarthPressureRecords RunEarthPressureCalculation(const EarthPres
     TrimEarthPressureReportByStandard(run.Vars.Standard);
     DeleteSheetSilently(earth_pressure::kIntroSheet);
 
+    SetReportPageHeaders(run.Vars.CalcTitle);
     if (earthPressureProject) {
+        HideUnfilledSheets();
         // The saved project opens on its conditions sheet.
         ActiveBook().activate(earth_pressure::kConditionsAndFormulasSheet);
         main.SetStatusText(QString::fromUtf8(run_status::Saving));

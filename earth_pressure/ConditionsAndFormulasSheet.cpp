@@ -2,6 +2,7 @@
 
 #include "earth_pressure/core/ConditionsAndFormulasLayout.h"
 #include "earth_pressure/core/EarthPressureInput.h"
+#include "earth_pressure/core/ReportPageFrame.h"
 #include "earth_pressure/core/ReportSheets.h"
 #include "shell/ProjectWorkbook.h"
 #include "numeric/NumberRules.h"
@@ -120,4 +121,12 @@ void TrimEarthPressureReportByStandard(earth_pressure::DesignStandard standard)
     office::Sheet& sheet = ActiveBook().sheet(CurrentSheetName);
     office::PaginateSheet(sheet, office::PageStartsOfBreaks(sheet));
     SelectRange(CurrentSheetName, "A1");
+}
+
+void SetReportPageHeaders(const std::string& title)
+{
+    office::Workbook& book = ActiveBook();
+    const std::string header = earth_pressure::ReportPageHeader(title);
+    for (int i = 0; i < book.sheetCount(); ++i)
+        book.sheet(i).pageSetup.header = header;
 }

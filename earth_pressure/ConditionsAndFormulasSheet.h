@@ -8,6 +8,8 @@
 
 #include "earth_pressure/core/DomainValues.h"
 
+#include <string>
+
 namespace earth_pressure {
 struct EarthPressureVariables;
 }
@@ -21,3 +23,6 @@ void WriteConditionsAndFormulasSheet(const earth_pressure::EarthPressureVariable
 // standard not chosen, then selects A1. Needs the sheet active and named by
 // CurrentSheetName.
 void TrimEarthPressureReportByStandard(earth_pressure::DesignStandard standard);
+
+// Puts the project's title at the head of every page of every sheet.
+void SetReportPageHeaders(const std::string& title);

@@ -306,6 +306,15 @@ void PaginateSections(Sheet& sheet, std::vector<int> sectionStarts, const std::v
     }
     std::sort(breaks.begin(), breaks.end());
     breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
+    // Nothing prints below the last row that shows anything: a break there,
+    // or a print area reaching past it, would give an empty page (with its
+    // header and footer) in programs that print the whole print area.
+    int lastPrinted = area.bottom;
+    while (lastPrinted > area.top && RowBlank(sheet, lastPrinted, area))
+        --lastPrinted;
+    std::erase_if(breaks, [&](int b) { return b >= lastPrinted; });
+    if (ps.printArea && ps.printArea->bottom > lastPrinted)
+        ps.printArea->bottom = lastPrinted;
 }
 
 std::vector<int> RowsOfHeadings(const Sheet& sheet, const std::function<bool(std::string_view)>& heading)

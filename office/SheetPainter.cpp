@@ -637,8 +637,51 @@ void SheetPainter::paintPictures(QPainter& p, const PageArea& page) const
     }
 }
 
+namespace {
+
+// The three sections of a header or footer with their codes filled in:
+// "&L", "&C", "&R" choose the section, "&P" the page, "&N" the pages, "&&"
+// an ampersand, "&" followed by digits the size in points; other codes are
+// left out.
+struct FrameText {
+    QString sections[3];  // left, centre, right
+    double size = 10.0;
+};
+
+FrameText ExpandFrameText(const std::string& code, int page, int pages)
+{
+    FrameText out;
+    const QString s = QString::fromStdString(code);
+    int section = 1;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i] != u'&' || i + 1 == s.size()) {
+            out.sections[section] += s[i];
+            continue;
+        }
+        const QChar c = s[++i];
+        if (c == u'L' || c == u'C' || c == u'R')
+            section = c == u'L' ? 0 : c == u'C' ? 1 : 2;
+        else if (c == u'P')
+            out.sections[section] += QString::number(page);
+        else if (c == u'N')
+            out.sections[section] += QString::number(pages);
+        else if (c == u'&')
+            out.sections[section] += u'&';
+        else if (c.isDigit()) {
+            QString digits(c);
+            while (i + 1 < s.size() && s[i + 1].isDigit())
+                digits += s[++i];
+            out.size = std::clamp(digits.toDouble(), 1.0, 400.0);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 void SheetPainter::paintPage(QPainter& p, int index, const QRectF& target) const
 {
+    paintFrame(p, index, target);
     const CellRange range = pageRange(index);
     const QRectF printable = pageLayout().paintRect(QPageLayout::Point);
     const double devPerPt = target.width() / printable.width();
@@ -651,6 +694,40 @@ void SheetPainter::paintPage(QPainter& p, int index, const QRectF& target) const
     if (ps.centerVertically)
         origin.ry() += std::max(0.0, (target.height() - h) / 2);
     paintRange(p, range, origin, devPerPt * scale_);
+}
+
+void SheetPainter::paintFrame(QPainter& p, int index, const QRectF& target) const
+{
+    const PageSetup& ps = sheet_.pageSetup;
+    if (ps.header.empty() && ps.footer.empty())
+        return;
+    const QRectF printable = pageLayout().paintRect(QPageLayout::Point);
+    const double devPerPt = target.width() / printable.width();
+    // The page in points, the painter's origin at its top left corner.
+    const QSizeF page(printable.width() + (ps.leftMargin + ps.rightMargin) * 72.0,
+                      printable.height() + (ps.topMargin + ps.bottomMargin) * 72.0);
+    p.save();
+    p.translate(target.left() - ps.leftMargin * 72.0 * devPerPt, target.top() - ps.topMargin * 72.0 * devPerPt);
+    p.scale(devPerPt, devPerPt);
+    p.setPen(Qt::black);
+    const auto draw = [&](const std::string& code, bool head) {
+        if (code.empty())
+            return;
+        const FrameText text = ExpandFrameText(code, index + 1, pageCount());
+        Font f;
+        f.size = text.size;
+        p.setFont(FontFor(f, p.device()));
+        const double height = QFontMetricsF(p.font(), p.device()).height();
+        const QRectF band(ps.leftMargin * 72.0, head ? ps.headerMargin * 72.0 : page.height() - ps.footerMargin * 72.0 - height,
+                          page.width() - (ps.leftMargin + ps.rightMargin) * 72.0, height);
+        const Qt::Alignment align[3] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+        for (int i = 0; i < 3; ++i)
+            if (!text.sections[i].isEmpty())
+                p.drawText(band, align[i] | Qt::AlignVCenter | Qt::TextSingleLine, text.sections[i]);
+    };
+    draw(ps.header, true);
+    draw(ps.footer, false);
+    p.restore();
 }
 
 void SheetPainter::print(QPrinter& printer) const

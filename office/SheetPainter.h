@@ -65,6 +65,8 @@ private:
     QRectF overflowRect(const PageArea& page, int row, int col, HAlign h, double textWidth) const;
     void paintBorders(QPainter& p, const PageArea& page) const;
     void paintPictures(QPainter& p, const PageArea& page) const;
+    // The header and footer of page `index` in the page's margins.
+    void paintFrame(QPainter& p, int index, const QRectF& target) const;
 
     const Sheet& sheet_;
     CellRange area_;

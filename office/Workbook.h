@@ -211,6 +211,11 @@ struct PageSetup {
     std::optional<CellRange> printArea;
     std::vector<int> rowBreaks;     // a page ends after each of these rows, ascending
     std::vector<int> columnBreaks;  // a page ends after each of these columns, ascending
+    // Header and footer of every page in the file format's code language
+    // ("&L", "&C", "&R" sections, "&P" page, "&N" pages, "&&" an ampersand);
+    // empty for none.
+    std::string header;
+    std::string footer;
     friend bool operator==(const PageSetup&, const PageSetup&) = default;
 };
 

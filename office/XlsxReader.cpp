@@ -582,6 +582,16 @@ SheetResult ReadSheet(const QByteArray& data, const std::string& part, Sheet& s,
             p.orientation = o == "landscape"  ? Orientation::Landscape
                             : o == "portrait" ? Orientation::Portrait
                                               : Orientation::Default;
+        } else if (n == "headerFooter") {
+            const int depth = x.depth();
+            while (x.nextChild(depth)) {
+                if (x.name() == "oddHeader")
+                    s.pageSetup.header = DecodeEscapes(x.text());
+                else if (x.name() == "oddFooter")
+                    s.pageSetup.footer = DecodeEscapes(x.text());
+                else
+                    x.skip();
+            }
         } else if (n == "rowBreaks" || n == "colBreaks") {
             const bool rows = n == "rowBreaks";
             std::vector<int>& list = rows ? s.pageSetup.rowBreaks : s.pageSetup.columnBreaks;

@@ -584,6 +584,20 @@ void AppendPageSetup(std::string& o, const PageSetup& ps)
     if (ps.orientation != Orientation::Default)
         Attr(o, "orientation", ps.orientation == Orientation::Landscape ? "landscape" : "portrait");
     o += "/>";
+    if (!ps.header.empty() || !ps.footer.empty()) {
+        o += "<headerFooter>";
+        if (!ps.header.empty()) {
+            o += "<oddHeader>";
+            AppendEscaped(o, ps.header, false);
+            o += "</oddHeader>";
+        }
+        if (!ps.footer.empty()) {
+            o += "<oddFooter>";
+            AppendEscaped(o, ps.footer, false);
+            o += "</oddFooter>";
+        }
+        o += "</headerFooter>";
+    }
     AppendBreaks(o, "rowBreaks", ps.rowBreaks, kMaxColumns - 1);
     AppendBreaks(o, "colBreaks", ps.columnBreaks, kMaxRows - 1);
 }

@@ -20,6 +20,13 @@ namespace sheet_pile_design::reaction_sheet {
 inline constexpr const char* kSheet = "支点反力及び曲げモーメント";
 
 inline constexpr const char* kSpan = "F7";  // ℓ = T − seabed
+// What the loads are: the hydrodynamic pressure only where the standard
+// computes it (the port standard); the run writes the fishing-port wording.
+inline constexpr const char* kLoadWording = "A4";
+inline constexpr const char* kLoadWordingPort =
+    "土圧（残留水圧・動水圧を含む）を荷重として，支点反力と最大曲げモーメントを求める。";
+inline constexpr const char* kLoadWordingFishingPort =
+    "土圧（残留水圧を含む）を荷重として，支点反力と最大曲げモーメントを求める。";
 
 // Columns of a table entry.
 inline constexpr const char* kPressure = "F";

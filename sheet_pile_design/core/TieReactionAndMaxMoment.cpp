@@ -256,8 +256,10 @@ SheetEdits CalcTieReactionAndMaxMoment(AnchoredWallRecords& records, const Earth
     }
 
     // 8, 9. Layout: the factor block only under the port standard, then the tables closed up.
-    if (!basis.PortStandard)
+    if (!basis.PortStandard) {
+        s.Set(rs::kLoadWording, rs::kLoadWordingFishingPort);
         s.DeleteRange(rs::kFactorBlock, ShiftDirection::Up);
+    }
     TidyTables(s, next[0], next[1]);
     s.Select("A1");
     return s;

@@ -176,3 +176,25 @@ TEST(Pagination, NoPageBeginsWithARowOfSums)
 }
 
 }  // namespace
+
+// A print area that reaches past the sheet's last printed row ends there,
+// with no break at or below it: programs that print the whole print area
+// would give a page of nothing but its header and footer.
+TEST(Pagination, SectionsEndTheirPrintAreaAtTheLastPrintedRow)
+{
+    office::Workbook book;
+    office::Sheet& s = book.addSheet("s");
+    s.pageSetup.topMargin = s.pageSetup.bottomMargin = 0;
+    s.pageSetup.printArea = office::ParseRange("A1:D40");
+    for (int r = 1; r <= 40; ++r)
+        s.setRowHeight(r, 100);
+    s.setValue(1, 1, office::CellValue("■ section"));
+    for (int r = 2; r <= 7; ++r)
+        s.setValue(r, 2, office::CellValue(double(r)));
+    s.setBorder("A20:D20", office::BorderIndex::EdgeBottom, {office::LineStyle::Thin, office::kAutomatic});
+    office::PaginateSections(s, {1});
+    ASSERT_TRUE(s.pageSetup.printArea);
+    EXPECT_EQ(s.pageSetup.printArea->bottom, 20);  // the rule still prints
+    for (int b : s.pageSetup.rowBreaks)
+        EXPECT_LT(b, 20);
+}

@@ -196,3 +196,40 @@ TEST(SheetPainter, RaisedAndLoweredTextIsSmallerAndOffTheBaseline)
     EXPECT_LT(exponent.height(), plain.height() * 0.8);
     EXPECT_LT(exponent.bottom(), base.bottom() - 5);
 }
+
+// The header and footer print in the page's margins on every page: the
+// title at the right of the head, "n / N" centred at the foot.
+TEST(SheetPainter, HeaderAndFooterPrintInTheMarginsOfEveryPage)
+{
+    Workbook book;
+    Sheet& s = PlainSheet(book, "総括", 4, 10);
+    s.pageSetup.bottomMargin = 0.75;
+    s.pageSetup.headerMargin = s.pageSetup.footerMargin = 0.2;
+    for (int r = 1; r <= 120; r += 10)
+        s.setValue(r, 1, "値");
+    s.pageSetup.rowBreaks = {60};
+    const auto band = [](const QImage& page, bool head, double from, double to) {
+        // A band of the page, from..to of its width, 0.1 in to 0.45 in from the edge.
+        const int dpi = 100;
+        const int y0 = head ? dpi / 10 : page.height() - dpi * 45 / 100;
+        return Ink(page, QRect(static_cast<int>(page.width() * from), y0, static_cast<int>(page.width() * (to - from)),
+                               dpi * 35 / 100));
+    };
+    {
+        const SheetPainter bare(s);
+        const QImage page = bare.renderPage(0, 100);
+        EXPECT_EQ(band(page, true, 0.6, 0.95), 0.0);
+        EXPECT_EQ(band(page, false, 0.4, 0.6), 0.0);
+    }
+    s.pageSetup.header = "&R&9岸壁 A&&B";
+    s.pageSetup.footer = "&C&9&P / &N";
+    const SheetPainter painter(s);
+    ASSERT_GE(painter.pageCount(), 2);
+    for (int i = 0; i < painter.pageCount(); ++i) {
+        const QImage page = painter.renderPage(i, 100);
+        EXPECT_GT(band(page, true, 0.6, 0.95), 0.002) << i;   // the title, right
+        EXPECT_EQ(band(page, true, 0.05, 0.4), 0.0) << i;     // nothing left
+        EXPECT_GT(band(page, false, 0.4, 0.6), 0.002) << i;   // the number, centred
+        EXPECT_EQ(band(page, false, 0.05, 0.35), 0.0) << i;
+    }
+}

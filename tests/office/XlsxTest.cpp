@@ -89,6 +89,8 @@ std::unique_ptr<office::Workbook> RichWorkbook(bool farCorner = true)
     a.pageSetup.printArea = office::ParseRange("A1:AY374");
     a.pageSetup.rowBreaks = {55, 110};
     a.pageSetup.columnBreaks = {26};
+    a.pageSetup.header = "&R&9岸壁 A&&B <改良>";
+    a.pageSetup.footer = "&C&P / &N";
     office::Shape pic;
     pic.name = "Object 1";
     pic.anchor = {{5, 2}, 3.5, 4.25, 120, 80.5};
@@ -333,6 +335,8 @@ assert a.sheet_view.showGridLines is False
 assert abs(a.column_dimensions['C'].width - 12.5) < 1e-9 and abs(a.row_dimensions[2].height - 27.75) < 1e-9
 assert a.page_setup.orientation == 'landscape' and int(a.page_setup.paperSize) == 8
 assert [b.id for b in a.row_breaks.brk] == [55, 110]
+assert a.oddHeader.right.text == '岸壁 A&&B <改良>' and int(a.oddHeader.right.size) == 9, a.oddHeader.right.text
+assert a.oddFooter.center.text == '&P / &N', a.oddFooter.center.text
 assert wb.active.title == '総括'
 assert wb['総括']['XFD1048576'].value == 'corner'
 assert a['D3'].value == 'k = 1.5 kN/m2.5, ωa ', repr(a['D3'].value)

@@ -13,6 +13,7 @@
 #include "earth_pressure/CalculationDriver.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/InputSnapshot.h"
+#include "earth_pressure/core/ReportPageFrame.h"
 #include "earth_pressure/core/ReportSheets.h"
 #include "office/ExcelApplication.h"
 #include "office/SheetPainter.h"
@@ -234,6 +235,37 @@ TEST_F(CalculateCommandTest, SampleSetABuildsTheWholeWorkbook)
     const auto book = Saved();
     EXPECT_EQ(book->activeSheet().name(), kConditions);
     EXPECT_EQ(book->findSheet("INTRO"), nullptr);
+
+    // It prints its report only: the anchored-wall sheets stay in the file,
+    // hidden. Every page carries the title at its head and its number at its foot.
+    int reportSheets = 0;
+    for (int i = 0; i < book->sheetCount(); ++i) {
+        const office::Sheet& s = book->sheet(i);
+        SCOPED_TRACE(s.name());
+        bool report = false;
+        for (const char* name : earth_pressure::kReportSheets)
+            report = report || s.name() == name;
+        reportSheets += report;
+        EXPECT_EQ(s.visibility, report ? office::Visibility::Visible : office::Visibility::Hidden);
+        if (!report)  // some programs print a hidden sheet with a print area
+            EXPECT_FALSE(s.pageSetup.printArea);
+        EXPECT_EQ(s.pageSetup.header, "&R&9サンプルデータ");
+        EXPECT_EQ(s.pageSetup.footer, earth_pressure::kReportPageFooter);
+    }
+    EXPECT_EQ(reportSheets, 3);
+    EXPECT_EQ(book->sheetCount(), 11);
+    EXPECT_EQ(earth_pressure::ReportPageHeader("A&B"), "&R&9A&&B");
+    EXPECT_EQ(earth_pressure::ReportPageHeader(""), "");
+    EXPECT_EQ(earth_pressure::ReportPageHeader(std::string(300, 'x')).size(), 255u);
+    {
+        // A long title is cut at a whole character.
+        std::string title(100, 'x');
+        for (int i = 0; i < 60; ++i)
+            title += "岸";
+        const std::string header = earth_pressure::ReportPageHeader(title);
+        EXPECT_LE(header.size(), 255u);
+        EXPECT_EQ((header.size() - 4 - 100) % 3, 0u);
+    }
 
     // The saved input: raw values in the hidden, protected sheet.
     const office::Sheet& cond = book->sheet("Condition");

@@ -11,6 +11,8 @@
 #include "shell/MessageCatalogue.h"
 #include "shell/ProjectReader.h"
 #include "earth_pressure/ConditionReader.h"
+#include "earth_pressure/core/ReportSheets.h"
+#include "office/Xlsx.h"
 
 #include <QFileInfo>
 #include <QMenu>
@@ -595,3 +597,44 @@ TEST_F(OpenTest, ACantileverProjectOpensTheEarthPressureWindowAndCalculatesNothi
 }
 
 }  // namespace
+
+// A calculated earth-pressure project keeps the anchored-wall sheets hidden:
+// it opens as any project, calculates again over itself and is copied by
+// Save As byte for byte.
+TEST_F(OpenTest, ACalculatedEarthPressureProjectWithItsHiddenSheetsOpensAndCalculatesAgain)
+{
+    const std::string path = Path("quay.xlsx");
+    dialogs->QueueFile(QString::fromStdString(path));
+    main->MnuNew->trigger();
+    Settle();
+    controls::Form<Frm新規>().CmdCalKind_Click(0);
+    Settle();
+    main->MnuCalculate_Click();
+    Settle();
+    ASSERT_EQ(Messages(), QStringList{ProgramMessageText(6)});
+    const std::map<QString, QString> before = WindowState(controls::Form<Frm土圧計算>());
+    controls::Unload<Frm土圧計算>();
+    controls::Unload<Frm新規>();
+    Settle();
+    dialogs->clear();
+
+    OpenThroughMenu(path);
+    ASSERT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
+    ASSERT_TRUE(controls::IsLoaded<Frm土圧計算>());
+    EXPECT_EQ(TextOf(WindowState(controls::Form<Frm土圧計算>()), "Cmb土層層数"), TextOf(before, "Cmb土層層数"));
+
+    dialogs->QueueAnswer(message_answer::Yes);  // replace the project file
+    main->MnuCalculate_Click();
+    Settle();
+    EXPECT_EQ(Messages(), (QStringList{ProgramMessageText(5), ProgramMessageText(6)}));
+    const auto book = office::LoadWorkbook(path);
+    EXPECT_EQ(book->sheet("控え工").visibility, office::Visibility::Hidden);
+    EXPECT_EQ(book->sheet(earth_pressure::kSeismicSheet).visibility, office::Visibility::Visible);
+
+    dialogs->clear();
+    const std::string copy = Path("copy.xlsx");
+    dialogs->QueueFile(QString::fromStdString(copy));
+    main->MnuSaveAs->trigger();
+    Settle();
+    EXPECT_EQ(FileBytes(copy), FileBytes(path));
+}

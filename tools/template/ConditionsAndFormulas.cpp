@@ -105,6 +105,11 @@ void InputSection(Sheet& s, int& object)
         NumberFormat(s, A1(layout::kValueColumn, r.row), "@");
         Line(s, A1("B", r.row) + ":" + A1("AY", r.row), BorderIndex::EdgeBottom, LineStyle::Hair);
     }
+    // Clear of the rules between the rows.
+    s.updateFormat(A1("B", layout::kTitleRow) + ":" + A1("AY", layout::kHydroLevelRow), [](office::CellFormat& f) {
+        f.vertical = office::VAlign::Center;
+        f.font.size = 10;
+    });
     Line(s, "B8:AY8", BorderIndex::EdgeTop, LineStyle::Thin);
     Line(s, "B26:AY26", BorderIndex::EdgeBottom, LineStyle::Thin);
 }
@@ -254,6 +259,12 @@ public:
             pending_.clear();
         }
         AddPicture(s_, "Object " + std::to_string(object), A1("E", row_ + caption), pic, 0, 1.0);
+        // The notation itself as the picture's alternative text: what a
+        // reader without the picture, or a check of the page, reads.
+        std::string text;
+        for (const std::string& l : lines)
+            text += (text.empty() ? "" : "\n") + l;
+        s_.shape("Object " + std::to_string(object)).description = text;
         row_ += rows;
     }
     void setSize(double pt) { size_ = pt; }
@@ -262,7 +273,7 @@ private:
     void need(int rows) const
     {
         if (row_ + rows - 1 > last_)
-            throw std::runtime_error("formula block overflows its rows at row " + std::to_string(row_));
+            throw std::runtime_error("formula block overflows its rows at row " + std::to_string(row_) + " needing " + std::to_string(rows) + " up to " + std::to_string(last_));
     }
 
     Sheet& s_;
@@ -273,42 +284,44 @@ private:
     std::string pending_;
 };
 
-// Notation shared by both standards.
+// Notation shared by both standards. The coefficients carry the factor
+// cos ψ cos δ, and the pressure is the coefficient times the vertical stress,
+// as the tables print them.
 const char* kSum = "Σγ_i h_i + \\frac{w \\cos ψ}{\\cos(ψ - β)}";
 
 std::string ActivePressure()
 {
-    return std::string("p_{ai} = K_{ai} \\left[ ") + kSum + " \\right] \\cos ψ";
+    return std::string("p_{ai} = K_{ai} \\left[ ") + kSum + " \\right]";
 }
 std::string PassivePressure()
 {
-    return std::string("p_{pi} = K_{pi} \\left[ ") + kSum + " \\right] \\cos ψ";
+    return std::string("p_{pi} = K_{pi} \\left[ ") + kSum + " \\right]";
 }
 
 const char* kActiveK =
-    "K_{ai} = \\frac{\\cos^2(φ_i - ψ)}{\\cos^2 ψ \\cos(δ + ψ) \\left[ 1 + "
+    "K_{ai} = \\frac{\\cos^2(φ_i - ψ) \\cos ψ \\cos δ}{\\cos^2 ψ \\cos(δ + ψ) \\left[ 1 + "
     "\\sqrt{\\frac{\\sin(φ_i + δ) \\sin(φ_i - β)}{\\cos(δ + ψ) \\cos(ψ - β)}} \\right]^2}";
 const char* kPassiveK =
-    "K_{pi} = \\frac{\\cos^2(φ_i + ψ)}{\\cos^2 ψ \\cos(δ + ψ) \\left[ 1 - "
+    "K_{pi} = \\frac{\\cos^2(φ_i + ψ) \\cos ψ \\cos δ}{\\cos^2 ψ \\cos(δ + ψ) \\left[ 1 - "
     "\\sqrt{\\frac{\\sin(φ_i - δ) \\sin(φ_i + β)}{\\cos(δ + ψ) \\cos(ψ - β)}} \\right]^2}";
 const char* kActiveZeta =
     "\\cot(ζ_i - β) = -\\tan(φ_i + δ + ψ - β) + \\sec(φ_i + δ + ψ - β) "
     "\\sqrt{\\frac{\\cos(ψ + δ) \\sin(φ_i + δ)}{\\cos(ψ - β) \\sin(φ_i - β)}}";
 const char* kPassiveZeta =
-    "\\cot(ζ_i + β) = \\tan(φ_i - δ - ψ + β) + \\sec(φ_i - δ - ψ + β) "
-    "\\sqrt{\\frac{\\cos(ψ - δ) \\sin(φ_i - δ)}{\\cos(ψ - β) \\sin(φ_i + β)}}";
+    "\\cot(ζ_i - β) = \\tan(φ_i - δ - ψ + β) + \\sec(φ_i - δ - ψ + β) "
+    "\\sqrt{\\frac{\\cos(δ + ψ) \\sin(φ_i - δ)}{\\cos(ψ - β) \\sin(φ_i + β)}}";
 const char* kActiveKSeismic =
-    "K_{ai} = \\frac{\\cos^2(φ_i - ψ - θ)}{\\cos θ \\cos^2 ψ \\cos(δ + ψ + θ) \\left[ 1 + "
+    "K_{ai} = \\frac{\\cos^2(φ_i - ψ - θ) \\cos ψ \\cos δ}{\\cos θ \\cos^2 ψ \\cos(δ + ψ + θ) \\left[ 1 + "
     "\\sqrt{\\frac{\\sin(φ_i + δ) \\sin(φ_i - β - θ)}{\\cos(δ + ψ + θ) \\cos(ψ - β)}} \\right]^2}";
 const char* kPassiveKSeismic =
-    "K_{pi} = \\frac{\\cos^2(φ_i + ψ - θ)}{\\cos θ \\cos^2 ψ \\cos(δ + ψ - θ) \\left[ 1 - "
+    "K_{pi} = \\frac{\\cos^2(φ_i + ψ - θ) \\cos ψ \\cos δ}{\\cos θ \\cos^2 ψ \\cos(δ + ψ - θ) \\left[ 1 - "
     "\\sqrt{\\frac{\\sin(φ_i - δ) \\sin(φ_i + β - θ)}{\\cos(δ + ψ - θ) \\cos(ψ - β)}} \\right]^2}";
 const char* kActiveZetaSeismic =
     "\\cot(ζ_i - β) = -\\tan(φ_i + δ + ψ - β) + \\sec(φ_i + δ + ψ - β) "
     "\\sqrt{\\frac{\\cos(ψ + δ + θ) \\sin(φ_i + δ)}{\\cos(ψ - β) \\sin(φ_i - β - θ)}}";
 const char* kPassiveZetaSeismic =
-    "\\cot(ζ_i + β) = \\tan(φ_i - δ - ψ + β) + \\sec(φ_i - δ - ψ + β) "
-    "\\sqrt{\\frac{\\cos(ψ - δ - θ) \\sin(φ_i - δ)}{\\cos(ψ - β) \\sin(φ_i + β - θ)}}";
+    "\\cot(ζ_i - β) = \\tan(φ_i - δ - ψ + β) + \\sec(φ_i - δ - ψ + β) "
+    "\\sqrt{\\frac{\\cos(δ + ψ - θ) \\sin(φ_i - δ)}{\\cos(ψ - β) \\sin(φ_i + β - θ)}}";
 
 const std::vector<std::string> kSandLegend = {
     "\\text{ここに、}\\quad p_{ai}, p_{pi}\\text{：第}\\,i\\,\\text{層の主働・受働土圧 (kN/m²)}\\quad "
@@ -319,6 +332,22 @@ const std::vector<std::string> kSandLegend = {
     // On a line of its own: beside the others it ran past the sheet's last column.
     "\\qquad \\text{受働側では壁面摩擦角を}\\,-δ\\,\\text{とする}",
 };
+
+// The active seismic pressure of clay as the run computes it: the failure
+// angle takes twice the surcharge, the pressure is floored at half the
+// vertical stress (both standards).
+std::vector<std::string> SeismicActiveClay(const std::string& floorNote)
+{
+    std::vector<std::string> lines = {"p_a = \\frac{(w + Σγ_i h_i) \\sin(ζ + θ)}{\\cos θ \\sin ζ} - \\frac{c}{\\cos ζ \\sin ζ}"
+            "\\qquad ζ = \\tan^{-1} \\sqrt{1 - \\frac{2w + Σγ_i h_i}{2c} \\tan θ}"
+            "\\qquad p_a ≧ σ_v / 2 \\, \\text{（下限値）}",
+            "\\text{ここに、}\\quad Σγ_i h_i\\text{：上載荷重を除く鉛直応力 (kN/m²)}\\quad "
+            "σ_v\\text{：常時と同じ鉛直応力}\\quad "
+            "\\text{根号内が 0 以下のとき}\\, ζ = 1 \\, \\text{rad}"};
+    if (!floorNote.empty())
+        lines.push_back(floorNote);
+    return lines;
+}
 
 std::vector<std::string> WithLegend(std::vector<std::string> lines, const std::vector<std::string>& legend)
 {
@@ -340,8 +369,8 @@ void PortOrdinary(Sheet& s)
     b.formula(5, {kPassiveK});
     b.formula(6, WithLegend({kPassiveZeta}, kSandLegend));
     b.note("c) 粘性土の土圧");
-    b.formula(7, {"p_a = Σγ_i h_i + w - 2c \\qquad p_p = Σγ_i h_i + w + 2c",
-                  "\\text{ここに、}\\quad c\\text{：粘着力 (kN/m²)}\\quad "
+    b.formula(7, {std::string("p_a = σ_v - 2c \\qquad p_p = σ_v + 2c \\qquad σ_v = ") + kSum,
+                  "\\text{ここに、}\\quad c\\text{：その深さの粘着力 (kN/m²)}\\quad "
                   "\\text{主働土圧が負となるときは 0 とする}"});
     b.note("d) 残留水圧");
     b.formula(8, {"p_w = γ_w (h_{RWL} - h_{LWL}) \\qquad "
@@ -367,7 +396,9 @@ void FishingOrdinary(Sheet& s)
     b.note("b) 崩壊角");
     b.formula(12, WithLegend({kActiveZeta, kPassiveZeta}, kSandLegend));
     b.note("c) 粘性土の土圧");
-    b.formula(13, {"p_a = Σγ_i h_i + w - 2c \\qquad p_p = Σγ_i h_i + w + 2c"});
+    b.formula(13, {std::string("p_a = σ_v - 2c \\qquad p_p = σ_v + 2c \\qquad σ_v = ") + kSum,
+                   "\\text{ここに、}\\quad c\\text{：その深さの粘着力 (kN/m²)}\\quad "
+                   "\\text{主働土圧は下限値}\\, σ_v / 2\\, \\text{を下回らないものとする}"});
     b.note("d) 残留水圧");
     b.formula(14, {"p_w = γ_w (h_{RWL} - h_{LWL})"});
 }
@@ -382,6 +413,7 @@ void PortSeismicText(Sheet& s)
     b.line("前面の水には動水圧を考慮する（ウェスターガード式）。");
     b.line("記号　θ：地震合成角 (度)　k：設計震度　k'：見掛けの震度");
     b.line("　　　上載荷重には地震時の値 q' を用いる。受働側では壁面摩擦角を −δ とする。");
+    b.line("　　　海底面から 10 m より深い粘性土では k' = 0 とする（主働側・受働側）。");
     // The fishing-port sheet deletes this shape by name before these rows.
     b.formula(34, {"θ = \\tan^{-1} k \\quad \\text{（残留水位より上）} \\qquad "
                    "θ = \\tan^{-1} k' \\quad \\text{（残留水位以下）}"});
@@ -396,7 +428,8 @@ void PortSeismic(Sheet& s)
                    "\\text{ここに、}\\quad γ_i\\text{：残留水位より上の層の湿潤重量}\\quad "
                    "γ_j\\text{：残留水位以下で上にある層の飽和重量 (kN/m³)}",
                    "\\qquad γ, h\\text{：その層の飽和重量 (kN/m³) と厚さ (m)}\\quad "
-                   "w\\text{：地震時の上載荷重 (kN/m²)}"});
+                   "w\\text{：地震時の上載荷重 (kN/m²)}",
+                   "\\qquad \\text{受働側は海底面から}\\, (γ_i = 0,\\, w = 0)\\text{、海底面直下の層は}\\, k' = 2k"});
     b.note("b) 砂質土の主働土圧");
     b.formula(36, {ActivePressure()});
     b.formula(37, {kActiveKSeismic});
@@ -406,11 +439,12 @@ void PortSeismic(Sheet& s)
     b.formula(40, {kPassiveKSeismic});
     b.formula(41, {kPassiveZetaSeismic});
     b.note("d) 粘性土の主働土圧");
-    b.formula(42, {"p_a = \\frac{(Σγ_i h_i + w) \\sin(ζ + θ)}{\\cos θ \\sin ζ} - \\frac{c}{\\cos ζ \\sin ζ}"
-                   "\\qquad ζ = \\tan^{-1} \\sqrt{1 - \\frac{Σγ_i h_i + w}{2c} \\tan θ}"});
-    b.note("e) 粘性土の受働土圧");
-    b.formula(43, {"p_p = \\frac{(Σγ_i h_i + w) \\sin(ζ - θ)}{\\cos θ \\sin ζ} + \\frac{c}{\\cos ζ \\sin ζ}"
-                   "\\qquad ζ = \\tan^{-1} \\sqrt{1 + \\frac{Σγ_i h_i + w}{2c} \\tan θ}"});
+    // Smaller, as wide as the page allows.
+    b.setSize(11);
+    b.formula(42, SeismicActiveClay("\\qquad \\text{下限値は両基準に共通（表の下限値欄は漁港基準のときのみ記入）}"));
+    b.setSize(13);
+    b.note("e) 粘性土の受働土圧（震度によらない）");
+    b.formula(43, {"p_p = σ_v + 2c"});
     b.note("f) 残留水圧");
     b.formula(44, {"p_w = γ_w (h_{RWL} - h_{LWL})"});
     b.note("g) 動水圧（ウェスターガード式）");
@@ -429,16 +463,17 @@ void FishingSeismic(Sheet& s)
     b.formula(46, {"θ = \\tan^{-1} k \\quad \\text{（残留水位より上）} \\qquad "
                    "θ = \\tan^{-1} k' ,\\quad k' = \\frac{γ_{sat}}{γ_{sat} - 10} k"
                    "\\quad \\text{（残留水位以下）}",
-                   "\\text{ここに、}\\quad γ_{sat}\\text{：その層の飽和重量 (kN/m³)}"});
+                   "\\text{ここに、}\\quad γ_{sat}\\text{：その層の飽和重量 (kN/m³)}\\quad "
+                   "\\text{受働側の海底面直下の層は}\\, k' = 2k"});
     b.note("a) 砂質土の主働土圧・受働土圧（物部・岡部式）");
-    b.formula(47, {ActivePressure(), PassivePressure()});
+    b.formula(47, {std::string("p_{ai} \\, (p_{pi}) = K_{ai} \\, (K_{pi}) \\left[ ") + kSum + " \\right]"});
     b.formula(48, {kActiveKSeismic});
     b.formula(49, {kPassiveKSeismic});
-    b.note("b) 粘性土の土圧");
-    b.formula(50, {"p_a = \\frac{(Σγ_i h_i + w) \\sin(ζ + θ)}{\\cos θ \\sin ζ} - \\frac{c}{\\cos ζ \\sin ζ}"
-                   "\\qquad ζ = \\tan^{-1} \\sqrt{1 - \\frac{Σγ_i h_i + w}{2c} \\tan θ}"});
-    b.note("c) 残留水圧");
-    b.formula(51, {"p_w = γ_w (h_{RWL} - h_{LWL})"});
+    b.note("b) 粘性土の主働土圧（海底面から 10 m より深い層は k' = 0）");
+    b.formula(50, SeismicActiveClay(""));
+    b.note("c) 粘性土の受働土圧・残留水圧");
+    b.formula(51, {"p_p = σ_v + 2c \\quad \\text{（震度によらない）}",
+                   "p_w = γ_w (h_{RWL} - h_{LWL})"});
 }
 
 }  // namespace
@@ -448,10 +483,11 @@ void AddConditionsAndFormulasSheet(office::Workbook& book)
     Sheet& s = NewSheet(book, earth_pressure::kConditionsAndFormulasSheet);
     // Narrow enough that the sheet prints at three quarters or more.
     Columns(s, "A", "AY", 1.6);
-    // The cohesion rate needs a wide column; the columns after it stay
-    // almost closed, because the run moves them left into absent layer rows.
-    Columns(s, "AT", "AT", 7.0);
-    Columns(s, "AU", "AX", 0.01);
+    // The cohesion rate needs a wide column, for its symbol beside its
+    // unit; the columns after it are closed (the run moves them left into
+    // absent layer rows and draws the line under the last layer through them).
+    Columns(s, "AT", "AT", 9.5);
+    Columns(s, "AU", "AX", 0);
 
     s.setRowHeight(1, 8);
     Rows(s, 2, 3, 14);

@@ -306,6 +306,10 @@ void SeismicSheet(office::Workbook& book)
     // The active table over its page parts, each under its own captions.
     Caption(s, seismic::kActiveCaptionRow, "■ 主働土圧");
     for (const layout::TablePart& part : seismic::kActiveParts) {
+        // A page the table goes on to says so above its heads (the run
+        // deletes the page part with it where the table ends sooner).
+        if (part.headerFirst != seismic::kActiveParts[0].headerFirst)
+            Caption(s, part.headerFirst - 1, "■ 主働土圧（続き）");
         Header(s, part.headerFirst, part.headerLast, active, groups);
         TableBody(s, part, active);
     }

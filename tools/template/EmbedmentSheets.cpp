@@ -259,7 +259,13 @@ void EmbedmentCase(Writer& w, int c)
         w.Value(cell, 6);
     for (int i = 1; i <= 2; ++i)
         w.Note(At("AB", r0 + i), 4, "kN/m²", HAlign::Left);
-    w.Note(At("AB", r0 + 3), 22, "m（T−海底面，海底面−層上端，ℓ＝T−層上端）", HAlign::Left);
+    w.Note(At("AB", r0 + 3), 22, "m（順に T−海底面，海底面−層上端，ℓ）", HAlign::Left);
+    // The heads 下端・上端 belong to the two pressures only: their small
+    // table closes above the distances.
+    w.sheet().setBorder(At("J", r0 + 2) + ":" + At("AA", r0 + 2), BorderIndex::EdgeBottom,
+                        office::Border{LineStyle::Thin, office::kAutomatic});
+    w.sheet().setBorder(At("J", r0 - 1) + ":" + At("AA", r0 - 1), BorderIndex::EdgeBottom,
+                        office::Border{LineStyle::Hair, office::kAutomatic});
     w.Note(At("P", r0 + 4), 2, "m", HAlign::Left);
 
     // a = (Δpp − Fs·Δpa) / (3·hp)
@@ -381,7 +387,7 @@ void EmbedmentSheet(office::Workbook& book)
     w.Put(At("A", r76) + ":" + At("M", r76), "設計矢板長（大きい方", HAlign::Left, 0, true);
     w.TextField(es::kGoverningCase, 4);
     w.Note(At("R", r76), 7, "を切上げ）", HAlign::Left);
-    w.Value(es::kDesignLength, 4, "0.0");
+    w.Value(es::kDesignLength, 4, kTwo);  // as the summary gives it
     w.Note(At("AC", r76), 2, "m", HAlign::Left);
     s.updateFormat(Span(es::kDesignLength, 4), [](CellFormat& f) { f.font.bold = true; });
 
@@ -406,8 +412,10 @@ void EmbedmentSheet(office::Workbook& book)
     {
         const int r = RowOf(es::kFlexInertiaMantissa);
         w.Put(At("A", r) + ":" + At("W", r), "断面二次モーメント I（腐食前，壁幅1mあたり）", HAlign::Left);
-        w.TextField(es::kFlexInertiaMantissa, 4, HAlign::Right);
-        w.Put(Span(At("AB", r), 2), "×10", HAlign::Right);
+        // "6.30×10" in one cell, right up against its raised exponent.
+        w.TextField(es::kFlexInertiaMantissa, 6, HAlign::Right);
+        w.sheet().updateFormat(Span(es::kFlexInertiaMantissa, 6),
+                               [](CellFormat& f) { f.numberFormat = "@\"×10\""; });
         w.TextField(es::kFlexInertiaExponent, 2, HAlign::Left);
         Raised(w.sheet(), Span(es::kFlexInertiaExponent, 2));
         w.Note(At("AF", r), 4, "m⁴/m", HAlign::Left);
@@ -431,7 +439,8 @@ void EmbedmentSheet(office::Workbook& book)
     w.Put("A108:AW108", "D／H が所要値に満たないので，根入れ長を所要値から定める。");
     w.Note("A109", 2, "所要", HAlign::Left);
     w.Value(es::kFlexFailRequired, 5);
-    w.Put("A110:J110", "D ＝ (D／H)所要 × H ＝", HAlign::Left);
+    // A point smaller: at the body size its last "＝" is shrunk to a dot.
+    w.Put("A110:J110", "D ＝ (D／H)所要 × H ＝", HAlign::Left, 8);
     w.Value(es::kFlexFailRequired2, 5);
     w.Note("P110", 1, "×");
     w.Value(es::kFlexFailHeight, 4);
@@ -729,13 +738,14 @@ void ReactionSheet(office::Workbook& book)
 {
     Sheet& s = PagedSheet(book, rs::kSheet, rs::kRowsPerPage, 304, 19.0);
     Columns(s, "A", "AO", 1.2);
-    Columns(s, rs::kMoment, rs::kMoment, 6.0);
+    // Wide enough for a moment of five digits and two decimals at the body size.
+    Columns(s, rs::kMoment, rs::kMoment, 7.5);
     // Right of the tables: nothing, and the closing lines that reach here stay out of sight.
     Columns(s, "AQ", rs::kBorderTo, 0);
     Writer w(s, 9.0, rs::kMoment);
     w.Put("A1:AK1", "支点反力及び曲げモーメント", HAlign::Left, 13, true);
     w.Put("A3:AP3", "前面矢板を，タイ材取付点と海底面を支点とする単純ばりとし，海底面より上の主働側の");
-    w.Put("A4:AP4", "土圧（残留水圧・動水圧を含む）を荷重として，支点反力と最大曲げモーメントを求める。");
+    w.Put(std::string(rs::kLoadWording) + ":AP4", rs::kLoadWordingPort);
     w.Put("A7:E7", "ℓ ＝", HAlign::Left);
     w.Value(rs::kSpan, 5);
     w.Note("K7", 25, "m（タイ材取付点から海底面まで）", HAlign::Left);

@@ -138,6 +138,14 @@ void AddSummarySheet(office::Workbook& book)
         f.shrinkToFit = false;
     });
     s.updateFormat(R("AR", "AT", layout::kFirstRow, layout::kLastRow), [](office::CellFormat& f) { f.font.bold = true; });
+    // Stresses with the decimals of their own sheets: the front wall and
+    // the anchorage to tenths, tie rod and wale whole, every allowable one
+    // whole (displacements and lengths come as texts).
+    for (int row : {4, 5, 8, 9, 11, 12, 13, 14}) {
+        const bool tenths = row <= 5 || row >= 13;
+        NumberFormat(s, R("AA", "AE", row, row), tenths ? "0.0" : "0");
+        NumberFormat(s, R("AJ", "AN", row, row), "0");
+    }
     // Member values stand right before their units.
     for (const char* cell : {"K9", "M10", "N17"})
         Align(s, cell, office::HAlign::Right);

@@ -1,5 +1,7 @@
 #include "TemplateKit.h"
 
+#include "earth_pressure/core/ReportPageFrame.h"
+
 #include <cmath>
 
 namespace tmpl {
@@ -23,6 +25,9 @@ Sheet& NewSheet(office::Workbook& book, const std::string& name)
     // spare for programs that measure rows a little differently.
     s.pageSetup.topMargin = s.pageSetup.bottomMargin = 0.5;
     s.pageSetup.centerHorizontally = true;
+    // Page numbers at the foot; the run puts the project's title at the head.
+    s.pageSetup.headerMargin = s.pageSetup.footerMargin = 0.2;
+    s.pageSetup.footer = earth_pressure::kReportPageFooter;
     return s;
 }
 

@@ -523,8 +523,9 @@ void PhriCase(Sheet& s, int i, const char* title, const char* allowCaption)
     Say(s, At("P", r0 + 9), "y =");
     Field(s, at(c.y), 1, "0.0000");
     Say(s, Right(at(c.y), 1), "m  =");
-    Field(s, at(c.yCm), 3, "0.0");
-    Say(s, Right(at(c.yCm), 3), "cm");
+    // To hundredths, as the summary gives it.
+    Field(s, at(c.yCm), 4, "0.00");
+    Say(s, Right(at(c.yCm), 4), "cm");
     Say(s, At("D", r0 + 10), "変位");
     Mark(s, at(c.dispSign), 2);
     Field(s, at(c.dispAllow), 4, "0.0");
@@ -761,6 +762,12 @@ void ChangBlock(Sheet& s)
                RenderFormula({"β = \\left( \\frac{k B}{4 E I} \\right)^{1/4}\\quad ℓ = \\frac{π}{β}\\quad "
                               "M_{max} = 0.322 \\frac{Ap}{β}\\quad y = \\frac{Ap}{2 E I β^3}"},
                              10.0), 0, 2);
+    // Its symbols right under it, above k (at the sheet's foot they printed
+    // alone on a page of their own).
+    AddPicture(s, anc::ChangFigures[2], "AX43",
+               RenderFormula({"\\text{k：横方向地盤反力係数 (kN/m³)　B：杭幅 (m)　E I：曲げ剛性 (kN·m²)}",
+                              "\\text{Ap：支点反力 (kN/m)　ℓ：杭の有効長 (m)}"},
+                             8.5), 0, 11);
     Say(s, "AX46", "k =");
     Field(s, anc::ChangK, 4, "0");
     Say(s, "BI46", "kN/m³");
@@ -835,10 +842,7 @@ void ChangBlock(Sheet& s)
     Style(s, Span(anc::ChangPosition, 6), HAlign::Right, 11.0, true);
     s.setValue("BR157", office::CellValue("m"));
     Style(s, "BR157", HAlign::Left, kBody, true);
-    AddPicture(s, anc::ChangFigures[2], "AY159",
-               RenderFormula({"\\text{k：横方向地盤反力係数 (kN/m³)　B：杭幅 (m)　E I：曲げ剛性 (kN·m²)}",
-                              "\\text{Ap：支点反力 (kN/m)　ℓ：杭の有効長 (m)}"},
-                             8.5), 0, 2);
+
 }
 
 void AnchorageSheet(office::Workbook& book)

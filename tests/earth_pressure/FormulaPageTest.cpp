@@ -1,0 +1,246 @@
+// The formula page says what the run computes: a checker who takes the
+// seismic clay formula as the page prints it (the notation the picture is
+// drawn from, kept as the picture's alternative text) and the values of a
+// table row gets the value the table prints.
+
+#include "earth_pressure/ConditionsAndFormulasSheet.h"
+#include "earth_pressure/ResultSheets.h"
+#include "earth_pressure/RunRecords.h"
+
+#include "earth_pressure/core/ConditionsAndFormulasLayout.h"
+#include "earth_pressure/core/EarthPressureInput.h"
+#include "earth_pressure/core/EarthPressureRows.h"
+#include "earth_pressure/core/ReportSheets.h"
+#include "earth_pressure/core/SampleInput.h"
+#include "numeric/NumberRules.h"
+#include "office/ExcelApplication.h"
+#include "office/Workbook.h"
+#include "office/cad/CadProgram.h"
+#include "shell/DialogService.h"
+#include "shell/ProjectWorkbook.h"
+#include "shell/core/ProjectState.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// Evaluates the printed notation: + - / and products by juxtaposition,
+// ( ) \left[ \right], \frac{}{}, \sqrt{}, \sin \cos \tan \tan^{-1} of the
+// factor that follows, numbers and the named quantities.
+class Notation {
+public:
+    Notation(std::string_view text, const std::map<std::string, double>& vars) : s_(text), vars_(vars) {}
+
+    double Evaluate()
+    {
+        const double v = Sum();
+        Blanks();
+        if (i_ != s_.size())
+            throw std::runtime_error("unread notation: " + std::string(s_.substr(i_)));
+        return v;
+    }
+
+private:
+    void Blanks()
+    {
+        while (i_ < s_.size() && (s_[i_] == ' ' || s_.substr(i_, 2) == "\\,"))
+            i_ += s_[i_] == ' ' ? 1 : 2;
+    }
+    bool Take(std::string_view token)
+    {
+        Blanks();
+        if (s_.substr(i_, token.size()) != token)
+            return false;
+        i_ += token.size();
+        return true;
+    }
+    double Sum()
+    {
+        double v = Product();
+        for (;;) {
+            if (Take("+"))
+                v += Product();
+            else if (Take("-"))
+                v -= Product();
+            else
+                return v;
+        }
+    }
+    double Product()
+    {
+        double v = Factor();
+        for (;;) {
+            Blanks();
+            if (Take("/")) {
+                v /= Factor();
+                continue;
+            }
+            if (i_ >= s_.size() || s_[i_] == '+' || s_[i_] == '-' || s_[i_] == ')' || s_[i_] == '}' ||
+                s_.substr(i_, 6) == "\\right")
+                return v;
+            v *= Factor();
+        }
+    }
+    double Group()
+    {
+        if (!Take("{"))
+            throw std::runtime_error("a group expected at " + std::string(s_.substr(i_)));
+        const double v = Sum();
+        if (!Take("}"))
+            throw std::runtime_error("} expected at " + std::string(s_.substr(i_)));
+        return v;
+    }
+    double Factor()
+    {
+        Blanks();
+        if (Take("-"))
+            return -Factor();
+        if (Take("(")) {
+            const double v = Sum();
+            if (!Take(")"))
+                throw std::runtime_error(") expected");
+            return v;
+        }
+        if (Take("\\left[")) {
+            const double v = Sum();
+            if (!Take("\\right]"))
+                throw std::runtime_error("\\right] expected");
+            return v;
+        }
+        if (Take("\\frac")) {
+            const double n = Group();
+            return n / Group();
+        }
+        if (Take("\\sqrt"))
+            return std::sqrt(Group());
+        if (Take("\\tan^{-1}"))
+            return std::atan(Factor());
+        if (Take("\\sin"))
+            return std::sin(Factor());
+        if (Take("\\cos"))
+            return std::cos(Factor());
+        if (Take("\\tan"))
+            return std::tan(Factor());
+        if (i_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[i_]))) {
+            std::size_t n = 0;
+            const double v = std::stod(std::string(s_.substr(i_)), &n);
+            i_ += n;
+            return v;
+        }
+        // The longest name that stands here.
+        std::string best;
+        for (const auto& [name, value] : vars_)
+            if (s_.substr(i_, name.size()) == name && name.size() > best.size())
+                best = name;
+        if (best.empty())
+            throw std::runtime_error("unknown notation at " + std::string(s_.substr(i_)));
+        i_ += best.size();
+        return vars_.at(best);
+    }
+
+    std::string_view s_;
+    std::size_t i_ = 0;
+    const std::map<std::string, double>& vars_;
+};
+
+// "name = notation" of the printed line that defines `name`.
+std::string Definition(const std::string& line, const std::string& name)
+{
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t end = line.find("\\qquad", from);
+        std::string part = line.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        while (!part.empty() && part.front() == ' ')
+            part.erase(0, 1);
+        if (part.rfind(name + " = ", 0) == 0)
+            return part.substr(name.size() + 3);
+        if (end == std::string::npos)
+            throw std::runtime_error("the line defines no " + name + ": " + line);
+        from = end + 6;
+    }
+}
+
+class FormulaPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        office::cad::SetCadProgramAvailable(true);
+        AppFolder = DORVANE_BINARY_DIR;
+        ExcelApp = std::make_shared<office::ExcelApplication>();
+    }
+    void TearDown() override
+    {
+        UnpinMainWindow();
+        ExcelApp.reset();
+    }
+    ScriptedDialogs dialogs;
+};
+
+double Number(const office::Sheet& s, const std::string& column, int row)
+{
+    const office::CellRef r = office::ParseCellRef(column + std::to_string(row));
+    const office::CellValue& v = s.value(r.row, r.col);
+    EXPECT_TRUE(v.isNumber()) << column << row;
+    return v.number();
+}
+
+TEST_F(FormulaPageTest, TheSeismicClayRowsOfTheTableFollowThePrintedFormula)
+{
+    // Sand over clay, port standard, the clay partly below the seabed - 10 m.
+    earth_pressure::EarthPressureRecords run;
+    earth_pressure::ReadEarthPressureInputTexts(earth_pressure::SampleInputTexts(0), run.Vars);
+    earth_pressure::BuildEarthPressureSublayerTable(run.Vars, std::nullopt, run.Rows);
+    earth_pressure::ComputeEarthPressureLayers(run.Vars, run.Rows);
+    const ResultTableEnds ends = FillEarthPressureTemplate(run, [] {});
+    LayoutEarthPressureResultSheets(run, ends);
+    WriteConditionsAndFormulasSheet(run.Vars);
+    TrimEarthPressureReportByStandard(run.Vars.Standard);
+
+    office::Workbook& book = ExcelApp->ActiveWorkbook();
+    const office::Shape* picture = book.sheet(earth_pressure::kConditionsAndFormulasSheet).findShape("Object 42");
+    ASSERT_NE(picture, nullptr);
+    const std::string printed = picture->description.substr(0, picture->description.find("\\n"));
+    const std::string zeta = Definition(printed, "ζ");
+    const std::string pressure = Definition(printed, "p_a");
+
+    const office::Sheet& table = book.sheet(earth_pressure::kSeismicSheet);
+    const double w = run.Vars.ActiveSurchargeSeismic;
+    const double surcharge = std::cos(run.Vars.WallInclination * 3.1415926 / 180) * w /
+                             std::cos((run.Vars.WallInclination - run.Vars.ActiveSurfaceAngle) * 3.1415926 / 180);
+    int checked = 0, floored = 0;
+    const auto& rows = run.Rows;
+    for (int r = 0, e = 7; r <= rows.RowCount(1, 0); ++r, e = e == 25 ? 32 : e == 52 ? 59 : e + 2) {
+        if (rows.Row(1, 0, r).Soil != earth_pressure::SoilType::Clay)
+            continue;
+        for (int at : {e, e + 1}) {
+            // The values as the table prints them: the vertical stress, the
+            // cohesion and the seismic coefficient of the row.
+            const double sigma = Number(table, "AH", at);
+            const double c = Number(table, "Z", at);
+            const double k = Number(table, "AM", at);
+            std::map<std::string, double> vars = {
+                {"w", w}, {"c", c}, {"Σγ_i h_i", sigma - surcharge}, {"θ", std::atan(k)}};
+            vars["ζ"] = Notation(zeta, vars).Evaluate();
+            if (!(vars["ζ"] == vars["ζ"]))
+                vars["ζ"] = 1;  // the printed rule for a root of nothing
+            const double p = RoundHalfUp(Notation(pressure, vars).Evaluate(), 1);
+            EXPECT_NEAR(p, Number(table, "AV", at), 1e-9) << "row " << at << ": " << pressure;
+            // The printed floor, half the vertical stress, decides the pressure.
+            const double pa = std::max(p, RoundHalfUp(sigma / 2, 2));
+            EXPECT_NEAR(pa, Number(table, "BD", at), 1e-9) << "row " << at;
+            floored += pa > p;
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 4);
+    EXPECT_GE(floored, 1);
+}
+
+}  // namespace
