@@ -1,5 +1,6 @@
 #include "cantilever_wall/CantileverWallKind.h"
 
+#include "earth_pressure/EarthPressureKind.h"
 #include "shell/NewProjectDialog.h"
 
 #include <QPainter>
@@ -23,6 +24,11 @@ KindUiState CantileverWallKind::UiState() const
     ui.previewMenuCaption = QStringLiteral("自立式矢板");
     ui.previewMenu = QStringLiteral("MnuJYaita");
     return ui;
+}
+
+void CantileverWallKind::ShowRunEnd()
+{
+    ShowCalculatedAndSaved();
 }
 
 void RegisterCantileverWallKind()

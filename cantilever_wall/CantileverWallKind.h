@@ -4,19 +4,28 @@
 // earth-pressure window empty, Calculate leaves it as it is, and its preview
 // submenu offers no sheet.
 
-#include "earth_pressure/EarthPressureKind.h"
+#include "earth_pressure/EarthPressureSteps.h"
+#include "shell/ProjectKind.h"
 
-class CantileverWallKind final : public EarthPressureKind {
+class CantileverWallKind final : public ProjectKind {
 public:
     int Number() const override { return 2; }
     QString Caption() const override;
     QPixmap NewProjectPicture() const override;
-    // It works in the earth-pressure window, whose button is that kind's.
-    std::optional<KindWindowButton> WindowButton() const override { return std::nullopt; }
     bool HasCalculation() const override { return false; }
+    // It works in the earth-pressure window.
+    std::vector<InputWindow> Windows() const override { return {EarthPressureSteps::Window()}; }
+    void StartNewProject() override { EarthPressureSteps::StartNewProject(std::nullopt); }
+    void ReadSavedInput() override { steps_.ReadSavedInput(); }
+    bool Validate() override { return EarthPressureSteps::Validate(); }
+    void Run() override { steps_.Run(nullptr, ProgressStages()); }
     KindUiState UiState() const override;
-    QStringList PreviewSheets() const override { return {}; }
-    std::optional<int> SampleSet() const override { return std::nullopt; }
+    run_progress::Stages ProgressStages() const override { return {EarthPressureSteps::ProgressStage()}; }
+    void ShowRunEnd() override;
+    std::vector<ReportSheet> ReportSheets() const override { return {}; }
+
+private:
+    EarthPressureSteps steps_{true};
 };
 
 // Registers the cantilever kind under its number.

@@ -81,11 +81,11 @@ earth_pressure::EarthPressureRecords RunEarthPressureCalculation(const EarthPres
 
     main.SetBusyPicture(true);
     ExcelStage = WorkbookStage::Calculating;
-    // An anchored-wall project shares one bar with the design that follows:
-    // this run fills its first half.
+    // A project whose design follows shares one bar with it: this run fills
+    // its first stage.
     main.SetStatusText(QString::fromUtf8(earthPressureProject ? run_status::Calculating
                                                               : run_status::CalculatingEarthPressure));
-    main.SetProgressRange(0, earthPressureProject ? 100 : 200);
+    main.SetProgressRange(0, plan.progressTotal);
     main.SetProgressVisible(true);
     main.SetProgress(0);
 

@@ -21,15 +21,18 @@ struct EarthPressureRunPlan {
     std::function<double()> tieRodLevel;
     // True when the earth pressures are the whole project: the run saves the
     // workbook. False when a design follows: the run hands the open workbook
-    // over at half of a bar twice as long.
+    // over with the bar at the end of its share.
     bool savesWorkbook = true;
+    // The maximum of the progress bar: the run is its first stage and fills
+    // 0 to 100 of it; the stages that follow fill the rest.
+    int progressTotal = 100;
 };
 
 // Needs ExcelApp (a fresh application) and the earth-pressure window holding
 // the project's input; returns the run's records. A plan that saves returns
 // with the workbook saved at CurrentFilePath, ExcelApp released and the
 // progress bar hidden; otherwise it returns with the workbook still open and
-// the bar at 100 of 200, for the design to go on.
+// the bar at 100 of its total, for the design to go on.
 earth_pressure::EarthPressureRecords RunEarthPressureCalculation(const EarthPressureRunPlan& plan);
 
 namespace earth_pressure {

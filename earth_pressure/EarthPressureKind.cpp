@@ -1,16 +1,8 @@
 #include "earth_pressure/EarthPressureKind.h"
 
-#include "earth_pressure/CalculationDriver.h"
-#include "earth_pressure/Frm土圧計算.h"
-#include "earth_pressure/InputCheck.h"
-#include "earth_pressure/SampleData.h"
-#include "shell/MainWindowPort.h"
 #include "shell/MessageCatalogue.h"
 #include "shell/NewProjectDialog.h"
-#include "shell/ToolbarPictures.h"
-#include "earth_pressure/ConditionReader.h"
 #include "earth_pressure/core/ReportSheets.h"
-#include "shell/core/ProjectState.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -35,66 +27,9 @@ QPixmap EarthPressureKind::NewProjectPicture() const
     });
 }
 
-QString EarthPressureKind::WindowKey() const
-{
-    return toolbar_key::EarthPressure;
-}
-
-std::optional<KindWindowButton> EarthPressureKind::WindowButton() const
-{
-    // A wall with a triangle of pressure behind it.
-    const QIcon picture = ToolbarPicture([](QPainter& p) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(190, 150, 100));
-        p.drawRect(QRectF(14, 4, 16, 25));
-        p.setBrush(QColor(120, 120, 120));
-        p.drawRect(QRectF(11, 3, 3, 27));
-        QPolygonF triangle;
-        triangle << QPointF(11, 4) << QPointF(11, 28) << QPointF(2, 28);
-        p.setBrush(QColor(220, 60, 50));
-        p.drawPolygon(triangle);
-    });
-    return KindWindowButton{QStringLiteral("土圧"), picture};
-}
-
-void EarthPressureKind::StartNewProject()
-{
-    FillSampleInputData(SampleSet());
-    controls::Form<Frm土圧計算>().ShowMaximized();
-}
-
-void EarthPressureKind::ReadSavedInput()
-{
-    ReadEarthPressureConditions(EndsWithEarthPressures());
-}
-
-void EarthPressureKind::ShowWindow()
-{
-    controls::Form<Frm土圧計算>().ShowMaximized();
-}
-
-void EarthPressureKind::HideWindow()
-{
-    if (controls::IsLoaded<Frm土圧計算>())
-        controls::Form<Frm土圧計算>().Hide();
-}
-
-void EarthPressureKind::UnloadWindow()
-{
-    if (controls::IsLoaded<Frm土圧計算>() && !controls::Form<Frm土圧計算>().IsClosing())
-        controls::Unload<Frm土圧計算>();
-}
-
-bool EarthPressureKind::Validate()
-{
-    // The run designs with what the window shows once left.
-    ShapeEarthPressureBoxesAsLeft();
-    return ValidateEarthPressureInput();
-}
-
 void EarthPressureKind::Run()
 {
-    RunEarthPressureCalculation({nullptr, EndsWithEarthPressures()});
+    steps_.Run(nullptr, ProgressStages());
 }
 
 KindUiState EarthPressureKind::UiState() const
@@ -102,26 +37,24 @@ KindUiState EarthPressureKind::UiState() const
     KindUiState ui;
     ui.previewMenuCaption = QStringLiteral("土圧");
     ui.previewMenu = QStringLiteral("MnuRazav");
-    ui.previewItems = {"MnuRazavCalCod", "MnuRazavCalRes", "MnuRazavCalResJ"};
     return ui;
 }
 
-int EarthPressureKind::ProgressMaximum() const
+std::vector<ReportSheet> EarthPressureKind::ReportSheets() const
 {
-    return EndsWithEarthPressures() ? 100 : 200;
+    return {{QString::fromUtf8(earth_pressure::kConditionsAndFormulasSheet), QStringLiteral("MnuRazavCalCod")},
+            {QString::fromUtf8(earth_pressure::kNormalSheet), QStringLiteral("MnuRazavCalRes")},
+            {QString::fromUtf8(earth_pressure::kSeismicSheet), QStringLiteral("MnuRazavCalResJ")}};
 }
 
-QStringList EarthPressureKind::PreviewSheets() const
+void ShowCalculatedAndSaved()
 {
-    QStringList sheets;
-    for (const char* sheet : earth_pressure::kReportSheets)
-        sheets << QString::fromUtf8(sheet);
-    return sheets;
+    ShowProgramMessage(msg::CalculatedAndSaved, msg::Information);
 }
 
 void EarthPressureKind::ShowRunEnd()
 {
-    ShowProgramMessage(msg::CalculatedAndSaved, msg::Information);
+    ShowCalculatedAndSaved();
 }
 
 void RegisterEarthPressureKind()

@@ -1,6 +1,6 @@
 #include "earth_pressure/InputCheck.h"
 
-#include "earth_pressure/EarthPressureKind.h"
+#include "earth_pressure/EarthPressureSteps.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/NumericBox.h"
 #include "earth_pressure/InputSnapshot.h"
@@ -41,29 +41,16 @@ void Refuse(const QString& label)
     ShowProgramMessage(msg::InvalidValue, msg::Warning, label);
 }
 
-// The kind of the open project when it has a window of its own besides the
-// earth-pressure window; nullptr otherwise.
-ProjectKind* OtherWindowsKind()
+// Only a project with more than one input window swaps them.
+bool SeveralInputWindows()
 {
-    ProjectKind* kind = FindProjectKind(CalcKind);
-    return kind && kind->WindowKey() != toolbar_key::EarthPressure ? kind : nullptr;
-}
-
-// Only such a project has two input windows to swap between.
-bool TwoInputWindows()
-{
-    return OtherWindowsKind() != nullptr;
+    return ProjectWindows().size() > 1;
 }
 
 void BringEarthPressureWindowToFront()
 {
-    MainWindowPort& main = MainPort();
-    main.SetButtonPressed(toolbar_key::EarthPressure, true);
-    if (ProjectKind* kind = OtherWindowsKind())
-        kind->HideWindow();
-    controls::Form<Frm土圧計算>().ShowMaximized();
+    BringProjectWindowToFront(toolbar_key::EarthPressure);
 }
-
 
 // Whether each row's φ box can take the focus (a clay row's cannot).
 std::array<bool, earth_pressure::kMaxLayers> PhiEnabled(const Frm土圧計算& f)
@@ -114,7 +101,7 @@ void FormatAndCheckBox(TextBox& box, short formatCode, short checkCode, const QS
 void FormatAndCheckEarthPressureBox(TextBox& box, short formatCode, short checkCode, const QString& label)
 {
     FormatAndCheckBox(box, formatCode, checkCode, label, false,
-                      TwoInputWindows() ? BringEarthPressureWindowToFront : std::function<void()>());
+                      SeveralInputWindows() ? BringEarthPressureWindowToFront : std::function<void()>());
 }
 
 bool ValidateEarthPressureInput(bool bringWindowToFront)

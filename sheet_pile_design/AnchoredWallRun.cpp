@@ -29,7 +29,7 @@ struct StepContext {
 };
 
 struct Step {
-    int progress;  // set on the bar before the step
+    int progress;  // set on the bar before the step, in the run's share of it
     const char* name;
     void (*run)(StepContext&);  // nullptr: the step is not part of this version yet
 };
@@ -71,13 +71,13 @@ void Summary(StepContext& ctx) { ApplySheetEdits(WriteAnchoredWallSummarySheet(c
 // wale steps doubled). A step still missing leaves its sheet as the
 // template has it.
 const Step kSteps[] = {
-    {110, "CalcEmbedmentByMomentBalance", &Embedment},   // モーメント, 根入長
-    {130, "CalcTieReactionAndMaxMoment", &TieReaction},  // 支点反力及び曲げモーメント
-    {150, "DesignTieRod", &TieRod},                      // タイ材
-    {160, "CheckWaleBending", &Wale},                    // 腹起し
-    {170, "DesignAnchorageWork", &Anchorage},            // 控え工
-    {180, "SaveAnchoredWallConditions", &Conditions},    // Condition
-    {190, "WriteAnchoredWallSummarySheet", &Summary},    // 総括
+    {10, "CalcEmbedmentByMomentBalance", &Embedment},   // モーメント, 根入長
+    {30, "CalcTieReactionAndMaxMoment", &TieReaction},  // 支点反力及び曲げモーメント
+    {50, "DesignTieRod", &TieRod},                      // タイ材
+    {60, "CheckWaleBending", &Wale},                    // 腹起し
+    {70, "DesignAnchorageWork", &Anchorage},            // 控え工
+    {80, "SaveAnchoredWallConditions", &Conditions},    // Condition
+    {90, "WriteAnchoredWallSummarySheet", &Summary},    // 総括
 };
 
 void Progress(const RunDisplay& display, int value)
@@ -94,11 +94,11 @@ void Status(const RunDisplay& display, const char* text)
 
 }  // namespace
 
-RunDisplay MainWindowRunDisplay()
+RunDisplay MainWindowRunDisplay(int barStart)
 {
     RunDisplay d;
     d.status = [](const std::string& text) { MainPort().SetStatusText(QString::fromStdString(text)); };
-    d.progress = [](int value) { MainPort().SetProgress(value); };
+    d.progress = [barStart](int within) { MainPort().SetProgress(barStart + within); };
     d.noEmbedmentLength = [] { ShowProgramMessage(msg::NoEmbedmentLength, msg::Warning); };
     return d;
 }
@@ -110,7 +110,7 @@ void RunAnchoredSheetPileCalculation(AnchoredWallRecords& records, const Anchore
                                      const std::string& projectPath, const RunDisplay& display)
 {
     Status(display, anchored_run_status::Calculating);
-    Progress(display, 105);
+    Progress(display, 5);
     ReadAnchoredWallInputTexts(window, records.Inputs);
 
     const EarthPressureBasis basis{rows, earthPressure.SeabedLevel, earthPressure.Standard == earth_pressure::DesignStandard::Port};
@@ -123,10 +123,10 @@ void RunAnchoredSheetPileCalculation(AnchoredWallRecords& records, const Anchore
 
     // The saved project opens on its conditions sheet.
     ActiveBook().activate(earth_pressure::kConditionsAndFormulasSheet);
-    Progress(display, 190);
+    Progress(display, 90);
     Status(display, anchored_run_status::Saving);
     SaveWorkbookAs(projectPath);
-    Progress(display, 200);
+    Progress(display, kProgressStage.weight);
 }
 
 }  // namespace sheet_pile_design

@@ -17,12 +17,17 @@
 #include "earth_pressure/core/EarthPressureRows.h"
 #include "sheet_pile_design/core/AnchoredWallRecords.h"
 #include "sheet_pile_design/core/SavedInput.h"
+#include "shell/core/RunProgress.h"
 
 namespace sheet_pile_design {
 
+// The share of the progress bar the anchored wall fills, after the earth
+// pressures: reading its block of a saved project, or its design.
+inline constexpr run_progress::Stage kProgressStage{"anchored wall", 100};
+
 // What the run shows while it works: the text of the first status panel,
-// the value of the progress bar (on a maximum of 200, which the
-// earth-pressure run has set), and message 10 (style 0).
+// how far it is in its share of the progress bar (0 to
+// kProgressStage.weight), and message 10 (style 0).
 struct RunDisplay {
     std::function<void(const std::string&)> status;
     std::function<void(int)> progress;
@@ -30,7 +35,8 @@ struct RunDisplay {
 };
 
 // The display of the main window (status bar, progress bar, message catalogue).
-RunDisplay MainWindowRunDisplay();
+// Its progress fills the bar's share that begins at barStart.
+RunDisplay MainWindowRunDisplay(int barStart);
 
 // The program's records of the last run; the summary sheet and the result
 // list window read them.

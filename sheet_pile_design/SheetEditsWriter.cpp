@@ -2,10 +2,7 @@
 
 #include "office/AccessLayer.h"
 #include "office/Pagination.h"
-#include "sheet_pile_design/core/EmbedmentSheetLayout.h"
-#include "sheet_pile_design/core/ReactionSheetLayout.h"
-#include "sheet_pile_design/core/SummarySheetLayout.h"
-#include "sheet_pile_design/core/TieWaleAnchorageLayout.h"
+#include "sheet_pile_design/core/DesignSheets.h"
 #include "shell/ProjectWorkbook.h"
 
 #include <algorithm>
@@ -15,13 +12,13 @@ namespace sheet_pile_design {
 
 namespace {
 
-// The sheets whose pages hold whole sections, as many as fit; the moment
-// tables keep the pages of their layout.
+// The sheets whose pages hold whole sections, as many as fit; the others
+// keep the pages of their layout.
 bool PrintsBySections(std::string_view sheet)
 {
-    const std::string_view sheets[] = {embedment_sheet::kSheet, reaction_sheet::kSheet, layout::tie::kSheet,
-                                       layout::wale::kSheet,    layout::anchorage::kSheet, summary_layout::kSheet};
-    return std::find(std::begin(sheets), std::end(sheets), sheet) != std::end(sheets);
+    return std::any_of(std::begin(kDesignSheets), std::end(kDesignSheets), [sheet](const DesignSheet& s) {
+        return s.pages == PageCut::BySections && s.name == sheet;
+    });
 }
 
 // A section's heading: "■ 常時", "2. 設計条件", "(1) 常時", or the caption of

@@ -1,6 +1,7 @@
 #include "sheet_pile_input/AnchoredWallChecks.h"
 
-#include "earth_pressure/EarthPressureKind.h"
+#include "earth_pressure/EarthPressureSteps.h"
+#include "sheet_pile_input/AnchoredWallKind.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/InputCheck.h"
 #include "sheet_pile_input/core/AnchoredWallFields.h"
@@ -13,25 +14,11 @@ using controls::TextBox;
 
 namespace {
 
-// The kind of the open project when its own window is another than the
-// earth-pressure window; nullptr otherwise.
-ProjectKind* KindWithItsOwnWindow()
-{
-    ProjectKind* kind = FindProjectKind(CalcKind);
-    return kind && kind->WindowKey() != toolbar_key::EarthPressure ? kind : nullptr;
-}
-
-// The window of the project's kind comes up with its button pressed; the
-// earth-pressure window goes.
+// The anchored-wall window comes up with its button pressed; the project's
+// other windows go.
 void BringAnchoredWallWindowToFront()
 {
-    ProjectKind* kind = KindWithItsOwnWindow();
-    if (kind)
-        MainPort().SetButtonPressed(kind->WindowKey(), true);
-    if (controls::IsLoaded<Frm土圧計算>())
-        controls::Form<Frm土圧計算>().Hide();
-    if (kind)
-        kind->ShowWindow();
+    BringProjectWindowToFront(toolbar_key::SheetPile);
 }
 
 }  // namespace
@@ -39,7 +26,7 @@ void BringAnchoredWallWindowToFront()
 void FormatAndCheckSheetPileBox(TextBox& box, short formatCode, short checkCode, const QString& label)
 {
     FormatAndCheckBox(box, formatCode, checkCode, label, true,
-                      KindWithItsOwnWindow() ? BringAnchoredWallWindowToFront : std::function<void()>());
+                      ProjectWindows().size() > 1 ? BringAnchoredWallWindowToFront : std::function<void()>());
 }
 
 bool RefuseSheetPileBox(TextBox& box, const QString& label)

@@ -1,5 +1,7 @@
 #include "sheet_pile_input/AnchoredWallForm.h"
 
+#include "sheet_pile_design/AnchoredWallRun.h"
+
 #include "earth_pressure/InputSnapshot.h"
 #include "earth_pressure/InputCheck.h"
 #include "earth_pressure/NumericBox.h"
@@ -201,7 +203,7 @@ std::vector<QString> Texts(std::initializer_list<const char*> entries)
 // The window as the reader fills it, in the order of the cells.
 class ConditionReader {
 public:
-    explicit ConditionReader(Frm控え矢板& f) : f_(f) {}
+    ConditionReader(Frm控え矢板& f, int barStart) : f_(f), barStart_(barStart) {}
 
     void Run()
     {
@@ -406,25 +408,27 @@ private:
 
     void Progress(Field after)
     {
-        auto set = [](int value) { MainPort().SetProgress(value); };
+        // How far the reading of the block is, in the share of the bar it fills.
+        auto set = [this](int within) { MainPort().SetProgress(barStart_ + within); };
         switch (after) {
-        case Field::Cmb前矢板種類: set(sheetPile_ ? 110 : 115); break;
-        case Field::Cmb前t: if (!sheetPile_) set(125); break;
-        case Field::Cmb前矢板記号: if (!sheetPile_) set(130); break;
-        case Field::Txt前ヤング係数: if (sheetPile_) set(120); break;
+        case Field::Cmb前矢板種類: set(sheetPile_ ? 10 : 15); break;
+        case Field::Cmb前t: if (!sheetPile_) set(25); break;
+        case Field::Cmb前矢板記号: if (!sheetPile_) set(30); break;
+        case Field::Txt前ヤング係数: if (sheetPile_) set(20); break;
         // The front wall ends with the safety factors, the tie rod with its spacing.
         case Field::Txt前安全率1:
-            set(sheetPile_ ? 130 : 135);
-            set(140);
+            set(sheetPile_ ? 30 : 35);
+            set(40);
             break;
-        case Field::Txtタイ材取付間隔: set(160); break;
-        case Field::Txt腹Z: set(170); break;
-        case Field::Cmb控え使用杭: set(190); break;
+        case Field::Txtタイ材取付間隔: set(60); break;
+        case Field::Txt腹Z: set(70); break;
+        case Field::Cmb控え使用杭: set(90); break;
         default: break;
         }
     }
 
     Frm控え矢板& f_;
+    int barStart_;
     std::vector<std::pair<const fields::FieldRow*, office::CellValue>> derived_;
     bool sheetPile_ = true;
     QString anchorType_;
@@ -502,11 +506,11 @@ void ReadAnchoredWallFormInputs(AnchoredWallFormTexts& texts)
     }
 }
 
-void ReadAnchoredSheetPileConditions()
+void ReadAnchoredSheetPileConditions(int barStart)
 {
     Frm控え矢板& f = AnchoredWallWindow();
     CurrentSheetName = project_file::kConditionSheet;
-    ConditionReader(f).Run();
+    ConditionReader(f, barStart).Run();
     // A project reopens as it was begun: the earth-pressure block, read
     // first, has set the design standard.
     f.EnableFrontBoxesForDesignStandard();
@@ -522,6 +526,6 @@ void ReadAnchoredSheetPileConditions()
         ExcelApp.reset();
     }
     MainWindowPort& main = MainPort();
-    main.SetProgress(200);
+    main.SetProgress(barStart + sheet_pile_design::kProgressStage.weight);
     main.SetProgressVisible(false);
 }

@@ -30,15 +30,16 @@ void ReadAnchoredWallFormInputs(sheet_pile_design::AnchoredWallFormTexts& texts)
 
 // File > Open of an anchored-wall project, after the earth-pressure block:
 // writes the anchored-wall block of "Condition" of the active workbook of
-// ExcelApp into the window (created if needed, left hidden), moving the
-// progress bar from 110 to 200; then protects and hides the sheet, closes the
+// ExcelApp into the window (created if needed, left hidden), filling the
+// share of the progress bar that begins at barStart (the anchored-wall
+// stage, sheet_pile_design::kProgressStage); then protects and hides the sheet, closes the
 // workbook unsaved and releases ExcelApp. Throws office::WorkbookError on a
 // value that cannot go into the window (a text where a number belongs, a
 // number its box could not have held, a list text that is none of the list's
 // entries, a piles-per-tie count the list does not offer, a front-wall kind,
 // method or anchorage kind that is none of the window's, an anchorage size
 // that does not split into its parts): Open then takes its error path.
-void ReadAnchoredSheetPileConditions();
+void ReadAnchoredSheetPileConditions(int barStart);
 
 // The anchored-wall window's judge before a run (the tie-rod level, each box
 // the user can leave, the tie-rod level against the ground, what the design

@@ -1,16 +1,12 @@
 #include "sheet_pile_input/AnchoredWallKind.h"
 
-#include "earth_pressure/CalculationDriver.h"
+#include "earth_pressure/core/ReportSheets.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/InputCheck.h"
 #include "numeric/NumberRules.h"
 #include "sheet_pile_design/AnchoredWallRun.h"
 #include "sheet_pile_design/Frm結果確認.h"
-#include "sheet_pile_design/core/EmbedmentSheetLayout.h"
-#include "sheet_pile_design/core/MomentSheetLayout.h"
-#include "sheet_pile_design/core/ReactionSheetLayout.h"
-#include "sheet_pile_design/core/SummarySheetLayout.h"
-#include "sheet_pile_design/core/TieWaleAnchorageLayout.h"
+#include "sheet_pile_design/core/DesignSheets.h"
 #include "sheet_pile_input/AnchoredWallChecks.h"
 #include "sheet_pile_input/AnchoredWallForm.h"
 #include "sheet_pile_input/Frm控え矢板.h"
@@ -45,12 +41,9 @@ QPixmap AnchoredWallKind::NewProjectPicture() const
     });
 }
 
-QString AnchoredWallKind::WindowKey() const
-{
-    return toolbar_key::SheetPile;
-}
+namespace {
 
-std::optional<KindWindowButton> AnchoredWallKind::WindowButton() const
+KindWindowButton SheetPileButton()
 {
     // A pile line with a tie rod to an anchor.
     const QIcon picture = ToolbarPicture([](QPainter& p) {
@@ -73,16 +66,36 @@ std::optional<KindWindowButton> AnchoredWallKind::WindowButton() const
     return KindWindowButton{QStringLiteral("矢板"), picture};
 }
 
+}  // namespace
+
+std::vector<InputWindow> AnchoredWallKind::Windows() const
+{
+    // The window's operations stay the kind's own, so that a stand-in for it
+    // can take its place.
+    auto* self = const_cast<AnchoredWallKind*>(this);
+    InputWindow sheetPile;
+    sheetPile.key = toolbar_key::SheetPile;
+    sheetPile.button = SheetPileButton;
+    sheetPile.loaded = WindowLoadedReaction::PressesItsButton;
+    sheetPile.show = [self] { self->ShowWindow(); };
+    sheetPile.hide = [self] { self->HideWindow(); };
+    sheetPile.unload = [self] { self->UnloadWindow(); };
+    return {EarthPressureSteps::Window(), std::move(sheetPile)};
+}
+
+void AnchoredWallKind::StartNewProject()
+{
+    EarthPressureSteps::StartNewProject(1);
+}
+
 void AnchoredWallKind::ReadSavedInput()
 {
-    EarthPressureKind::ReadSavedInput();
-    ReadAnchoredSheetPileConditions();
+    ReadEarthPressureBlock();
+    ReadAnchoredSheetPileConditions(run_progress::StartOf(ProgressStages(), 1));
 }
 
 void AnchoredWallKind::ShowWindow()
 {
-    if (controls::IsLoaded<Frm土圧計算>())
-        controls::Form<Frm土圧計算>().Hide();
     AnchoredWallWindow().ShowMaximized();
 }
 
@@ -125,14 +138,15 @@ AnchoredWallFormTexts AnchoredWallKind::WindowTexts()
 
 void AnchoredWallKind::Run()
 {
+    const run_progress::Stages stages = ProgressStages();
     const earth_pressure::EarthPressureRecords earthPressures =
-        RunEarthPressureCalculation({[this] { return TieRodLevel(); }, EndsWithEarthPressures()});
+        earthPressure_.Run([this] { return TieRodLevel(); }, stages);
     // The design goes on in the workbook the earth-pressure run left open,
     // on the same progress bar, and saves it; when it finds no embedment
     // length it shows message 10 itself and sets ExcelStage to FailureShown before failing.
     RunAnchoredSheetPileCalculation(AnchoredWall, WindowTexts(), anchored_wall_fields::AnchoredWallConditionCells,
                                     earthPressures.Rows, earthPressures.Vars,
-                                    CurrentFilePath, MainWindowRunDisplay());
+                                    CurrentFilePath, MainWindowRunDisplay(run_progress::StartOf(stages, 1)));
 }
 
 KindUiState AnchoredWallKind::UiState() const
@@ -140,14 +154,10 @@ KindUiState AnchoredWallKind::UiState() const
     KindUiState ui;
     // A new project starts in the earth-pressure window, an opened one in
     // the anchored-wall window.
-    ui.windowButtons = true;
     ui.pressedAfterNew = toolbar_key::EarthPressure;
     ui.pressedAfterOpen = toolbar_key::SheetPile;
     ui.previewMenuCaption = QStringLiteral("控え式矢板(直杭)");
     ui.previewMenu = QStringLiteral("MnuHYaita");
-    ui.previewItems = {"HikaeCalCod", "HikaeCalRazav", "HikaeCalRazavJ", "HikaeMo",      "HikaeCalNe",
-                       "HikaeCalMage", "HikaeCalTai", "HikaeCalHara",  "HikaeCalHikae", "HikaeSoukatu"};
-    ui.windowLoaded = WindowLoadedReaction::PressesItsButton;
     return ui;
 }
 
@@ -161,13 +171,20 @@ void AnchoredWallKind::CloseRunEnd()
     CloseAnchoredWallResults();
 }
 
-QStringList AnchoredWallKind::PreviewSheets() const
+run_progress::Stages AnchoredWallKind::ProgressStages() const
 {
-    QStringList sheets = EarthPressureKind::PreviewSheets();
-    for (const char* sheet : {moment_sheet::kSheet, embedment_sheet::kSheet, reaction_sheet::kSheet,
-                              layout::tie::kSheet, layout::wale::kSheet, layout::anchorage::kSheet,
-                              summary_layout::kSheet})
-        sheets << QString::fromUtf8(sheet);
+    return {EarthPressureSteps::ProgressStage(), sheet_pile_design::kProgressStage};
+}
+
+std::vector<ReportSheet> AnchoredWallKind::ReportSheets() const
+{
+    std::vector<ReportSheet> sheets = {
+        {QString::fromUtf8(earth_pressure::kConditionsAndFormulasSheet), QStringLiteral("HikaeCalCod")},
+        {QString::fromUtf8(earth_pressure::kNormalSheet), QStringLiteral("HikaeCalRazav")},
+        {QString::fromUtf8(earth_pressure::kSeismicSheet), QStringLiteral("HikaeCalRazavJ")},
+    };
+    for (const DesignSheet& sheet : kDesignSheets)
+        sheets.push_back({QString::fromUtf8(sheet.name), QString::fromUtf8(sheet.previewItem)});
     return sheets;
 }
 

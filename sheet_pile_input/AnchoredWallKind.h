@@ -1,45 +1,49 @@
 #pragma once
 // The anchored sheet-pile wall project kind (number 1): the earth-pressure
-// window and run of an earth-pressure project, then the anchored-wall
-// window's input and the design run in the workbook the earth-pressure run
-// left open, ending with the result list window.
+// steps of an earth-pressure project, then the anchored-wall window's input
+// and the design run in the workbook the earth-pressure run left open,
+// ending with the result list window.
 
-#include "earth_pressure/EarthPressureKind.h"
+#include "earth_pressure/EarthPressureSteps.h"
 #include "sheet_pile_design/core/AnchoredWallRecords.h"
+#include "shell/ProjectKind.h"
 
 // The toolbar key of the anchored-wall window.
 namespace toolbar_key {
 inline const QString SheetPile = QStringLiteral("矢板");
 }
 
-class AnchoredWallKind : public EarthPressureKind {
+class AnchoredWallKind : public ProjectKind {
 public:
     int Number() const override { return 1; }
     QString Caption() const override;
     QPixmap NewProjectPicture() const override;
-    QString WindowKey() const override;
-    std::optional<KindWindowButton> WindowButton() const override;
+    // The earth-pressure window, where a new project starts, then the
+    // anchored-wall window.
+    std::vector<InputWindow> Windows() const override;
+    // One sand layer in the earth-pressure window.
+    void StartNewProject() override;
     // The earth-pressure block into the earth-pressure window, then the
     // anchored-wall block into the anchored-wall window (left hidden).
     void ReadSavedInput() override;
-    // Shown maximised (created first if needed), the earth-pressure window hidden.
-    void ShowWindow() override;
-    void HideWindow() override;
-    void UnloadWindow() override;
     // The earth-pressure checks, the tie-rod level of the window, then the
     // window's boxes as if each were left, the tie-rod level against the ground.
     bool Validate() override;
     void Run() override;
     KindUiState UiState() const override;
+    // The earth pressures, then the anchored wall, on one bar.
+    run_progress::Stages ProgressStages() const override;
     // The result list window instead of a closing message.
     void ShowRunEnd() override;
     void CloseRunEnd() override;
     // The earth-pressure report, then the design's sheets.
-    QStringList PreviewSheets() const override;
-    // The design follows the earth pressures, in the same workbook.
-    bool EndsWithEarthPressures() const override { return false; }
-    // One sand layer.
-    std::optional<int> SampleSet() const override { return 1; }
+    std::vector<ReportSheet> ReportSheets() const override;
+
+    // The anchored-wall window: shown maximised (created first if needed),
+    // hidden if loaded, unloaded if loaded and not already closing.
+    virtual void ShowWindow();
+    virtual void HideWindow();
+    virtual void UnloadWindow();
 
 protected:
     // The checks of the anchored-wall window, after the earth-pressure checks.
@@ -49,6 +53,12 @@ protected:
     // benchmarks and the run tests put fixed texts in the window's place.
     virtual double TieRodLevel();
     virtual sheet_pile_design::AnchoredWallFormTexts WindowTexts();
+    // The earth-pressure block of a saved project, read first.
+    void ReadEarthPressureBlock() { earthPressure_.ReadSavedInput(); }
+
+private:
+    // The design follows the earth pressures, in the same workbook.
+    EarthPressureSteps earthPressure_{false};
 };
 
 // Registers the anchored-wall kind under its number.

@@ -589,8 +589,7 @@ void Frm控え矢板::Form_Load()
     AttachToMdiArea(main.DocumentArea());
     // One input window of the project at a time, also when this one was
     // created only because a control of it was read.
-    if (controls::IsLoaded<Frm土圧計算>())
-        controls::Form<Frm土圧計算>().Hide();
+    HideOtherProjectWindows(toolbar_key::SheetPile);
     FillAnchoredWallDefaults();
     main.ApplyUiState(UiEvent::InputWindowLoaded, toolbar_key::SheetPile);
 }

@@ -17,10 +17,10 @@ frmAbout::frmAbout()
     picIcon = new controls::PictureBox(this);
     picIcon->setFixedSize(48, 48);
     auto* iconLabel = new QLabel(picIcon);
-    // The window button of the first kind that has one.
-    for (const ProjectKind* kind : ProjectKinds())
-        if (const std::optional<KindWindowButton> button = kind->WindowButton()) {
-            iconLabel->setPixmap(button->picture.pixmap(32, 32));
+    // The first window button of the kinds.
+    for (const InputWindow& window : AllInputWindows())
+        if (window.button) {
+            iconLabel->setPixmap(window.button().picture.pixmap(32, 32));
             break;
         }
     iconLabel->setGeometry(8, 8, 32, 32);

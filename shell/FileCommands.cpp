@@ -194,7 +194,8 @@ void MDIFrmMain::MnuOpen_Click()
         SetStatusText(QString());
         SetBusyPicture(false);
         ApplyUiState(UiEvent::Opened);
-        projectKind->ShowWindow();
+        // The window the project opens in comes up, alone.
+        ShowProjectWindow(QString::fromStdString(project_.frontWindow));
     } catch (const std::exception&) {
         OpenErrorPath();
     }

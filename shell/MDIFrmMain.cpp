@@ -93,10 +93,10 @@ void MDIFrmMain::BuildMenus()
         KindSubmenu submenu;
         submenu.menu = MnuPreviewMenu->addMenu(ui.previewMenuCaption);
         submenu.menu->menuAction()->setObjectName(ui.previewMenu);
-        const QStringList sheets = kind->PreviewSheets();
-        for (int i = 0; i < sheets.size(); ++i) {
-            const char* name = static_cast<std::size_t>(i) < ui.previewItems.size() ? ui.previewItems[i] : "";
-            QAction* a = item(submenu.menu, name, sheets[i]);
+        const std::vector<ReportSheet> sheets = kind->ReportSheets();
+        for (int i = 0; i < static_cast<int>(sheets.size()); ++i) {
+            const ReportSheet& sheet = sheets[std::size_t(i)];
+            QAction* a = item(submenu.menu, sheet.menuItem.toUtf8().constData(), sheet.sheet);
             connect(a, &QAction::triggered, this, [this, i] { PreviewItem_Click(i + 1); });
             submenu.items.push_back(a);
         }
@@ -169,14 +169,15 @@ void MDIFrmMain::BuildToolbar()
         {toolbar_key::Help, QStringLiteral("ヘルプ"), ToolbarPicture(toolbar_key::Help)},
         {QString(), QString(), QIcon()},
     };
-    // Then the button of each kind's own input window.
+    // Then the button of every kind's input windows.
     const std::size_t firstWindowButton = table.size();
-    for (const ProjectKind* kind : ProjectKinds()) {
-        const std::optional<KindWindowButton> b = kind->WindowButton();
-        const QString key = kind->WindowKey();
-        const bool known = std::any_of(table.begin(), table.end(), [&key](const Button& t) { return t.key == key; });
-        if (b && !known)
-            table.push_back({key, b->caption, b->picture});
+    for (const InputWindow& window : AllInputWindows()) {
+        const bool known =
+            std::any_of(table.begin(), table.end(), [&window](const Button& t) { return t.key == window.key; });
+        if (window.button && !known) {
+            const KindWindowButton b = window.button();
+            table.push_back({window.key, b.caption, b.picture});
+        }
     }
     for (std::size_t i = 0; i < table.size(); ++i) {
         const Button& b = table[i];
@@ -423,7 +424,8 @@ void MDIFrmMain::ApplyUiState(UiEvent event, const QString& windowKey)
     const KindUiState ui = kind ? kind->UiState() : KindUiState();
     auto captionIsPath = [this] { setWindowTitle(QString::fromStdString(CurrentFilePath)); };
     auto front = [&](const QString& pressed) {
-        project_.frontWindow = (pressed.isEmpty() && kind ? kind->WindowKey() : pressed).toStdString();
+        const std::vector<InputWindow> windows = kind ? kind->Windows() : std::vector<InputWindow>();
+        project_.frontWindow = (pressed.isEmpty() && !windows.empty() ? windows.front().key : pressed).toStdString();
     };
 
     // What the event tells of the project; the commands then follow from it.
@@ -467,8 +469,8 @@ void MDIFrmMain::ApplyUiState(UiEvent event, const QString& windowKey)
         // A project read from a file has its workbook.
         if (!NewProjectFlag)
             project_.workbookWritten = true;
-        const ProjectKind* owner = FindProjectKindOfWindow(windowKey);
-        if (owner && owner->UiState().windowLoaded == WindowLoadedReaction::PressesItsButton)
+        const std::optional<InputWindow> window = FindInputWindow(windowKey);
+        if (window && window->loaded == WindowLoadedReaction::PressesItsButton)
             project_.frontWindow = windowKey.toStdString();
         break;
     }
@@ -503,7 +505,8 @@ command_states::KindCommands MDIFrmMain::OpenKindCommands() const
     if (const ProjectKind* kind = FindProjectKind(CalcKind)) {
         const KindUiState ui = kind->UiState();
         commands.previewMenu = ui.previewMenu.toStdString();
-        commands.windowButtons = ui.windowButtons;
+        // The buttons that swap the project's windows, when it has more than one.
+        commands.windowButtons = kind->Windows().size() > 1;
     }
     return commands;
 }

@@ -56,8 +56,8 @@ void MDIFrmMain::KeepFrontWindowInSight()
     for (const QMdiSubWindow* window : MdiArea()->subWindowList())
         if (window->isVisible())
             return;
-    if (ProjectKind* kind = FindProjectKindOfWindow(QString::fromStdString(project_.frontWindow)))
-        kind->ShowWindow();
+    if (const std::optional<InputWindow> window = FindInputWindow(QString::fromStdString(project_.frontWindow)))
+        window->show();
 }
 
 void MDIFrmMain::MnuVersion_Click()

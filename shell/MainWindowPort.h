@@ -28,8 +28,8 @@ enum class UiEvent {
     InputWindowClosed,  // pass the toolbar key of the closing window
 };
 
-// Toolbar keys of the command buttons; each kind's window button has its
-// kind's window key (ProjectKind::WindowKey).
+// Toolbar keys of the command buttons; each input window's button has the
+// window's key (InputWindow::key).
 namespace toolbar_key {
 inline const QString New = QStringLiteral("新規作成");
 inline const QString Open = QStringLiteral("開く");

@@ -3,6 +3,7 @@
 #include "shell/MainWindowPort.h"
 #include "shell/core/ProjectState.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -49,14 +50,6 @@ ProjectKind* FindCalculatingKind(int number)
     return kind && kind->HasCalculation() ? kind : nullptr;
 }
 
-ProjectKind* FindProjectKindOfWindow(const QString& windowKey)
-{
-    for (const auto& [number, kind] : Registry())
-        if (kind->WindowKey() == windowKey)
-            return kind.get();
-    return nullptr;
-}
-
 std::vector<ProjectKind*> ProjectKinds()
 {
     std::vector<ProjectKind*> kinds;
@@ -65,19 +58,99 @@ std::vector<ProjectKind*> ProjectKinds()
     return kinds;
 }
 
+QStringList ProjectKind::PreviewSheets() const
+{
+    QStringList sheets;
+    for (const ReportSheet& sheet : ReportSheets())
+        sheets << sheet.sheet;
+    return sheets;
+}
+
 void CloseRunEndWindows()
 {
     for (ProjectKind* kind : ProjectKinds())
         kind->CloseRunEnd();
 }
 
+std::vector<InputWindow> AllInputWindows()
+{
+    std::vector<InputWindow> windows;
+    for (const ProjectKind* kind : ProjectKinds())
+        for (InputWindow& window : kind->Windows()) {
+            const bool listed = std::any_of(windows.begin(), windows.end(),
+                                            [&window](const InputWindow& w) { return w.key == window.key; });
+            if (!listed)
+                windows.push_back(std::move(window));
+        }
+    return windows;
+}
+
+std::vector<InputWindow> ProjectWindows()
+{
+    const ProjectKind* kind = FindProjectKind(CalcKind);
+    return kind ? kind->Windows() : std::vector<InputWindow>();
+}
+
+std::optional<InputWindow> FindInputWindow(const QString& key)
+{
+    for (InputWindow& window : ProjectWindows())
+        if (window.key == key)
+            return std::move(window);
+    for (InputWindow& window : AllInputWindows())
+        if (window.key == key)
+            return std::move(window);
+    return std::nullopt;
+}
+
+int LongestProgressTotal()
+{
+    int longest = 0;
+    for (const ProjectKind* kind : ProjectKinds())
+        longest = std::max(longest, run_progress::Total(kind->ProgressStages()));
+    return longest;
+}
+
+namespace {
+
+void ShowProjectWindow(const QString& key, bool pressItsButton)
+{
+    const std::vector<InputWindow> windows = ProjectWindows();
+    const auto it = std::find_if(windows.begin(), windows.end(), [&key](const InputWindow& w) { return w.key == key; });
+    if (it != windows.end() && pressItsButton)
+        MainPort().SetButtonPressed(key, true);
+    for (const InputWindow& window : windows)
+        if (window.key != key)
+            window.hide();
+    if (it != windows.end())
+        it->show();
+}
+
+}  // namespace
+
+void ShowProjectWindow(const QString& key)
+{
+    ShowProjectWindow(key, false);
+}
+
+void BringProjectWindowToFront(const QString& key)
+{
+    ShowProjectWindow(key, true);
+}
+
+void HideOtherProjectWindows(const QString& key)
+{
+    for (const InputWindow& window : ProjectWindows())
+        if (window.key != key)
+            window.hide();
+}
+
 namespace {
 
 void UnloadWindowsExcept(const QString& windowKey)
 {
-    for (ProjectKind* kind : ProjectKinds())
-        if (kind->WindowKey() != windowKey)
-            kind->UnloadWindow();
+    for (const InputWindow& window : AllInputWindows())
+        if (window.key != windowKey)
+            window.unload();
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 //   class MyKind final : public ProjectKind { ... };
 //   RegisterProjectKind(std::make_unique<MyKind>());   // at start-up
 //
-// A kind may build on another: its project shows the other kind's window
-// too, reuses its steps (reading, checking, its run) and adds its own window
-// and design.
+// Kinds share their steps by holding them: an anchored-wall kind holds the
+// earth-pressure steps (its window, reading, checks and run) and goes on
+// where they end.
 //
 // The shell never asks which number a kind has: whatever differs between
 // kinds is described here, by the kind, and the shell applies it.
@@ -22,6 +22,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "shell/core/RunProgress.h"
+
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -38,27 +41,47 @@ enum class WindowLoadedReaction {
 // What a kind changes in the main window after New, Open and Calculate;
 // MDIFrmMain::ApplyUiState applies it for the open project's kind.
 struct KindUiState {
-    // The toolbar buttons that swap the project's input windows are shown
-    // (a kind with a window besides the one it starts in).
-    bool windowButtons = false;
-    // The one of them pressed after New and after Open; empty for none.
+    // The one of the kind's windows pressed after New and after Open; empty
+    // for none (the first of its windows is then in front).
     QString pressedAfterNew;
     QString pressedAfterOpen;
     // The kind's submenu of "EXCEL印刷プレビュー": its caption and object
-    // name, enabled after Open and Calculate, and the object names of its
-    // items, one for each of PreviewSheets() in that order.
+    // name, enabled after Open and Calculate; its items are the kind's
+    // ReportSheets().
     QString previewMenuCaption;
     QString previewMenu;
-    std::vector<const char*> previewItems;
-    // What the main window does when the kind's own window has loaded.
-    WindowLoadedReaction windowLoaded = WindowLoadedReaction::EnablesProjectCommands;
 };
 
-// The toolbar button that brings a kind's own input window up; its key is
-// the kind's WindowKey().
+// The toolbar button that brings an input window up; its key is the
+// window's key.
 struct KindWindowButton {
     QString caption;
     QIcon picture;
+};
+
+// One input window of a project, as the shell drives it. A project shows
+// one of its windows at a time; when it has more than one, the toolbar's
+// window buttons swap them. Kinds that share a window list the same key
+// (the earth-pressure window belongs to every kind built on it).
+struct InputWindow {
+    // The toolbar key of its button.
+    QString key;
+    // Its toolbar button, painted when the main window builds its toolbar.
+    std::function<KindWindowButton()> button;
+    // What the main window does when the window has loaded.
+    WindowLoadedReaction loaded = WindowLoadedReaction::EnablesProjectCommands;
+    // Shown maximised (loaded first if needed); hidden if loaded; unloaded
+    // if loaded and not already closing.
+    std::function<void()> show;
+    std::function<void()> hide;
+    std::function<void()> unload;
+};
+
+// One report sheet a kind's preview menus offer: the sheet's name and the
+// object name of its item in the kind's submenu.
+struct ReportSheet {
+    QString sheet;
+    QString menuItem;
 };
 
 class ProjectKind {
@@ -74,11 +97,8 @@ public:
     // its project opens its window, Calculate leaves it as it is, and no
     // workbook is ever read as one of its projects.
     virtual bool HasCalculation() const { return true; }
-    // The toolbar key of the kind's own window.
-    virtual QString WindowKey() const = 0;
-    // The toolbar button of that window, for the kind that owns the window;
-    // a kind that shares another kind's window has none.
-    virtual std::optional<KindWindowButton> WindowButton() const { return std::nullopt; }
+    // The kind's input windows, the one its new projects start in first.
+    virtual std::vector<InputWindow> Windows() const = 0;
 
     // A new project of this kind: its window filled with the sample input
     // of the kind, shown maximised.
@@ -87,12 +107,6 @@ public:
     // the kind's window(s), then closes the workbook unsaved and releases
     // ExcelApp. Throws on any failure (Open then takes its error path).
     virtual void ReadSavedInput() = 0;
-
-    // The kind's own window: shown maximised (loaded first if needed),
-    // hidden if loaded, unloaded if loaded and not already closing.
-    virtual void ShowWindow() = 0;
-    virtual void HideWindow() = 0;
-    virtual void UnloadWindow() = 0;
 
     // Checks the whole input before a run: on the first fault the user is
     // told and the focus goes to the field. True when every check passed.
@@ -104,15 +118,18 @@ public:
 
     // The main window's state for a project of this kind.
     virtual KindUiState UiState() const = 0;
-    // The maximum of the progress bar while the project is read and run:
-    // 100, or 200 for a kind whose reading and run go on after the part it
-    // shares with another kind, on the same bar.
-    virtual int ProgressMaximum() const = 0;
+    // The stages of the progress bar while a project of the kind is read
+    // and run, in their order: the earth pressures, then whatever follows
+    // them on the same bar.
+    virtual run_progress::Stages ProgressStages() const = 0;
     // What the user sees after a run that saved the project workbook: the
     // closing message "計算と保存が終わりました。", or a window of results.
     virtual void ShowRunEnd() = 0;
-    // The result sheets its preview menus offer, in their order.
-    virtual QStringList PreviewSheets() const = 0;
+    // The result sheets its preview menus offer, in their order, each with
+    // its menu item.
+    virtual std::vector<ReportSheet> ReportSheets() const = 0;
+    // The names of those sheets, in that order.
+    QStringList PreviewSheets() const;
     // Closes a window of results that ShowRunEnd left open, giving the main
     // window its input back; nothing when none is open.
     virtual void CloseRunEnd() {}
@@ -128,15 +145,35 @@ std::unique_ptr<ProjectKind> UnregisterProjectKind(int number);
 ProjectKind* FindProjectKind(int number);
 // The kind of that number when it has a calculation; nullptr otherwise.
 ProjectKind* FindCalculatingKind(int number);
-// The first registered kind whose own window has that toolbar key; nullptr
-// when none has.
-ProjectKind* FindProjectKindOfWindow(const QString& windowKey);
 // The registered kinds in the order of their numbers.
 std::vector<ProjectKind*> ProjectKinds();
 
 // Closes every kind's window of results (CloseRunEnd): a Calculate or Open
 // that starts must not leave an earlier run's results up over the main window.
 void CloseRunEndWindows();
+
+// The input windows of every registered kind, each key once, in the order
+// of the kinds and of their lists: the main window's window buttons.
+std::vector<InputWindow> AllInputWindows();
+// The input windows of the open project's kind (CalcKind); none when no
+// kind of that number is registered.
+std::vector<InputWindow> ProjectWindows();
+// The window of that key: the open project's, else the first registered
+// kind's; nullopt when no kind has it.
+std::optional<InputWindow> FindInputWindow(const QString& key);
+// The longest progress bar of any registered kind.
+int LongestProgressTotal();
+
+// The open project's window of that key comes up: its button is pressed
+// (BringProjectWindowToFront only), the project's other windows are hidden,
+// and it is shown. A key the project has no window of only hides the
+// project's windows.
+void ShowProjectWindow(const QString& key);
+void BringProjectWindowToFront(const QString& key);
+// Hides every window of the open project but the one of that key: a project
+// shows one input window at a time, also when another was only loaded
+// because a control of it was read.
+void HideOtherProjectWindows(const QString& key);
 
 // Ends the open project: every input window of every kind unloads, and the
 // project has no file any more. The one way a command closes a project.

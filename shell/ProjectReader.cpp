@@ -93,15 +93,17 @@ office::CellValue OpenDataWorkbook(const std::string& path)
     Progress(20);
     const office::CellValue kind = SavedCell(project_file::kKindCell);
     ProtectSheet(CurrentSheetName);
-    // A kind whose reading goes on after the earth-pressure block carries the
-    // bar on from 100 to 200; a workbook of no known kind gets the longer bar
-    // until Open turns it down.
+    // The bar holds the stages of the kind's reading: a kind whose reading
+    // goes on after the earth-pressure block carries it on after their
+    // share; a workbook of no known kind gets the longest bar until Open
+    // turns it down.
     const ProjectKind* projectKind = nullptr;
     try {
         projectKind = FindProjectKind(SavedKindNumber(kind));
     } catch (const office::WorkbookError&) {
         projectKind = nullptr;
     }
-    main.ProgressBar1->setMaximum(projectKind ? projectKind->ProgressMaximum() : 200);
+    main.ProgressBar1->setMaximum(projectKind ? run_progress::Total(projectKind->ProgressStages())
+                                              : LongestProgressTotal());
     return kind;
 }

@@ -90,21 +90,8 @@ void MDIFrmMain::Toolbar1_ButtonClick(const QString& key)
         MnuCalculate_Click();
     } else if (std::find(windowButtons_.begin(), windowButtons_.end(), ToolbarButton(key)) != windowButtons_.end()) {
         // The input windows of a project with more than one: the one of the
-        // pressed button comes up, the others go. A window belongs to the
-        // project's own kind, or else to the kind that owns it.
-        ProjectKind* own = FindProjectKind(CalcKind);
-        auto windowOf = [own](const QString& windowKey) {
-            return own && own->WindowKey() == windowKey ? own : FindProjectKindOfWindow(windowKey);
-        };
-        for (QAction* other : windowButtons_) {
-            const QString otherKey = other->data().toString();
-            if (otherKey == key)
-                continue;
-            if (ProjectKind* kind = windowOf(otherKey))
-                kind->HideWindow();
-        }
-        if (ProjectKind* kind = windowOf(key))
-            kind->ShowWindow();
+        // pressed button comes up, the others go.
+        ShowProjectWindow(key);
         controls::KeepFocusInSight(this);
     }
     // 印刷 and ヘルプ have no command of their own: a click drops their

@@ -20,10 +20,15 @@ class StandInAnchoredWallKind final : public EarthPressureKind {
 public:
     StandInAnchoredWallKind(FormWindow* window, TextBox* trl) : window_(window), trl_(trl) {}
     int Number() const override { return 1; }
-    QString WindowKey() const override { return toolbar_key::SheetPile; }
-    void ShowWindow() override { window_->ShowMaximized(); }
-    void HideWindow() override { window_->Hide(); }
-    void UnloadWindow() override {}
+    std::vector<InputWindow> Windows() const override
+    {
+        InputWindow own;
+        own.key = toolbar_key::SheetPile;
+        own.show = [w = window_] { w->ShowMaximized(); };
+        own.hide = [w = window_] { w->Hide(); };
+        own.unload = [] {};
+        return {EarthPressureSteps::Window(), own};
+    }
     bool Validate() override { return ValidateEarthPressureInput(true) && CheckTieRodLevel(*trl_); }
 
 private:

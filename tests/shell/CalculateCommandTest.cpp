@@ -723,7 +723,7 @@ TEST_F(CalculateCommandTest, TheRunOfAnAnchoredWallProjectHandsOverItsOpenWorkbo
     QObject::connect(main->ProgressBar1, &QProgressBar::valueChanged, &listening,
                      [&](int) { statuses << main->StatusText(); });
 
-    RunEarthPressureCalculation({[] { return 1.0; }, false});
+    RunEarthPressureCalculation({[] { return 1.0; }, false, 200});
 
     EXPECT_EQ(main->ProgressBar1->maximum(), 200);
     EXPECT_EQ(main->ProgressBar1->value(), 100);

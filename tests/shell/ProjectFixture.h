@@ -115,7 +115,7 @@ public:
 
     void ReadSavedInput() override
     {
-        EarthPressureKind::ReadSavedInput();
+        ReadEarthPressureBlock();
         calls << "read";
         if (onRead)
             onRead();

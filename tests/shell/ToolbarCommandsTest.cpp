@@ -98,12 +98,12 @@ public:
         KindUiState ui;
         ui.previewMenuCaption = QStringLiteral("試験の壁");
         ui.previewMenu = QStringLiteral("MnuMadeUp");
-        ui.previewItems = {"MadeUpConditions", "MadeUpNormal"};
         return ui;
     }
-    QStringList PreviewSheets() const override
+    std::vector<ReportSheet> ReportSheets() const override
     {
-        return {QStringLiteral("計算条件と計算式"), QStringLiteral("土圧計算(常時)")};
+        return {{QStringLiteral("計算条件と計算式"), QStringLiteral("MadeUpConditions")},
+                {QStringLiteral("土圧計算(常時)"), QStringLiteral("MadeUpNormal")}};
     }
 };
 

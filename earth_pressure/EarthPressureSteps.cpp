@@ -1,0 +1,74 @@
+#include "earth_pressure/EarthPressureSteps.h"
+
+#include "earth_pressure/CalculationDriver.h"
+#include "earth_pressure/ConditionReader.h"
+#include "earth_pressure/Frm土圧計算.h"
+#include "earth_pressure/InputCheck.h"
+#include "earth_pressure/SampleData.h"
+#include "shell/ToolbarPictures.h"
+
+#include <QPainter>
+#include <QPolygonF>
+
+namespace {
+
+KindWindowButton EarthPressureButton()
+{
+    // A wall with a triangle of pressure behind it.
+    const QIcon picture = ToolbarPicture([](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(190, 150, 100));
+        p.drawRect(QRectF(14, 4, 16, 25));
+        p.setBrush(QColor(120, 120, 120));
+        p.drawRect(QRectF(11, 3, 3, 27));
+        QPolygonF triangle;
+        triangle << QPointF(11, 4) << QPointF(11, 28) << QPointF(2, 28);
+        p.setBrush(QColor(220, 60, 50));
+        p.drawPolygon(triangle);
+    });
+    return KindWindowButton{QStringLiteral("土圧"), picture};
+}
+
+}  // namespace
+
+InputWindow EarthPressureSteps::Window()
+{
+    InputWindow window;
+    window.key = toolbar_key::EarthPressure;
+    window.button = EarthPressureButton;
+    window.loaded = WindowLoadedReaction::EnablesProjectCommands;
+    window.show = [] { controls::Form<Frm土圧計算>().ShowMaximized(); };
+    window.hide = [] {
+        if (controls::IsLoaded<Frm土圧計算>())
+            controls::Form<Frm土圧計算>().Hide();
+    };
+    window.unload = [] {
+        if (controls::IsLoaded<Frm土圧計算>() && !controls::Form<Frm土圧計算>().IsClosing())
+            controls::Unload<Frm土圧計算>();
+    };
+    return window;
+}
+
+void EarthPressureSteps::StartNewProject(std::optional<int> sampleSet)
+{
+    FillSampleInputData(sampleSet);
+    controls::Form<Frm土圧計算>().ShowMaximized();
+}
+
+void EarthPressureSteps::ReadSavedInput() const
+{
+    ReadEarthPressureConditions(endProject_);
+}
+
+bool EarthPressureSteps::Validate()
+{
+    // The run designs with what the window shows once left.
+    ShapeEarthPressureBoxesAsLeft();
+    return ValidateEarthPressureInput();
+}
+
+earth_pressure::EarthPressureRecords EarthPressureSteps::Run(const std::function<double()>& tieRodLevel,
+                                                             const run_progress::Stages& stages) const
+{
+    return RunEarthPressureCalculation({tieRodLevel, endProject_, run_progress::Total(stages)});
+}

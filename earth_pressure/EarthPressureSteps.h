@@ -1,0 +1,44 @@
+#pragma once
+// The earth-pressure steps a project kind is built from: the earth-pressure
+// window, its sample input, reading its block of a saved project, its checks
+// and its run. The earth-pressure kind is these steps alone; a kind whose
+// design follows the earth pressures holds them as well and goes on where
+// they end, in the same workbook and on the same progress bar.
+
+#include "earth_pressure/RunRecords.h"
+#include "shell/ProjectKind.h"
+
+#include <functional>
+#include <optional>
+
+// The toolbar key of the earth-pressure window.
+namespace toolbar_key {
+inline const QString EarthPressure = QStringLiteral("土圧");
+}
+
+class EarthPressureSteps {
+public:
+    // True when the earth pressures are the whole project: the run saves the
+    // workbook after them and the reader closes it after their block.
+    explicit EarthPressureSteps(bool endProject) : endProject_(endProject) {}
+
+    // The earth-pressure window, with its toolbar button.
+    static InputWindow Window();
+    // The share of the progress bar the earth pressures fill.
+    static run_progress::Stage ProgressStage() { return {"earth pressures", 100}; }
+
+    // A new project: the window filled with that sample input (empty for
+    // none), shown maximised.
+    static void StartNewProject(std::optional<int> sampleSet);
+    // The earth-pressure block of the workbook OpenDataWorkbook opened.
+    void ReadSavedInput() const;
+    // The checks of the window, its boxes first shaped as if each were left.
+    static bool Validate();
+    // The run of the earth pressures, the first stage of that bar: it reads
+    // the tie-rod level (when one is given) while cutting the sub-layers.
+    earth_pressure::EarthPressureRecords Run(const std::function<double()>& tieRodLevel,
+                                             const run_progress::Stages& stages) const;
+
+private:
+    bool endProject_;
+};
