@@ -5,10 +5,8 @@
 #include "earth_pressure/NumericBox.h"
 #include "earth_pressure/InputSnapshot.h"
 #include "earth_pressure/core/InputFields.h"
-#include "shell/MainWindowPort.h"
 #include "shell/ProjectKind.h"
 #include "shell/MessageCatalogue.h"
-#include "shell/core/ProjectState.h"
 #include "shell/controls/FocusChecks.h"
 #include "shell/core/BoxJudge.h"
 

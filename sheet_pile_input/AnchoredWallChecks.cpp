@@ -1,13 +1,10 @@
 #include "sheet_pile_input/AnchoredWallChecks.h"
 
-#include "earth_pressure/EarthPressureSteps.h"
 #include "sheet_pile_input/AnchoredWallKind.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/InputCheck.h"
 #include "sheet_pile_input/core/AnchoredWallFields.h"
-#include "shell/MainWindowPort.h"
 #include "shell/ProjectKind.h"
-#include "shell/core/ProjectState.h"
 #include "shell/controls/FocusChecks.h"
 
 using controls::TextBox;

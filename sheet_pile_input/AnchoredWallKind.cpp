@@ -1,7 +1,6 @@
 #include "sheet_pile_input/AnchoredWallKind.h"
 
 #include "earth_pressure/core/ReportSheets.h"
-#include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/InputCheck.h"
 #include "numeric/NumberRules.h"
 #include "sheet_pile_design/AnchoredWallRun.h"

@@ -505,8 +505,8 @@ command_states::KindCommands MDIFrmMain::OpenKindCommands() const
     if (const ProjectKind* kind = FindProjectKind(CalcKind)) {
         const KindUiState ui = kind->UiState();
         commands.previewMenu = ui.previewMenu.toStdString();
-        // The buttons that swap the project's windows, when it has more than one.
-        commands.windowButtons = kind->Windows().size() > 1;
+        for (const InputWindow& window : kind->Windows())
+            commands.windows.push_back(window.key.toStdString());
     }
     return commands;
 }

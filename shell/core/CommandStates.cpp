@@ -1,5 +1,7 @@
 #include "shell/core/CommandStates.h"
 
+#include <algorithm>
+
 namespace command_states {
 
 States CommandStatesOf(const ProjectUi& project, const KindCommands& kind, const CommandSet& commands)
@@ -26,9 +28,11 @@ States CommandStatesOf(const ProjectUi& project, const KindCommands& kind, const
     s.toolbar["計算"] = on(open);
     s.toolbar["印刷"] = on(preview);
     // The buttons that swap the project's windows: the one in front is pressed.
-    const bool swapping = open && kind.windowButtons;
-    for (const std::string& button : commands.windowButtons)
-        s.toolbar[button] = CommandState{true, swapping, open && button == project.frontWindow};
+    const bool swapping = open && kind.windows.size() > 1;
+    for (const std::string& button : commands.windowButtons) {
+        const bool ofTheProject = std::find(kind.windows.begin(), kind.windows.end(), button) != kind.windows.end();
+        s.toolbar[button] = CommandState{true, swapping && ofTheProject, open && button == project.frontWindow};
+    }
     return s;
 }
 

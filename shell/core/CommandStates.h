@@ -38,8 +38,9 @@ struct ProjectUi {
 struct KindCommands {
     // Object name of its preview submenu; empty for none.
     std::string previewMenu;
-    // True when its project shows the window buttons to swap its windows.
-    bool windowButtons = false;
+    // The keys of its input windows: their buttons swap them when there is
+    // more than one.
+    std::vector<std::string> windows;
 };
 
 // What the main window holds besides the fixed commands.

@@ -6,6 +6,7 @@
 #include "shell/MessageCatalogue.h"
 
 #include <QFileInfo>
+#include <QMap>
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QSettings>
@@ -142,6 +143,57 @@ TEST_F(PreviewTest, AKindRegisteredWithTheProgramBringsItsSubmenuWhosePreviewsWo
     EXPECT_EQ(shown, (QStringList{"土圧計算(常時)|土圧計算(常時)|土圧計算(常時)",
                                   "計算条件と計算式|計算条件と計算式|計算条件と計算式"}));
     EXPECT_TRUE(Messages().isEmpty());
+}
+
+// A kind of the tests' own with three input windows: the earth-pressure
+// window and two of its own, which only record whether they are up.
+class ThreeWindowKind final : public EarthPressureKind {
+public:
+    int Number() const override { return 7; }
+    QString Caption() const override { return QStringLiteral("三つの窓"); }
+    std::vector<InputWindow> Windows() const override
+    {
+        std::vector<InputWindow> windows = {EarthPressureSteps::Window()};
+        for (const QString& key : {QStringLiteral("窓A"), QStringLiteral("窓B")}) {
+            InputWindow w;
+            w.key = key;
+            w.button = [key] { return KindWindowButton{key, QIcon()}; };
+            w.show = [this, key] { up[key] = true; };
+            w.hide = [this, key] { up[key] = false; };
+            w.unload = [this, key] { up[key] = false; };
+            windows.push_back(w);
+        }
+        return windows;
+    }
+    mutable QMap<QString, bool> up;
+};
+
+TEST_F(PreviewTest, TheToolbarSwapsEveryWindowOfAKindWithMoreThanTwo)
+{
+    ScopedProjectKind<ThreeWindowKind> kind;
+    controls::Unload<MDIFrmMain>();
+    Settle();
+    main = &MainWindow();
+    main->show();
+    Settle();
+    WriteProjectWorkbook(path, SampleConditionCells(7), SampleLayers());
+    OpenThroughMenu(path);
+    ASSERT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
+
+    const Frm土圧計算& earthPressure = controls::Form<Frm土圧計算>();
+    for (const QString& key : {QStringLiteral("窓B"), QStringLiteral("窓A"), toolbar_key::EarthPressure}) {
+        QAction* button = main->ToolbarButton(key);
+        ASSERT_NE(button, nullptr) << key.toStdString();
+        EXPECT_TRUE(button->isVisible()) << key.toStdString();
+        button->trigger();
+        Settle();
+        EXPECT_TRUE(button->isChecked()) << key.toStdString();
+        EXPECT_EQ(kind->up.value(QStringLiteral("窓A")), key == QStringLiteral("窓A")) << key.toStdString();
+        EXPECT_EQ(kind->up.value(QStringLiteral("窓B")), key == QStringLiteral("窓B")) << key.toStdString();
+        EXPECT_EQ(earthPressure.isVisible(), key == toolbar_key::EarthPressure) << key.toStdString();
+    }
+    // The anchored wall's button belongs to no window of this project.
+    EXPECT_FALSE(main->ToolbarButton(toolbar_key::SheetPile)->isVisible());
 }
 
 TEST_F(PreviewTest, TheDropdownCopiesEachTimeAndOpensTheChosenSheet)

@@ -1,12 +1,9 @@
 // The sheets of the anchored sheet-pile design, in tab order.
 
 #include "Sheets.h"
+#include "TemplateKit.h"
 
 #include "sheet_pile_design/core/DesignSheets.h"
-
-#include <iterator>
-#include <stdexcept>
-#include <string>
 
 namespace tmpl {
 
@@ -16,14 +13,10 @@ void AddAnchoredWallSheets(office::Workbook& book)
     AddEmbedmentSheets(book);
     AddTieWaleAnchorageSheets(book);
     AddSummarySheet(book);
-    // The design's list of its sheets is the one the program previews and
-    // paginates by: the template holds exactly those, in that order.
-    const auto& sheets = sheet_pile_design::kDesignSheets;
-    if (book.sheetCount() - first != static_cast<int>(std::size(sheets)))
-        throw std::logic_error("the design sheets differ from their list");
-    for (int i = 0; i < static_cast<int>(std::size(sheets)); ++i)
-        if (book.sheet(first + i).name() != sheets[i].name)
-            throw std::logic_error("design sheet " + book.sheet(first + i).name() + " out of its list's order");
+    std::vector<std::string_view> list;
+    for (const sheet_pile_design::DesignSheet& sheet : sheet_pile_design::kDesignSheets)
+        list.push_back(sheet.name);
+    RequireSheetsOfList(book, first, list);
 }
 
 }  // namespace tmpl

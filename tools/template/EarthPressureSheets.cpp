@@ -331,9 +331,11 @@ void SeismicSheet(office::Workbook& book)
 
 void AddEarthPressureSheets(office::Workbook& book)
 {
+    const int first = book.sheetCount();
     AddConditionsAndFormulasSheet(book);
     NormalSheet(book);
     SeismicSheet(book);
+    RequireSheetsOfList(book, first, {std::begin(earth_pressure::kReportSheets), std::end(earth_pressure::kReportSheets)});
 }
 
 }  // namespace tmpl

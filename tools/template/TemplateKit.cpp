@@ -3,6 +3,7 @@
 #include "earth_pressure/core/ReportPageFrame.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace tmpl {
 
@@ -160,6 +161,16 @@ void AddPicture(Sheet& s, const std::string& name, std::string_view cell, const 
     shape.anchor.heightPt = pic.sizePt.height();
     shape.picture = pic.png;
     s.addShape(std::move(shape));
+}
+
+void RequireSheetsOfList(const office::Workbook& book, int first, const std::vector<std::string_view>& list)
+{
+    if (book.sheetCount() - first != static_cast<int>(list.size()))
+        throw std::logic_error("the report's sheets differ from its list");
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (book.sheet(first + static_cast<int>(i)).name() != list[i])
+            throw std::logic_error("sheet " + book.sheet(first + static_cast<int>(i)).name() +
+                                   " out of its report's order");
 }
 
 }  // namespace tmpl

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tmpl {
 
@@ -38,6 +39,11 @@ void Line(Sheet& s, std::string_view range, office::BorderIndex side,
           office::LineStyle style = office::LineStyle::Thin);
 // A manual page break after the row.
 void PageBreakAfter(Sheet& s, int row);
+
+// The sheets from index `first` on are exactly those of a report's list, in
+// its order (the program previews and lays them out by that list); throws
+// otherwise.
+void RequireSheetsOfList(const office::Workbook& book, int first, const std::vector<std::string_view>& list);
 // Print area of the sheet.
 void PrintArea(Sheet& s, std::string_view range);
 // The range of `columns` cells from `cell` in its row (the cell alone when
