@@ -69,6 +69,61 @@ void TidyTable(SheetEdits& s, int c, int e)
     }
 }
 
+// The point of zero shear of a case, scanning its entries up from the
+// seabed, and the maximum moment there.
+TieReactionResult::ZeroShear ZeroShearOfCase(const std::vector<TieReactionResult::Entry>& entries, double rb,
+                                             double span, const EarthPressureBasis& basis, int c)
+{
+    double sumP = 0, sumM = 0, sumH = 0;
+    int found = -1;
+    for (int j = static_cast<int>(entries.size()) - 1; j >= 0; --j) {
+        const TieReactionResult::Entry& e = entries[static_cast<std::size_t>(j)];
+        if (e.thickness > 0 && rb - sumP >= 0 && rb - (sumP + e.force) <= 0) {
+            found = j;
+            break;
+        }
+        sumP += e.force;
+        sumM += e.moment;
+        sumH += e.thickness;
+    }
+    if (found < 0)
+        throw CalcError("タイ材取付点と海底面の間にせん断力が0になる点がありません");
+    const TieReactionResult::Entry& e = entries[static_cast<std::size_t>(found)];
+    const earth_pressure::EarthPressureRow& row = basis.Rows.Row(c, 0, e.row);
+    const double pt = row.TotalTop, pb = row.TotalBottom, h = row.Thickness;
+    const double a = R(checked::Div(checked::Div(pb - pt, 2), h), 2);
+    const double cc = R(rb - sumP, 2);
+    const double x = SolveQuadraticInRange(a, -pb, cc, h);
+    const double y0 = sumH + x;
+    const double mmax =
+        R((span - y0) * sumP + (y0 * rb - sumM) - x * x * (0.5 * pb) + a * (1.0 / 3.0) * x * x * x, 2);
+    return {found, rb, sumP, sumP + e.force, sumM, sumH, pt, pb, h, a, cc, x, y0, mmax};
+}
+
+// The port standard's factors of the wall's flexibility, applied to the
+// maximum moments and the tie reactions of `res`.
+std::array<TieReactionResult::Factor, 4> ApplyFlexibilityFactors(AnchoredWallResults& res)
+{
+    if (!(res.OmegaKh > 0))
+        throw CalcError("矢板壁のたわみ性の数値が正になりません（地盤反力係数・ヤング係数・断面二次モーメントを確かめてください）");
+    const double x = checked::Pow(res.OmegaKh, -0.2);
+    const struct {
+        double c1, c0;
+        double* value;
+    } factors[4] = {{3.8625, 0.2255, &res.MaxMomentNormal},
+                    {4.5647, 0.1329, &res.MaxMomentSeismic},
+                    {1.8259, 0.6232, &res.TieReactionNormal},
+                    {2.3174, 0.5514, &res.TieReactionSeismic}};
+    std::array<TieReactionResult::Factor, 4> out{};
+    for (int i = 0; i < 4; ++i) {
+        const double f = R(factors[i].c1 * x + factors[i].c0, 4);
+        const double before = *factors[i].value;
+        *factors[i].value = R(before * f, 2);
+        out[static_cast<std::size_t>(i)] = {f, before, *factors[i].value};
+    }
+    return out;
+}
+
 }  // namespace
 
 AllowableStress FrontPileAllowableStress(const std::string& grade)
@@ -125,55 +180,16 @@ TieReactionResult ComputeTieReactionAndMaxMoment(AnchoredWallRecords& records, c
 
     // 4, 5. Point of zero shear, scanning up from the seabed, and the maximum moment there.
     for (int c = 0; c < 2; ++c) {
-        const auto& entries = out.entries[static_cast<std::size_t>(c)];
-        const double rb = out.seabedReaction[c];
-        double sumP = 0, sumM = 0, sumH = 0;
-        int found = -1;
-        for (int j = static_cast<int>(entries.size()) - 1; j >= 0; --j) {
-            const TieReactionResult::Entry& e = entries[static_cast<std::size_t>(j)];
-            if (e.thickness > 0 && rb - sumP >= 0 && rb - (sumP + e.force) <= 0) {
-                found = j;
-                break;
-            }
-            sumP += e.force;
-            sumM += e.moment;
-            sumH += e.thickness;
-        }
-        if (found < 0)
-            throw CalcError("タイ材取付点と海底面の間にせん断力が0になる点がありません");
-        const TieReactionResult::Entry& e = entries[static_cast<std::size_t>(found)];
-        const earth_pressure::EarthPressureRow& row = basis.Rows.Row(c, 0, e.row);
-        const double pt = row.TotalTop, pb = row.TotalBottom, h = row.Thickness;
-        const double a = R(checked::Div(checked::Div(pb - pt, 2), h), 2);
-        const double cc = R(rb - sumP, 2);
-        const double x = SolveQuadraticInRange(a, -pb, cc, h);
-        const double y0 = sumH + x;
-        const double mmax =
-            R((span - y0) * sumP + (y0 * rb - sumM) - x * x * (0.5 * pb) + a * (1.0 / 3.0) * x * x * x, 2);
-        (c == 0 ? res.MaxMomentNormal : res.MaxMomentSeismic) = mmax;
-        out.zeroShear[c] = {found, rb, sumP, sumP + e.force, sumM, sumH, pt, pb, h, a, cc, x, y0, mmax};
+        out.zeroShear[c] = ZeroShearOfCase(out.entries[static_cast<std::size_t>(c)], out.seabedReaction[c], span,
+                                           basis, c);
+        (c == 0 ? res.MaxMomentNormal : res.MaxMomentSeismic) = out.zeroShear[c].maxMoment;
     }
 
     // 6. Port standard: the flexibility of the wall lowers or raises the
     // free-earth moment and tie reaction.
     if (basis.PortStandard) {
-        if (!(res.OmegaKh > 0))
-            throw CalcError("矢板壁のたわみ性の数値が正になりません（地盤反力係数・ヤング係数・断面二次モーメントを確かめてください）");
         out.omegaKh = res.OmegaKh;
-        const double x = checked::Pow(res.OmegaKh, -0.2);
-        const struct {
-            double c1, c0;
-            double* value;
-        } factors[4] = {{3.8625, 0.2255, &res.MaxMomentNormal},
-                        {4.5647, 0.1329, &res.MaxMomentSeismic},
-                        {1.8259, 0.6232, &res.TieReactionNormal},
-                        {2.3174, 0.5514, &res.TieReactionSeismic}};
-        for (int i = 0; i < 4; ++i) {
-            const double f = R(factors[i].c1 * x + factors[i].c0, 4);
-            const double before = *factors[i].value;
-            *factors[i].value = R(before * f, 2);
-            out.factors[static_cast<std::size_t>(i)] = {f, before, *factors[i].value};
-        }
+        out.factors = ApplyFlexibilityFactors(res);
     }
 
     // 7. Bending stress of the front wall.
@@ -190,25 +206,29 @@ TieReactionResult ComputeTieReactionAndMaxMoment(AnchoredWallRecords& records, c
     return out;
 }
 
-SheetEdits ReactionSheetEdits(const TieReactionResult& result, const AnchoredWallInputs& in,
-                              const EarthPressureBasis& basis)
-{
-    SheetEdits s{rs::kSheet, {}};
-    s.Set(rs::kSpan, result.span);
+namespace {
 
-    // The load tables, each going on below its page break.
-    int next[2] = {};
+// The load tables, each going on below its page break; returns the first
+// unused row of each.
+std::array<int, 2> WriteLoadTables(SheetEdits& s, const TieReactionResult& result, double tie,
+                                   const EarthPressureBasis& basis)
+{
+    std::array<int, 2> next{};
     for (int c = 0; c < 2; ++c) {
         int r = GetReactionSheetBlockRow(c);
         for (const TieReactionResult::Entry& e : result.entries[static_cast<std::size_t>(c)]) {
-            WriteTriangleLoads(s, kLoadColumns, r, in.TieRodLevel, basis.Rows.Row(c, 0, e.row), e.loads);
+            WriteTriangleLoads(s, kLoadColumns, r, tie, basis.Rows.Row(c, 0, e.row), e.loads);
             r += 2;
             if (r == rs::kJumpFrom[c])
                 r = rs::kJumpTo[c];
         }
-        next[c] = r;
+        next[static_cast<std::size_t>(c)] = r;
     }
+    return next;
+}
 
+void WriteReactions(SheetEdits& s, const TieReactionResult& result)
+{
     for (int c = 0; c < 2; ++c) {
         const rs::ReactionCells& cell = rs::kReaction[c];
         for (const char* a : cell.sumForce)
@@ -220,7 +240,10 @@ SheetEdits ReactionSheetEdits(const TieReactionResult& result, const AnchoredWal
             s.Set(a, result.seabedReaction[c]);
         s.Set(cell.tieReaction, result.tieReaction[c]);
     }
+}
 
+void WriteZeroShear(SheetEdits& s, const TieReactionResult& result)
+{
     for (int c = 0; c < 2; ++c) {
         const TieReactionResult::ZeroShear& z = result.zeroShear[c];
         const int o = c * rs::kZeroShearSeismicOffset;
@@ -242,19 +265,23 @@ SheetEdits ReactionSheetEdits(const TieReactionResult& result, const AnchoredWal
         SetAll(s, rs::kZsSpan, o, result.span);
         SetAll(s, rs::kZsMmax, o, z.maxMoment);
     }
+}
 
-    if (result.portStandard) {
-        for (int i = 0; i < 4; ++i) {
-            const rs::FactorCells& cell = rs::kFactorCells[i];
-            const TieReactionResult::Factor& f = result.factors[static_cast<std::size_t>(i)];
-            s.Set(cell.omegaKh, result.omegaKh);
-            for (const char* a : cell.factor)
-                s.Set(a, f.factor);
-            s.Set(cell.before, f.before);
-            s.Set(cell.after, f.after);
-        }
+void WriteFactors(SheetEdits& s, const TieReactionResult& result)
+{
+    for (int i = 0; i < 4; ++i) {
+        const rs::FactorCells& cell = rs::kFactorCells[i];
+        const TieReactionResult::Factor& f = result.factors[static_cast<std::size_t>(i)];
+        s.Set(cell.omegaKh, result.omegaKh);
+        for (const char* a : cell.factor)
+            s.Set(a, f.factor);
+        s.Set(cell.before, f.before);
+        s.Set(cell.after, f.after);
     }
+}
 
+void WriteFrontWallStress(SheetEdits& s, const TieReactionResult& result, const AnchoredWallInputs& in)
+{
     const double z = in.FrontPileModulusCorroded;
     s.Set(rs::kPileText, std::string(FrontPileKindText(in.FrontKind)) + in.FrontPileType);
     s.Set(rs::kPileGrade, in.FrontPileGrade);
@@ -273,6 +300,21 @@ SheetEdits ReactionSheetEdits(const TieReactionResult& result, const AnchoredWal
         s.Set(cell.sign, st.over ? ">" : "≦");
         s.Set(cell.verdict, st.over ? "N.G" : "O.K");
     }
+}
+
+}  // namespace
+
+SheetEdits ReactionSheetEdits(const TieReactionResult& result, const AnchoredWallInputs& in,
+                              const EarthPressureBasis& basis)
+{
+    SheetEdits s{rs::kSheet, {}};
+    s.Set(rs::kSpan, result.span);
+    const std::array<int, 2> next = WriteLoadTables(s, result, in.TieRodLevel, basis);
+    WriteReactions(s, result);
+    WriteZeroShear(s, result);
+    if (result.portStandard)
+        WriteFactors(s, result);
+    WriteFrontWallStress(s, result, in);
 
     // The factor block only under the port standard, then the tables closed up.
     if (!result.portStandard)
