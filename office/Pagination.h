@@ -45,8 +45,8 @@ void PaginateSheet(Sheet& sheet, const std::vector<int>& pageStarts, std::vector
 // that page is three quarters full, and is cut where a page is full, after
 // an empty row where one leaves the page three quarters full. No page
 // begins with a row of `keepWithAbove` or with the second line of a
-// numbered entry (the rule PaginateSheet keeps too). Blank rows that a layout of fixed
-// pages left between sections are hidden but for one.
+// numbered entry (the rule PaginateSheet keeps too). Blank rows that a
+// layout of fixed pages left between sections are hidden but for one.
 // `continuations` are sections that go on with the table above them under
 // its header repeated: where the rest of the table fits on the page begun,
 // the repeated header (the rows down to the first that holds a number) is

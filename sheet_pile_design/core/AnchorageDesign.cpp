@@ -46,6 +46,15 @@ Scientific Split(double value, const char* pattern, std::size_t mantissaLength)
 const char* Sign(bool ok) { return ok ? "≦" : ">"; }
 const char* Verdict(bool ok) { return ok ? "O.K" : "N.G"; }
 
+// A check's sign, verdict and allowable value.
+void WriteCheck(SheetEdits& e, const std::string& signCell, const std::string& verdictCell,
+                const std::string& allowCell, bool ok, double allow)
+{
+    e.Set(signCell, Sign(ok));
+    e.Set(verdictCell, Verdict(ok));
+    e.Set(allowCell, allow);
+}
+
 struct PhriConstants {
     int n;
     double c0, c1, c2;
@@ -324,16 +333,12 @@ void WritePhri(SheetEdits& e, const AnchorageResult::Phri& phri, const AnchoredW
         e.Set(at(c.y), r.y);
         e.Set(at(c.yCm), r.yCm);
 
-        e.Set(at(c.dispSign), Sign(r.dispOk));
-        e.Set(at(c.dispVerdict), Verdict(r.dispOk));
-        e.Set(at(c.dispAllow), r.allowDisp);
+        WriteCheck(e, at(c.dispSign), at(c.dispVerdict), at(c.dispAllow), r.dispOk, r.allowDisp);
 
         e.Set(at(c.sMoment), r.maxMoment);
         e.Set(at(c.sModulus), in.AnchorModulusCorroded);
         e.Set(at(c.stress), r.stress);
-        e.Set(at(c.stressSign), Sign(r.stressOk));
-        e.Set(at(c.stressVerdict), Verdict(r.stressOk));
-        e.Set(at(c.stressAllow), r.allow);
+        WriteCheck(e, at(c.stressSign), at(c.stressVerdict), at(c.stressAllow), r.stressOk, r.allow);
     }
 
     e.Set(L::PhriGoverningCase, phri.normalGoverns ? "常時" : "地震時");
@@ -438,18 +443,14 @@ void WriteChang(SheetEdits& e, const AnchorageResult::Chang& chang, const Anchor
         e.Set(c.beta2, chang.beta);
         e.Set(c.y, r.y);
         e.Set(c.yCm, r.yCm);
-        e.Set(c.dispSign, Sign(r.dispOk));
-        e.Set(c.dispVerdict, Verdict(r.dispOk));
-        e.Set(c.dispAllow, r.allowDisp);
+        WriteCheck(e, c.dispSign, c.dispVerdict, c.dispAllow, r.dispOk, r.allowDisp);
 
         e.Set(c.modulusMantissa, chang.modulus.mantissa);
         e.Set(c.modulusExponent, chang.modulus.exponent);
         e.Set(c.moment2, r.maxMoment);
         e.Set(c.stressRaw, r.stressRaw);
         e.Set(c.stress, r.stress);
-        e.Set(c.stressSign, Sign(r.stressOk));
-        e.Set(c.stressVerdict, Verdict(r.stressOk));
-        e.Set(c.stressAllow, r.allow);
+        WriteCheck(e, c.stressSign, c.stressVerdict, c.stressAllow, r.stressOk, r.allow);
     }
 
     e.Set(L::ChangTopLevel, in.AnchorTopLevel);
