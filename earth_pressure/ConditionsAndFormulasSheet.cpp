@@ -7,6 +7,7 @@
 #include "shell/ProjectWorkbook.h"
 #include "numeric/NumberRules.h"
 #include "office/Pagination.h"
+#include "shell/core/ReportPages.h"
 #include "shell/core/ProjectState.h"
 
 #include <string>
@@ -119,7 +120,8 @@ void TrimEarthPressureReportByStandard(earth_pressure::DesignStandard standard)
     }
     // The layout's pages moved with the whole rows inserted and deleted.
     office::Sheet& sheet = ActiveBook().sheet(CurrentSheetName);
-    office::PaginateSheet(sheet, office::PageStartsOfBreaks(sheet));
+    office::PaginateSheet(sheet, office::PageStartsOfBreaks(sheet), {},
+                          office::RowsOfTextAndNumber(sheet, report_pages::kSumCaption));
     SelectRange(CurrentSheetName, "A1");
 }
 

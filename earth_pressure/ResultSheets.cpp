@@ -7,6 +7,7 @@
 #include "earth_pressure/core/ResultSheetsLayout.h"
 #include "shell/ProjectWorkbook.h"
 #include "office/Pagination.h"
+#include "shell/core/ReportPages.h"
 #include "office/CellAddress.h"
 #include "office/ExcelApplication.h"
 #include "shell/core/ProjectState.h"
@@ -222,7 +223,8 @@ void SetPagePartBreaks(const char* sheet, int partRows, int parts)
     std::vector<int> pageStarts;
     for (int k = 1; k <= parts; ++k)
         pageStarts.push_back(k * partRows + 1);
-    office::PaginateSheet(ActiveBook().sheet(sheet), pageStarts);
+    office::Sheet& s = ActiveBook().sheet(sheet);
+    office::PaginateSheet(s, pageStarts, {}, office::RowsOfTextAndNumber(s, report_pages::kSumCaption));
 }
 
 void LayOutNormalSheet(const EarthPressureRecords& run, const ResultTableEnds& ends)
