@@ -12,7 +12,8 @@
 #include "sheet_pile_design/core/WaleCheck.h"
 #include "shell/MainWindowPort.h"
 #include "shell/MessageCatalogue.h"
-#include "shell/ProjectWorkbook.h"
+#include "office/Workbook.h"
+#include "shell/WorkbookSession.h"
 #include "shell/core/ProjectState.h"
 
 namespace sheet_pile_design {
@@ -122,10 +123,10 @@ void RunAnchoredSheetPileCalculation(AnchoredWallRecords& records, const Anchore
     }
 
     // The saved project opens on its conditions sheet.
-    ActiveBook().activate(earth_pressure::kConditionsAndFormulasSheet);
+    SessionWorkbook().activate(earth_pressure::kConditionsAndFormulasSheet);
     Progress(display, 190);
     Status(display, anchored_run_status::Saving);
-    SaveWorkbookAs(projectPath);
+    SaveSessionWorkbookAs(projectPath);
     Progress(display, 200);
 }
 

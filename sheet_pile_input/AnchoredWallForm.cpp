@@ -13,7 +13,6 @@
 #include "sheet_pile_input/Frm控え矢板.h"
 #include "shell/MainWindowPort.h"
 #include "shell/ProjectReader.h"
-#include "shell/ProjectWorkbook.h"
 #include "shell/core/BoxJudge.h"
 #include "shell/core/ProjectFile.h"
 #include "shell/core/ProjectState.h"
@@ -124,11 +123,6 @@ QString QtText(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-office::CellValue Cell(const char* address)
-{
-    return SavedCell(address);
-}
-
 [[noreturn]] void Refuse(const std::string& what)
 {
     throw office::WorkbookError("the saved anchored wall cannot be shown: " + what);
@@ -201,7 +195,7 @@ std::vector<QString> Texts(std::initializer_list<const char*> entries)
 // The window as the reader fills it, in the order of the cells.
 class ConditionReader {
 public:
-    explicit ConditionReader(Frm控え矢板& f) : f_(f) {}
+    ConditionReader(Frm控え矢板& f, const office::Sheet& condition) : f_(f), condition_(condition) {}
 
     void Run()
     {
@@ -219,6 +213,8 @@ public:
     }
 
 private:
+    office::CellValue Cell(const char* address) const { return SavedCell(condition_, address); }
+
     // The boxes the window derives are computed by its own rules from their
     // sources; the saved value, in the shape the box gives it, must be
     // what they give, or the file was changed after the program wrote it.
@@ -425,6 +421,7 @@ private:
     }
 
     Frm控え矢板& f_;
+    const office::Sheet& condition_;
     std::vector<std::pair<const fields::FieldRow*, office::CellValue>> derived_;
     bool sheetPile_ = true;
     QString anchorType_;
@@ -505,8 +502,7 @@ void ReadAnchoredWallFormInputs(AnchoredWallFormTexts& texts)
 void ReadAnchoredSheetPileConditions()
 {
     Frm控え矢板& f = AnchoredWallWindow();
-    CurrentSheetName = project_file::kConditionSheet;
-    ConditionReader(f).Run();
+    ConditionReader(f, SavedConditionSheet()).Run();
     // A project reopens as it was begun: the earth-pressure block, read
     // first, has set the design standard.
     f.EnableFrontBoxesForDesignStandard();
@@ -515,8 +511,7 @@ void ReadAnchoredSheetPileConditions()
     if (const fields::FieldRow* row = FirstBoxRefusedWhenLeft(f))
         Refuse(std::string("the saved value of ") + row->control + " is refused by its box");
 
-    ProtectSheet(CurrentSheetName);
-    HideSheet(CurrentSheetName);
+    CloseConditionSheetAfterReading();
     if (ExcelApp) {
         ExcelApp->CloseActiveWorkbook();
         ExcelApp.reset();

@@ -10,7 +10,7 @@
 #include "shell/MessageCatalogue.h"
 #include "shell/ProjectFileGuard.h"
 #include "shell/ProjectKind.h"
-#include "shell/ProjectWorkbook.h"
+#include "shell/WorkbookSession.h"
 #include "shell/core/ProjectState.h"
 
 #include <QProgressBar>

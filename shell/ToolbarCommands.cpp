@@ -7,7 +7,7 @@
 #include "shell/MDIFrmMain.h"
 #include "shell/MessageCatalogue.h"
 #include "shell/ProjectKind.h"
-#include "shell/ProjectWorkbook.h"
+#include "shell/WorkbookSession.h"
 #include "shell/core/ProjectState.h"
 
 #include <algorithm>

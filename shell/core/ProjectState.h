@@ -44,7 +44,5 @@ inline WorkbookStage ExcelStage = WorkbookStage::Idle;
 inline bool FileOnDisk = false;
 // The workbook application of the running command; dropping it releases it.
 inline std::shared_ptr<office::ExcelApplication> ExcelApp;
-// Worksheet on which the cell, range and border operations act.
-inline std::string CurrentSheetName;
 // Soil-layer row chosen for the popup menu 編集.
 inline std::int16_t SelectedLayerRow = 0;

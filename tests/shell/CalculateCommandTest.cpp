@@ -9,7 +9,7 @@
 #include "numeric/NumberRules.h"
 #include "support/DefaultWindowKind.h"
 #include "support/Openpyxl.h"
-#include "shell/ProjectWorkbook.h"
+#include "shell/WorkbookSession.h"
 #include "earth_pressure/CalculationDriver.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/InputSnapshot.h"
