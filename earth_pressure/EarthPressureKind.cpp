@@ -92,9 +92,10 @@ bool EarthPressureKind::Validate()
     return ValidateEarthPressureInput();
 }
 
-void EarthPressureKind::Run()
+RunOutcome EarthPressureKind::Run()
 {
     RunEarthPressureCalculation({nullptr, EndsWithEarthPressures()});
+    return EndsWithEarthPressures() ? RunOutcome::Saved : RunOutcome::LeftOpen;
 }
 
 KindUiState EarthPressureKind::UiState() const

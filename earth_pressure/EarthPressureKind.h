@@ -25,7 +25,7 @@ public:
     void HideWindow() override;
     void UnloadWindow() override;
     bool Validate() override;
-    void Run() override;
+    RunOutcome Run() override;
     KindUiState UiState() const override;
     int ProgressMaximum() const override;
     void ShowRunEnd() override;

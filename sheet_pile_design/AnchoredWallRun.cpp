@@ -15,6 +15,7 @@
 #include "office/Workbook.h"
 #include "shell/WorkbookSession.h"
 #include "shell/core/ProjectState.h"
+#include "shell/core/UserError.h"
 
 namespace sheet_pile_design {
 
@@ -40,11 +41,10 @@ void Embedment(StepContext& ctx)
     std::vector<SheetEdits> edits;
     try {
         edits = CalcEmbedmentByMomentBalance(ctx.records, ctx.basis);
-    } catch (const NoEmbedmentBalance&) {
+    } catch (const NoEmbedmentBalance& e) {
         if (ctx.display.noEmbedmentLength)
             ctx.display.noEmbedmentLength();
-        ExcelStage = WorkbookStage::FailureShown;
-        throw;
+        throw UserError(e.what(), {msg::NoEmbedmentLength, msg::Warning, {}, {}}, UserError::Shown::Already);
     }
     for (const SheetEdits& sheet : edits)
         ApplySheetEdits(sheet);

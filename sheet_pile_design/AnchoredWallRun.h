@@ -7,8 +7,8 @@
 //
 // The run handles no error itself: every failure is thrown to Calculate.
 // The one failure it reports itself is a moment balance without solution:
-// message 10 through the display, ExcelStage FailureShown, then the NoEmbedmentBalance
-// error, so that Calculate shows no second message.
+// message 10 through the display, then a UserError that says it has been
+// shown, so that Calculate shows no second message.
 
 #include <functional>
 #include <string>

@@ -123,16 +123,17 @@ AnchoredWallFormTexts AnchoredWallKind::WindowTexts()
     return texts;
 }
 
-void AnchoredWallKind::Run()
+RunOutcome AnchoredWallKind::Run()
 {
     const earth_pressure::EarthPressureRecords earthPressures =
         RunEarthPressureCalculation({[this] { return TieRodLevel(); }, EndsWithEarthPressures()});
     // The design goes on in the workbook the earth-pressure run left open,
     // on the same progress bar, and saves it; when it finds no embedment
-    // length it shows message 10 itself and sets ExcelStage to FailureShown before failing.
+    // length it shows message 10 itself and fails with a UserError already shown.
     RunAnchoredSheetPileCalculation(AnchoredWall, WindowTexts(), anchored_wall_fields::AnchoredWallConditionCells,
                                     earthPressures.Rows, earthPressures.Vars,
                                     CurrentFilePath, MainWindowRunDisplay());
+    return RunOutcome::Saved;
 }
 
 KindUiState AnchoredWallKind::UiState() const

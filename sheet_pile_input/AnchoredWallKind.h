@@ -29,7 +29,7 @@ public:
     // The earth-pressure checks, the tie-rod level of the window, then the
     // window's boxes as if each were left, the tie-rod level against the ground.
     bool Validate() override;
-    void Run() override;
+    RunOutcome Run() override;
     KindUiState UiState() const override;
     // The result list window instead of a closing message.
     void ShowRunEnd() override;

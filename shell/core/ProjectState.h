@@ -35,8 +35,6 @@ enum class WorkbookStage : std::int16_t {
     Calculating = 1,
     // From the template's opening on: a result workbook may be open.
     WorkbookOpen = 2,
-    // The run found its input unusable and has told the user itself.
-    FailureShown = 3,
 };
 inline WorkbookStage ExcelStage = WorkbookStage::Idle;
 // True when CurrentFilePath names a workbook read from disk, so that

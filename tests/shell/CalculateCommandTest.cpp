@@ -495,7 +495,7 @@ TEST_F(CalculateCommandTest, AFailureWhileTheFiguresPinTheMainWindowUnpinsIt)
     // The conditions sheet is written after the pressure figures pinned the
     // window and before the soil section would unpin it.
     UseChangedTemplate([](office::Workbook& b) { b.deleteSheet(kConditions); });
-    ExcelStage = WorkbookStage::FailureShown;  // left over from an earlier command: must not hide the message
+    ExcelStage = WorkbookStage::WorkbookOpen;  // left over from an earlier command: must not steer this one
 
     Calculate();
 
