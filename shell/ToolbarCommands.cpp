@@ -29,6 +29,18 @@ void PreviewFailed()
     ShowProgramMessage(msg::PreviewUnavailable, msg::Warning);
 }
 
+// The one error path of the preview commands: whatever stops a preview ends
+// in PreviewFailed.
+template <class Preview>
+void Previewing(Preview&& preview)
+{
+    try {
+        preview();
+    } catch (const std::exception&) {
+        PreviewFailed();
+    }
+}
+
 void OpenPreviewCopy()
 {
     {
@@ -51,31 +63,21 @@ void PreviewSheet(int itemIndex)
 
 void MDIFrmMain::MnuPreview_Click()
 {
-    try {
+    Previewing([] {
         if (PreviewOpenCount == 0)
             OpenWorkingCopy(1);
         ++PreviewOpenCount;
-    } catch (const std::exception&) {
-        PreviewFailed();
-    }
+    });
 }
 
 void MDIFrmMain::PreviewSubmenu_Click()
 {
-    try {
-        OpenPreviewCopy();
-    } catch (const std::exception&) {
-        PreviewFailed();
-    }
+    Previewing(OpenPreviewCopy);
 }
 
 void MDIFrmMain::PreviewItem_Click(int itemIndex)
 {
-    try {
-        PreviewSheet(itemIndex);
-    } catch (const std::exception&) {
-        PreviewFailed();
-    }
+    Previewing([itemIndex] { PreviewSheet(itemIndex); });
 }
 
 void MDIFrmMain::Toolbar1_ButtonClick(const QString& key)
@@ -120,11 +122,9 @@ void MDIFrmMain::Toolbar1_ButtonMenuClick(int index, const QString& text)
     } else if (text == kHelpWebPage) {
         ZelmorWeb_Click();
     } else {
-        try {
+        Previewing([index] {
             OpenPreviewCopy();
             PreviewSheet(index);
-        } catch (const std::exception&) {
-            PreviewFailed();
-        }
+        });
     }
 }

@@ -50,49 +50,44 @@ struct SheetOp {
     std::vector<int> rows;
 };
 
-// The edits of one sheet. Writers show and activate the sheet (grid lines
-// off) before the first operation.
+// The edits of one sheet, run in order. The design steps' writer shows and
+// activates the sheet (grid lines off) before the first operation; the
+// other writers say so with ShowAndActivate where they need it.
 struct SheetEdits {
     std::string sheet;
     std::vector<SheetOp> ops;
 
-    void Set(std::string cell, double v) { ops.push_back({SheetOp::Kind::SetCell, std::move(cell), {}, ShiftDirection::Up, v}); }
-    void Set(std::string cell, std::string text) {
-        ops.push_back({SheetOp::Kind::SetCell, std::move(cell), {}, ShiftDirection::Up, std::move(text)});
-    }
+    void Set(std::string cell, double v) { Add(SheetOp::Kind::SetCell, std::move(cell), {}, v); }
+    void Set(std::string cell, std::string text) { Add(SheetOp::Kind::SetCell, std::move(cell), {}, std::move(text)); }
     void Set(std::string cell, const char* text) { Set(std::move(cell), std::string(text)); }
-    void Set(std::string cell, EditValue v) { ops.push_back({SheetOp::Kind::SetCell, std::move(cell), {}, ShiftDirection::Up, std::move(v)}); }
-    void DeleteRange(std::string range, ShiftDirection direction) {
-        ops.push_back({SheetOp::Kind::DeleteRange, std::move(range), {}, direction, 0.0});
+    void Set(std::string cell, EditValue v) { Add(SheetOp::Kind::SetCell, std::move(cell), {}, std::move(v)); }
+    void DeleteRange(std::string range, ShiftDirection direction)
+    {
+        Add(SheetOp::Kind::DeleteRange, std::move(range), {}, 0.0, direction);
     }
-    void InsertRowsAt(std::string rows) { ops.push_back({SheetOp::Kind::InsertRowsAt, std::move(rows), {}, ShiftDirection::Up, 0.0}); }
-    void InsertCellsDown(std::string range) {
-        ops.push_back({SheetOp::Kind::InsertCellsDown, std::move(range), {}, ShiftDirection::Up, 0.0});
+    void InsertRowsAt(std::string rows) { Add(SheetOp::Kind::InsertRowsAt, std::move(rows)); }
+    void InsertCellsDown(std::string range) { Add(SheetOp::Kind::InsertCellsDown, std::move(range)); }
+    void CutPaste(std::string source, std::string target)
+    {
+        Add(SheetOp::Kind::CutPaste, std::move(source), std::move(target));
     }
-    void CutPaste(std::string source, std::string target) {
-        ops.push_back({SheetOp::Kind::CutPaste, std::move(source), std::move(target), ShiftDirection::Up, 0.0});
-    }
-    void DeleteShape(std::string name) { ops.push_back({SheetOp::Kind::DeleteShape, std::move(name), {}, ShiftDirection::Up, 0.0}); }
-    void SetTopBorderMedium(std::string range) {
-        ops.push_back({SheetOp::Kind::SetTopBorderMedium, std::move(range), {}, ShiftDirection::Up, 0.0});
-    }
-    void Select(std::string range) { ops.push_back({SheetOp::Kind::Select, std::move(range), {}, ShiftDirection::Up, 0.0}); }
-    void SetTopBorderDouble(std::string range) { Range(SheetOp::Kind::SetTopBorderDouble, std::move(range)); }
-    void ClearBorders(std::string range) { Range(SheetOp::Kind::ClearBorders, std::move(range)); }
-    void ShowAndActivate() { Range(SheetOp::Kind::ShowAndActivate, {}); }
-    void GridLines(bool on) { ops.push_back({SheetOp::Kind::GridLines, {}, {}, ShiftDirection::Up, on ? 1.0 : 0.0}); }
-    void Protect() { Range(SheetOp::Kind::Protect, {}); }
-    void Unprotect() { Range(SheetOp::Kind::Unprotect, {}); }
-    void Hide() { Range(SheetOp::Kind::Hide, {}); }
-    void DeleteSheet() { Range(SheetOp::Kind::DeleteSheet, {}); }
+    void DeleteShape(std::string name) { Add(SheetOp::Kind::DeleteShape, std::move(name)); }
+    void SetTopBorderMedium(std::string range) { Add(SheetOp::Kind::SetTopBorderMedium, std::move(range)); }
+    void Select(std::string range) { Add(SheetOp::Kind::Select, std::move(range)); }
+    void SetTopBorderDouble(std::string range) { Add(SheetOp::Kind::SetTopBorderDouble, std::move(range)); }
+    void ClearBorders(std::string range) { Add(SheetOp::Kind::ClearBorders, std::move(range)); }
+    void ShowAndActivate() { Add(SheetOp::Kind::ShowAndActivate); }
+    void GridLines(bool on) { Add(SheetOp::Kind::GridLines, {}, {}, on ? 1.0 : 0.0); }
+    void Protect() { Add(SheetOp::Kind::Protect); }
+    void Unprotect() { Add(SheetOp::Kind::Unprotect); }
+    void Hide() { Add(SheetOp::Kind::Hide); }
+    void DeleteSheet() { Add(SheetOp::Kind::DeleteSheet); }
     void PageStarts(std::vector<int> firstRows)
     {
-        ops.push_back({SheetOp::Kind::PageStarts, {}, {}, ShiftDirection::Up, 0.0, std::move(firstRows)});
+        Add(SheetOp::Kind::PageStarts);
+        ops.back().rows = std::move(firstRows);
     }
-    void PagesFromBreaks() { Range(SheetOp::Kind::PagesFromBreaks, {}); }
-
-    // Appends the operations of another SheetEdits of the same sheet.
-    void Append(const SheetEdits& more) { ops.insert(ops.end(), more.ops.begin(), more.ops.end()); }
+    void PagesFromBreaks() { Add(SheetOp::Kind::PagesFromBreaks); }
 
     // The value last written to a cell by these edits (for tests); nullptr when none.
     const EditValue* ValueAt(const std::string& cell) const {
@@ -104,7 +99,17 @@ struct SheetEdits {
     }
 
 private:
-    void Range(SheetOp::Kind kind, std::string range) { ops.push_back({kind, std::move(range), {}, ShiftDirection::Up, 0.0}); }
+    void Add(SheetOp::Kind kind, std::string a = {}, std::string b = {}, EditValue value = 0.0,
+             ShiftDirection direction = ShiftDirection::Up)
+    {
+        SheetOp op;
+        op.kind = kind;
+        op.a = std::move(a);
+        op.b = std::move(b);
+        op.direction = direction;
+        op.value = std::move(value);
+        ops.push_back(std::move(op));
+    }
 };
 
 }  // namespace sheet_edits
