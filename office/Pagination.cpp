@@ -55,43 +55,45 @@ double RowsPoints(const Sheet& s, int first, int last)
     return h;
 }
 
-bool IsSumRow(const Sheet& s, int row, const CellRange& area)
+// The rows the caller keeps with the row above them, and where no page may
+// begin either.
+struct Kept {
+    std::vector<int> rows;  // sorted
+    bool contains(int row) const { return std::binary_search(rows.begin(), rows.end(), row); }
+};
+
+Kept Sorted(std::vector<int> rows)
 {
-    bool sum = false, number = false;
-    for (int c = area.left; c <= area.right; ++c) {
-        const CellValue& v = s.value(row, c);
-        sum = sum || (v.isText() && v.text() == "合計");
-        number = number || v.isNumber();
-    }
-    return sum && number;
+    std::sort(rows.begin(), rows.end());
+    return {std::move(rows)};
 }
 
-// A page may not begin with a row of sums (the table's last rows go with
-// it), nor with the second line of a numbered entry (a number in the first
-// column above, none beside it).
-bool MayBeginPage(const Sheet& s, int row, const CellRange& area)
+// A page may not begin with a row kept with the one above (the table's last
+// rows go with it), nor with the second line of a numbered entry (a number
+// in the first column above, none beside it).
+bool MayBeginPage(const Sheet& s, int row, const CellRange& area, const Kept& kept)
 {
     if (row <= area.top)
         return true;
-    if (IsSumRow(s, row, area))
+    if (kept.contains(row))
         return false;
     return !(s.value(row, area.left).isEmpty() && s.value(row - 1, area.left).isNumber() && !RowEmpty(s, row, area));
 }
 
 // The row to break after instead of `row`: up to three rows higher, until
 // the page after it may begin there, but below `floor`.
-int BreakWherePageMayBegin(const Sheet& s, const CellRange& area, int row, int floor)
+int BreakWherePageMayBegin(const Sheet& s, const CellRange& area, const Kept& kept, int row, int floor)
 {
-    for (int tries = 0; tries < 3 && row > floor && !MayBeginPage(s, row + 1, area); ++tries)
+    for (int tries = 0; tries < 3 && row > floor && !MayBeginPage(s, row + 1, area, kept); ++tries)
         --row;
     return row;
 }
 
 // Moves each break up until the page after it may begin there.
-void KeepSumsWithTheirTables(const Sheet& s, const CellRange& area, std::vector<int>& breaks)
+void KeepRowsWithTheRowsAbove(const Sheet& s, const CellRange& area, const Kept& kept, std::vector<int>& breaks)
 {
     for (int& b : breaks)
-        b = BreakWherePageMayBegin(s, area, b, area.top);
+        b = BreakWherePageMayBegin(s, area, kept, b, area.top);
     std::sort(breaks.begin(), breaks.end());
     breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
 }
@@ -154,7 +156,8 @@ int FitToWidthScale(const Sheet& sheet)
     return std::clamp(scale, 10, 100);
 }
 
-void PaginateSheet(Sheet& sheet, const std::vector<int>& pageStarts, std::vector<int> blockStarts)
+void PaginateSheet(Sheet& sheet, const std::vector<int>& pageStarts, std::vector<int> blockStarts,
+                   const std::vector<int>& keepWithAbove)
 {
     PageSetup& ps = sheet.pageSetup;
     SetPrintScale(sheet);
@@ -216,12 +219,14 @@ void PaginateSheet(Sheet& sheet, const std::vector<int>& pageStarts, std::vector
         row = next;
     }
     ps.rowBreaks.erase(std::unique(ps.rowBreaks.begin(), ps.rowBreaks.end()), ps.rowBreaks.end());
-    KeepSumsWithTheirTables(sheet, area, ps.rowBreaks);
+    KeepRowsWithTheRowsAbove(sheet, area, Sorted(keepWithAbove), ps.rowBreaks);
 }
 
-void PaginateSections(Sheet& sheet, std::vector<int> sectionStarts, const std::vector<int>& continuations)
+void PaginateSections(Sheet& sheet, std::vector<int> sectionStarts, const std::vector<int>& continuations,
+                      const std::vector<int>& keepWithAbove)
 {
     PageSetup& ps = sheet.pageSetup;
+    const Kept kept = Sorted(keepWithAbove);
     SetPrintScale(sheet);
     const CellRange area = SheetPainter(sheet).printedArea();
     const double room = PageRoom(sheet);
@@ -262,9 +267,9 @@ void PaginateSections(Sheet& sheet, std::vector<int> sectionStarts, const std::v
     auto cutBefore = [&](int over) {
         const double enough = 0.75 * room;
         for (int e = over - 1; e > pageTop && RowsPoints(sheet, pageTop, e) >= enough; --e)
-            if (RowEmpty(sheet, e, area) && MayBeginPage(sheet, e + 1, area))
+            if (RowEmpty(sheet, e, area) && MayBeginPage(sheet, e + 1, area, kept))
                 return e;
-        return BreakWherePageMayBegin(sheet, area, over - 1, pageTop);
+        return BreakWherePageMayBegin(sheet, area, kept, over - 1, pageTop);
     };
 
     int row = area.top;
@@ -330,6 +335,23 @@ std::vector<int> RowsOfHeadings(const Sheet& sheet, const std::function<bool(std
                 rows.push_back(r);
             break;
         }
+    }
+    return rows;
+}
+
+std::vector<int> RowsOfTextAndNumber(const Sheet& sheet, std::string_view text)
+{
+    const CellRange area = SheetPainter(sheet).printedArea();
+    std::vector<int> rows;
+    for (int r = area.top; r <= area.bottom; ++r) {
+        bool found = false, number = false;
+        for (int c = area.left; c <= area.right; ++c) {
+            const CellValue& v = sheet.value(r, c);
+            found = found || (v.isText() && v.text() == text);
+            number = number || v.isNumber();
+        }
+        if (found && number)
+            rows.push_back(r);
     }
     return rows;
 }

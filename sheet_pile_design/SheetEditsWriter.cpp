@@ -8,6 +8,7 @@
 #include "sheet_pile_design/core/TieWaleAnchorageLayout.h"
 #include "shell/SheetEditsApplier.h"
 #include "shell/core/ProjectState.h"
+#include "shell/core/ReportPages.h"
 
 #include <algorithm>
 #include <string_view>
@@ -57,13 +58,15 @@ void ApplySheetEdits(const SheetEdits& edits, office::AccessLayer& access) {
     // with the whole rows inserted and deleted; partial rows leave them in
     // place.
     office::Sheet& sheet = access.ActiveBook().sheet(edits.sheet);
+    const std::vector<int> sums = office::RowsOfTextAndNumber(sheet, report_pages::kSumCaption);
     if (PrintsBySections(edits.sheet))
         office::PaginateSections(sheet, office::RowsOfHeadings(sheet, IsHeading),
                                  office::RowsOfHeadings(sheet, [](std::string_view text) {
                                      return IsHeading(text) && IsContinuation(text);
-                                 }));
+                                 }),
+                                 sums);
     else
-        office::PaginateSheet(sheet, office::PageStartsOfBreaks(sheet));
+        office::PaginateSheet(sheet, office::PageStartsOfBreaks(sheet), {}, sums);
     if (!selected) access.SelectRange(edits.sheet, "A1");
 }
 

@@ -2,10 +2,21 @@
 
 #include "office/AccessLayer.h"
 #include "office/Pagination.h"
+#include "shell/core/ReportPages.h"
 
 #include <string>
 
 namespace sheet_edits {
+
+namespace {
+
+// A row of sums closes its table: no page begins with it.
+std::vector<int> SumRows(const office::Sheet& sheet)
+{
+    return office::RowsOfTextAndNumber(sheet, report_pages::kSumCaption);
+}
+
+}  // namespace
 
 void Apply(const SheetEdits& edits, office::AccessLayer& access)
 {
@@ -64,12 +75,14 @@ void Apply(const SheetEdits& edits, office::AccessLayer& access)
         case SheetOp::Kind::DeleteSheet:
             access.DeleteWorksheet(edits.sheet);
             break;
-        case SheetOp::Kind::PageStarts:
-            office::PaginateSheet(access.ActiveBook().sheet(edits.sheet), op.rows);
+        case SheetOp::Kind::PageStarts: {
+            office::Sheet& sheet = access.ActiveBook().sheet(edits.sheet);
+            office::PaginateSheet(sheet, op.rows, {}, SumRows(sheet));
             break;
+        }
         case SheetOp::Kind::PagesFromBreaks: {
             office::Sheet& sheet = access.ActiveBook().sheet(edits.sheet);
-            office::PaginateSheet(sheet, office::PageStartsOfBreaks(sheet));
+            office::PaginateSheet(sheet, office::PageStartsOfBreaks(sheet), {}, SumRows(sheet));
             break;
         }
         }

@@ -69,9 +69,9 @@ int ActiveRowBeside(const EarthPressureBasis& basis, int c, int seabedRow, int k
     return seabedRow + k - flat;
 }
 
-// Writes the moment table of one case and side and returns the next free sheet row.
-int MomentTable(SheetEdits& sheet, AnchoredWallRecords& records, const EarthPressureBasis& basis, int c, int side,
-                int& seabedRow)
+// The moment table of one case and side into the records' MomentWork.
+std::vector<EmbedmentResult::MomentLine> MomentTable(AnchoredWallRecords& records, const EarthPressureBasis& basis,
+                                                     int c, int side, int& seabedRow)
 {
     const AnchoredWallInputs& in = records.Inputs;
     AnchoredWallResults& res = records.Results;
@@ -82,7 +82,7 @@ int MomentTable(SheetEdits& sheet, AnchoredWallRecords& records, const EarthPres
         throw CalcError("土圧の行数がモーメント表の行数を超えます");
     res.BalanceRowFound[c][side] = -1;
     auto& work = res.MomentWork[c][side];
-    int r = GetMomentSheetBlockRow(c, side);
+    std::vector<EmbedmentResult::MomentLine> lines;
     for (int k = 0; k <= n; ++k) {
         const earth_pressure::EarthPressureRow& row = basis.Rows.Row(c, side, k);
         int activeRow = -1;
@@ -97,19 +97,31 @@ int MomentTable(SheetEdits& sheet, AnchoredWallRecords& records, const EarthPres
             activeRow = ActiveRowBeside(basis, c, seabedRow, k);
             if (activeRow > basis.Rows.RowCount(c, 0))
                 throw CalcError("受働側の行が主働側より深くまで続いています");
-            sheet.Set(At(ms::kActiveRowNo, r), static_cast<double>(activeRow + 1));
         }
         MomentRow& m = work[static_cast<std::size_t>(k)];
-        WriteTriangleLoads(sheet, kLoadColumns, r, tie, row, m);
+        ComputeTriangleLoads(tie, row, m);
         m.SumM = m.M1 + m.M2 + (k > 0 ? work[static_cast<std::size_t>(k - 1)].SumM : 0.0);
-        sheet.Set(At(ms::kSumMoment, r + 1), m.SumM);
-        if (side == 0) {
+        if (side == 0)
             m.FsSumActive = R(fs * m.SumM, 1);
-            sheet.Set(At(ms::kLastValue, r + 1), m.FsSumActive);
-        } else {
+        else
             m.PassiveMinusActive = m.SumM - res.MomentWork[c][0][static_cast<std::size_t>(activeRow)].FsSumActive;
-            sheet.Set(At(ms::kLastValue, r + 1), m.PassiveMinusActive);
-        }
+        lines.push_back({activeRow, m});
+    }
+    return lines;
+}
+
+// Writes the moment table of one case and side and returns the next free sheet row.
+int WriteMomentTable(SheetEdits& sheet, const std::vector<EmbedmentResult::MomentLine>& lines, double tie,
+                     const EarthPressureBasis& basis, int c, int side)
+{
+    int r = GetMomentSheetBlockRow(c, side);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const EmbedmentResult::MomentLine& line = lines[k];
+        if (side == 1)
+            sheet.Set(At(ms::kActiveRowNo, r), static_cast<double>(line.activeRow + 1));
+        WriteTriangleLoads(sheet, kLoadColumns, r, tie, basis.Rows.Row(c, side, static_cast<int>(k)), line.work);
+        sheet.Set(At(ms::kSumMoment, r + 1), line.work.SumM);
+        sheet.Set(At(ms::kLastValue, r + 1), side == 0 ? line.work.FsSumActive : line.work.PassiveMinusActive);
         r += 2;
         if (c == 1 && side == 0 && r == ms::kSeismicJumpFrom)
             r = ms::kSeismicJumpTo;
@@ -150,11 +162,10 @@ void FindBalanceRow(AnchoredWallResults& res, const EarthPressureBasis& basis, i
 }
 
 // The cubic of the balance row of one case, its root, the embedment and the pile length.
-void EmbedmentOfCase(SheetEdits& s, AnchoredWallRecords& records, const EarthPressureBasis& basis, int c)
+EmbedmentResult::Case EmbedmentOfCase(AnchoredWallRecords& records, const EarthPressureBasis& basis, int c)
 {
     const AnchoredWallInputs& in = records.Inputs;
     AnchoredWallResults& res = records.Results;
-    const es::CaseCells& cell = es::kCase[c];
     const double fs = c == 0 ? in.EmbedSafetyFactorNormal : in.EmbedSafetyFactorSeismic;
     const double tie = in.TieRodLevel;
     const int ka = res.BalanceRowFound[c][0];
@@ -179,39 +190,6 @@ void EmbedmentOfCase(SheetEdits& s, AnchoredWallRecords& records, const EarthPre
         d = -res.MomentWork[c][0][static_cast<std::size_t>(ka - 1)].FsSumActive;
     }
 
-    s.Set(cell.activeRowNo, static_cast<double>(ka + 1));
-    s.Set(cell.paBottom, paB);
-    s.Set(cell.paTop, paT);
-    s.Set(cell.paDelta, dPa);
-    s.Set(cell.ppBottom, ppB);
-    s.Set(cell.ppTop, ppT);
-    s.Set(cell.ppDelta, dPp);
-    s.Set(cell.tieToSeabed, tie - basis.SeabedLevel);
-    s.Set(cell.rowDepth, basis.SeabedLevel - topP);
-    s.Set(cell.arm, arm);
-    s.Set(cell.rowThickness, hp);
-    s.Set(cell.a, a);
-    s.Set(cell.aDeltaPp, dPp);
-    s.Set(cell.aDeltaPa, dPa);
-    s.Set(cell.aFs, fs);
-    s.Set(cell.aThickness, hp);
-    SetSigned(s, cell.bSign, cell.b, b);
-    s.Set(cell.bDeltaPp, dPp);
-    s.Set(cell.bDeltaPa, dPa);
-    s.Set(cell.bFs, fs);
-    s.Set(cell.bThickness, hp);
-    s.Set(cell.bArm, arm);
-    s.Set(cell.bPpTop, ppT);
-    s.Set(cell.bPaTop, paT);
-    s.Set(cell.bFs2, fs);
-    SetSigned(s, cell.cSign, cell.c, cc);
-    s.Set(cell.cPpTop, ppT);
-    s.Set(cell.cPaTop, paT);
-    s.Set(cell.cFs, fs);
-    s.Set(cell.cArm, arm);
-    SetSigned(s, cell.dSignTerm, cell.dTerm, d);
-    SetSigned(s, cell.dSign, cell.d, d);
-
     const double x = SolveCubicRoot(a, b, cc, d, hp);
     const double depth = basis.SeabedLevel - topP + x;
     const double length = in.FrontPileTopLevel - basis.SeabedLevel + depth;
@@ -220,82 +198,143 @@ void EmbedmentOfCase(SheetEdits& s, AnchoredWallRecords& records, const EarthPre
         FormatNumber(depth, "#0.00");
     (c == 0 ? res.PileLengthNormal : res.PileLengthSeismic) = length;
 
-    s.Set(cell.x, x);
-    s.Set(cell.depth, depth);
-    s.Set(cell.depthRowDepth, basis.SeabedLevel - topP);
-    s.Set(cell.depthX, x);
-    s.Set(cell.length, length);
-    s.Set(cell.lengthDepth, depth);
-    s.Set(cell.lengthTop, in.FrontPileTopLevel);
-    s.Set(cell.lengthSeabed, std::fabs(basis.SeabedLevel));
+    return {ka, paB, paT, dPa, ppB, ppT, dPp, tie - basis.SeabedLevel, basis.SeabedLevel - topP, arm, hp, fs,
+            a, b, cc, d, x, depth, length};
 }
 
-void JointLength(SheetEdits& s, AnchoredWallRecords& records)
+void WriteEmbedmentOfCase(SheetEdits& s, const EmbedmentResult::Case& k, double seabedLevel, double pileTopLevel,
+                          int c)
+{
+    const es::CaseCells& cell = es::kCase[c];
+    const double fs = k.safetyFactor;
+    s.Set(cell.activeRowNo, static_cast<double>(k.activeRow + 1));
+    s.Set(cell.paBottom, k.paBottom);
+    s.Set(cell.paTop, k.paTop);
+    s.Set(cell.paDelta, k.paDelta);
+    s.Set(cell.ppBottom, k.ppBottom);
+    s.Set(cell.ppTop, k.ppTop);
+    s.Set(cell.ppDelta, k.ppDelta);
+    s.Set(cell.tieToSeabed, k.tieToSeabed);
+    s.Set(cell.rowDepth, k.rowDepth);
+    s.Set(cell.arm, k.arm);
+    s.Set(cell.rowThickness, k.rowThickness);
+    s.Set(cell.a, k.a);
+    s.Set(cell.aDeltaPp, k.ppDelta);
+    s.Set(cell.aDeltaPa, k.paDelta);
+    s.Set(cell.aFs, fs);
+    s.Set(cell.aThickness, k.rowThickness);
+    SetSigned(s, cell.bSign, cell.b, k.b);
+    s.Set(cell.bDeltaPp, k.ppDelta);
+    s.Set(cell.bDeltaPa, k.paDelta);
+    s.Set(cell.bFs, fs);
+    s.Set(cell.bThickness, k.rowThickness);
+    s.Set(cell.bArm, k.arm);
+    s.Set(cell.bPpTop, k.ppTop);
+    s.Set(cell.bPaTop, k.paTop);
+    s.Set(cell.bFs2, fs);
+    SetSigned(s, cell.cSign, cell.c, k.c);
+    s.Set(cell.cPpTop, k.ppTop);
+    s.Set(cell.cPaTop, k.paTop);
+    s.Set(cell.cFs, fs);
+    s.Set(cell.cArm, k.arm);
+    SetSigned(s, cell.dSignTerm, cell.dTerm, k.d);
+    SetSigned(s, cell.dSign, cell.d, k.d);
+
+    s.Set(cell.x, k.x);
+    s.Set(cell.depth, k.depth);
+    s.Set(cell.depthRowDepth, k.rowDepth);
+    s.Set(cell.depthX, k.x);
+    s.Set(cell.length, k.length);
+    s.Set(cell.lengthDepth, k.depth);
+    s.Set(cell.lengthTop, pileTopLevel);
+    s.Set(cell.lengthSeabed, std::fabs(seabedLevel));
+}
+
+EmbedmentResult::Joint JointLength(const AnchoredWallRecords& records)
 {
     const AnchoredWallInputs& in = records.Inputs;
     const double depth = records.Results.EmbedDepthDesign;
-    for (const char* cell : es::kJointSubgrade)
-        s.Set(cell, in.JointSubgradeModulus);
-    for (const char* cell : es::kJointWidth)
-        s.Set(cell, in.JointCoefficient);
-    for (int i = 0; i < 2; ++i)
-        SetScientific(s, es::kJointYoungMantissa[i], es::kJointYoungExponent[i], in.FrontYoungModulus * 100,
-                      "0.00E+00");
-    for (int i = 0; i < 2; ++i)
-        SetScientific(s, es::kJointInertiaMantissa[i], es::kJointInertiaExponent[i], in.JointInertia, "0.00E+00");
     const double ratio = checked::Div(
         checked::Div(checked::Div(checked::Div(in.JointCoefficient * in.JointSubgradeModulus, 4), in.FrontYoungModulus),
                      100),
         in.JointInertia);
     const double beta = R(checked::Pow(ratio, 0.25), 6);
-    s.Set(es::kJointBeta, beta);
     const double inverse = R(checked::Div(1, beta), 1);
     const double lambda = R(inverse / 100, 2);
-    s.Set(es::kJointInverseBeta, inverse);
-    s.Set(es::kJointLambda, lambda);
-    s.Set(es::kJointDepth, -depth);
-    s.Set(es::kJointMinusLambda, -lambda);
-    s.Set(es::kJointTip, -lambda - depth);
-    s.Set(es::kJointTipRounded, -RoundUpToHalfMetre(depth + lambda));
+    return {in.JointSubgradeModulus, in.JointCoefficient, in.FrontYoungModulus * 100, in.JointInertia,
+            beta, inverse, lambda, depth, -RoundUpToHalfMetre(depth + lambda)};
 }
 
-void FlexibilityCheck(SheetEdits& s, AnchoredWallRecords& records, const EarthPressureBasis& basis)
+void WriteJointLength(SheetEdits& s, const EmbedmentResult::Joint& j)
+{
+    for (const char* cell : es::kJointSubgrade)
+        s.Set(cell, j.subgrade);
+    for (const char* cell : es::kJointWidth)
+        s.Set(cell, j.width);
+    for (int i = 0; i < 2; ++i)
+        SetScientific(s, es::kJointYoungMantissa[i], es::kJointYoungExponent[i], j.young, "0.00E+00");
+    for (int i = 0; i < 2; ++i)
+        SetScientific(s, es::kJointInertiaMantissa[i], es::kJointInertiaExponent[i], j.inertia, "0.00E+00");
+    s.Set(es::kJointBeta, j.beta);
+    s.Set(es::kJointInverseBeta, j.inverseBeta);
+    s.Set(es::kJointLambda, j.lambda);
+    s.Set(es::kJointDepth, -j.depth);
+    s.Set(es::kJointMinusLambda, -j.lambda);
+    s.Set(es::kJointTip, -j.lambda - j.depth);
+    s.Set(es::kJointTipRounded, j.tipRounded);
+}
+
+EmbedmentResult::Flexibility FlexibilityCheck(AnchoredWallRecords& records, const EarthPressureBasis& basis)
 {
     const AnchoredWallInputs& in = records.Inputs;
     AnchoredWallResults& res = records.Results;
-    const double depth = res.EmbedDepthDesign;
-    const double height = in.TieRodLevel - basis.SeabedLevel;
-    s.Set(es::kFlexDepth, depth);
-    s.Set(es::kFlexHeight, height);
-    s.Set(es::kFlexYoung, in.FrontYoungModulus);
-    SetScientific(s, es::kFlexInertiaMantissa, es::kFlexInertiaExponent, 1e-8 * in.FrontPileInertia, "0.00E-00");
-    s.Set(es::kFlexSubgrade, in.FrontSubgradeModulus);
-    const double omega = R(checked::Div(std::pow(height, 4), 1e-8 * in.FrontYoungModulus * in.FrontPileInertia), 2);
-    s.Set(es::kFlexOmega, omega);
-    const double omegaKh = R(in.FrontSubgradeModulus * omega, 2);
-    s.Set(es::kFlexOmegaKh, omegaKh);
-    res.OmegaKh = omegaKh;
-    const double ratio = R(checked::Div(depth, height), 2);
-    s.Set(es::kFlexRatio, ratio);
-    if (omegaKh <= 0)
+    EmbedmentResult::Flexibility f;
+    f.depth = res.EmbedDepthDesign;
+    f.height = in.TieRodLevel - basis.SeabedLevel;
+    f.young = in.FrontYoungModulus;
+    f.inertia = 1e-8 * in.FrontPileInertia;
+    f.subgrade = in.FrontSubgradeModulus;
+    f.omega = R(checked::Div(std::pow(f.height, 4), 1e-8 * in.FrontYoungModulus * in.FrontPileInertia), 2);
+    f.omegaKh = R(in.FrontSubgradeModulus * f.omega, 2);
+    res.OmegaKh = f.omegaKh;
+    f.ratio = R(checked::Div(f.depth, f.height), 2);
+    if (f.omegaKh <= 0)
         throw CalcError("矢板壁のたわみ性の数値が正になりません（地盤反力係数・ヤング係数・断面二次モーメントを確かめてください）");
-    const double required = R(5.0916 * checked::Pow(omegaKh, -0.2) - 0.2591, 2);
-    s.Set(es::kFlexRequired, required);
-    if (ratio >= required) {
+    f.required = R(5.0916 * checked::Pow(f.omegaKh, -0.2) - 0.2591, 2);
+    f.passes = f.ratio >= f.required;
+    if (!f.passes) {
+        res.EmbedDepthDesign = R(f.required * f.height, 2);
+        // The required embedment is a minimum, not a length to round.
+        res.PileLengthDesign = in.FrontPileTopLevel - basis.SeabedLevel + res.EmbedDepthDesign;
+    }
+    f.designDepth = res.EmbedDepthDesign;
+    f.designLength = res.PileLengthDesign;
+    return f;
+}
+
+void WriteFlexibilityCheck(SheetEdits& s, const EmbedmentResult::Flexibility& f)
+{
+    s.Set(es::kFlexDepth, f.depth);
+    s.Set(es::kFlexHeight, f.height);
+    s.Set(es::kFlexYoung, f.young);
+    SetScientific(s, es::kFlexInertiaMantissa, es::kFlexInertiaExponent, f.inertia, "0.00E-00");
+    s.Set(es::kFlexSubgrade, f.subgrade);
+    s.Set(es::kFlexOmega, f.omega);
+    s.Set(es::kFlexOmegaKh, f.omegaKh);
+    s.Set(es::kFlexRatio, f.ratio);
+    s.Set(es::kFlexRequired, f.required);
+    if (f.passes) {
         s.Set(es::kFlexSign, "≧");
-        s.Set(es::kFlexPassDepth, depth);
-        s.Set(es::kFlexPassLength, "(全長L=" + FormatNumber(res.PileLengthDesign, "#0.00") + "m)");
+        s.Set(es::kFlexPassDepth, f.depth);
+        s.Set(es::kFlexPassLength, "(全長L=" + FormatNumber(f.designLength, "#0.00") + "m)");
         s.DeleteRange(es::kFlexFailBlock, ShiftDirection::Left);
     } else {
         s.Set(es::kFlexSign, "<");
-        s.Set(es::kFlexFailRequired, required);
-        s.Set(es::kFlexFailRequired2, required);
-        s.Set(es::kFlexFailHeight, height);
-        res.EmbedDepthDesign = R(required * height, 2);
-        s.Set(es::kFlexFailDepth, res.EmbedDepthDesign);
-        // The required embedment is a minimum, not a length to round.
-        res.PileLengthDesign = in.FrontPileTopLevel - basis.SeabedLevel + res.EmbedDepthDesign;
-        s.Set(es::kFlexFailLength, res.PileLengthDesign);
+        s.Set(es::kFlexFailRequired, f.required);
+        s.Set(es::kFlexFailRequired2, f.required);
+        s.Set(es::kFlexFailHeight, f.height);
+        s.Set(es::kFlexFailDepth, f.designDepth);
+        s.Set(es::kFlexFailLength, f.designLength);
         s.DeleteRange(es::kFlexPassBlock, ShiftDirection::Up);
     }
 }
@@ -305,29 +344,39 @@ void FlexibilityCheck(SheetEdits& s, AnchoredWallRecords& records, const EarthPr
 void TidyMomentSheet(SheetEdits& s, const int E[2][2])
 {
     const int e00 = E[0][0], e01 = E[0][1], e10 = E[1][0], e11 = E[1][1];
+    // Last rows of the pages of the blocks, and first rows of the pages that follow.
+    const int normalActiveEnd = ms::PageLastRow(ms::kBlockPage[0][0]);
+    const int normalPassiveTop = ms::PageFirstRow(ms::kBlockPage[0][1]);
+    const int normalPassiveEnd = ms::PageLastRow(ms::kBlockPage[0][1]);
+    const int seismicActiveEnd = ms::PageLastRow(ms::kBlockPage[1][0]);
+    const int seismicContinuationTop = ms::PageFirstRow(ms::kSeismicActiveContinuationPage);
+    const int seismicContinuationEnd = ms::PageLastRow(ms::kSeismicActiveContinuationPage);
+    const int seismicPassiveTop = ms::PageFirstRow(ms::kBlockPage[1][1]);
+    const int seismicPassiveEnd = ms::PageLastRow(ms::kBlockPage[1][1]);
     auto border = [&](int row) { s.SetTopBorderMedium(At("A", row) + ":" + At(ms::kRightEdge, row)); };
-    DeleteRows(s, e00, ms::kClearTo, 42, ShiftDirection::Left);
-    DeleteRows(s, e01, ms::kClearTo, 84, ShiftDirection::Left);
+    DeleteRows(s, e00, ms::kClearTo, normalActiveEnd, ShiftDirection::Left);
+    DeleteRows(s, e01, ms::kClearTo, normalPassiveEnd, ShiftDirection::Left);
     border(e01);
-    DeleteRows(s, e11, ms::kClearTo, 210, ShiftDirection::Left);
+    DeleteRows(s, e11, ms::kClearTo, seismicPassiveEnd, ShiftDirection::Left);
     border(e11);
-    if (e10 > 124) {
-        DeleteRows(s, e10, ms::kClearTo, 168, ShiftDirection::Left);
-        if (e11 - 169 < 168 - e10)
-            DeleteRows(s, e10, ms::kClearTo, 168, ShiftDirection::Up);
+    if (e10 > ms::kSeismicJumpFrom) {
+        DeleteRows(s, e10, ms::kClearTo, seismicContinuationEnd, ShiftDirection::Left);
+        if (e11 - seismicPassiveTop < seismicContinuationEnd - e10)
+            DeleteRows(s, e10, ms::kClearTo, seismicContinuationEnd, ShiftDirection::Up);
     } else {
-        DeleteRows(s, e10, ms::kClearTo, 126, ShiftDirection::Left);
-        DeleteRows(s, 127, ms::kClearTo, 168, ShiftDirection::Up);
-        if (e11 - 169 < 126 - e10)
-            DeleteRows(s, e10, ms::kClearTo, 126, ShiftDirection::Up);
+        DeleteRows(s, e10, ms::kClearTo, seismicActiveEnd, ShiftDirection::Left);
+        DeleteRows(s, seismicContinuationTop, ms::kClearTo, seismicContinuationEnd, ShiftDirection::Up);
+        if (e11 - seismicPassiveTop < seismicActiveEnd - e10)
+            DeleteRows(s, e10, ms::kClearTo, seismicActiveEnd, ShiftDirection::Up);
     }
     border(e10);
-    if (e01 - 43 < 42 - e00) {
-        DeleteRows(s, e00, ms::kClearTo, 42, ShiftDirection::Up);
+    if (e01 - normalPassiveTop < normalActiveEnd - e00) {
+        DeleteRows(s, e00, ms::kClearTo, normalActiveEnd, ShiftDirection::Up);
         // The passive block now shares the first page: the seismic blocks
         // follow from the top of the second.
+        const std::string top = At("A", normalPassiveTop) + ":" + At(ms::kCloseUpTo, normalPassiveTop);
         for (int i = 0; i < e00 - 2; ++i)
-            s.DeleteRange(std::string("A43:") + ms::kCloseUpTo + "43", ShiftDirection::Up);
+            s.DeleteRange(top, ShiftDirection::Up);
     }
     border(e00);
     s.Select("A1");
@@ -335,64 +384,97 @@ void TidyMomentSheet(SheetEdits& s, const int E[2][2])
 
 }  // namespace
 
-std::vector<SheetEdits> CalcEmbedmentByMomentBalance(AnchoredWallRecords& records, const EarthPressureBasis& basis)
+EmbedmentResult ComputeEmbedmentByMomentBalance(AnchoredWallRecords& records, const EarthPressureBasis& basis)
 {
     const AnchoredWallInputs& in = records.Inputs;
     AnchoredWallResults& res = records.Results;
     ResultSummary& summary = records.Summary;
+    EmbedmentResult out;
+    out.portStandard = basis.PortStandard;
 
-    SheetEdits moment{ms::kSheet, {}};
     summary.ResFrontPileKind = FrontPileKindText(in.FrontKind);
     summary.ResFrontPileType = in.FrontPileType;
     summary.ResFrontPileGrade = in.FrontPileGrade;
 
-    int E[2][2] = {};
     for (int c = 0; c < 2; ++c) {
         int seabedRow = -1;
         for (int side = 0; side < 2; ++side)
-            E[c][side] = MomentTable(moment, records, basis, c, side, seabedRow);
+            out.moments[static_cast<std::size_t>(c)][static_cast<std::size_t>(side)] =
+                MomentTable(records, basis, c, side, seabedRow);
         FindBalanceRow(res, basis, c, seabedRow);
         if (res.BalanceRowFound[c][0] == -1)
             throw NoEmbedmentBalance("no moment balance in the soil below the seabed");
     }
 
-    SheetEdits embed{es::kSheet, {}};
     for (int c = 0; c < 2; ++c)
-        EmbedmentOfCase(embed, records, basis, c);
+        out.cases[static_cast<std::size_t>(c)] = EmbedmentOfCase(records, basis, c);
 
-    embed.Set(es::kLengthNormal, res.PileLengthNormal);
-    embed.Set(es::kLengthSeismic, res.PileLengthSeismic);
+    out.lengthNormal = res.PileLengthNormal;
+    out.lengthSeismic = res.PileLengthSeismic;
     double governing = 0;
     if (res.PileLengthNormal >= res.PileLengthSeismic) {
-        embed.Set(es::kGoverningCase, "常時");
         governing = res.PileLengthNormal;
         res.EmbedDepthDesign = res.EmbedDepthNormal;
     } else {
-        embed.Set(es::kGoverningCase, "地震時");
+        out.seismicGoverns = true;
         governing = res.PileLengthSeismic;
         res.EmbedDepthDesign = res.EmbedDepthSeismic;
     }
     res.PileLengthDesign = RoundUpToHalfMetre(governing);
-    embed.Set(es::kDesignLength, res.PileLengthDesign);
+    out.designLength = res.PileLengthDesign;
 
-    if (basis.PortStandard && in.FrontKind == FrontPileKind::SteelPipeSheetPile) {
-        JointLength(embed, records);
+    out.hasJoint = basis.PortStandard && in.FrontKind == FrontPileKind::SteelPipeSheetPile;
+    if (out.hasJoint)
+        out.joint = JointLength(records);
+    if (basis.PortStandard)
+        out.flexibility = FlexibilityCheck(records, basis);
+
+    summary.ResPileLengthText = FormatNumber(res.PileLengthDesign, "0.00");
+    return out;
+}
+
+std::vector<SheetEdits> EmbedmentSheetEdits(const EmbedmentResult& result, const AnchoredWallInputs& in,
+                                            const EarthPressureBasis& basis)
+{
+    SheetEdits moment{ms::kSheet, {}};
+    int E[2][2] = {};
+    for (int c = 0; c < 2; ++c)
+        for (int side = 0; side < 2; ++side)
+            E[c][side] = WriteMomentTable(moment, result.moments[static_cast<std::size_t>(c)][static_cast<std::size_t>(side)],
+                                          in.TieRodLevel, basis, c, side);
+
+    SheetEdits embed{es::kSheet, {}};
+    for (int c = 0; c < 2; ++c)
+        WriteEmbedmentOfCase(embed, result.cases[static_cast<std::size_t>(c)], basis.SeabedLevel, in.FrontPileTopLevel, c);
+
+    embed.Set(es::kLengthNormal, result.lengthNormal);
+    embed.Set(es::kLengthSeismic, result.lengthSeismic);
+    embed.Set(es::kGoverningCase, result.seismicGoverns ? "地震時" : "常時");
+    embed.Set(es::kDesignLength, result.designLength);
+
+    if (result.hasJoint) {
+        WriteJointLength(embed, result.joint);
     } else {
         for (const char* shape : es::kJointShapes)
             embed.DeleteShape(shape);
         embed.DeleteRange(es::kJointBlock, ShiftDirection::Left);
     }
 
-    if (basis.PortStandard)
-        FlexibilityCheck(embed, records, basis);
+    if (result.portStandard)
+        WriteFlexibilityCheck(embed, result.flexibility);
     else
         embed.DeleteRange(es::kFlexBlock, ShiftDirection::Left);
 
     embed.Select("A1");
-    summary.ResPileLengthText = FormatNumber(res.PileLengthDesign, "0.00");
 
     TidyMomentSheet(moment, E);
     return {std::move(moment), std::move(embed)};
+}
+
+std::vector<SheetEdits> CalcEmbedmentByMomentBalance(AnchoredWallRecords& records, const EarthPressureBasis& basis)
+{
+    const EmbedmentResult result = ComputeEmbedmentByMomentBalance(records, basis);
+    return EmbedmentSheetEdits(result, records.Inputs, basis);
 }
 
 }  // namespace sheet_pile_design

@@ -48,10 +48,9 @@ struct LoadTableColumns {
 };
 
 // The row's two load triangles (its top and its bottom pressure over its
-// thickness) with their arms and moments about the tie level into `m`, and
-// written as the row's two lines of a load table from `sheetRow` on.
-inline void WriteTriangleLoads(SheetEdits& sheet, const LoadTableColumns& col, int sheetRow, double tieLevel,
-                               const earth_pressure::EarthPressureRow& row, MomentRow& m)
+// thickness) with their arms and moments about the tie level, into the
+// forces, arms and moments of `m` (its sums are left as they are).
+inline void ComputeTriangleLoads(double tieLevel, const earth_pressure::EarthPressureRow& row, MomentRow& m)
 {
     const double h = row.Thickness;
     const RowArms arms = ArmsAboutTie(tieLevel, row);
@@ -61,6 +60,15 @@ inline void WriteTriangleLoads(SheetEdits& sheet, const LoadTableColumns& col, i
     m.P2 = RoundHalfUp(row.TotalBottom * 0.5 * h, 2);
     m.Y2 = arms.bottom.arm;
     m.M2 = RoundHalfUp(m.P2 * m.Y2, 2);
+}
+
+// The load triangles `m` of the row as its two lines of a load table from
+// `sheetRow` on.
+inline void WriteTriangleLoads(SheetEdits& sheet, const LoadTableColumns& col, int sheetRow, double tieLevel,
+                               const earth_pressure::EarthPressureRow& row, const MomentRow& m)
+{
+    const double h = row.Thickness;
+    const RowArms arms = ArmsAboutTie(tieLevel, row);
     const struct {
         int sheetRow;
         double p, force, arm, moment;

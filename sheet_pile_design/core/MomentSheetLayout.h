@@ -30,6 +30,13 @@ inline constexpr const char* kClearTo = "BR";     // tidy ranges end here (nothi
 inline constexpr const char* kCloseUpTo = "BL";
 
 inline constexpr int kRowsPerPage = 42;
+constexpr int PageFirstRow(int page) { return (page - 1) * kRowsPerPage + 1; }
+constexpr int PageLastRow(int page) { return page * kRowsPerPage; }
+
+// The page each block begins on; the seismic active block goes on to the
+// next page, the seismic passive block has a page of its own.
+inline constexpr int kBlockPage[2][2] = {{1, 2}, {3, 5}};
+inline constexpr int kSeismicActiveContinuationPage = 4;
 
 // First sheet row of the block of (case, side); GetMomentSheetBlockRow gives the same.
 inline constexpr int kFirstRow[2][2] = {{7, 49}, {90, 175}};

@@ -62,6 +62,44 @@ inline constexpr ReactionCells kReaction[2] = {
     {{"R131", "H135", "H140"}, {"AP131", "V135", "H137"}, "H138", {"P137", "N140"}, "T140"},
 };
 
+// The row of a cell address ("R47" → 47).
+constexpr int RowOfCell(const char* cell)
+{
+    int row = 0;
+    for (; *cell; ++cell)
+        if (*cell >= '0' && *cell <= '9')
+            row = row * 10 + (*cell - '0');
+    return row;
+}
+
+// The continuation's heading, at the top of the page the table goes on to.
+inline constexpr int kContinuationHeading[2] = {kJumpTo[0] - 4, kJumpTo[1] - 4};
+// The row of sums ("合計") that closes each table, below the continuation's
+// last entry.
+inline constexpr int kSumRow[2] = {RowOfCell(kReaction[0].sumForce[0]), RowOfCell(kReaction[1].sumForce[0])};
+inline constexpr int kLastEntryRow[2] = {kSumRow[0] - 1, kSumRow[1] - 1};
+// Rows of the continuation's entries.
+inline constexpr int kContinuationRows[2] = {kSumRow[0] - kJumpTo[0], kSumRow[1] - kJumpTo[1]};
+
+// Closing the tables up. A table whose first unused row is at most
+// kClosesOnFirstPage keeps its sums and reactions on the page it begins on;
+// one that ends lower on that page is cleared from there to the page's end
+// and goes on with the sums on the next page. A table that went on to its
+// continuation is closed by a line on kContinuedClosingLine: the ordinary
+// one at its continuation's heading, the seismic one on the last row of its
+// first page. The tables move their own columns only: whole rows inserted or
+// deleted at kPageKeepingRow, below the reactions, keep the later blocks on
+// their pages, as many as the first unused row lies above or below
+// kPageKeepingEnd. A seismic table that ends at most on kShortSeismicEnd
+// takes its rows at the end of its page (kShortSeismicPageKeepingRow)
+// instead.
+inline constexpr int kClosesOnFirstPage[2] = {28, 104};
+inline constexpr int kContinuedClosingLine[2] = {kContinuationHeading[0], kJumpFrom[1]};
+inline constexpr int kPageKeepingRow[2] = {57, 142};
+inline constexpr int kPageKeepingEnd[2] = {9, 93};
+inline constexpr int kShortSeismicEnd = 90;
+inline constexpr int kShortSeismicPageKeepingRow = 152;
+
 // Zero shear and maximum moment of the ordinary case; the seismic case
 // writes the same columns kZeroShearSeismicOffset rows lower.
 inline constexpr int kZeroShearSeismicOffset = 33;

@@ -27,6 +27,12 @@ inline constexpr int kTieRows[] = {8, 10};
 inline constexpr int kWaleRows[] = {11, 12};
 inline constexpr int kAnchorRows[] = {13, 17};
 inline constexpr int kLastRow = 17;
+// The lines of each group, top to bottom (the tie rod's third line holds
+// only its spacing).
+inline constexpr int kFrontLine[] = {4, 5, 6, 7};
+inline constexpr int kTieLine[] = {8, 9};
+inline constexpr int kWaleLine[] = {11, 12};
+inline constexpr int kAnchorLine[] = {13, 14, 15, 16, 17};
 
 // The ten judged rows, in the order of the result list window's judgements:
 // front wall, tie rod, wale and anchorage stress (ordinary, seismic), then

@@ -8,56 +8,73 @@ namespace sheet_pile_design {
 
 namespace L = layout::wale;
 
-SheetEdits CheckWaleBending(AnchoredWallRecords& records)
+WaleResult ComputeWaleBending(AnchoredWallRecords& records)
 {
     AnchoredWallInputs& in = records.Inputs;
     const AnchoredWallResults& res = records.Results;
     ResultSummary& sum = records.Summary;
-    SheetEdits e{L::kSheet, {}};
+    WaleResult out;
 
     sum.ResWaleSection = in.WaleSection;
     const SteelGrade& steel = WaleSteelGrade();
     sum.ResWaleGrade = std::string(steel.text);
-    e.Set(L::Section, in.WaleSection);
+    out.section = in.WaleSection;
 
-    const double ap[2] = {res.TieReactionNormal, res.TieReactionSeismic};
-    const double allow[2] = {steel.allow.normal, steel.allow.seismic};
-    const double span = in.TieRodSpacing;
-    double moment[2] = {0, 0};
+    out.reaction = {res.TieReactionNormal, res.TieReactionSeismic};
+    out.allow = {steel.allow.normal, steel.allow.seismic};
+    out.span = in.TieRodSpacing;
+    for (int i = 0; i < 2; ++i)
+        out.moment[i] = RoundHalfUp(out.span * out.span * (out.reaction[i] * 0.1), 2);
+    for (int i = 0; i < 2; ++i)
+        out.requiredModulus[i] = RoundHalfUp(out.moment[i] * 1000 / out.allow[i], 0);
+
+    out.modulusOne = in.WaleModulus;
+    in.WaleModulus = 2 * in.WaleModulus;
+    out.modulusPair = in.WaleModulus;
+
+    for (int i = 0; i < 2; ++i) {
+        out.stress[i] = RoundHalfUp(checked::Div(out.moment[i] * 1000, out.modulusPair), 0);
+        (i == 0 ? sum.ResWaleStressNormal : sum.ResWaleStressSeismic) = out.stress[i];
+        (i == 0 ? sum.ResWaleAllowNormal : sum.ResWaleAllowSeismic) = out.allow[i];
+    }
+    return out;
+}
+
+SheetEdits WaleSheetEdits(const WaleResult& result)
+{
+    SheetEdits e{L::kSheet, {}};
+    e.Set(L::Section, result.section);
+
     const L::MomentCells* mc[2] = {&L::kMomentNormal, &L::kMomentSeismic};
     for (int i = 0; i < 2; ++i) {
-        e.Set(mc[i]->reaction, ap[i]);
-        e.Set(mc[i]->reaction2, ap[i]);
-        e.Set(mc[i]->span, span);
-        moment[i] = RoundHalfUp(span * span * (ap[i] * 0.1), 2);
-        e.Set(mc[i]->moment, moment[i]);
+        e.Set(mc[i]->reaction, result.reaction[i]);
+        e.Set(mc[i]->reaction2, result.reaction[i]);
+        e.Set(mc[i]->span, result.span);
+        e.Set(mc[i]->moment, result.moment[i]);
     }
     const L::RequiredCells* rc[2] = {&L::kRequiredNormal, &L::kRequiredSeismic};
     for (int i = 0; i < 2; ++i) {
-        e.Set(rc[i]->moment, moment[i]);
-        e.Set(rc[i]->modulus, RoundHalfUp(moment[i] * 1000 / allow[i], 0));
+        e.Set(rc[i]->moment, result.moment[i]);
+        e.Set(rc[i]->modulus, result.requiredModulus[i]);
     }
 
-    e.Set(L::SectionAgain, in.WaleSection);
-    e.Set(L::ModulusOne, in.WaleModulus);
-    in.WaleModulus = 2 * in.WaleModulus;
-    const double z2 = in.WaleModulus;
-    e.Set(L::ModulusPair, z2);
+    e.Set(L::SectionAgain, result.section);
+    e.Set(L::ModulusOne, result.modulusOne);
+    e.Set(L::ModulusPair, result.modulusPair);
 
     const L::CheckCells* cc[2] = {&L::kCheckNormal, &L::kCheckSeismic};
     for (int i = 0; i < 2; ++i) {
-        e.Set(cc[i]->moment, moment[i]);
-        e.Set(cc[i]->modulus, z2);
-        const double stress = RoundHalfUp(checked::Div(moment[i] * 1000, z2), 0);
-        e.Set(cc[i]->stress, stress);
-        const bool ok = stress <= allow[i];
+        e.Set(cc[i]->moment, result.moment[i]);
+        e.Set(cc[i]->modulus, result.modulusPair);
+        e.Set(cc[i]->stress, result.stress[i]);
+        const bool ok = result.stress[i] <= result.allow[i];
         e.Set(cc[i]->sign, ok ? "≦" : ">");
         e.Set(cc[i]->verdict, ok ? "O.K" : "N.G");
-        (i == 0 ? sum.ResWaleStressNormal : sum.ResWaleStressSeismic) = stress;
-        (i == 0 ? sum.ResWaleAllowNormal : sum.ResWaleAllowSeismic) = allow[i];
     }
     e.Select("A1");
     return e;
 }
+
+SheetEdits CheckWaleBending(AnchoredWallRecords& records) { return WaleSheetEdits(ComputeWaleBending(records)); }
 
 }  // namespace sheet_pile_design

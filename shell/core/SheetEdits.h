@@ -39,8 +39,9 @@ struct SheetOp {
         Unprotect,
         Hide,
         DeleteSheet,        // the sheet leaves the workbook
-        PageStarts,         // rows: the first row of each page after the first
-        PagesFromBreaks,    // the pages again from the manual breaks the rows kept
+        PageStarts,         // rows: the first row of each page after the first;
+                            // no page begins with a row of sums
+        PagesFromBreaks,    // the same from the manual breaks the rows kept
     };
     Kind kind = Kind::SetCell;
     std::string a;

@@ -75,7 +75,7 @@ TEST(Pagination, ScaleIsWhatTheColumnsGive)
 
 // A report of "■" sections on rows of 100 pt, eight rows a page: `sections`
 // are the first rows of the sections, `sums` rows of sums ("合計" and a
-// number), `last` the last row that holds anything; rows in between hold a
+// number, kept with the rows above), `last` the last row that holds anything; rows in between hold a
 // number, but `blank` rows hold nothing.
 struct SectionCase {
     const char* what;
@@ -116,7 +116,8 @@ TEST(Pagination, SectionsKeepTheirPages)
         }
         const auto heading = [](std::string_view text) { return text.starts_with("■"); };
         EXPECT_EQ(office::RowsOfHeadings(s, heading), c.sections);
-        office::PaginateSections(s, office::RowsOfHeadings(s, heading));
+        EXPECT_EQ(office::RowsOfTextAndNumber(s, "合計"), c.sums);
+        office::PaginateSections(s, office::RowsOfHeadings(s, heading), {}, c.sums);
         EXPECT_EQ(s.pageSetup.rowBreaks, c.breaks);
         std::vector<int> hidden;
         for (int r = 1; r <= c.last; ++r)
@@ -171,7 +172,7 @@ TEST(Pagination, NoPageBeginsWithARowOfSums)
         s.setValue(r, 2, office::CellValue(double(r)));
     }
     s.setValue(9, 1, office::CellValue("合計"));
-    office::PaginateSheet(s, {});
+    office::PaginateSheet(s, {}, {}, {9});
     EXPECT_EQ(s.pageSetup.rowBreaks, (std::vector<int>{7}));
 }
 

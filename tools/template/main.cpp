@@ -4,6 +4,7 @@
 
 #include "office/Pagination.h"
 #include "office/Xlsx.h"
+#include "shell/core/ReportPages.h"
 
 #include <QGuiApplication>
 
@@ -26,7 +27,8 @@ int main(int argc, char** argv)
         // breaks, also where no calculation has written it yet.
         for (int i = 0; i < book.sheetCount(); ++i) {
             office::Sheet& s = book.sheet(i);
-            office::PaginateSheet(s, office::PageStartsOfBreaks(s));
+            office::PaginateSheet(s, office::PageStartsOfBreaks(s), {},
+                                  office::RowsOfTextAndNumber(s, report_pages::kSumCaption));
         }
         book.setActiveSheetIndex(0);
         office::SaveWorkbook(book, argv[1]);
