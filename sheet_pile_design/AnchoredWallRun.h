@@ -32,10 +32,6 @@ struct RunDisplay {
 // The display of the main window (status bar, progress bar, message catalogue).
 RunDisplay MainWindowRunDisplay();
 
-// The program's records of the last run; the summary sheet and the result
-// list window read them.
-inline AnchoredWallRecords AnchoredWall;
-
 // Status texts of the run.
 namespace anchored_run_status {
 inline constexpr const char* Calculating = "矢板計算中:";

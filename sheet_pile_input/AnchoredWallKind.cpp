@@ -130,7 +130,7 @@ RunOutcome AnchoredWallKind::Run()
     // The design goes on in the workbook the earth-pressure run left open,
     // on the same progress bar, and saves it; when it finds no embedment
     // length it shows message 10 itself and fails with a UserError already shown.
-    RunAnchoredSheetPileCalculation(AnchoredWall, WindowTexts(), anchored_wall_fields::AnchoredWallConditionCells,
+    RunAnchoredSheetPileCalculation(records_, WindowTexts(), anchored_wall_fields::AnchoredWallConditionCells,
                                     earthPressures.Rows, earthPressures.Vars,
                                     CurrentFilePath, MainWindowRunDisplay());
     return RunOutcome::Saved;
@@ -154,7 +154,7 @@ KindUiState AnchoredWallKind::UiState() const
 
 void AnchoredWallKind::ShowRunEnd()
 {
-    ShowAnchoredWallResults(AnchoredWall.Summary);
+    ShowAnchoredWallResults(records_.Summary);
 }
 
 void AnchoredWallKind::CloseRunEnd()

@@ -41,6 +41,10 @@ public:
     // One sand layer.
     std::optional<int> SampleSet() const override { return 1; }
 
+    // The records of the kind's last run; the summary sheet and the result
+    // list window read them.
+    const sheet_pile_design::AnchoredWallRecords& Records() const { return records_; }
+
 protected:
     // The checks of the anchored-wall window, after the earth-pressure checks.
     virtual bool ValidateWindow();
@@ -49,6 +53,9 @@ protected:
     // benchmarks and the run tests put fixed texts in the window's place.
     virtual double TieRodLevel();
     virtual sheet_pile_design::AnchoredWallFormTexts WindowTexts();
+
+private:
+    sheet_pile_design::AnchoredWallRecords records_;
 };
 
 // Registers the anchored-wall kind under its number.
