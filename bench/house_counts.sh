@@ -90,8 +90,9 @@ for length, where, scope, name in sorted(functions, reverse=True)[:10]:
     print('   %4d  %s  %s' % (length, (scope + '::' if scope else '') + name, where))
 PYEOF
 
-product=$(git grep -l '#include "shell/ProjectWorkbook.h"' "$rev" -- '*.h' '*.cpp' ':!tests' ':!bench' | wc -l)
-tests=$(git grep -l '#include "shell/ProjectWorkbook.h"' "$rev" -- 'tests/*.h' 'tests/*.cpp' 'bench/*.h' 'bench/*.cpp' | wc -l)
+# git grep fails when nothing matches: none is a count too.
+product=$({ git grep -l '#include "shell/ProjectWorkbook.h"' "$rev" -- '*.h' '*.cpp' ':!tests' ':!bench' || true; } | wc -l)
+tests=$({ git grep -l '#include "shell/ProjectWorkbook.h"' "$rev" -- 'tests/*.h' 'tests/*.cpp' 'bench/*.h' 'bench/*.cpp' || true; } | wc -l)
 echo "2. Files including shell/ProjectWorkbook.h: $product in the product, $tests in tests and benchmarks"
 
 if command -v duplicates >/dev/null; then

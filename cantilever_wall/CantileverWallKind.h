@@ -18,7 +18,11 @@ public:
     void StartNewProject() override { EarthPressureSteps::StartNewProject(std::nullopt); }
     void ReadSavedInput() override { steps_.ReadSavedInput(); }
     bool Validate() override { return EarthPressureSteps::Validate(); }
-    void Run() override { steps_.Run(nullptr, ProgressStages()); }
+    RunOutcome Run() override
+    {
+        steps_.Run(nullptr, ProgressStages());
+        return RunOutcome::Saved;
+    }
     KindUiState UiState() const override;
     run_progress::Stages ProgressStages() const override { return {EarthPressureSteps::ProgressStage()}; }
     void ShowRunEnd() override;

@@ -7,8 +7,10 @@
 #include "earth_pressure/core/ReportSheets.h"
 #include "earth_pressure/SoilSectionFigure.h"
 #include "numeric/NumberRules.h"
-#include "shell/ProjectWorkbook.h"
 #include "office/ExcelApplication.h"
+#include "office/Workbook.h"
+#include "shell/WorkbookSession.h"
+#include "shell/core/SheetEdits.h"
 #include "shell/MainWindowPort.h"
 #include "shell/core/ProjectState.h"
 
@@ -30,7 +32,9 @@ void DeleteSheetSilently(const char* sheet)
                 ExcelApp->DisplayAlerts = true;
         }
     } quiet;
-    DeleteWorksheet(sheet);
+    sheet_edits::SheetEdits deletion{sheet, {}};
+    deletion.DeleteSheet();
+    ApplyToSession(deletion);
 }
 
 // The anchored-wall sheets stay in an earth-pressure project's workbook
@@ -38,7 +42,7 @@ void DeleteSheetSilently(const char* sheet)
 // sheet a project file has.
 void HideUnfilledSheets()
 {
-    office::Workbook& book = ActiveBook();
+    office::Workbook& book = SessionWorkbook();
     std::vector<std::string> unfilled;
     for (int i = 0; i < book.sheetCount(); ++i) {
         const office::Sheet& sheet = book.sheet(i);
@@ -52,7 +56,9 @@ void HideUnfilledSheets()
     }
     // LibreOffice prints a hidden sheet that has a print area of its own.
     for (const std::string& name : unfilled) {
-        HideSheet(name);
+        sheet_edits::SheetEdits hidden{name, {}};
+        hidden.Hide();
+        ApplyToSession(hidden);
         book.sheet(name).pageSetup.printArea.reset();
     }
 }
@@ -115,10 +121,10 @@ earth_pressure::EarthPressureRecords RunEarthPressureCalculation(const EarthPres
     if (earthPressureProject) {
         HideUnfilledSheets();
         // The saved project opens on its conditions sheet.
-        ActiveBook().activate(earth_pressure::kConditionsAndFormulasSheet);
+        SessionWorkbook().activate(earth_pressure::kConditionsAndFormulasSheet);
         main.SetStatusText(QString::fromUtf8(run_status::Saving));
         main.SetProgress(95);
-        SaveWorkbookAs(CurrentFilePath);
+        SaveSessionWorkbookAs(CurrentFilePath);
     }
     main.SetProgress(100);
     if (earthPressureProject)

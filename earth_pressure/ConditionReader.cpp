@@ -9,7 +9,6 @@
 #include "numeric/NumberRules.h"
 #include "office/ExcelApplication.h"
 #include "shell/MainWindowPort.h"
-#include "shell/ProjectWorkbook.h"
 #include "shell/core/ProjectState.h"
 
 #include <cmath>
@@ -22,16 +21,14 @@ using namespace project_reader;
 using field_table::CharSet;
 using field_table::Display;
 
-using earth_pressure::kConditionSheet;
-
 void Progress(int value)
 {
     MainPort().SetProgress(value);
 }
 
-office::CellValue Cell(const std::string& address)
+office::CellValue Cell(const office::Sheet& condition, const std::string& address)
 {
-    return SavedCell(address);
+    return SavedCell(condition, address);
 }
 
 // The text a saved value shows in its control.
@@ -98,9 +95,9 @@ int ProgressAfter(std::string_view control)
     return 0;
 }
 
-void ReadGeneralField(Frm土圧計算& f, const earth_pressure::InputField& field)
+void ReadGeneralField(Frm土圧計算& f, const office::Sheet& condition, const earth_pressure::InputField& field)
 {
-    const office::CellValue value = Cell(field.cell);
+    const office::CellValue value = Cell(condition, field.cell);
     switch (field.type) {
     case field_table::ControlType::TextBox: {
         controls::TextBox& box = f.FieldBox(field.control);
@@ -140,26 +137,25 @@ void ReadEarthPressureConditions(bool closeWhenRead)
 {
     Frm土圧計算& f = controls::Form<Frm土圧計算>();
 
-    CurrentSheetName = kConditionSheet;
-    ShowAndActivateSheet(CurrentSheetName);
-    UnprotectSheet(CurrentSheetName);
+    OpenConditionSheetForReading();
+    const office::Sheet& condition = SavedConditionSheet();
     Progress(25);
 
     // The layer count comes last: choosing it shows rows 1 to n and hides
     // the others.
     for (const earth_pressure::InputField& field : earth_pressure::GeneralInputFields()) {
-        ReadGeneralField(f, field);
+        ReadGeneralField(f, condition, field);
         if (const int p = ProgressAfter(field.control))
             Progress(p);
     }
 
-    const int n = static_cast<int>(std::nearbyint(NumberOf(Cell(earth_pressure::LayerCountField().cell))));
+    const int n = static_cast<int>(std::nearbyint(NumberOf(Cell(condition, earth_pressure::LayerCountField().cell))));
     for (int i = 0; i < n; ++i) {
         // The soil type comes before the unit weights in the table: choosing
         // sand writes default unit weights, which the saved ones then replace.
         for (const earth_pressure::LayerField& field : earth_pressure::LayerInputFields()) {
             const std::string control = earth_pressure::LayerControlName(field, i);
-            const office::CellValue value = Cell(earth_pressure::ConditionLayerCell(field, i));
+            const office::CellValue value = Cell(condition, earth_pressure::ConditionLayerCell(field, i));
             if (field.type == field_table::ControlType::List) {
                 Choose(f.FieldList(control), Shown(value, field.read), field.control);
             } else {
@@ -179,8 +175,7 @@ void ReadEarthPressureConditions(bool closeWhenRead)
 
     if (closeWhenRead) {
         MainPort().SetProgressVisible(false);
-        ProtectSheet(CurrentSheetName);
-        HideSheet(CurrentSheetName);
+        CloseConditionSheetAfterReading();
         ExcelApp->CloseActiveWorkbook();
         ExcelApp.reset();
     }

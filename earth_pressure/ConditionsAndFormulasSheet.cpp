@@ -4,66 +4,67 @@
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "earth_pressure/core/ReportPageFrame.h"
 #include "earth_pressure/core/ReportSheets.h"
-#include "shell/ProjectWorkbook.h"
 #include "numeric/NumberRules.h"
-#include "office/Pagination.h"
-#include "shell/core/ReportPages.h"
-#include "shell/core/ProjectState.h"
+#include "office/Workbook.h"
+#include "shell/WorkbookSession.h"
+#include "shell/core/SheetEdits.h"
 
 #include <string>
 
 namespace {
 
 namespace layout = earth_pressure::conditions_and_formulas;
+using sheet_edits::SheetEdits;
+using sheet_edits::ShiftDirection;
 
 std::string Level(double value) { return FormatSigned(value, "00"); }
 
 std::string Cell(const char* column, int row) { return std::string(column) + std::to_string(row); }
 
-void SetInput(int row, const std::string& text) { SetCellValue(Cell(layout::kValueColumn, row), text); }
+void SetInput(SheetEdits& out, int row, const std::string& text) { out.Set(Cell(layout::kValueColumn, row), text); }
 
 std::string Rows(int first, int last)
 {
     return Cell("A", first) + ":" + Cell(layout::kBlockEdge, last);
 }
 
-void DeleteShapes(int first, int last)
+void DeleteShapes(SheetEdits& out, int first, int last)
 {
     for (int i = first; i <= last; ++i)
-        DeleteShape("Object " + std::to_string(i));
+        out.DeleteShape("Object " + std::to_string(i));
 }
 
 }  // namespace
 
 void WriteConditionsAndFormulasSheet(const earth_pressure::EarthPressureVariables& v)
 {
-    CurrentSheetName = earth_pressure::kConditionsAndFormulasSheet;
-    ShowAndActivateSheet(CurrentSheetName);
-    SetActiveSheetGridLines(false);
+    SheetEdits out{earth_pressure::kConditionsAndFormulasSheet, {}};
+    out.ShowAndActivate();
+    out.GridLines(false);
 
-    SetInput(layout::kTitleRow, v.CalcTitle);
-    SetInput(layout::kGroundRow, Level(v.GroundLevel));
-    SetInput(layout::kSeabedRow, Level(v.SeabedLevel));
-    SetInput(layout::kHwlRow, Level(v.HighWaterLevel));
-    SetInput(layout::kLwlRow, Level(v.LowWaterLevel));
-    SetInput(layout::kRwlRow, Level(v.ResidualWaterLevel));
-    SetInput(layout::kSeismicCoeffRow, FormatNumber(v.SeismicCoeff, "0.00"));
-    SetInput(layout::kWaterUnitWeightRow, FormatNumber(v.WaterUnitWeight, "#0.0"));
-    SetInput(layout::kActiveSurchargeNormalRow, FormatNumber(v.ActiveSurchargeNormal, "#0.0"));
-    SetInput(layout::kActiveSurchargeSeismicRow, FormatNumber(v.ActiveSurchargeSeismic, "#0.0"));
-    SetInput(layout::kPassiveSurchargeNormalRow, FormatNumber(v.PassiveSurchargeNormal, "#0.0"));
-    SetInput(layout::kPassiveSurchargeSeismicRow, FormatNumber(v.PassiveSurchargeSeismic, "#0.0"));
-    SetInput(layout::kWallFrictionRow, FormatNumber(v.WallFrictionAngle, "#0.0"));
-    SetInput(layout::kWallInclinationRow, FormatNumber(v.WallInclination, "#0.0"));
-    SetInput(layout::kActiveSurfaceAngleRow, FormatNumber(v.ActiveSurfaceAngle, "#0.0"));
-    SetInput(layout::kPassiveSurfaceAngleRow, FormatNumber(v.PassiveSurfaceAngle, "#0.0"));
-    SetInput(layout::kStandardRow, earth_pressure::DesignStandardText(v.Standard));
+    SetInput(out, layout::kTitleRow, v.CalcTitle);
+    SetInput(out, layout::kGroundRow, Level(v.GroundLevel));
+    SetInput(out, layout::kSeabedRow, Level(v.SeabedLevel));
+    SetInput(out, layout::kHwlRow, Level(v.HighWaterLevel));
+    SetInput(out, layout::kLwlRow, Level(v.LowWaterLevel));
+    SetInput(out, layout::kRwlRow, Level(v.ResidualWaterLevel));
+    SetInput(out, layout::kSeismicCoeffRow, FormatNumber(v.SeismicCoeff, "0.00"));
+    SetInput(out, layout::kWaterUnitWeightRow, FormatNumber(v.WaterUnitWeight, "#0.0"));
+    SetInput(out, layout::kActiveSurchargeNormalRow, FormatNumber(v.ActiveSurchargeNormal, "#0.0"));
+    SetInput(out, layout::kActiveSurchargeSeismicRow, FormatNumber(v.ActiveSurchargeSeismic, "#0.0"));
+    SetInput(out, layout::kPassiveSurchargeNormalRow, FormatNumber(v.PassiveSurchargeNormal, "#0.0"));
+    SetInput(out, layout::kPassiveSurchargeSeismicRow, FormatNumber(v.PassiveSurchargeSeismic, "#0.0"));
+    SetInput(out, layout::kWallFrictionRow, FormatNumber(v.WallFrictionAngle, "#0.0"));
+    SetInput(out, layout::kWallInclinationRow, FormatNumber(v.WallInclination, "#0.0"));
+    SetInput(out, layout::kActiveSurfaceAngleRow, FormatNumber(v.ActiveSurfaceAngle, "#0.0"));
+    SetInput(out, layout::kPassiveSurfaceAngleRow, FormatNumber(v.PassiveSurfaceAngle, "#0.0"));
+    SetInput(out, layout::kStandardRow, earth_pressure::DesignStandardText(v.Standard));
     if (v.Standard == earth_pressure::DesignStandard::Port) {
-        SetInput(layout::kHydroPitchRow, FormatNumber(v.HydroPitch, "#0.00"));
-        SetInput(layout::kHydroLevelRow, Level(v.HydroWaterLevel));
+        SetInput(out, layout::kHydroPitchRow, FormatNumber(v.HydroPitch, "#0.00"));
+        SetInput(out, layout::kHydroLevelRow, Level(v.HydroWaterLevel));
     } else {
-        SetInput(layout::kHydroPitchRow, "-");
-        SetInput(layout::kHydroLevelRow, "-");
+        SetInput(out, layout::kHydroPitchRow, "-");
+        SetInput(out, layout::kHydroLevelRow, "-");
     }
 
     const int n = v.LayerCount;
@@ -71,25 +72,26 @@ void WriteConditionsAndFormulasSheet(const earth_pressure::EarthPressureVariable
         const earth_pressure::SoilLayer& layer =
             v.SoilLayers[checked::Index(d, v.SoilLayers.size())];
         const int row = layout::kFirstLayerRow + d;
-        SetCellValue(Cell(layout::kNumberColumn.first, row), d + 1);
-        SetCellValue(Cell(layout::kBottomColumn.first, row), Level(layer.BottomLevel));
-        SetCellValue(Cell(layout::kSoilColumn.first, row), earth_pressure::SoilTypeText(layer.Soil));
-        SetCellValue(Cell(layout::kWetWeightColumn.first, row), FormatNumber(layer.UnitWeightWet, "#0.0"));
-        SetCellValue(Cell(layout::kSubmergedWeightColumn.first, row), FormatNumber(layer.UnitWeightSubmerged, "#0.0"));
+        out.Set(Cell(layout::kNumberColumn.first, row), d + 1);
+        out.Set(Cell(layout::kBottomColumn.first, row), Level(layer.BottomLevel));
+        out.Set(Cell(layout::kSoilColumn.first, row), earth_pressure::SoilTypeText(layer.Soil));
+        out.Set(Cell(layout::kWetWeightColumn.first, row), FormatNumber(layer.UnitWeightWet, "#0.0"));
+        out.Set(Cell(layout::kSubmergedWeightColumn.first, row), FormatNumber(layer.UnitWeightSubmerged, "#0.0"));
         const bool sand = layer.Soil == earth_pressure::SoilType::Sand;
-        SetCellValue(Cell(layout::kFrictionColumn.first, row), sand ? FormatNumber(layer.FrictionAngle, "#0.0") : "-");
-        SetCellValue(Cell(layout::kCohesionColumn.first, row), sand ? "-" : FormatNumber(layer.Cohesion, "#0.0"));
-        SetCellValue(Cell(layout::kCohesionLevelColumn.first, row), sand ? "-" : Level(layer.CohesionRefLevel));
-        SetCellValue(Cell(layout::kCohesionRateColumn.first, row),
+        out.Set(Cell(layout::kFrictionColumn.first, row), sand ? FormatNumber(layer.FrictionAngle, "#0.0") : "-");
+        out.Set(Cell(layout::kCohesionColumn.first, row), sand ? "-" : FormatNumber(layer.Cohesion, "#0.0"));
+        out.Set(Cell(layout::kCohesionLevelColumn.first, row), sand ? "-" : Level(layer.CohesionRefLevel));
+        out.Set(Cell(layout::kCohesionRateColumn.first, row),
                      sand ? "-" : FormatNumber(layer.CohesionIncreaseRate, "#0.00"));
     }
     if (n < layout::kLayerRows) {
         const int first = layout::kFirstLayerRow + n;
-        DeleteRange(Cell(layout::kNumberColumn.first, first) + ":" +
+        out.DeleteRange(Cell(layout::kNumberColumn.first, first) + ":" +
                         Cell(layout::kCohesionRateColumn.last, layout::kLastLayerRow),
-                    office::ShiftDirection::Left);
-        SetTopBorderMedium(Cell(layout::kNumberColumn.first, first) + ":" + Cell(layout::kLayerTableEdge, first));
+                    ShiftDirection::Left);
+        out.SetTopBorderMedium(Cell(layout::kNumberColumn.first, first) + ":" + Cell(layout::kLayerTableEdge, first));
     }
+    ApplyToSession(out);
 }
 
 void TrimEarthPressureReportByStandard(earth_pressure::DesignStandard standard)
@@ -99,35 +101,35 @@ void TrimEarthPressureReportByStandard(earth_pressure::DesignStandard standard)
     using layout::kPortOrdinary;
     using layout::kPortSeismic;
     using layout::kPortSeismicText;
+    SheetEdits out{earth_pressure::kConditionsAndFormulasSheet, {}};
     if (standard == earth_pressure::DesignStandard::Port) {
-        DeleteShapes(kFishingSeismic.firstShape, kFishingSeismic.lastShape);
+        DeleteShapes(out, kFishingSeismic.firstShape, kFishingSeismic.lastShape);
         // Moving left empties the rows without pulling the rows below up.
-        DeleteRange(Rows(kFishingSeismic.firstRow, kFishingSeismic.lastRow), office::ShiftDirection::Left);
-        DeleteShapes(kFishingOrdinary.firstShape, kFishingOrdinary.lastShape);
-        DeleteRange(Rows(kFishingOrdinary.firstRow, layout::kEmptyRow), office::ShiftDirection::Up);
+        out.DeleteRange(Rows(kFishingSeismic.firstRow, kFishingSeismic.lastRow), ShiftDirection::Left);
+        DeleteShapes(out, kFishingOrdinary.firstShape, kFishingOrdinary.lastShape);
+        out.DeleteRange(Rows(kFishingOrdinary.firstRow, layout::kEmptyRow), ShiftDirection::Up);
         const std::string heading = std::to_string(layout::kPortSeismicHeadingRow);
         for (int i = 0; i < layout::kPortSeismicHeadingRowsInserted; ++i)
-            InsertRowsAt(heading + ":" + heading);
+            out.InsertRowsAt(heading + ":" + heading);
     } else {
-        DeleteShapes(kPortSeismicText.firstShape, kPortSeismic.lastShape);
-        DeleteRange(Rows(kPortSeismic.firstRow, kPortSeismic.lastRow), office::ShiftDirection::Up);
-        DeleteShapes(kPortOrdinary.firstShape, kPortOrdinary.lastShape);
-        DeleteRange(Rows(kPortOrdinary.firstRow, kPortOrdinary.lastRow), office::ShiftDirection::Up);
+        DeleteShapes(out, kPortSeismicText.firstShape, kPortSeismic.lastShape);
+        out.DeleteRange(Rows(kPortSeismic.firstRow, kPortSeismic.lastRow), ShiftDirection::Up);
+        DeleteShapes(out, kPortOrdinary.firstShape, kPortOrdinary.lastShape);
+        out.DeleteRange(Rows(kPortOrdinary.firstRow, kPortOrdinary.lastRow), ShiftDirection::Up);
         // The empty row and the port standard's seismic text, moved up by
         // the ordinary block just deleted.
         const int moved = kPortOrdinary.rows();
-        DeleteRange(Rows(layout::kEmptyRow - moved, kPortSeismicText.lastRow - moved), office::ShiftDirection::Up);
+        out.DeleteRange(Rows(layout::kEmptyRow - moved, kPortSeismicText.lastRow - moved), ShiftDirection::Up);
     }
     // The layout's pages moved with the whole rows inserted and deleted.
-    office::Sheet& sheet = ActiveBook().sheet(CurrentSheetName);
-    office::PaginateSheet(sheet, office::PageStartsOfBreaks(sheet), {},
-                          office::RowsOfTextAndNumber(sheet, report_pages::kSumCaption));
-    SelectRange(CurrentSheetName, "A1");
+    out.PagesFromBreaks();
+    out.Select("A1");
+    ApplyToSession(out);
 }
 
 void SetReportPageHeaders(const std::string& title)
 {
-    office::Workbook& book = ActiveBook();
+    office::Workbook& book = SessionWorkbook();
     const std::string header = earth_pressure::ReportPageHeader(title);
     for (int i = 0; i < book.sheetCount(); ++i)
         book.sheet(i).pageSetup.header = header;

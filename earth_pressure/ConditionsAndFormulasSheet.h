@@ -15,13 +15,11 @@ struct EarthPressureVariables;
 }
 
 // Writes the input and the layer table from the run's calculation
-// variables; leaves CurrentSheetName = "計算条件と計算式" and that sheet
-// active for the soil-section figure.
+// variables; leaves "計算条件と計算式" active for the soil-section figure.
 void WriteConditionsAndFormulasSheet(const earth_pressure::EarthPressureVariables& v);
 
 // Removes the formula blocks and their shapes that belong to the design
-// standard not chosen, then selects A1. Needs the sheet active and named by
-// CurrentSheetName.
+// standard not chosen, then selects A1 of "計算条件と計算式".
 void TrimEarthPressureReportByStandard(earth_pressure::DesignStandard standard);
 
 // Puts the project's title at the head of every page of every sheet.

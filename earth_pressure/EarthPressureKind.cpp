@@ -27,9 +27,10 @@ QPixmap EarthPressureKind::NewProjectPicture() const
     });
 }
 
-void EarthPressureKind::Run()
+RunOutcome EarthPressureKind::Run()
 {
     steps_.Run(nullptr, ProgressStages());
+    return RunOutcome::Saved;
 }
 
 KindUiState EarthPressureKind::UiState() const

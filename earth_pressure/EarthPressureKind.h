@@ -14,7 +14,7 @@ public:
     void StartNewProject() override { EarthPressureSteps::StartNewProject(0); }
     void ReadSavedInput() override { steps_.ReadSavedInput(); }
     bool Validate() override { return EarthPressureSteps::Validate(); }
-    void Run() override;
+    RunOutcome Run() override;
     KindUiState UiState() const override;
     run_progress::Stages ProgressStages() const override { return {EarthPressureSteps::ProgressStage()}; }
     void ShowRunEnd() override;

@@ -3,7 +3,7 @@
 #include "numeric/NumberRules.h"
 #include "office/PrintPreview.h"
 #include "shell/MessageCatalogue.h"
-#include "shell/ProjectWorkbook.h"
+#include "shell/WorkbookSession.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "earth_pressure/RunRecords.h"
 #include "earth_pressure/core/EarthPressureInput.h"
-#include "shell/ProjectWorkbook.h"
+#include "shell/WorkbookSession.h"
 #include "office/cad/CadCommands.h"
 #include "numeric/NumberRules.h"
 

@@ -1,17 +1,14 @@
 #include "earth_pressure/ResultSheets.h"
 
-#include "shell/ProjectWorkbook.h"
 #include "earth_pressure/PressureFigure.h"
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "earth_pressure/core/ReportSheets.h"
 #include "earth_pressure/core/ResultSheetsLayout.h"
-#include "shell/ProjectWorkbook.h"
-#include "office/Pagination.h"
-#include "shell/core/ReportPages.h"
 #include "office/CellAddress.h"
 #include "office/ExcelApplication.h"
+#include "shell/WorkbookSession.h"
 #include "shell/core/ProjectState.h"
-
+#include "shell/core/SheetEdits.h"
 
 #include <iterator>
 #include <stdexcept>
@@ -27,6 +24,9 @@ namespace normal = earth_pressure::result_sheets::normal;
 namespace seismic = earth_pressure::result_sheets::seismic;
 using earth_pressure::kNormalSheet;
 using earth_pressure::kSeismicSheet;
+using sheet_edits::EditValue;
+using sheet_edits::SheetEdits;
+using sheet_edits::ShiftDirection;
 
 std::string Cell(const char* column, int row) { return std::string(column) + std::to_string(row); }
 std::string Cell(const layout::Span& field, int row) { return Cell(field.first, row); }
@@ -59,23 +59,23 @@ bool RowsReversed(std::string_view range)
     return first.row > last.row;
 }
 
-void DeleteUnlessReversed(const std::string& range, office::ShiftDirection direction)
+void DeleteUnlessReversed(SheetEdits& out, const std::string& range, ShiftDirection direction)
 {
     if (!RowsReversed(range))
-        DeleteRange(range, direction);
+        out.DeleteRange(range, direction);
 }
 
-void ClearBordersUnlessReversed(const std::string& range)
+void ClearBordersUnlessReversed(SheetEdits& out, const std::string& range)
 {
     if (!RowsReversed(range))
-        ClearRangeBorders(range);
+        out.ClearBorders(range);
 }
 
-// Cuts a block of the current sheet and pastes it with its top-left corner
-// at column A of the target row.
-void MoveBlock(const std::string& source, int targetRow)
+// Cuts a block of the sheet and pastes it with its top-left corner at
+// column A of the target row.
+void MoveBlock(SheetEdits& out, const std::string& source, int targetRow)
 {
-    CutAndPasteRange(source, Cell("A", targetRow));
+    out.CutPaste(source, Cell("A", targetRow));
 }
 
 // The first character of the soil type: 砂 or 粘.
@@ -90,36 +90,36 @@ std::string FirstCharacter(const std::string& text)
 
 bool IsSand(const EarthPressureRow& row) { return row.Soil == earth_pressure::SoilType::Sand; }
 
-office::CellValue SandOnly(const EarthPressureRow& row, double v)
+EditValue SandOnly(const EarthPressureRow& row, double v)
 {
-    return IsSand(row) ? office::CellValue(v) : office::CellValue("-");
+    return IsSand(row) ? EditValue(v) : EditValue("-");
 }
 
-office::CellValue ClayOnly(const EarthPressureRow& row, double v)
+EditValue ClayOnly(const EarthPressureRow& row, double v)
 {
-    return IsSand(row) ? office::CellValue("-") : office::CellValue(v);
+    return IsSand(row) ? EditValue("-") : EditValue(v);
 }
 
-office::CellValue CoefficientOrDash(double k)
+EditValue CoefficientOrDash(double k)
 {
-    return k == 0.0 ? office::CellValue("-") : office::CellValue(k);
+    return k == 0.0 ? EditValue("-") : EditValue(k);
 }
 
 // Columns C to AH, the same on both sheets.
-void WriteCommonColumns(const EarthPressureRow& row, int e)
+void WriteCommonColumns(SheetEdits& out, const EarthPressureRow& row, int e)
 {
-    SetCellValue(Cell(layout::kLevel, e), row.TopLevel);
-    SetCellValue(Cell(layout::kLevel, e + 1), row.BottomLevel);
-    SetCellValue(Cell(layout::kThickness, e), row.Thickness);
-    SetCellValue(Cell(layout::kSoil, e), FirstCharacter(earth_pressure::SoilTypeText(row.Soil)));
-    SetCellValue(Cell(layout::kUnitWeight, e), row.UnitWeight);
-    SetCellValue(Cell(layout::kFriction, e), SandOnly(row, row.FrictionAngle));
-    SetCellValue(Cell(layout::kWallFriction, e), SandOnly(row, row.WallAngle));
-    SetCellValue(Cell(layout::kCohesion, e), ClayOnly(row, row.CohesionTop));
-    SetCellValue(Cell(layout::kCohesion, e + 1), ClayOnly(row, row.CohesionBottom));
-    SetCellValue(Cell(layout::kGammaH, e), row.GammaH);
-    SetCellValue(Cell(layout::kStress, e), row.StressTop);
-    SetCellValue(Cell(layout::kStress, e + 1), row.StressBottom);
+    out.Set(Cell(layout::kLevel, e), row.TopLevel);
+    out.Set(Cell(layout::kLevel, e + 1), row.BottomLevel);
+    out.Set(Cell(layout::kThickness, e), row.Thickness);
+    out.Set(Cell(layout::kSoil, e), FirstCharacter(earth_pressure::SoilTypeText(row.Soil)));
+    out.Set(Cell(layout::kUnitWeight, e), row.UnitWeight);
+    out.Set(Cell(layout::kFriction, e), SandOnly(row, row.FrictionAngle));
+    out.Set(Cell(layout::kWallFriction, e), SandOnly(row, row.WallAngle));
+    out.Set(Cell(layout::kCohesion, e), ClayOnly(row, row.CohesionTop));
+    out.Set(Cell(layout::kCohesion, e + 1), ClayOnly(row, row.CohesionBottom));
+    out.Set(Cell(layout::kGammaH, e), row.GammaH);
+    out.Set(Cell(layout::kStress, e), row.StressTop);
+    out.Set(Cell(layout::kStress, e + 1), row.StressBottom);
 }
 
 // Where the active side's pressures stand on a sheet.
@@ -132,54 +132,54 @@ struct ActivePressureColumns {
 
 // The active side's cohesive pressure and its floor, the earth pressure and
 // the residual water pressure of a record, at the top and the bottom.
-void WriteActivePressures(const EarthPressureRow& row, int e, bool fishingPort, const ActivePressureColumns& at)
+void WriteActivePressures(SheetEdits& out, const EarthPressureRow& row, int e, bool fishingPort, const ActivePressureColumns& at)
 {
-    SetCellValue(Cell(at.clayPressure, e), ClayOnly(row, row.ClayPressureTop));
-    SetCellValue(Cell(at.clayPressure, e + 1), ClayOnly(row, row.ClayPressureBottom));
-    SetCellValue(Cell(at.clayFloor, e), fishingPort ? ClayOnly(row, row.ClayFloorTop) : office::CellValue("-"));
-    SetCellValue(Cell(at.clayFloor, e + 1), fishingPort ? ClayOnly(row, row.ClayFloorBottom) : office::CellValue("-"));
-    SetCellValue(Cell(at.pressure, e), row.PressureTop);
-    SetCellValue(Cell(at.pressure, e + 1), row.PressureBottom);
-    SetCellValue(Cell(at.residualWater, e), row.ResidualWaterTop);
-    SetCellValue(Cell(at.residualWater, e + 1), row.ResidualWaterBottom);
+    out.Set(Cell(at.clayPressure, e), ClayOnly(row, row.ClayPressureTop));
+    out.Set(Cell(at.clayPressure, e + 1), ClayOnly(row, row.ClayPressureBottom));
+    out.Set(Cell(at.clayFloor, e), fishingPort ? ClayOnly(row, row.ClayFloorTop) : EditValue("-"));
+    out.Set(Cell(at.clayFloor, e + 1), fishingPort ? ClayOnly(row, row.ClayFloorBottom) : EditValue("-"));
+    out.Set(Cell(at.pressure, e), row.PressureTop);
+    out.Set(Cell(at.pressure, e + 1), row.PressureBottom);
+    out.Set(Cell(at.residualWater, e), row.ResidualWaterTop);
+    out.Set(Cell(at.residualWater, e + 1), row.ResidualWaterBottom);
 }
 
-void WriteNormalRecord(const EarthPressureRow& row, int s, int e, bool fishingPort)
+void WriteNormalRecord(SheetEdits& out, const EarthPressureRow& row, int s, int e, bool fishingPort)
 {
-    WriteCommonColumns(row, e);
-    SetCellValue(Cell(normal::kCoefficient, e), CoefficientOrDash(row.PressureCoeff));
+    WriteCommonColumns(out, row, e);
+    out.Set(Cell(normal::kCoefficient, e), CoefficientOrDash(row.PressureCoeff));
     if (s == 0) {
-        WriteActivePressures(row, e, fishingPort,
+        WriteActivePressures(out, row, e, fishingPort,
                              {normal::kClayPressure, normal::kClayFloor, normal::kPressure, normal::kResidualWater});
-        SetCellValue(Cell(normal::kTotal, e), row.TotalTop);
-        SetCellValue(Cell(normal::kTotal, e + 1), row.TotalBottom);
+        out.Set(Cell(normal::kTotal, e), row.TotalTop);
+        out.Set(Cell(normal::kTotal, e + 1), row.TotalBottom);
     } else {
-        SetCellValue(Cell(normal::kPassivePressure, e), row.PressureTop);
-        SetCellValue(Cell(normal::kPassivePressure, e + 1), row.PressureBottom);
+        out.Set(Cell(normal::kPassivePressure, e), row.PressureTop);
+        out.Set(Cell(normal::kPassivePressure, e + 1), row.PressureBottom);
     }
 }
 
-void WriteSeismicRecord(const EarthPressureRow& row, int s, int e, earth_pressure::DesignStandard standard)
+void WriteSeismicRecord(SheetEdits& out, const EarthPressureRow& row, int s, int e, earth_pressure::DesignStandard standard)
 {
     const bool fishingPort = standard == earth_pressure::DesignStandard::FishingPort;
-    WriteCommonColumns(row, e);
-    SetCellValue(Cell(seismic::kSeismicCoeff, e), row.SeismicCoeff);
-    SetCellValue(Cell(seismic::kSeismicCoeff, e + 1), row.SeismicCoeff);
-    SetCellValue(Cell(seismic::kCoefficient, e), CoefficientOrDash(row.PressureCoeff));
+    WriteCommonColumns(out, row, e);
+    out.Set(Cell(seismic::kSeismicCoeff, e), row.SeismicCoeff);
+    out.Set(Cell(seismic::kSeismicCoeff, e + 1), row.SeismicCoeff);
+    out.Set(Cell(seismic::kCoefficient, e), CoefficientOrDash(row.PressureCoeff));
     if (s == 0) {
         const bool port = standard == earth_pressure::DesignStandard::Port;
-        WriteActivePressures(row, e, fishingPort,
+        WriteActivePressures(out, row, e, fishingPort,
                              {seismic::kClayPressure, seismic::kClayFloor, seismic::kPressure, seismic::kResidualWater});
         if (port) {
-            SetCellValue(Cell(seismic::kHydro, e), row.HydroTop);
-            SetCellValue(Cell(seismic::kHydro, e + 1), row.HydroBottom);
+            out.Set(Cell(seismic::kHydro, e), row.HydroTop);
+            out.Set(Cell(seismic::kHydro, e + 1), row.HydroBottom);
         }
         const layout::Span& total = port ? seismic::kTotal : seismic::kTotalWithoutHydro;
-        SetCellValue(Cell(total, e), row.TotalTop);
-        SetCellValue(Cell(total, e + 1), row.TotalBottom);
+        out.Set(Cell(total, e), row.TotalTop);
+        out.Set(Cell(total, e + 1), row.TotalBottom);
     } else {
-        SetCellValue(Cell(seismic::kPassivePressure, e), row.PressureTop);
-        SetCellValue(Cell(seismic::kPassivePressure, e + 1), row.PressureBottom);
+        out.Set(Cell(seismic::kPassivePressure, e), row.PressureTop);
+        out.Set(Cell(seismic::kPassivePressure, e + 1), row.PressureBottom);
     }
 }
 
@@ -196,7 +196,7 @@ int NextRecordRow(int c, int s, int e)
 }
 
 // Writes table (c, s) and returns its end.
-std::string WriteTable(const EarthPressureRecords& run, int c, int s)
+std::string WriteTable(SheetEdits& out, const EarthPressureRecords& run, int c, int s)
 {
     const earth_pressure::DesignStandard standard = run.Vars.Standard;
     const bool fishingPort = standard == earth_pressure::DesignStandard::FishingPort;
@@ -205,11 +205,11 @@ std::string WriteTable(const EarthPressureRecords& run, int c, int s)
     for (int r = 0; r <= n; ++r) {
         const EarthPressureRow& row = run.Rows.Row(c, s, r);
         if (c == 0)
-            WriteNormalRecord(row, s, e, fishingPort);
+            WriteNormalRecord(out, row, s, e, fishingPort);
         else
-            WriteSeismicRecord(row, s, e, standard);
+            WriteSeismicRecord(out, row, s, e, standard);
         if (s == 0 && row.TopLevel == run.Vars.SeabedLevel)
-            SetTopBorderDouble(Cell("A", e) + ":" + Cell(c == 0 ? normal::kTotal : seismic::kTotal, e + 1));
+            out.SetTopBorderDouble(Cell("A", e) + ":" + Cell(c == 0 ? normal::kTotal : seismic::kTotal, e + 1));
         e = NextRecordRow(c, s, e);
     }
     return Cell("A", e);
@@ -218,32 +218,31 @@ std::string WriteTable(const EarthPressureRecords& run, int c, int s)
 // Manual page breaks stay on their rows when partial rows are deleted, so
 // the sheet is paginated again on the page parts that the layout left:
 // `parts` parts of `partRows` rows each, then the figure's page.
-void SetPagePartBreaks(const char* sheet, int partRows, int parts)
+void SetPagePartBreaks(SheetEdits& out, int partRows, int parts)
 {
     std::vector<int> pageStarts;
     for (int k = 1; k <= parts; ++k)
         pageStarts.push_back(k * partRows + 1);
-    office::Sheet& s = ActiveBook().sheet(sheet);
-    office::PaginateSheet(s, pageStarts, {}, office::RowsOfTextAndNumber(s, report_pages::kSumCaption));
+    out.PageStarts(std::move(pageStarts));
 }
 
-void LayOutNormalSheet(const EarthPressureRecords& run, const ResultTableEnds& ends)
+SheetEdits LayOutNormalSheet(const EarthPressureRecords& run, const ResultTableEnds& ends)
 {
-    CurrentSheetName = kNormalSheet;
+    SheetEdits out{kNormalSheet, {}};
     for (int s = 0; s <= 1; ++s)
-        DeleteUnlessReversed(CellRef(ends, 0, s) + ":" + SelectResultAnchorCell(0, s), office::ShiftDirection::Left);
+        DeleteUnlessReversed(out, CellRef(ends, 0, s) + ":" + SelectResultAnchorCell(0, s), ShiftDirection::Left);
 
     const int e00 = EndRow(ends, 0, 0);
     const int e01 = EndRow(ends, 0, 1);
     if (!run.Rows.ClayPresent[0]) {
-        DeleteRange(normal::kActiveClayColumns, office::ShiftDirection::Left);
-        DeleteRange(normal::kActiveCohesionColumn, office::ShiftDirection::Left);
-        DeleteRange(normal::kPassiveCohesionColumn, office::ShiftDirection::Left);
-        SetTopBorderMedium(CellRef(ends, 0, 0) + ":" + Cell(normal::kActiveRuleEndWithoutClay, e00));
-        SetTopBorderMedium(CellRef(ends, 0, 1) + ":" + Cell(normal::kPassiveRuleEndWithoutClay, e01));
+        out.DeleteRange(normal::kActiveClayColumns, ShiftDirection::Left);
+        out.DeleteRange(normal::kActiveCohesionColumn, ShiftDirection::Left);
+        out.DeleteRange(normal::kPassiveCohesionColumn, ShiftDirection::Left);
+        out.SetTopBorderMedium(CellRef(ends, 0, 0) + ":" + Cell(normal::kActiveRuleEndWithoutClay, e00));
+        out.SetTopBorderMedium(CellRef(ends, 0, 1) + ":" + Cell(normal::kPassiveRuleEndWithoutClay, e01));
     } else {
-        SetTopBorderMedium(CellRef(ends, 0, 0) + ":" + Cell(normal::kActiveRuleEnd, e00));
-        SetTopBorderMedium(CellRef(ends, 0, 1) + ":" + Cell(normal::kPassiveRuleEnd, e01));
+        out.SetTopBorderMedium(CellRef(ends, 0, 0) + ":" + Cell(normal::kActiveRuleEnd, e00));
+        out.SetTopBorderMedium(CellRef(ends, 0, 1) + ":" + Cell(normal::kPassiveRuleEnd, e01));
     }
 
     // The passive table moves up under the active one when both fit on the
@@ -251,10 +250,11 @@ void LayOutNormalSheet(const EarthPressureRecords& run, const ResultTableEnds& e
     const int page = normal::kPagePartRows;
     const bool moved = e00 + e01 - page < page;
     if (moved) {
-        MoveBlock(Cell("A", page + 1) + ":" + Cell(normal::kPassiveBlockLastColumn, e01), e00 + 1);
-        DeleteRange(normal::kPassivePage, office::ShiftDirection::Up);
+        MoveBlock(out, Cell("A", page + 1) + ":" + Cell(normal::kPassiveBlockLastColumn, e01), e00 + 1);
+        out.DeleteRange(normal::kPassivePage, ShiftDirection::Up);
     }
-    SetPagePartBreaks(kNormalSheet, page, moved ? 1 : 2);
+    SetPagePartBreaks(out, page, moved ? 1 : 2);
+    return out;
 }
 
 // Rows of page part k (0-based) of the seismic sheet, across all its columns.
@@ -264,28 +264,28 @@ std::string SeismicPagePart(int k)
     return Cell("A", k * rows + 1) + ":" + Cell(seismic::kEdgeColumn, (k + 1) * rows);
 }
 
-void LayOutSeismicSheet(const EarthPressureRecords& run, const ResultTableEnds& ends)
+SheetEdits LayOutSeismicSheet(const EarthPressureRecords& run, const ResultTableEnds& ends)
 {
-    CurrentSheetName = kSeismicSheet;
+    SheetEdits out{kSeismicSheet, {}};
     const int e10 = EndRow(ends, 1, 0);
     const int e11 = EndRow(ends, 1, 1);
     for (int s = 0; s <= 1; ++s) {
         const std::string unused = CellRef(ends, 1, s) + ":" + SelectResultAnchorCell(1, s);
-        DeleteUnlessReversed(unused, office::ShiftDirection::Left);
-        ClearBordersUnlessReversed(unused);
-        SetTopBorderMedium(CellRef(ends, 1, s) + ":" +
+        DeleteUnlessReversed(out, unused, ShiftDirection::Left);
+        ClearBordersUnlessReversed(out, unused);
+        out.SetTopBorderMedium(CellRef(ends, 1, s) + ":" +
                            (s == 0 ? Cell(seismic::kActiveRuleEnd, e10) : Cell(seismic::kPassiveRuleEnd, e11)));
     }
 
     if (run.Vars.Standard == earth_pressure::DesignStandard::Port) {
-        DeleteRange(seismic::kTotalWithoutHydroColumns, office::ShiftDirection::Left);
+        out.DeleteRange(seismic::kTotalWithoutHydroColumns, ShiftDirection::Left);
     } else {
-        DeleteRange(seismic::kTotalColumns, office::ShiftDirection::Left);
-        DeleteRange(seismic::kHydroColumns, office::ShiftDirection::Left);
+        out.DeleteRange(seismic::kTotalColumns, ShiftDirection::Left);
+        out.DeleteRange(seismic::kHydroColumns, ShiftDirection::Left);
     }
     if (!run.Rows.ClayPresent[1]) {
-        DeleteRange(seismic::kActiveClayColumns, office::ShiftDirection::Left);
-        DeleteRange(seismic::kCohesionColumn, office::ShiftDirection::Left);
+        out.DeleteRange(seismic::kActiveClayColumns, ShiftDirection::Left);
+        out.DeleteRange(seismic::kCohesionColumn, ShiftDirection::Left);
     }
 
     // Page parts of the active table that stayed empty, the last first.
@@ -294,7 +294,7 @@ void LayOutSeismicSheet(const EarthPressureRecords& run, const ResultTableEnds& 
     int activeParts = partCount;
     while (activeParts > 1 && e10 <= parts[activeParts - 1].firstRow) {
         --activeParts;
-        DeleteRange(SeismicPagePart(activeParts), office::ShiftDirection::Up);
+        out.DeleteRange(SeismicPagePart(activeParts), ShiftDirection::Up);
     }
 
     // The passive table moves up into the page part where the active one
@@ -303,14 +303,12 @@ void LayOutSeismicSheet(const EarthPressureRecords& run, const ResultTableEnds& 
     const int removed = (partCount - activeParts) * rows;
     const bool moved = e10 + e11 < (2 * partCount - (partCount - activeParts)) * rows;
     if (moved) {
-        MoveBlock(Cell("A", seismic::kPassiveCaptionRow - removed) + ":" + Cell(seismic::kEdgeColumn, e11 - removed),
+        MoveBlock(out, Cell("A", seismic::kPassiveCaptionRow - removed) + ":" + Cell(seismic::kEdgeColumn, e11 - removed),
                   e10 + 1);
-        DeleteRange(SeismicPagePart(activeParts), office::ShiftDirection::Up);
+        out.DeleteRange(SeismicPagePart(activeParts), ShiftDirection::Up);
     }
-    SetPagePartBreaks(kSeismicSheet, rows, activeParts + (moved ? 0 : 1));
-
-    SelectRange(kNormalSheet, "A1");
-    SelectRange(kSeismicSheet, "A1");
+    SetPagePartBreaks(out, rows, activeParts + (moved ? 0 : 1));
+    return out;
 }
 
 }  // namespace
@@ -340,11 +338,15 @@ ResultTableEnds FillEarthPressureTemplate(const EarthPressureRecords& run, const
 
     ResultTableEnds ends;
     for (int c = 0; c <= 1; ++c) {
-        CurrentSheetName = c == 0 ? kNormalSheet : kSeismicSheet;
-        ShowAndActivateSheet(CurrentSheetName);
+        const char* sheet = c == 0 ? kNormalSheet : kSeismicSheet;
+        SheetEdits shown{sheet, {}};
+        shown.ShowAndActivate();
+        ApplyToSession(shown);
         for (int s = 0; s <= 1; ++s) {
             advanceProgress();
-            CellRef(ends, c, s) = WriteTable(run, c, s);
+            SheetEdits table{sheet, {}};
+            CellRef(ends, c, s) = WriteTable(table, run, c, s);
+            ApplyToSession(table);
         }
         advanceProgress();
         PinMainWindowOnTop();
@@ -353,12 +355,20 @@ ResultTableEnds FillEarthPressureTemplate(const EarthPressureRecords& run, const
         else
             DrawEarthPressureFigureSeismic(run);
     }
-    SelectRange(CurrentSheetName, "A1");
+    SheetEdits last{kSeismicSheet, {}};
+    last.Select("A1");
+    ApplyToSession(last);
     return ends;
 }
 
 void LayoutEarthPressureResultSheets(const EarthPressureRecords& run, const ResultTableEnds& ends)
 {
-    LayOutNormalSheet(run, ends);
-    LayOutSeismicSheet(run, ends);
+    ApplyToSession(LayOutNormalSheet(run, ends));
+    ApplyToSession(LayOutSeismicSheet(run, ends));
+    // Both sheets open at their top, the seismic one active.
+    for (const char* sheet : {kNormalSheet, kSeismicSheet}) {
+        SheetEdits top{sheet, {}};
+        top.Select("A1");
+        ApplyToSession(top);
+    }
 }

@@ -35,13 +35,12 @@ std::string SelectResultAnchorCell(std::int16_t c, std::int16_t s);
 // writes both cases' tables of the run, drawing each case's figure after pinning the
 // main window on top. The bar gains 10 before each table and before each
 // figure (60 in all). On return the result workbook is active, both sheets
-// are visible, CurrentSheetName is "土圧計算(地震時)" with A1 selected; the
+// are visible, "土圧計算(地震時)" is active with A1 selected; the
 // four table ends are returned. Any failure throws to the caller (a figure
 // that cannot be opened only reports and is skipped).
 ResultTableEnds FillEarthPressureTemplate(const earth_pressure::EarthPressureRecords& run,
                                           const std::function<void()>& advanceProgress);
 
 // Lays out both sheets from the table ends, the run's ClayPresent and its
-// design standard. Leaves the seismic sheet active with A1 selected and
-// CurrentSheetName "土圧計算(地震時)".
+// design standard. Leaves the seismic sheet active with A1 selected.
 void LayoutEarthPressureResultSheets(const earth_pressure::EarthPressureRecords& run, const ResultTableEnds& ends);

@@ -1,6 +1,6 @@
 #include "earth_pressure/SoilSectionFigure.h"
 
-#include "shell/ProjectWorkbook.h"
+#include "shell/WorkbookSession.h"
 #include "earth_pressure/core/EarthPressureCoefficients.h"
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "earth_pressure/core/SoilLayerLabel.h"

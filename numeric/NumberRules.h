@@ -3,6 +3,8 @@
 // No Qt here: the calculation cores stand on this file alone.
 
 #include <cstddef>
+#include "numeric/ProgramError.h"
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -10,9 +12,9 @@
 // A calculation that cannot go on: division by zero, root of a negative,
 // logarithm of zero, a value that is not finite, an index out of range.
 // Every command that runs a calculation catches it and takes its error path.
-class CalcError : public std::runtime_error {
+class CalcError : public ProgramError {
 public:
-    using std::runtime_error::runtime_error;
+    using ProgramError::ProgramError;
 };
 
 // x rounded to n decimals: floor(x * 10^n + 0.5000001), passed through its

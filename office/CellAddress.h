@@ -5,6 +5,8 @@
 // to its top-left and bottom-right corners, as a spreadsheet program does.
 
 #include <algorithm>
+#include "numeric/ProgramError.h"
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,9 +16,9 @@ namespace office {
 // Any failure of the workbook engine: a bad address, a missing sheet or
 // shape, a write into a protected sheet, a damaged file, a failed save.
 // It travels to the command that started the work.
-class WorkbookError : public std::runtime_error {
+class WorkbookError : public ProgramError {
 public:
-    using std::runtime_error::runtime_error;
+    using ProgramError::ProgramError;
 };
 
 inline constexpr int kMaxRows = 1048576;

@@ -1,23 +1,24 @@
 #include "sheet_pile_design/AnchoredWallConditions.h"
 
-#include "shell/ProjectWorkbook.h"
+#include "shell/WorkbookSession.h"
 #include "shell/core/ProjectFile.h"
-#include "shell/core/ProjectState.h"
+#include "sheet_pile_design/core/SheetEdits.h"
 
 namespace sheet_pile_design {
 
 void SaveAnchoredWallConditions(const std::vector<ConditionCell>& cells)
 {
-    CurrentSheetName = project_file::kConditionSheet;
-    ShowAndActivateSheet(CurrentSheetName);
+    SheetEdits out{project_file::kConditionSheet, {}};
+    out.ShowAndActivate();
     // The one sheet a user may look at as a table of raw values.
-    SetActiveSheetGridLines(true);
-    UnprotectSheet(CurrentSheetName);
+    out.GridLines(true);
+    out.Unprotect();
     for (const ConditionCell& cell : cells)
-        SetSavedValue(cell.address, cell.value);
-    SelectRange(CurrentSheetName, "A1");
-    ProtectSheet(CurrentSheetName);
-    HideSheet(CurrentSheetName);
+        out.Set(cell.address, cell.value);
+    out.Select("A1");
+    out.Protect();
+    out.Hide();
+    ApplyToSession(out);
 }
 
 }  // namespace sheet_pile_design

@@ -12,8 +12,10 @@
 #include "sheet_pile_design/core/WaleCheck.h"
 #include "shell/MainWindowPort.h"
 #include "shell/MessageCatalogue.h"
-#include "shell/ProjectWorkbook.h"
+#include "office/Workbook.h"
+#include "shell/WorkbookSession.h"
 #include "shell/core/ProjectState.h"
+#include "shell/core/UserError.h"
 
 namespace sheet_pile_design {
 
@@ -39,11 +41,10 @@ void Embedment(StepContext& ctx)
     std::vector<SheetEdits> edits;
     try {
         edits = CalcEmbedmentByMomentBalance(ctx.records, ctx.basis);
-    } catch (const NoEmbedmentBalance&) {
+    } catch (const NoEmbedmentBalance& e) {
         if (ctx.display.noEmbedmentLength)
             ctx.display.noEmbedmentLength();
-        ExcelStage = WorkbookStage::FailureShown;
-        throw;
+        throw UserError(e.what(), {msg::NoEmbedmentLength, msg::Warning, {}, {}}, UserError::Shown::Already);
     }
     for (const SheetEdits& sheet : edits)
         ApplySheetEdits(sheet);
@@ -122,10 +123,10 @@ void RunAnchoredSheetPileCalculation(AnchoredWallRecords& records, const Anchore
     }
 
     // The saved project opens on its conditions sheet.
-    ActiveBook().activate(earth_pressure::kConditionsAndFormulasSheet);
+    SessionWorkbook().activate(earth_pressure::kConditionsAndFormulasSheet);
     Progress(display, 90);
     Status(display, anchored_run_status::Saving);
-    SaveWorkbookAs(projectPath);
+    SaveSessionWorkbookAs(projectPath);
     Progress(display, kProgressStage.weight);
 }
 

@@ -7,8 +7,8 @@
 //
 // The run handles no error itself: every failure is thrown to Calculate.
 // The one failure it reports itself is a moment balance without solution:
-// message 10 through the display, ExcelStage FailureShown, then the NoEmbedmentBalance
-// error, so that Calculate shows no second message.
+// message 10 through the display, then a UserError that says it has been
+// shown, so that Calculate shows no second message.
 
 #include <functional>
 #include <string>
@@ -37,10 +37,6 @@ struct RunDisplay {
 // The display of the main window (status bar, progress bar, message catalogue).
 // Its progress fills the bar's share that begins at barStart.
 RunDisplay MainWindowRunDisplay(int barStart);
-
-// The program's records of the last run; the summary sheet and the result
-// list window read them.
-inline AnchoredWallRecords AnchoredWall;
 
 // Status texts of the run.
 namespace anchored_run_status {

@@ -3,7 +3,12 @@
 #include "office/AccessLayer.h"
 #include "office/Pagination.h"
 #include "sheet_pile_design/core/DesignSheets.h"
-#include "shell/ProjectWorkbook.h"
+#include "sheet_pile_design/core/EmbedmentSheetLayout.h"
+#include "sheet_pile_design/core/ReactionSheetLayout.h"
+#include "sheet_pile_design/core/SummarySheetLayout.h"
+#include "sheet_pile_design/core/TieWaleAnchorageLayout.h"
+#include "shell/SheetEditsApplier.h"
+#include "shell/core/ProjectState.h"
 #include "shell/core/ReportPages.h"
 
 #include <algorithm>
@@ -48,42 +53,8 @@ bool IsHeading(std::string_view text)
 void ApplySheetEdits(const SheetEdits& edits, office::AccessLayer& access) {
     access.SetCurrentSheet(edits.sheet);
     access.ShowAndActivateSheet(edits.sheet);
-    bool selected = false;
-    for (const SheetOp& op : edits.ops) {
-        selected = false;
-        switch (op.kind) {
-        case SheetOp::Kind::SetCell:
-            if (const double* v = std::get_if<double>(&op.value)) {
-                access.SetCellValue(op.a, office::CellValue(*v));
-            } else {
-                access.SetCellValue(op.a, office::CellValue(std::get<std::string>(op.value)));
-            }
-            break;
-        case SheetOp::Kind::DeleteRange:
-            access.DeleteRange(op.a, op.direction == ShiftDirection::Left ? office::ShiftDirection::Left
-                                                                          : office::ShiftDirection::Up);
-            break;
-        case SheetOp::Kind::InsertRowsAt:
-            access.InsertRowsAt(op.a);
-            break;
-        case SheetOp::Kind::InsertCellsDown:
-            access.InsertCellsShiftDown(op.a);
-            break;
-        case SheetOp::Kind::CutPaste:
-            access.CutAndPasteRange(op.a, op.b);
-            break;
-        case SheetOp::Kind::DeleteShape:
-            access.DeleteShape(op.a);
-            break;
-        case SheetOp::Kind::SetTopBorderMedium:
-            access.SetTopBorderMedium(op.a);
-            break;
-        case SheetOp::Kind::Select:
-            access.SelectRange(edits.sheet, op.a);
-            selected = true;
-            break;
-        }
-    }
+    sheet_edits::Apply(edits, access);
+    const bool selected = !edits.ops.empty() && edits.ops.back().kind == SheetOp::Kind::Select;
     // Elsewhere the layout's pages, kept as the template's breaks, moved
     // with the whole rows inserted and deleted; partial rows leave them in
     // place.
@@ -102,7 +73,8 @@ void ApplySheetEdits(const SheetEdits& edits, office::AccessLayer& access) {
 
 void ApplySheetEdits(const SheetEdits& edits)
 {
-    office::AccessLayer access = ProjectAccess();
+    std::string sheet;
+    office::AccessLayer access(ExcelApp, sheet);
     ApplySheetEdits(edits, access);
 }
 

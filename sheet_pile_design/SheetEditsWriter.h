@@ -1,7 +1,7 @@
 #pragma once
 // Applies a design step's sheet edits to the open result workbook, through
-// the access layer the caller hands over (the program passes ProjectAccess()
-// from shell/ProjectWorkbook.h).
+// the access layer the caller hands over, or on the command's workbook
+// session.
 
 #include "sheet_pile_design/core/SheetEdits.h"
 
@@ -17,7 +17,7 @@ namespace sheet_pile_design {
 // range or shape) throw to the calling command. Ends with A1 selected unless
 // the edits select something last themselves.
 void ApplySheetEdits(const SheetEdits& edits, office::AccessLayer& access);
-// The same on the project's workbook (ExcelApp and CurrentSheetName).
+// The same on the active workbook of the session (ExcelApp).
 void ApplySheetEdits(const SheetEdits& edits);
 
 }  // namespace sheet_pile_design

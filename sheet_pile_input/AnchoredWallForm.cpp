@@ -15,7 +15,6 @@
 #include "sheet_pile_input/Frm控え矢板.h"
 #include "shell/MainWindowPort.h"
 #include "shell/ProjectReader.h"
-#include "shell/ProjectWorkbook.h"
 #include "shell/core/BoxJudge.h"
 #include "shell/core/ProjectFile.h"
 #include "shell/core/ProjectState.h"
@@ -126,11 +125,6 @@ QString QtText(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-office::CellValue Cell(const char* address)
-{
-    return SavedCell(address);
-}
-
 [[noreturn]] void Refuse(const std::string& what)
 {
     throw office::WorkbookError("the saved anchored wall cannot be shown: " + what);
@@ -203,7 +197,10 @@ std::vector<QString> Texts(std::initializer_list<const char*> entries)
 // The window as the reader fills it, in the order of the cells.
 class ConditionReader {
 public:
-    ConditionReader(Frm控え矢板& f, int barStart) : f_(f), barStart_(barStart) {}
+    ConditionReader(Frm控え矢板& f, const office::Sheet& condition, int barStart)
+        : f_(f), condition_(condition), barStart_(barStart)
+    {
+    }
 
     void Run()
     {
@@ -221,6 +218,8 @@ public:
     }
 
 private:
+    office::CellValue Cell(const char* address) const { return SavedCell(condition_, address); }
+
     // The boxes the window derives are computed by its own rules from their
     // sources; the saved value, in the shape the box gives it, must be
     // what they give, or the file was changed after the program wrote it.
@@ -428,6 +427,7 @@ private:
     }
 
     Frm控え矢板& f_;
+    const office::Sheet& condition_;
     int barStart_;
     std::vector<std::pair<const fields::FieldRow*, office::CellValue>> derived_;
     bool sheetPile_ = true;
@@ -509,8 +509,7 @@ void ReadAnchoredWallFormInputs(AnchoredWallFormTexts& texts)
 void ReadAnchoredSheetPileConditions(int barStart)
 {
     Frm控え矢板& f = AnchoredWallWindow();
-    CurrentSheetName = project_file::kConditionSheet;
-    ConditionReader(f, barStart).Run();
+    ConditionReader(f, SavedConditionSheet(), barStart).Run();
     // A project reopens as it was begun: the earth-pressure block, read
     // first, has set the design standard.
     f.EnableFrontBoxesForDesignStandard();
@@ -519,8 +518,7 @@ void ReadAnchoredSheetPileConditions(int barStart)
     if (const fields::FieldRow* row = FirstBoxRefusedWhenLeft(f))
         Refuse(std::string("the saved value of ") + row->control + " is refused by its box");
 
-    ProtectSheet(CurrentSheetName);
-    HideSheet(CurrentSheetName);
+    CloseConditionSheetAfterReading();
     if (ExcelApp) {
         ExcelApp->CloseActiveWorkbook();
         ExcelApp.reset();

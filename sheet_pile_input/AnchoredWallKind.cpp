@@ -135,17 +135,18 @@ AnchoredWallFormTexts AnchoredWallKind::WindowTexts()
     return texts;
 }
 
-void AnchoredWallKind::Run()
+RunOutcome AnchoredWallKind::Run()
 {
     const run_progress::Stages stages = ProgressStages();
     const earth_pressure::EarthPressureRecords earthPressures =
         earthPressure_.Run([this] { return TieRodLevel(); }, stages);
     // The design goes on in the workbook the earth-pressure run left open,
     // on the same progress bar, and saves it; when it finds no embedment
-    // length it shows message 10 itself and sets ExcelStage to FailureShown before failing.
-    RunAnchoredSheetPileCalculation(AnchoredWall, WindowTexts(), anchored_wall_fields::AnchoredWallConditionCells,
+    // length it shows message 10 itself and fails with a UserError already shown.
+    RunAnchoredSheetPileCalculation(records_, WindowTexts(), anchored_wall_fields::AnchoredWallConditionCells,
                                     earthPressures.Rows, earthPressures.Vars,
                                     CurrentFilePath, MainWindowRunDisplay(run_progress::StartOf(stages, 1)));
+    return RunOutcome::Saved;
 }
 
 KindUiState AnchoredWallKind::UiState() const
@@ -162,7 +163,7 @@ KindUiState AnchoredWallKind::UiState() const
 
 void AnchoredWallKind::ShowRunEnd()
 {
-    ShowAnchoredWallResults(AnchoredWall.Summary);
+    ShowAnchoredWallResults(records_.Summary);
 }
 
 void AnchoredWallKind::CloseRunEnd()

@@ -29,7 +29,7 @@ public:
     // The earth-pressure checks, the tie-rod level of the window, then the
     // window's boxes as if each were left, the tie-rod level against the ground.
     bool Validate() override;
-    void Run() override;
+    RunOutcome Run() override;
     KindUiState UiState() const override;
     // The earth pressures, then the anchored wall, on one bar.
     run_progress::Stages ProgressStages() const override;
@@ -45,6 +45,10 @@ public:
     virtual void HideWindow();
     virtual void UnloadWindow();
 
+    // The records of the kind's last run; the summary sheet and the result
+    // list window read them.
+    const sheet_pile_design::AnchoredWallRecords& Records() const { return records_; }
+
 protected:
     // The checks of the anchored-wall window, after the earth-pressure checks.
     virtual bool ValidateWindow();
@@ -59,6 +63,7 @@ protected:
 private:
     // The design follows the earth pressures, in the same workbook.
     EarthPressureSteps earthPressure_{false};
+    sheet_pile_design::AnchoredWallRecords records_;
 };
 
 // Registers the anchored-wall kind under its number.

@@ -10,7 +10,7 @@
 #include "shell/MessageCatalogue.h"
 #include "shell/ProjectFileGuard.h"
 #include "shell/ProjectKind.h"
-#include "shell/ProjectWorkbook.h"
+#include "shell/WorkbookSession.h"
 #include "shell/core/ProjectState.h"
 
 #include <QProgressBar>
@@ -85,7 +85,9 @@ void RunCalculateCommand(CalculateStageObserver* stages)
 
     BusyPointer pointer;
     ProjectKind* const kind = FindCalculatingKind(CalcKind);
-    bool workbookAppCreated = false;
+    // Only a completed save gives the project file the new result, which a
+    // later failure must not undo.
+    bool saved = false;
     try {
         if (kind) {
             LastAnswer = std::to_string(0);
@@ -99,8 +101,7 @@ void RunCalculateCommand(CalculateStageObserver* stages)
             reached(calculate_stage::Validated);
 
             ExcelApp = std::make_shared<office::ExcelApplication>();
-            workbookAppCreated = true;
-            kind->Run();
+            saved = kind->Run() == RunOutcome::Saved;
             reached(calculate_stage::Saved);
 
             main.SetStatusText(QString());
@@ -120,13 +121,9 @@ void RunCalculateCommand(CalculateStageObserver* stages)
         PreviewOpenCount = 0;
         // The figures pin the main window above others; it must not stay so.
         UnpinMainWindow();
-        // Also a failure before the workbook application existed is reported:
-        // the user must learn that nothing was calculated.
-        if (ExcelStage != WorkbookStage::FailureShown)
-            ShowCalculateFailure(std::current_exception());
-        // Only a completed save releases the application: the project file
-        // then holds the new result, which a later failure must not undo.
-        const bool newWorkbookSaved = workbookAppCreated && !ExcelApp;
+        // Also a failure before the workbook application existed is reported
+        // (the user must learn that nothing was calculated), once.
+        ShowCalculateFailure(std::current_exception());
         if (ExcelApp) {
             // A half-written result workbook is dropped unsaved.
             if (ExcelStage >= WorkbookStage::WorkbookOpen && ExcelApp->hasActiveWorkbook())
@@ -138,7 +135,7 @@ void RunCalculateCommand(CalculateStageObserver* stages)
             main.ProgressBar1->setVisible(false);
             main.SetStatusText(QString());
         }
-        if (newWorkbookSaved)
+        if (saved)
             guard.Discard();
         else
             RestoreProjectFile(guard);

@@ -6,6 +6,7 @@
 #include "shell/FileMessages.h"
 #include "shell/MessageCatalogue.h"
 #include "numeric/NumberRules.h"
+#include "shell/core/UserError.h"
 
 #include <QFile>
 
@@ -73,6 +74,12 @@ void ShowCalculateFailure(std::exception_ptr failure)
     try {
         if (failure)
             std::rethrow_exception(failure);
+    } catch (const UserError& e) {
+        if (!e.alreadyShown()) {
+            const CatalogueMessage& m = e.message();
+            ShowProgramMessage(m.code, m.style, QString::fromStdString(m.subject), QString::fromStdString(m.detail));
+        }
+        return;
     } catch (const office::FileHeldError& e) {
         // Another program opened the file while the run went on.
         ShowFileHeldMessage(e.holder());

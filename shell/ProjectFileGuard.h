@@ -54,5 +54,6 @@ private:
 // The message a failed run shows: message 1 with the subject "計算" for a
 // failure of the run itself, the folder and reason when the new workbook
 // could not be written beside the project or replace it, message 11 (with
-// what shows it) when another program holds the file.
+// what shows it) when another program holds the file; a UserError its own
+// message, or nothing when that has been shown already.
 void ShowCalculateFailure(std::exception_ptr failure);

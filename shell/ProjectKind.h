@@ -84,6 +84,10 @@ struct ReportSheet {
     QString menuItem;
 };
 
+// How a run that did not fail ended: the project workbook saved (the
+// session's application released), or the result workbook left open.
+enum class RunOutcome { Saved, LeftOpen };
+
 class ProjectKind {
 public:
     virtual ~ProjectKind() = default;
@@ -112,9 +116,10 @@ public:
     // told and the focus goes to the field. True when every check passed.
     virtual bool Validate() = 0;
     // The calculation: builds the result workbook in ExcelApp (which the
-    // caller has created) and saves it as the project workbook. Throws to
-    // Calculate, which reads ExcelStage to know how far the run got.
-    virtual void Run() = 0;
+    // caller has created) and saves it as the project workbook, or leaves it
+    // open for what goes on after it. Throws to Calculate, which reads
+    // ExcelStage to know how far the run got.
+    virtual RunOutcome Run() = 0;
 
     // The main window's state for a project of this kind.
     virtual KindUiState UiState() const = 0;

@@ -3,10 +3,12 @@
 #include "numeric/NumberRules.h"
 #include "numeric/TypedInput.h"
 #include "office/AccessLayer.h"
+#include "office/CellAddress.h"
 #include "office/ExcelApplication.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/ProjectKind.h"
-#include "shell/ProjectWorkbook.h"
+#include "shell/WorkbookSession.h"
+#include "shell/core/SheetEdits.h"
 #include "shell/core/ProjectFile.h"
 #include "shell/core/ProjectState.h"
 
@@ -34,9 +36,34 @@ double NumberOf(const office::CellValue& value)
     return *v;
 }
 
-office::CellValue SavedCell(std::string_view address)
+office::CellValue SavedCell(const office::Sheet& condition, std::string_view address)
 {
-    return ProjectAccess().GetWrittenCellValue(address);
+    const office::CellRef r = office::ParseCellRef(address);
+    const office::Cell& c = condition.cell(r.row, r.col);
+    if (c.foreign)
+        throw office::WorkbookError("the cell " + std::string(address) + " holds a value this program does not write");
+    return c.value;
+}
+
+const office::Sheet& SavedConditionSheet()
+{
+    return SessionWorkbook().sheet(project_file::kConditionSheet);
+}
+
+void OpenConditionSheetForReading()
+{
+    sheet_edits::SheetEdits open{project_file::kConditionSheet, {}};
+    open.ShowAndActivate();
+    open.Unprotect();
+    ApplyToSession(open);
+}
+
+void CloseConditionSheetAfterReading()
+{
+    sheet_edits::SheetEdits close{project_file::kConditionSheet, {}};
+    close.Protect();
+    close.Hide();
+    ApplyToSession(close);
 }
 
 int SavedKindNumber(const office::CellValue& value)
@@ -86,13 +113,13 @@ office::CellValue OpenDataWorkbook(const std::string& path)
     if (!ExcelApp)
         throw office::WorkbookError("the spreadsheet application has not been started");
     ExcelApp->Open(path);
-    CurrentSheetName = kConditionSheet;
     Progress(10);
-    ShowAndActivateSheet(CurrentSheetName);
-    UnprotectSheet(CurrentSheetName);
+    OpenConditionSheetForReading();
     Progress(20);
-    const office::CellValue kind = SavedCell(project_file::kKindCell);
-    ProtectSheet(CurrentSheetName);
+    const office::CellValue kind = SavedCell(SavedConditionSheet(), project_file::kKindCell);
+    sheet_edits::SheetEdits protect{kConditionSheet, {}};
+    protect.Protect();
+    ApplyToSession(protect);
     // The bar holds the stages of the kind's reading: a kind whose reading
     // goes on after the earth-pressure block carries it on after their
     // share; a workbook of no known kind gets the longest bar until Open

@@ -20,10 +20,16 @@ office::CellValue OpenDataWorkbook(const std::string& path);
 
 // The conversions from a cell to a control's text.
 namespace project_reader {
-// A cell of "Condition" in the current sheet, as this program wrote it: a
+// A cell of the sheet "Condition" handed over, as this program wrote it: a
 // formula, a boolean, an error, a cell of a type it does not write or whose
 // tag and content disagree throws office::WorkbookError.
-office::CellValue SavedCell(std::string_view address);
+office::CellValue SavedCell(const office::Sheet& condition, std::string_view address);
+// "Condition" of the workbook OpenDataWorkbook opened.
+const office::Sheet& SavedConditionSheet();
+// Before a kind reads its block: the sheet shown, active and unprotected;
+// after: protected and hidden again.
+void OpenConditionSheetForReading();
+void CloseConditionSheetAfterReading();
 // The calculation kind a saved workbook holds: exactly the whole number of a
 // registered kind as the program writes it (never rounded); anything else
 // throws office::WorkbookError.

@@ -7,7 +7,7 @@
 #include "shell/MDIFrmMain.h"
 #include "shell/MessageCatalogue.h"
 #include "shell/ProjectKind.h"
-#include "shell/ProjectWorkbook.h"
+#include "shell/WorkbookSession.h"
 #include "shell/core/ProjectState.h"
 
 #include <algorithm>
@@ -27,6 +27,18 @@ void PreviewFailed()
     PreviewOpenCount = 0;
     ExcelApp.reset();
     ShowProgramMessage(msg::PreviewUnavailable, msg::Warning);
+}
+
+// The one error path of the preview commands: whatever stops a preview ends
+// in PreviewFailed.
+template <class Preview>
+void Previewing(Preview&& preview)
+{
+    try {
+        preview();
+    } catch (const std::exception&) {
+        PreviewFailed();
+    }
 }
 
 void OpenPreviewCopy()
@@ -51,31 +63,21 @@ void PreviewSheet(int itemIndex)
 
 void MDIFrmMain::MnuPreview_Click()
 {
-    try {
+    Previewing([] {
         if (PreviewOpenCount == 0)
             OpenWorkingCopy(1);
         ++PreviewOpenCount;
-    } catch (const std::exception&) {
-        PreviewFailed();
-    }
+    });
 }
 
 void MDIFrmMain::PreviewSubmenu_Click()
 {
-    try {
-        OpenPreviewCopy();
-    } catch (const std::exception&) {
-        PreviewFailed();
-    }
+    Previewing(OpenPreviewCopy);
 }
 
 void MDIFrmMain::PreviewItem_Click(int itemIndex)
 {
-    try {
-        PreviewSheet(itemIndex);
-    } catch (const std::exception&) {
-        PreviewFailed();
-    }
+    Previewing([itemIndex] { PreviewSheet(itemIndex); });
 }
 
 void MDIFrmMain::Toolbar1_ButtonClick(const QString& key)
@@ -107,11 +109,9 @@ void MDIFrmMain::Toolbar1_ButtonMenuClick(int index, const QString& text)
     } else if (text == kHelpWebPage) {
         ZelmorWeb_Click();
     } else {
-        try {
+        Previewing([index] {
             OpenPreviewCopy();
             PreviewSheet(index);
-        } catch (const std::exception&) {
-            PreviewFailed();
-        }
+        });
     }
 }

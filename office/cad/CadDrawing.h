@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <optional>
+#include "numeric/ProgramError.h"
+
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -94,9 +96,9 @@ struct CadExtents {
 };
 
 // The stored data of an embedded drawing could not be read.
-class CadDataError : public std::runtime_error {
+class CadDataError : public ProgramError {
 public:
-    using std::runtime_error::runtime_error;
+    using ProgramError::ProgramError;
 };
 
 class CadDrawing {

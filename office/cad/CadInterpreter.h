@@ -29,6 +29,8 @@
 #include "office/cad/CadDrawing.h"
 
 #include <functional>
+#include "numeric/ProgramError.h"
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -36,9 +38,9 @@
 
 namespace office::cad {
 
-class CadCommandError : public std::runtime_error {
+class CadCommandError : public ProgramError {
 public:
-    using std::runtime_error::runtime_error;
+    using ProgramError::ProgramError;
 };
 
 class CadInterpreter {

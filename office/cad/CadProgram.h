@@ -11,6 +11,8 @@
 #include <QSize>
 
 #include <memory>
+#include "numeric/ProgramError.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -35,9 +37,9 @@ public:
 };
 
 // The drawing could not be opened in the CAD program.
-class CadActivationError : public std::runtime_error {
+class CadActivationError : public ProgramError {
 public:
-    using std::runtime_error::runtime_error;
+    using ProgramError::ProgramError;
 };
 
 // Opens the drawing of `host` in the CAD program (the object's primary verb).

@@ -5,15 +5,17 @@
 // drawing is open in it.
 
 #include <cstdint>
+#include "numeric/ProgramError.h"
+
 #include <stdexcept>
 #include <string>
 
 namespace office::cad {
 
 // The link could not be opened, or an execute was not carried out.
-class DdeLinkError : public std::runtime_error {
+class DdeLinkError : public ProgramError {
 public:
-    using std::runtime_error::runtime_error;
+    using ProgramError::ProgramError;
 };
 
 class DdeServer {

@@ -1,78 +1,14 @@
 #pragma once
-// What a design step does to its result sheet, as plain data: the cells it
-// writes and the tidy-up operations that follow, in the order they must run.
-// A step returns a SheetEdits; the run's sheet writer applies it to the
-// workbook. Tests read the edits without any workbook.
-//
-// No Qt, no workbook.
+// The design steps write their sheets as SheetEdits (shell/core/SheetEdits.h),
+// the one form every writer of a workbook uses.
 
-#include <string>
-#include <variant>
-#include <vector>
+#include "shell/core/SheetEdits.h"
 
 namespace sheet_pile_design {
 
-// A cell value: a raw number or a text (a text starting with an apostrophe
-// is stored without it, as a spreadsheet does: "'-2/3" keeps "-2/3" as text).
-using EditValue = std::variant<double, std::string>;
-
-// Where the cells beside a deleted range go: those on its right move left,
-// or those below it move up.
-enum class ShiftDirection { Left, Up };
-
-struct SheetOp {
-    enum class Kind {
-        SetCell,            // a: cell, value
-        DeleteRange,        // a: range or rows ("142:142"), direction
-        InsertRowsAt,       // a: rows ("57:57")
-        InsertCellsDown,    // a: range; cells below move down
-        CutPaste,           // a: source range, b: target cell
-        DeleteShape,        // a: shape name on the sheet
-        SetTopBorderMedium, // a: range
-        Select,             // a: cell or range of this sheet
-    };
-    Kind kind = Kind::SetCell;
-    std::string a;
-    std::string b;
-    ShiftDirection direction = ShiftDirection::Up;
-    EditValue value = 0.0;
-};
-
-// The edits of one sheet. Writers show and activate the sheet (grid lines
-// off) before the first operation.
-struct SheetEdits {
-    std::string sheet;
-    std::vector<SheetOp> ops;
-
-    void Set(std::string cell, double v) { ops.push_back({SheetOp::Kind::SetCell, std::move(cell), {}, ShiftDirection::Up, v}); }
-    void Set(std::string cell, std::string text) {
-        ops.push_back({SheetOp::Kind::SetCell, std::move(cell), {}, ShiftDirection::Up, std::move(text)});
-    }
-    void Set(std::string cell, const char* text) { Set(std::move(cell), std::string(text)); }
-    void DeleteRange(std::string range, ShiftDirection direction) {
-        ops.push_back({SheetOp::Kind::DeleteRange, std::move(range), {}, direction, 0.0});
-    }
-    void InsertRowsAt(std::string rows) { ops.push_back({SheetOp::Kind::InsertRowsAt, std::move(rows), {}, ShiftDirection::Up, 0.0}); }
-    void InsertCellsDown(std::string range) {
-        ops.push_back({SheetOp::Kind::InsertCellsDown, std::move(range), {}, ShiftDirection::Up, 0.0});
-    }
-    void CutPaste(std::string source, std::string target) {
-        ops.push_back({SheetOp::Kind::CutPaste, std::move(source), std::move(target), ShiftDirection::Up, 0.0});
-    }
-    void DeleteShape(std::string name) { ops.push_back({SheetOp::Kind::DeleteShape, std::move(name), {}, ShiftDirection::Up, 0.0}); }
-    void SetTopBorderMedium(std::string range) {
-        ops.push_back({SheetOp::Kind::SetTopBorderMedium, std::move(range), {}, ShiftDirection::Up, 0.0});
-    }
-    void Select(std::string range) { ops.push_back({SheetOp::Kind::Select, std::move(range), {}, ShiftDirection::Up, 0.0}); }
-
-    // The value last written to a cell by these edits (for tests); nullptr when none.
-    const EditValue* ValueAt(const std::string& cell) const {
-        const EditValue* found = nullptr;
-        for (const SheetOp& op : ops) {
-            if (op.kind == SheetOp::Kind::SetCell && op.a == cell) found = &op.value;
-        }
-        return found;
-    }
-};
+using sheet_edits::EditValue;
+using sheet_edits::SheetEdits;
+using sheet_edits::SheetOp;
+using sheet_edits::ShiftDirection;
 
 }  // namespace sheet_pile_design

@@ -35,8 +35,6 @@ enum class WorkbookStage : std::int16_t {
     Calculating = 1,
     // From the template's opening on: a result workbook may be open.
     WorkbookOpen = 2,
-    // The run found its input unusable and has told the user itself.
-    FailureShown = 3,
 };
 inline WorkbookStage ExcelStage = WorkbookStage::Idle;
 // True when CurrentFilePath names a workbook read from disk, so that
@@ -44,7 +42,5 @@ inline WorkbookStage ExcelStage = WorkbookStage::Idle;
 inline bool FileOnDisk = false;
 // The workbook application of the running command; dropping it releases it.
 inline std::shared_ptr<office::ExcelApplication> ExcelApp;
-// Worksheet on which the cell, range and border operations act.
-inline std::string CurrentSheetName;
 // Soil-layer row chosen for the popup menu 編集.
 inline std::int16_t SelectedLayerRow = 0;

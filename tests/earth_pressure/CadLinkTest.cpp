@@ -2,7 +2,7 @@
 // and quit; the two refusals and their messages; the drawing kept in the
 // saved file.
 
-#include "shell/ProjectWorkbook.h"
+#include "shell/WorkbookSession.h"
 
 #include "office/ExcelApplication.h"
 #include "office/SheetPainter.h"

@@ -5,7 +5,7 @@
 
 #include "support/ProjectReset.h"
 #include "support/Openpyxl.h"
-#include "shell/ProjectWorkbook.h"
+#include "shell/WorkbookSession.h"
 #include "earth_pressure/ConditionBlock.h"
 #include "earth_pressure/ConditionsAndFormulasSheet.h"
 #include "earth_pressure/Frm土圧計算.h"
@@ -15,7 +15,7 @@
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "earth_pressure/core/ReportSheets.h"
-#include "shell/ProjectWorkbook.h"
+#include "shell/WorkbookSession.h"
 #include "office/ExcelApplication.h"
 #include "office/Settings.h"
 #include "office/SheetPainter.h"
@@ -96,7 +96,6 @@ TEST_F(ConditionsAndFormulasSheetTest, ConditionKeepsTheRawInputHiddenAndProtect
 {
     vars.GroundLevel = -2.345;  // stored unrounded
     WriteEarthPressureConditionSheet(vars);
-    EXPECT_EQ(CurrentSheetName, "Condition");
 
     QTemporaryDir dir;
     const std::string path = dir.filePath("project.xlsx").toStdString();
@@ -184,7 +183,6 @@ TEST_F(ConditionsAndFormulasSheetTest, APasswordOfOnesOwnLocksTheSavedInput)
 TEST_F(ConditionsAndFormulasSheetTest, InputAndLayerTableAsDisplayTexts)
 {
     WriteConditionsAndFormulasSheet(vars);
-    EXPECT_EQ(CurrentSheetName, kConditions);
     EXPECT_EQ(&book->activeSheet(), &conditions());
     const office::Sheet& s = conditions();
     EXPECT_EQ(Text(s, "V8"), "サンプルデータ");

@@ -17,7 +17,7 @@
 #include "office/Workbook.h"
 #include "office/cad/CadProgram.h"
 #include "shell/DialogService.h"
-#include "shell/ProjectWorkbook.h"
+#include "shell/WorkbookSession.h"
 #include "shell/core/ProjectState.h"
 
 #include <gtest/gtest.h>

@@ -10,9 +10,9 @@
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "earth_pressure/core/EarthPressureRows.h"
 #include "earth_pressure/core/ReportSheets.h"
-#include "shell/ProjectWorkbook.h"
+#include "shell/WorkbookSession.h"
 #include "earth_pressure/core/SampleInput.h"
-#include "shell/ProjectWorkbook.h"
+#include "shell/WorkbookSession.h"
 #include "office/ExcelApplication.h"
 #include "office/SheetPainter.h"
 #include "office/Workbook.h"
@@ -101,9 +101,8 @@ protected:
         Ends = FillEarthPressureTemplate(Records, [&bar] { bar.setValue(bar.value() + 10); });
         EXPECT_EQ(bar.value(), 70);
         EXPECT_TRUE(MainWindowPinned());
-        EXPECT_EQ(CurrentSheetName, kSeismic);
+        EXPECT_EQ(ExcelApp->ActiveWorkbook().activeSheet().name(), kSeismic);
         LayoutEarthPressureResultSheets(Records, Ends);
-        EXPECT_EQ(CurrentSheetName, kSeismic);
         EXPECT_EQ(ExcelApp->ActiveWorkbook().activeSheet().name(), kSeismic);
         EXPECT_EQ(ExcelApp->ActiveSheet().activeCell, (office::CellRef{1, 1}));
     }

@@ -165,10 +165,13 @@ TEST_F(AnchoredWallCalculateTest, SampleSetBWithTheWindowDefaultsIsDesignedAndSa
     // The summary shows what the two steps found; the result list window is up.
     const office::Sheet& summary = book->sheet("総括");
     EXPECT_FALSE(summary.usedRange() == std::nullopt);
-    EXPECT_EQ(sheet_pile_design::AnchoredWall.Summary.ResPileLengthText, "22.00");
+    const auto* kind = dynamic_cast<const AnchoredWallKind*>(FindCalculatingKind(1));
+    ASSERT_NE(kind, nullptr);
+    const sheet_pile_design::AnchoredWallRecords& records = kind->Records();
+    EXPECT_EQ(records.Summary.ResPileLengthText, "22.00");
     // The later steps ran on the tie reactions handed to them.
-    EXPECT_GT(sheet_pile_design::AnchoredWall.Summary.ResTieDiameter, 0.0);
-    EXPECT_FALSE(sheet_pile_design::AnchoredWall.Summary.ResAnchorLengthText.empty());
+    EXPECT_GT(records.Summary.ResTieDiameter, 0.0);
+    EXPECT_FALSE(records.Summary.ResAnchorLengthText.empty());
     EXPECT_TRUE(BlockedByModal(*main));
 
     // The moment sheet keeps the ordinary active table at its place.

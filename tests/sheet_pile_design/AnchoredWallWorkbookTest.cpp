@@ -13,7 +13,7 @@
 #include "sheet_pile_design_core/SummarySample.h"
 #include "shell/DialogService.h"
 #include "shell/MDIFrmMain.h"
-#include "shell/ProjectWorkbook.h"
+#include "shell/WorkbookSession.h"
 #include "shell/core/ProjectState.h"
 
 #include <QApplication>
@@ -73,8 +73,7 @@ protected:
         const std::string path = dir.filePath(QStringLiteral("wall.xlsx")).toStdString();
         ExcelApp = std::make_shared<office::ExcelApplication>();
         ExcelApp->Open(kTemplate);
-        office::AccessLayer access = ProjectAccess();
-        ApplySheetEdits(WriteAnchoredWallSummarySheet(Summary()), access);
+        ApplySheetEdits(WriteAnchoredWallSummarySheet(Summary()));
         office::SaveWorkbook(ExcelApp->ActiveWorkbook(), path);
         ExcelApp.reset();
         return path;

@@ -64,7 +64,6 @@ protected:
     void TearDown() override
     {
         ExcelApp.reset();
-        CurrentSheetName.clear();
         office::settings::SetFilePath(QString());
     }
 

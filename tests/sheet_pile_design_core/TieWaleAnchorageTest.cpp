@@ -49,6 +49,7 @@ std::vector<std::string> Tidy(const SheetEdits& e)
         case SheetOp::Kind::DeleteShape: out.push_back("Shape " + op.a); break;
         case SheetOp::Kind::SetTopBorderMedium: out.push_back("Border " + op.a); break;
         case SheetOp::Kind::Select: out.push_back("Select " + op.a); break;
+        default: out.push_back("Other " + op.a); break;  // no design step makes one
         }
     }
     return out;

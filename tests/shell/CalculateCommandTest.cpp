@@ -9,7 +9,7 @@
 #include "numeric/NumberRules.h"
 #include "support/DefaultWindowKind.h"
 #include "support/Openpyxl.h"
-#include "shell/ProjectWorkbook.h"
+#include "shell/WorkbookSession.h"
 #include "earth_pressure/CalculationDriver.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/InputSnapshot.h"
@@ -495,7 +495,7 @@ TEST_F(CalculateCommandTest, AFailureWhileTheFiguresPinTheMainWindowUnpinsIt)
     // The conditions sheet is written after the pressure figures pinned the
     // window and before the soil section would unpin it.
     UseChangedTemplate([](office::Workbook& b) { b.deleteSheet(kConditions); });
-    ExcelStage = WorkbookStage::FailureShown;  // left over from an earlier command: must not hide the message
+    ExcelStage = WorkbookStage::WorkbookOpen;  // left over from an earlier command: must not steer this one
 
     Calculate();
 

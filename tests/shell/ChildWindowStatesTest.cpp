@@ -11,7 +11,7 @@
 #include "sheet_pile_input/Frm控え矢板.h"
 #include "shell/AboutBox.h"
 #include "shell/ProjectFixture.h"
-#include "shell/ProjectWorkbook.h"
+#include "shell/WorkbookSession.h"
 #include "support/NewProject.h"
 
 #include <QLineEdit>

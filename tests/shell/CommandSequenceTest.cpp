@@ -274,7 +274,11 @@ void PutSavedProjectInPlace(int kind)
 
 class QuickEarthPressureKind final : public EarthPressureKind {
 public:
-    void Run() override { PutSavedProjectInPlace(0); }
+    RunOutcome Run() override
+    {
+        PutSavedProjectInPlace(0);
+        return RunOutcome::Saved;
+    }
 };
 
 bool& RunFails()
@@ -285,12 +289,13 @@ bool& RunFails()
 
 class QuickAnchoredWallKind final : public AnchoredWallKind {
 public:
-    void Run() override
+    RunOutcome Run() override
     {
         (void)TieRodLevel();  // the run reads it, as the real one does
         if (RunFails())
             throw std::runtime_error("the run failed");
         PutSavedProjectInPlace(1);
+        return RunOutcome::Saved;
     }
 };
 

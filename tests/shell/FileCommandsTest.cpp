@@ -3,7 +3,7 @@
 #include "earth_pressure/ConditionBlock.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/InputSnapshot.h"
-#include "shell/ProjectWorkbook.h"
+#include "shell/WorkbookSession.h"
 #include "earth_pressure/EarthPressureKind.h"
 #include "shell/ProjectKind.h"
 #include "shell/FileCommands.h"
@@ -115,7 +115,7 @@ TEST_F(OpenTest, OpenGivesEveryControlBackAsTheNewProjectHadIt)
     ExcelApp = std::make_shared<office::ExcelApplication>();
     ExcelApp->Open(path);
     WriteEarthPressureConditionSheet(ReadEarthPressureInputForm());
-    SaveWorkbookAs(path);
+    SaveSessionWorkbookAs(path);
     ASSERT_FALSE(ExcelApp);
     const QByteArray bytes = FileBytes(path);
     controls::Unload<Frm土圧計算>();

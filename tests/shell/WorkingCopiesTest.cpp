@@ -10,7 +10,7 @@
 #include "office/SheetPainter.h"
 #include "office/WorkingCopies.h"
 #include "office/Xlsx.h"
-#include "shell/ProjectWorkbook.h"
+#include "shell/WorkbookSession.h"
 #include "shell/core/ProjectState.h"
 
 #include <QCoreApplication>

@@ -25,6 +25,5 @@ inline void ResetProjectState()
     ExcelStage = WorkbookStage::Idle;
     FileOnDisk = false;
     ExcelApp.reset();
-    CurrentSheetName.clear();
     SelectedLayerRow = 0;
 }

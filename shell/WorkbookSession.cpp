@@ -1,4 +1,7 @@
-#include "shell/ProjectWorkbook.h"
+#include "shell/WorkbookSession.h"
+
+#include "office/AccessLayer.h"
+#include "shell/SheetEditsApplier.h"
 
 #include "office/ExcelApplication.h"
 #include "office/PrintPreview.h"
@@ -12,43 +15,26 @@
 #include <QFileInfo>
 #include <QPointer>
 
-office::AccessLayer ProjectAccess()
+namespace {
+
+// The access layer over the session; the sheet it acts on is set by each
+// SheetEdits applied.
+struct SessionAccess {
+    std::string sheet;
+    office::AccessLayer access{ExcelApp, sheet};
+};
+
+}  // namespace
+
+office::Workbook& SessionWorkbook() { return SessionAccess().access.ActiveBook(); }
+
+void ApplyToSession(const sheet_edits::SheetEdits& edits)
 {
-    return office::AccessLayer(ExcelApp, CurrentSheetName);
+    SessionAccess session;
+    sheet_edits::Apply(edits, session.access);
 }
 
-void ShowAndActivateSheet(std::string_view sheet) { ProjectAccess().ShowAndActivateSheet(sheet); }
-void HideSheet(std::string_view sheet) { ProjectAccess().HideSheet(sheet); }
-office::CellValue GetCellValue(std::string_view cell) { return ProjectAccess().GetCellValue(cell); }
-void SetCellValue(std::string_view cell, const office::CellValue& value) { ProjectAccess().SetCellValue(cell, value); }
-
-void SetSavedValue(std::string_view cell, const field_table::SavedValue& value)
-{
-    if (const double* number = std::get_if<double>(&value))
-        SetCellValue(cell, *number);
-    else
-        SetCellValue(cell, std::get<std::string>(value));
-}
-
-void SaveWorkbookAs(const std::string& path) { ProjectAccess().SaveWorkbookAs(path); }
-void DeleteRange(std::string_view range, office::ShiftDirection direction) { ProjectAccess().DeleteRange(range, direction); }
-void InsertRowsAt(std::string_view rows) { ProjectAccess().InsertRowsAt(rows); }
-void ProtectSheet(std::string_view sheet) { ProjectAccess().ProtectSheet(sheet); }
-void UnprotectSheet(std::string_view sheet) { ProjectAccess().UnprotectSheet(sheet); }
-void DeleteShape(std::string_view shape) { ProjectAccess().DeleteShape(shape); }
-void DeleteWorksheet(std::string_view sheet) { ProjectAccess().DeleteWorksheet(sheet); }
-void SetTopBorderMedium(std::string_view range) { ProjectAccess().SetTopBorderMedium(range); }
-void SetTopBorderDouble(std::string_view range) { ProjectAccess().SetTopBorderDouble(range); }
-void ClearRangeBorders(std::string_view range) { ProjectAccess().ClearRangeBorders(range); }
-void CutAndPasteRange(std::string_view source, std::string_view target)
-{
-    ProjectAccess().CutAndPasteRange(source, target);
-}
-void InsertCellsShiftDown(std::string_view range) { ProjectAccess().InsertCellsShiftDown(range); }
-void SelectRange(std::string_view sheet, std::string_view range) { ProjectAccess().SelectRange(sheet, range); }
-void SetActiveSheetGridLines(bool on) { ProjectAccess().SetActiveSheetGridLines(on); }
-office::Sheet& CurrentSheet() { return ProjectAccess().CurrentSheet(); }
-office::Workbook& ActiveBook() { return ProjectAccess().ActiveBook(); }
+void SaveSessionWorkbookAs(const std::string& path) { SessionAccess().access.SaveWorkbookAs(path); }
 
 std::string ProjectWorkingCopyName(int suffix)
 {

@@ -1,0 +1,61 @@
+#pragma once
+// The workbook session of a command: the project's workbook application
+// (the project state's ExcelApp) with what the commands do through it —
+// apply a writer's sheet edits, save, the working copies, the preview and
+// the CAD link of office/ — handing office/ the project's paths, which it
+// does not know itself.
+
+#include "office/cad/CadLink.h"
+#include "shell/core/SheetEdits.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace office {
+class Workbook;
+}
+
+// The active workbook of the session; throws office::WorkbookError when
+// there is none.
+office::Workbook& SessionWorkbook();
+// Applies the edits to their sheet of the session's active workbook
+// (shell/SheetEditsApplier.h).
+void ApplyToSession(const sheet_edits::SheetEdits& edits);
+// Saves the session's active workbook (safely), closes it and releases
+// ExcelApp.
+void SaveSessionWorkbookAs(const std::string& path);
+
+// ---- working copies of the project file (see office/WorkingCopies.h)
+// Copies the project workbook to its working copy (the old copy is deleted
+// first, so a failed copy never leaves a stale one) and sets WorkingCopyPath.
+// Suffix 1 also creates a new ExcelApp and opens the copy in it. Copy and
+// open failures are not thrown (the preview then fails in
+// PreviewSheetAndClose); the result tells whether the copy was made and
+// verified (same size as the project file), so a caller may delete the
+// project file only when it is true.
+bool OpenWorkingCopy(int suffix);
+// Copies the backup copy over the project workbook (safely) and sets
+// WorkingCopyPath to the folder alone. Throws WorkbookError when there is no
+// backup copy or it cannot be copied.
+void CopyBackWorkingCopy();
+// The path of the project's working copy of that suffix.
+std::string ProjectWorkingCopyName(int suffix);
+// True when the backup copy exists and has the size of the project file.
+bool ProjectBackupCopyVerified();
+
+// ---- preview and CAD link on ExcelApp
+// Previews the sheet of the preview copy open in ExcelApp, then closes it
+// unsaved and releases ExcelApp (see office/PrintPreview.h). Printing it to
+// PDF proposes ProjectPdfPath(sheet); the focus goes back where it was.
+void PreviewSheetAndClose(std::string_view sheet);
+// The PDF file proposed for printing a part of the project (a sheet, a
+// drawing): "<project name>_<part>.pdf" beside the project workbook; without
+// a project, "<part>.pdf" in the home folder.
+QString ProjectPdfPath(const QString& part);
+// Opens an embedded drawing of the active sheet of ExcelApp (see
+// office/cad/CadLink.h) and tells the user of a refusal in an OK-only box
+// with the program's title.
+office::cad::CadOpenOutcome OpenEmbeddedCadShape(const std::string& shapeName);
