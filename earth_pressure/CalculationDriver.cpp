@@ -25,11 +25,11 @@ namespace {
 void DeleteSheetSilently(const char* sheet)
 {
     struct AlertsOff {
-        AlertsOff() { ExcelApp->DisplayAlerts = false; }
+        AlertsOff() { WorkbookSession::Holder()->DisplayAlerts = false; }
         ~AlertsOff()
         {
-            if (ExcelApp)
-                ExcelApp->DisplayAlerts = true;
+            if (WorkbookSession::IsOpen())
+                WorkbookSession::Application().DisplayAlerts = true;
         }
     } quiet;
     sheet_edits::SheetEdits deletion{sheet, {}};

@@ -28,9 +28,9 @@ struct EarthPressureRunPlan {
     int progressTotal = 100;
 };
 
-// Needs ExcelApp (a fresh application) and the earth-pressure window holding
+// Needs an open workbook session (a fresh application) and the earth-pressure window holding
 // the project's input; returns the run's records. A plan that saves returns
-// with the workbook saved at CurrentFilePath, ExcelApp released and the
+// with the workbook saved at CurrentFilePath, the application released and the
 // progress bar hidden; otherwise it returns with the workbook still open and
 // the bar at 100 of its total, for the design to go on.
 earth_pressure::EarthPressureRecords RunEarthPressureCalculation(const EarthPressureRunPlan& plan);

@@ -10,7 +10,7 @@ struct EarthPressureVariables;
 }
 
 // Writes CalcKind and the run's calculation variables into "Condition" of
-// the active workbook of ExcelApp and leaves the sheet protected and hidden.
+// the active workbook of the workbook session and leaves the sheet protected and hidden.
 // Every failure throws to the Calculate
 // command.
 void WriteEarthPressureConditionSheet(const earth_pressure::EarthPressureVariables& v);

@@ -9,6 +9,7 @@
 #include "numeric/NumberRules.h"
 #include "office/ExcelApplication.h"
 #include "shell/MainWindowPort.h"
+#include "shell/WorkbookSession.h"
 #include "shell/core/ProjectState.h"
 
 #include <cmath>
@@ -176,7 +177,7 @@ void ReadEarthPressureConditions(bool closeWhenRead)
     if (closeWhenRead) {
         MainPort().SetProgressVisible(false);
         CloseConditionSheetAfterReading();
-        ExcelApp->CloseActiveWorkbook();
-        ExcelApp.reset();
+        WorkbookSession::Application().CloseActiveWorkbook();
+        WorkbookSession::Release();
     }
 }

@@ -332,9 +332,9 @@ std::string SelectResultAnchorCell(std::int16_t c, std::int16_t s)
 
 ResultTableEnds FillEarthPressureTemplate(const EarthPressureRecords& run, const std::function<void()>& advanceProgress)
 {
-    if (!ExcelApp)
+    if (!WorkbookSession::IsOpen())
         throw office::WorkbookError("no spreadsheet application");
-    ExcelApp->Open(AppFolder + "/Template/Razav.dat");
+    WorkbookSession::Application().Open(AppFolder + "/Template/Razav.dat");
 
     ResultTableEnds ends;
     for (int c = 0; c <= 1; ++c) {

@@ -31,7 +31,7 @@ std::string SelectResultRowText(std::int16_t c, std::int16_t s);
 // blank), "BW80", "AV105".
 std::string SelectResultAnchorCell(std::int16_t c, std::int16_t s);
 
-// Opens the template workbook (AppFolder/Template/Razav.dat) in ExcelApp and
+// Opens the template workbook (AppFolder/Template/Razav.dat) in the workbook session and
 // writes both cases' tables of the run, drawing each case's figure after pinning the
 // main window on top. The bar gains 10 before each table and before each
 // figure (60 in all). On return the result workbook is active, both sheets

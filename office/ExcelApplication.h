@@ -1,7 +1,7 @@
 #pragma once
 // The spreadsheet application of one command: the workbooks it has open,
 // the active one, and its alert switch. A command creates it (through the
-// project state's ExcelApp), and dropping the pointer releases it.
+// shell's workbook session), and dropping the pointer releases it.
 
 #include "office/Workbook.h"
 

@@ -11,7 +11,7 @@
 namespace sheet_pile_design {
 
 // Writes `cells` (B44 to B82, C45, C64 and D64) into "Condition" of the
-// active workbook of ExcelApp. The sheet is left protected and hidden; B2
+// active workbook of the workbook session. The sheet is left protected and hidden; B2
 // and the earth-pressure block are not touched. Errors go to the caller.
 void SaveAnchoredWallConditions(const std::vector<ConditionCell>& cells);
 

@@ -1,6 +1,6 @@
 #pragma once
 // The anchored-wall run of a Calculate: after the earth-pressure run has
-// filled the row table and left the result workbook open in ExcelApp, it
+// filled the row table and left the result workbook open in the workbook session, it
 // copies the anchored-wall window into the snapshot, runs the design steps
 // in their fixed order (each writes its sheet through the sheet writer),
 // selects "計算条件と計算式" and saves the workbook as the project workbook.
@@ -44,11 +44,11 @@ inline constexpr const char* Calculating = "矢板計算中:";
 inline constexpr const char* Saving = "保存中:";
 }  // namespace anchored_run_status
 
-// Precondition: ExcelApp holds the open result workbook of the earth-pressure
+// Precondition: the workbook session holds the open result workbook of the earth-pressure
 // run, `rows` and `earthPressure` are that run's table and input. `window`
 // holds the texts of the anchored-wall window as ReadAnchoredWallFormInputs
 // copied them; `savedInput` makes the window's block of "Condition". Saves under `projectPath` with SaveWorkbookAs, which closes
-// the workbook and releases ExcelApp.
+// the workbook and releases the session's application.
 void RunAnchoredSheetPileCalculation(AnchoredWallRecords& records, const AnchoredWallFormTexts& window,
                                      const SavedInputCells& savedInput,
                                      const earth_pressure::EarthPressureTable& rows,

@@ -8,6 +8,7 @@
 #include "sheet_pile_design/core/SummarySheetLayout.h"
 #include "sheet_pile_design/core/TieWaleAnchorageLayout.h"
 #include "shell/SheetEditsApplier.h"
+#include "shell/WorkbookSession.h"
 #include "shell/core/ProjectState.h"
 #include "shell/core/ReportPages.h"
 
@@ -74,7 +75,7 @@ void ApplySheetEdits(const SheetEdits& edits, office::AccessLayer& access) {
 void ApplySheetEdits(const SheetEdits& edits)
 {
     std::string sheet;
-    office::AccessLayer access(ExcelApp, sheet);
+    office::AccessLayer access(WorkbookSession::Holder(), sheet);
     ApplySheetEdits(edits, access);
 }
 

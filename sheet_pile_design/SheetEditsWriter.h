@@ -17,7 +17,7 @@ namespace sheet_pile_design {
 // range or shape) throw to the calling command. Ends with A1 selected unless
 // the edits select something last themselves.
 void ApplySheetEdits(const SheetEdits& edits, office::AccessLayer& access);
-// The same on the active workbook of the session (ExcelApp).
+// The same on the active workbook of the session.
 void ApplySheetEdits(const SheetEdits& edits);
 
 }  // namespace sheet_pile_design

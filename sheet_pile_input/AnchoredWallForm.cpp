@@ -17,6 +17,7 @@
 #include "shell/ProjectReader.h"
 #include "shell/core/BoxJudge.h"
 #include "shell/core/ProjectFile.h"
+#include "shell/WorkbookSession.h"
 #include "shell/core/ProjectState.h"
 
 
@@ -519,9 +520,9 @@ void ReadAnchoredSheetPileConditions(int barStart)
         Refuse(std::string("the saved value of ") + row->control + " is refused by its box");
 
     CloseConditionSheetAfterReading();
-    if (ExcelApp) {
-        ExcelApp->CloseActiveWorkbook();
-        ExcelApp.reset();
+    if (WorkbookSession::IsOpen()) {
+        WorkbookSession::Application().CloseActiveWorkbook();
+        WorkbookSession::Release();
     }
     MainWindowPort& main = MainPort();
     main.SetProgress(barStart + sheet_pile_design::kProgressStage.weight);

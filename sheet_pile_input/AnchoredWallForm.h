@@ -30,10 +30,10 @@ void ReadAnchoredWallFormInputs(sheet_pile_design::AnchoredWallFormTexts& texts)
 
 // File > Open of an anchored-wall project, after the earth-pressure block:
 // writes the anchored-wall block of "Condition" of the active workbook of
-// ExcelApp into the window (created if needed, left hidden), filling the
+// the workbook session into the window (created if needed, left hidden), filling the
 // share of the progress bar that begins at barStart (the anchored-wall
 // stage, sheet_pile_design::kProgressStage); then protects and hides the sheet, closes the
-// workbook unsaved and releases ExcelApp. Throws office::WorkbookError on a
+// workbook unsaved and releases the session's application. Throws office::WorkbookError on a
 // value that cannot go into the window (a text where a number belongs, a
 // number its box could not have held, a list text that is none of the list's
 // entries, a piles-per-tie count the list does not offer, a front-wall kind,

@@ -17,6 +17,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -88,6 +89,8 @@ void RunCalculateCommand(CalculateStageObserver* stages)
     // Only a completed save gives the project file the new result, which a
     // later failure must not undo.
     bool saved = false;
+    // The run's application; what the run leaves of it outlives the command.
+    std::optional<WorkbookSession> session;
     try {
         if (kind) {
             LastAnswer = std::to_string(0);
@@ -100,8 +103,9 @@ void RunCalculateCommand(CalculateStageObserver* stages)
             }
             reached(calculate_stage::Validated);
 
-            ExcelApp = std::make_shared<office::ExcelApplication>();
+            session.emplace();
             saved = kind->Run() == RunOutcome::Saved;
+            session->HandOn();
             reached(calculate_stage::Saved);
 
             main.SetStatusText(QString());
@@ -124,12 +128,11 @@ void RunCalculateCommand(CalculateStageObserver* stages)
         // Also a failure before the workbook application existed is reported
         // (the user must learn that nothing was calculated), once.
         ShowCalculateFailure(std::current_exception());
-        if (ExcelApp) {
-            // A half-written result workbook is dropped unsaved.
-            if (ExcelStage >= WorkbookStage::WorkbookOpen && ExcelApp->hasActiveWorkbook())
-                ExcelApp->CloseActiveWorkbook();
-            ExcelApp.reset();
-        }
+        // A half-written result workbook is dropped unsaved.
+        if (ExcelStage >= WorkbookStage::WorkbookOpen)
+            WorkbookSession::CloseActive();
+        else
+            WorkbookSession::Release();
         if (kind) {
             SetBusyPicture(false);
             main.ProgressBar1->setVisible(false);

@@ -14,6 +14,7 @@
 #include "shell/MessageCatalogue.h"
 #include "shell/ProjectKind.h"
 #include "shell/ProjectReader.h"
+#include "shell/WorkbookSession.h"
 #include "shell/core/ProjectState.h"
 
 #include <QDir>
@@ -113,10 +114,7 @@ void OpenErrorPath()
     main.SetStatusText(QString());
     SetBusyPicture(false);
     ShowProgramMessage(msg::CannotOpenFile, msg::Warning);
-    if (ExcelApp)
-        while (ExcelApp->hasActiveWorkbook())
-            ExcelApp->CloseActiveWorkbook();
-    ExcelApp.reset();
+    WorkbookSession::CloseAll();
 }
 
 }  // namespace
@@ -149,17 +147,16 @@ void MDIFrmMain::MnuOpen_Click()
         return;
     }
     NewProjectFlag = false;
-    ExcelApp = std::make_shared<office::ExcelApplication>();
+    // Its readers release the application once they have read the project.
+    WorkbookSession session;
     FileDialogFileName().clear();
     const FileDialogResult result =
         Dialogs().OpenFile(DialogRequest(QStringLiteral("既存ファイルを開く"), QString(), kOpenDialogFlags));
-    if (!result.accepted) {
-        ExcelApp.reset();
+    if (!result.accepted)
         return;
-    }
     TakePath(result, true);
     if (!NameFitsItsFolder(FileDialogFileName())) {
-        ExcelApp.reset();
+        session.Close();
         CurrentFilePath.clear();
         CurrentFileTitle.clear();
         return;
@@ -167,7 +164,7 @@ void MDIFrmMain::MnuOpen_Click()
     const office::PathKind found = office::KindOfPath(CurrentFilePath);
     if (found == office::PathKind::Nothing) {
         // A new name typed into the dialog starts a new project under it.
-        ExcelApp.reset();
+        session.Close();
         if (!CurrentFilePath.empty() && !FolderTakesNewProject(FileDialogFileName())) {
             CurrentFilePath.clear();
             CurrentFileTitle.clear();
@@ -196,6 +193,7 @@ void MDIFrmMain::MnuOpen_Click()
         ApplyUiState(UiEvent::Opened);
         // The window the project opens in comes up, alone.
         ShowProjectWindow(QString::fromStdString(project_.frontWindow));
+        session.HandOn();
     } catch (const std::exception&) {
         OpenErrorPath();
     }
@@ -242,9 +240,7 @@ void MDIFrmMain::MnuSaveAs_Click()
     if (PreviewOpenCount != 0) {
         // A preview copy the preview menus left open goes with the old name.
         PreviewOpenCount = 0;
-        if (ExcelApp && ExcelApp->hasActiveWorkbook())
-            ExcelApp->CloseActiveWorkbook();
-        ExcelApp.reset();
+        WorkbookSession::CloseActive();
     }
     ApplyUiState(UiEvent::SavedAs);
     FileOnDisk = false;

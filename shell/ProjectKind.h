@@ -109,14 +109,15 @@ public:
     virtual void StartNewProject() = 0;
     // Reads the saved input of the workbook that OpenDataWorkbook opened into
     // the kind's window(s), then closes the workbook unsaved and releases
-    // ExcelApp. Throws on any failure (Open then takes its error path).
+    // the session's application. Throws on any failure (Open then takes its
+    // error path).
     virtual void ReadSavedInput() = 0;
 
     // Checks the whole input before a run: on the first fault the user is
     // told and the focus goes to the field. True when every check passed.
     virtual bool Validate() = 0;
-    // The calculation: builds the result workbook in ExcelApp (which the
-    // caller has created) and saves it as the project workbook, or leaves it
+    // The calculation: builds the result workbook in the workbook session
+    // (which the caller has opened) and saves it as the project workbook, or leaves it
     // open for what goes on after it. Throws to Calculate, which reads
     // ExcelStage to know how far the run got.
     virtual RunOutcome Run() = 0;

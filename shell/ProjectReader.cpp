@@ -110,9 +110,9 @@ office::CellValue OpenDataWorkbook(const std::string& path)
     main.ProgressBar1->setValue(0);
     main.SetStatusText(QStringLiteral("読込中:"));
     Progress(5);
-    if (!ExcelApp)
+    if (!WorkbookSession::IsOpen())
         throw office::WorkbookError("the spreadsheet application has not been started");
-    ExcelApp->Open(path);
+    WorkbookSession::Application().Open(path);
     Progress(10);
     OpenConditionSheetForReading();
     Progress(20);

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-// Opens the workbook at `path` in ExcelApp (which the caller has created),
+// Opens the workbook at `path` in the workbook session (which the caller has created),
 // shows the progress of reading and returns cell B2 of "Condition" (the
 // calculation kind) unchanged. Throws office::WorkbookError when the file
 // cannot be read as a project workbook.

@@ -25,7 +25,7 @@ const QString kHelpVersion = QStringLiteral("バージョン情報");
 void PreviewFailed()
 {
     PreviewOpenCount = 0;
-    ExcelApp.reset();
+    WorkbookSession::Release();
     ShowProgramMessage(msg::PreviewUnavailable, msg::Warning);
 }
 

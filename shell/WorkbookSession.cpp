@@ -17,14 +17,65 @@
 
 namespace {
 
+// The one application of the running program's commands; dropping it
+// releases it.
+std::shared_ptr<office::ExcelApplication> g_application;
+
 // The access layer over the session; the sheet it acts on is set by each
 // SheetEdits applied.
 struct SessionAccess {
     std::string sheet;
-    office::AccessLayer access{ExcelApp, sheet};
+    office::AccessLayer access{g_application, sheet};
 };
 
 }  // namespace
+
+WorkbookSession::WorkbookSession() : own_(&OpenApplication()) {}
+
+WorkbookSession::~WorkbookSession() { Close(); }
+
+void WorkbookSession::Close()
+{
+    if (own_ && g_application.get() == own_)
+        g_application.reset();
+    own_ = nullptr;
+}
+
+void WorkbookSession::HandOn() { own_ = nullptr; }
+
+office::ExcelApplication& WorkbookSession::OpenApplication()
+{
+    g_application = std::make_shared<office::ExcelApplication>();
+    return *g_application;
+}
+
+bool WorkbookSession::IsOpen() { return g_application != nullptr; }
+
+office::ExcelApplication& WorkbookSession::Application()
+{
+    if (!g_application)
+        throw office::WorkbookError("the spreadsheet application has not been started");
+    return *g_application;
+}
+
+std::shared_ptr<office::ExcelApplication>& WorkbookSession::Holder() { return g_application; }
+
+void WorkbookSession::Release() { g_application.reset(); }
+
+void WorkbookSession::CloseActive()
+{
+    if (g_application && g_application->hasActiveWorkbook())
+        g_application->CloseActiveWorkbook();
+    g_application.reset();
+}
+
+void WorkbookSession::CloseAll()
+{
+    if (g_application)
+        while (g_application->hasActiveWorkbook())
+            g_application->CloseActiveWorkbook();
+    g_application.reset();
+}
 
 office::Workbook& SessionWorkbook() { return SessionAccess().access.ActiveBook(); }
 
@@ -52,10 +103,10 @@ bool OpenWorkingCopy(int suffix)
     WorkingCopyPath = ProjectWorkingCopyName(suffix);
     bool made = office::ReplaceWithFreshCopy(CurrentFilePath, WorkingCopyPath);
     if (suffix == 1) {
-        ExcelApp = std::make_shared<office::ExcelApplication>();
+        office::ExcelApplication& app = WorkbookSession::OpenApplication();
         if (made) {
             try {
-                ExcelApp->Open(WorkingCopyPath);
+                app.Open(WorkingCopyPath);
             } catch (const office::WorkbookError&) {
                 made = false;  // the preview then reports that nothing is open
             }
@@ -95,13 +146,13 @@ void PreviewSheetAndClose(std::string_view sheet)
         ~FocusBack() { controls::GiveFocusBack(opener); }
     } focusBack{opener};
     const QString name = QString::fromUtf8(sheet.data(), static_cast<qsizetype>(sheet.size()));
-    office::PreviewSheetAndClose(ExcelApp, sheet, ProjectPdfPath(name));
+    office::PreviewSheetAndClose(g_application, sheet, ProjectPdfPath(name));
 }
 
 office::cad::CadOpenOutcome OpenEmbeddedCadShape(const std::string& shapeName)
 {
     using office::cad::CadOpenOutcome;
-    const CadOpenOutcome outcome = OpenEmbeddedCadShape(ExcelApp, shapeName);
+    const CadOpenOutcome outcome = OpenEmbeddedCadShape(g_application, shapeName);
     // Shown directly, not through the message catalogue: OK only, no icon,
     // the program's own title.
     if (outcome == CadOpenOutcome::NoShape)

@@ -1,6 +1,6 @@
 #pragma once
 // The workbook session of a command: the project's workbook application
-// (the project state's ExcelApp) with what the commands do through it —
+// with what the commands do through it —
 // apply a writer's sheet edits, save, the working copies, the preview and
 // the CAD link of office/ — handing office/ the project's paths, which it
 // does not know itself.
@@ -11,12 +11,54 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace office {
+class ExcelApplication;
 class Workbook;
 }
+
+// The workbook application of the running command. A command opens a
+// session (a fresh application, replacing any a previous command left) and
+// the session closes when it goes out of scope or is closed explicitly,
+// unless the command hands it on; a save or a preview that ends the
+// workbook releases the application itself, before that.
+class WorkbookSession {
+public:
+    WorkbookSession();
+    ~WorkbookSession();
+    WorkbookSession(const WorkbookSession&) = delete;
+    WorkbookSession& operator=(const WorkbookSession&) = delete;
+
+    // Releases the application now, if it is still this session's (its
+    // workbooks go unsaved).
+    void Close();
+    // Leaves the application open beyond this object, for what the command
+    // started to finish it (a reader, a later save).
+    void HandOn();
+
+    // ---- the application open now, whichever command opened it
+    // A fresh application in place of any open one (for the commands that
+    // open one without a scope of their own: the preview copies).
+    static office::ExcelApplication& OpenApplication();
+    static bool IsOpen();
+    // The open application; throws office::WorkbookError when there is none.
+    static office::ExcelApplication& Application();
+    // The holder office/ acts on and releases (the access layer's save, the
+    // preview's close).
+    static std::shared_ptr<office::ExcelApplication>& Holder();
+    // Releases the application, if any, without closing its workbooks first.
+    static void Release();
+    // Closes the active workbook unsaved, if any, and releases the application.
+    static void CloseActive();
+    // Closes every open workbook unsaved and releases the application.
+    static void CloseAll();
+
+private:
+    const office::ExcelApplication* own_ = nullptr;
+};
 
 // The active workbook of the session; throws office::WorkbookError when
 // there is none.
@@ -25,13 +67,13 @@ office::Workbook& SessionWorkbook();
 // (shell/SheetEditsApplier.h).
 void ApplyToSession(const sheet_edits::SheetEdits& edits);
 // Saves the session's active workbook (safely), closes it and releases
-// ExcelApp.
+// the application.
 void SaveSessionWorkbookAs(const std::string& path);
 
 // ---- working copies of the project file (see office/WorkingCopies.h)
 // Copies the project workbook to its working copy (the old copy is deleted
 // first, so a failed copy never leaves a stale one) and sets WorkingCopyPath.
-// Suffix 1 also creates a new ExcelApp and opens the copy in it. Copy and
+// Suffix 1 also opens a new application and the copy in it. Copy and
 // open failures are not thrown (the preview then fails in
 // PreviewSheetAndClose); the result tells whether the copy was made and
 // verified (same size as the project file), so a caller may delete the
@@ -46,16 +88,16 @@ std::string ProjectWorkingCopyName(int suffix);
 // True when the backup copy exists and has the size of the project file.
 bool ProjectBackupCopyVerified();
 
-// ---- preview and CAD link on ExcelApp
-// Previews the sheet of the preview copy open in ExcelApp, then closes it
-// unsaved and releases ExcelApp (see office/PrintPreview.h). Printing it to
+// ---- preview and CAD link on the session's application
+// Previews the sheet of the preview copy open in the application, then
+// closes it unsaved and releases the application (see office/PrintPreview.h). Printing it to
 // PDF proposes ProjectPdfPath(sheet); the focus goes back where it was.
 void PreviewSheetAndClose(std::string_view sheet);
 // The PDF file proposed for printing a part of the project (a sheet, a
 // drawing): "<project name>_<part>.pdf" beside the project workbook; without
 // a project, "<part>.pdf" in the home folder.
 QString ProjectPdfPath(const QString& part);
-// Opens an embedded drawing of the active sheet of ExcelApp (see
+// Opens an embedded drawing of the active sheet of the application (see
 // office/cad/CadLink.h) and tells the user of a refusal in an OK-only box
 // with the program's title.
 office::cad::CadOpenOutcome OpenEmbeddedCadShape(const std::string& shapeName);

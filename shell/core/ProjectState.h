@@ -4,12 +4,7 @@
 // every window and command. Zero or empty at start-up.
 
 #include <cstdint>
-#include <memory>
 #include <string>
-
-namespace office {
-class ExcelApplication;
-}
 
 // Calculation kind of the open project: the number of its registered kind
 // (ProjectKind::Number). Keeps its last value.
@@ -40,7 +35,5 @@ inline WorkbookStage ExcelStage = WorkbookStage::Idle;
 // True when CurrentFilePath names a workbook read from disk, so that
 // Calculate asks before overwriting it.
 inline bool FileOnDisk = false;
-// The workbook application of the running command; dropping it releases it.
-inline std::shared_ptr<office::ExcelApplication> ExcelApp;
 // Soil-layer row chosen for the popup menu 編集.
 inline std::int16_t SelectedLayerRow = 0;

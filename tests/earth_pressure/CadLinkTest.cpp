@@ -46,8 +46,8 @@ protected:
         office::cad::SetCadProgramAvailable(true);
         AcadTextLink().SetLinkMode(office::cad::kLinkNone);
         AcadTextLink().SetLinkTopic("");
-        ExcelApp = std::make_shared<office::ExcelApplication>();
-        office::Workbook& book = ExcelApp->Add();
+        WorkbookSession::OpenApplication();
+        office::Workbook& book = WorkbookSession::Application().Add();
         sheet = &book.activeSheet();
         sheet->setValue("A1", "土圧計算(常時)");
         sheet->setValue("H24", 1);
@@ -65,7 +65,7 @@ protected:
     {
         office::cad::CloseCadDrawing();
         office::cad::SetCadProgramAvailable(true);
-        ExcelApp.reset();
+        WorkbookSession::Release();
     }
 
     // The figure of one case, as the earth-pressure figures send it.
@@ -115,7 +115,7 @@ TEST_F(CadLinkTest, APassRedrawsTheShapeAndTheSavedWorkbookKeepsIt)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const std::string path = dir.filePath("result.xlsx").toStdString();
-    office::SaveWorkbook(ExcelApp->ActiveWorkbook(), path);
+    office::SaveWorkbook(WorkbookSession::Application().ActiveWorkbook(), path);
     const auto back = office::LoadWorkbook(path);
     const office::Shape* read = back->sheet(0).findShape(kShape);
     ASSERT_NE(read, nullptr);
@@ -147,7 +147,7 @@ TEST_F(CadLinkTest, AMissingShapeIsReportedAndNoLinkIsOpened)
     EXPECT_EQ(AcadTextLink().LinkTopic(), "");
 
     // No workbook at all is the same refusal.
-    ExcelApp.reset();
+    WorkbookSession::Release();
     EXPECT_EQ(OpenEmbeddedCadShape(kShape), CadOpenOutcome::NoShape);
     EXPECT_EQ(dialogs.messages().size(), 2u);
 }
@@ -182,7 +182,7 @@ TEST_F(CadLinkTest, AFailureAfterTheOpenReachesTheCaller)
     ASSERT_EQ(OpenEmbeddedCadShape(kShape), CadOpenOutcome::Opened);
     EXPECT_THROW(SendCadCommand("circle 0,0 5"), office::cad::DdeLinkError);
     // The workbook closed under the drawing: the save cannot store it.
-    ExcelApp->CloseActiveWorkbook();
+    WorkbookSession::Application().CloseActiveWorkbook();
     EXPECT_THROW(SendCadSaveAndQuit(), office::cad::DdeLinkError);
 }
 

@@ -53,7 +53,7 @@ std::string Text(const office::Sheet& s, std::string_view a1)
     return s.value(r.row, r.col).toText();
 }
 
-// The template open in ExcelApp and the window holding sample set A (a new
+// The template open in the workbook session and the window holding sample set A (a new
 // earth-pressure project), snapshot taken.
 class ConditionsAndFormulasSheetTest : public ::testing::Test {
 protected:
@@ -65,13 +65,13 @@ protected:
         NewProjectFlag = true;
         FillSampleInputData(0);
         vars = ReadEarthPressureInputForm();
-        ExcelApp = std::make_shared<office::ExcelApplication>();
-        book = &ExcelApp->Open(kTemplate);
+        WorkbookSession::OpenApplication();
+        book = &WorkbookSession::Application().Open(kTemplate);
     }
     void TearDown() override
     {
         office::cad::CloseCadDrawing();
-        ExcelApp.reset();
+        WorkbookSession::Release();
         controls::Unload<Frm土圧計算>();
         office::settings::SetFilePath({});
     }
@@ -235,8 +235,8 @@ TEST_F(ConditionsAndFormulasSheetTest, AnyLayerCountLeavesATableClosedUnderItsLa
 {
     for (int n = 0; n <= 8; ++n) {
         SCOPED_TRACE(n);
-        ExcelApp = std::make_shared<office::ExcelApplication>();
-        book = &ExcelApp->Open(kTemplate);
+        WorkbookSession::OpenApplication();
+        book = &WorkbookSession::Application().Open(kTemplate);
         vars.LayerCount = static_cast<std::int16_t>(n);
         ASSERT_NO_THROW(WriteConditionsAndFormulasSheet(vars));
         const office::Sheet& s = conditions();
@@ -278,8 +278,8 @@ TEST_F(ConditionsAndFormulasSheetTest, EachStandardKeepsOnlyItsFormulaBlocks)
                           {earth_pressure::DesignStandard::FishingPort, "漁港", fishingKept, portKept, 180}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ExcelApp = std::make_shared<office::ExcelApplication>();
-        book = &ExcelApp->Open(kTemplate);
+        WorkbookSession::OpenApplication();
+        book = &WorkbookSession::Application().Open(kTemplate);
         office::Sheet& s = trimmedFor(c.standard);
         for (int i : c.kept)
             EXPECT_NE(s.findShape("Object " + std::to_string(i)), nullptr) << i;

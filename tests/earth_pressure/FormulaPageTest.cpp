@@ -173,12 +173,12 @@ protected:
     {
         office::cad::SetCadProgramAvailable(true);
         AppFolder = DORVANE_BINARY_DIR;
-        ExcelApp = std::make_shared<office::ExcelApplication>();
+        WorkbookSession::OpenApplication();
     }
     void TearDown() override
     {
         UnpinMainWindow();
-        ExcelApp.reset();
+        WorkbookSession::Release();
     }
     ScriptedDialogs dialogs;
 };
@@ -203,7 +203,7 @@ TEST_F(FormulaPageTest, TheSeismicClayRowsOfTheTableFollowThePrintedFormula)
     WriteConditionsAndFormulasSheet(run.Vars);
     TrimEarthPressureReportByStandard(run.Vars.Standard);
 
-    office::Workbook& book = ExcelApp->ActiveWorkbook();
+    office::Workbook& book = WorkbookSession::Application().ActiveWorkbook();
     const office::Shape* picture = book.sheet(earth_pressure::kConditionsAndFormulasSheet).findShape("Object 42");
     ASSERT_NE(picture, nullptr);
     const std::string printed = picture->description.substr(0, picture->description.find("\\n"));

@@ -83,14 +83,14 @@ protected:
     {
         office::cad::SetCadProgramAvailable(true);
         AppFolder = DORVANE_BINARY_DIR;
-        ExcelApp = std::make_shared<office::ExcelApplication>();
+        WorkbookSession::OpenApplication();
     }
     void TearDown() override
     {
         office::cad::CloseCadDrawing();
         office::cad::SetCadProgramAvailable(true);
         UnpinMainWindow();
-        ExcelApp.reset();
+        WorkbookSession::Release();
     }
 
     void FillAndLayOut()
@@ -101,13 +101,13 @@ protected:
         Ends = FillEarthPressureTemplate(Records, [&bar] { bar.setValue(bar.value() + 10); });
         EXPECT_EQ(bar.value(), 70);
         EXPECT_TRUE(MainWindowPinned());
-        EXPECT_EQ(ExcelApp->ActiveWorkbook().activeSheet().name(), kSeismic);
+        EXPECT_EQ(WorkbookSession::Application().ActiveWorkbook().activeSheet().name(), kSeismic);
         LayoutEarthPressureResultSheets(Records, Ends);
-        EXPECT_EQ(ExcelApp->ActiveWorkbook().activeSheet().name(), kSeismic);
-        EXPECT_EQ(ExcelApp->ActiveSheet().activeCell, (office::CellRef{1, 1}));
+        EXPECT_EQ(WorkbookSession::Application().ActiveWorkbook().activeSheet().name(), kSeismic);
+        EXPECT_EQ(WorkbookSession::Application().ActiveSheet().activeCell, (office::CellRef{1, 1}));
     }
 
-    office::Sheet& Sheet(const char* name) { return ExcelApp->ActiveWorkbook().sheet(name); }
+    office::Sheet& Sheet(const char* name) { return WorkbookSession::Application().ActiveWorkbook().sheet(name); }
 
     static office::CellValue At(const office::Sheet& s, const char* a1)
     {
@@ -269,7 +269,7 @@ TEST_F(ResultSheetsTest, SampleAUnderThePortStandardFillsAndLaysOutBothCases)
 
     // Another reader of the file format sees the same cells and formats.
     const QString path = QStringLiteral(DORVANE_BINARY_DIR "/test_output/sampleA.xlsx");
-    office::SaveWorkbook(ExcelApp->ActiveWorkbook(), path.toStdString());
+    office::SaveWorkbook(WorkbookSession::Application().ActiveWorkbook(), path.toStdString());
     const OpenpyxlRun python = RunOpenpyxl(QStringLiteral(
                                                "import openpyxl,sys\n"
                                                "wb=openpyxl.load_workbook(sys.argv[1])\n"
@@ -369,7 +369,7 @@ TEST_F(ResultSheetsTest, PagePartsAndThePassiveMoveFollowTheTableEnds)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.seismicActive * 100 + k.seismicPassive);
-        ExcelApp = std::make_shared<office::ExcelApplication>();
+        WorkbookSession::OpenApplication();
         FakeRows(3, 2, k.seismicActive, k.seismicPassive);
         FillAndLayOut();
         EXPECT_EQ(dialogs.messages().size(), 2u);
@@ -407,7 +407,7 @@ TEST_F(ResultSheetsTest, TheTotalsEndInTheirColumnForEachStandardWithAndWithoutC
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(earth_pressure::DesignStandardText(k.standard) + (k.clay ? " clay" : ""));
-        ExcelApp = std::make_shared<office::ExcelApplication>();
+        WorkbookSession::OpenApplication();
         FakeRows(3, 2, 12, 3);
         Records.Vars.Standard = k.standard;
         Records.Rows.ClayPresent = {k.clay, k.clay};

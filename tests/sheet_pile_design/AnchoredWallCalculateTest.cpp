@@ -23,6 +23,7 @@
 #include "shell/MDIFrmMain.h"
 #include "shell/MainCommands.h"
 #include "shell/controls/FocusChecks.h"
+#include "shell/WorkbookSession.h"
 #include "shell/core/ProjectState.h"
 
 #include <QApplication>
@@ -69,7 +70,7 @@ protected:
         Settle();
         ASSERT_TRUE(dir.isValid());
         AppFolder = DORVANE_BINARY_DIR;
-        ExcelApp.reset();
+        WorkbookSession::Release();
         ExcelStage = WorkbookStage::Idle;
         PreviewOpenCount = 0;
         InputWindowOpen = false;
@@ -127,7 +128,7 @@ TEST_F(AnchoredWallCalculateTest, SampleSetBWithTheWindowDefaultsIsDesignedAndSa
     main->MnuCalculate_Click();
 
     ASSERT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
-    EXPECT_FALSE(ExcelApp);
+    EXPECT_FALSE(WorkbookSession::IsOpen());
     const QList<int> tail = values.mid(values.indexOf(105));
     EXPECT_EQ(tail, (QList<int>{105, 110, 130, 150, 160, 170, 180, 190, 200}));
     EXPECT_TRUE(statuses.contains(QStringLiteral("矢板計算中:")));
@@ -238,7 +239,7 @@ TEST_F(AnchoredWallCalculateTest, NoEmbedmentLengthShowsMessage10AloneAndKeepsTh
     EXPECT_EQ(dialogs->messages().front().flags, 48);  // exclamation, OK
     EXPECT_EQ(ProjectBytes(), old);
     EXPECT_EQ(ExcelStage, WorkbookStage::Idle);
-    EXPECT_FALSE(ExcelApp);
+    EXPECT_FALSE(WorkbookSession::IsOpen());
     EXPECT_TRUE(main->StatusText().isEmpty());
 }
 

@@ -71,11 +71,11 @@ protected:
     std::string WriteProject()
     {
         const std::string path = dir.filePath(QStringLiteral("wall.xlsx")).toStdString();
-        ExcelApp = std::make_shared<office::ExcelApplication>();
-        ExcelApp->Open(kTemplate);
+        WorkbookSession::OpenApplication();
+        WorkbookSession::Application().Open(kTemplate);
         ApplySheetEdits(WriteAnchoredWallSummarySheet(Summary()));
-        office::SaveWorkbook(ExcelApp->ActiveWorkbook(), path);
-        ExcelApp.reset();
+        office::SaveWorkbook(WorkbookSession::Application().ActiveWorkbook(), path);
+        WorkbookSession::Release();
         return path;
     }
 
@@ -148,7 +148,7 @@ TEST_F(AnchoredWallWorkbookTest, TheMenusAndTheDropdownPreviewAllTenSheets)
 
     QStringList shown;
     office::SetPreviewDialogHook([&shown](QPrintPreviewDialog& dialog) {
-        shown << (ExcelApp ? QString::fromStdString(ExcelApp->ActiveWorkbook().activeSheet().name()) : QString());
+        shown << (WorkbookSession::IsOpen() ? QString::fromStdString(WorkbookSession::Application().ActiveWorkbook().activeSheet().name()) : QString());
         QTimer::singleShot(0, &dialog, &QDialog::reject);
     });
 
@@ -159,7 +159,7 @@ TEST_F(AnchoredWallWorkbookTest, TheMenusAndTheDropdownPreviewAllTenSheets)
     for (QAction* item : dropdown->actions())
         item->trigger();
     EXPECT_EQ(shown, ten);
-    EXPECT_FALSE(ExcelApp);
+    EXPECT_FALSE(WorkbookSession::IsOpen());
 
     shown.clear();
     ASSERT_EQ(main.PreviewSubmenuItems("MnuHYaita").size(), 10u);

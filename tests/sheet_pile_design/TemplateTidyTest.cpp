@@ -13,6 +13,7 @@
 #include "sheet_pile_design/core/ReactionSheetLayout.h"
 #include "sheet_pile_design/core/TieReactionAndMaxMoment.h"
 #include "sheet_pile_design_core/AnchoredSample.h"
+#include "shell/WorkbookSession.h"
 #include "shell/core/ProjectState.h"
 
 #include <QTemporaryDir>
@@ -135,18 +136,18 @@ TEST_P(TemplateTidyTest, TheEditsApplyToTheTemplate)
     }
     const EarthPressureBasis basis{table, kSeabed, sc.port};
 
-    ExcelApp = std::make_shared<office::ExcelApplication>();
-    ExcelApp->Open(DORVANE_BINARY_DIR "/Template/Razav.dat");
+    WorkbookSession::OpenApplication();
+    WorkbookSession::Application().Open(DORVANE_BINARY_DIR "/Template/Razav.dat");
     // The port-standard workings: the flexibility check and the factors.
     const std::set<std::string> flexibility =
-        ShapesIn(ExcelApp->ActiveWorkbook().sheet(embedment_sheet::kSheet), office::ParseRange(embedment_sheet::kFlexBlock));
-    const std::set<std::string> factors = ShapesIn(ExcelApp->ActiveWorkbook().sheet(reaction_sheet::kSheet),
+        ShapesIn(WorkbookSession::Application().ActiveWorkbook().sheet(embedment_sheet::kSheet), office::ParseRange(embedment_sheet::kFlexBlock));
+    const std::set<std::string> factors = ShapesIn(WorkbookSession::Application().ActiveWorkbook().sheet(reaction_sheet::kSheet),
                                                    office::ParseRange(reaction_sheet::kFactorBlock));
     for (const SheetEdits& e : CalcEmbedmentByMomentBalance(rec, basis))
         EXPECT_NO_THROW(ApplySheetEdits(e)) << e.sheet;
     const SheetEdits reaction = CalcTieReactionAndMaxMoment(rec, basis);
     EXPECT_NO_THROW(ApplySheetEdits(reaction));
-    const office::Workbook& book = ExcelApp->ActiveWorkbook();
+    const office::Workbook& book = WorkbookSession::Application().ActiveWorkbook();
     const bool joint = sc.port && sc.pipe;
     EXPECT_EQ(book.sheet("根入長").findShape("Object 9") != nullptr, joint);
     // Under the fishing-port standard no picture of the port-standard
@@ -160,7 +161,7 @@ TEST_P(TemplateTidyTest, TheEditsApplyToTheTemplate)
     ExpectPagesKeepTheirSections(book.sheet(reaction_sheet::kSheet));
     QTemporaryDir dir;
     EXPECT_NO_THROW(office::SaveWorkbook(book, (dir.path() + QStringLiteral("/t.xlsx")).toStdString()));
-    ExcelApp.reset();
+    WorkbookSession::Release();
 }
 
 INSTANTIATE_TEST_SUITE_P(

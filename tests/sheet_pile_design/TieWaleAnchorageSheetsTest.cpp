@@ -11,6 +11,7 @@
 #include "office/NumberFormats.h"
 #include "office/Settings.h"
 #include "office/SheetPainter.h"
+#include "shell/WorkbookSession.h"
 #include "shell/core/ProjectState.h"
 #include "sheet_pile_design/SheetEditsWriter.h"
 #include "sheet_pile_design/core/AnchorageDesign.h"
@@ -57,13 +58,13 @@ protected:
     void SetUp() override
     {
         office::settings::SetFilePath(dir.filePath(QStringLiteral("missing.ini")));
-        ExcelApp = std::make_shared<office::ExcelApplication>();
-        book = &ExcelApp->Open(DORVANE_BINARY_DIR "/Template/Razav.dat");
+        WorkbookSession::OpenApplication();
+        book = &WorkbookSession::Application().Open(DORVANE_BINARY_DIR "/Template/Razav.dat");
         window.Cmb控え使用杭 = "428×407×20×35";
     }
     void TearDown() override
     {
-        ExcelApp.reset();
+        WorkbookSession::Release();
         office::settings::SetFilePath(QString());
     }
 

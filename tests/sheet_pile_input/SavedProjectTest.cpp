@@ -17,6 +17,7 @@
 #include "shell/ProjectFixture.h"
 #include "support/RawCell.h"
 #include "support/TypeOver.h"
+#include "shell/WorkbookSession.h"
 
 #include <QFile>
 #include <QProgressBar>
@@ -111,18 +112,18 @@ protected:
         inputs.TieRodCorrosion *= 2;
         inputs.WaleModulus *= 2;
         WriteProjectWorkbook(path, SampleConditionCells(1), SampleLayers());
-        ExcelApp = std::make_shared<office::ExcelApplication>();
-        ExcelApp->Open(path);
+        WorkbookSession::OpenApplication();
+        WorkbookSession::Application().Open(path);
         sheet_pile_design::SaveAnchoredWallConditions(anchored_wall_fields::AnchoredWallConditionCells(inputs, texts));
-        office::Sheet& condition = *ExcelApp->ActiveWorkbook().findSheet("Condition");
+        office::Sheet& condition = *WorkbookSession::Application().ActiveWorkbook().findSheet("Condition");
         EXPECT_TRUE(condition.isProtected());
         EXPECT_EQ(condition.visibility, office::Visibility::Hidden);
         if (edit) {
             condition.protection = {};
             edit(condition);
         }
-        office::SaveWorkbook(ExcelApp->ActiveWorkbook(), path);
-        ExcelApp.reset();
+        office::SaveWorkbook(WorkbookSession::Application().ActiveWorkbook(), path);
+        WorkbookSession::Release();
         controls::Unload<Frm控え矢板>();
         Settle();
         ASSERT_FALSE(controls::IsLoaded<Frm土圧計算>());
@@ -148,7 +149,7 @@ protected:
             ASSERT_NE(found, after.end()) << control;
             EXPECT_EQ(found->second, state) << control;
         }
-        EXPECT_FALSE(ExcelApp);
+        EXPECT_FALSE(WorkbookSession::IsOpen());
     }
 };
 
@@ -370,7 +371,7 @@ TEST_F(SavedProjectTest, BadSavedValuesTakeOpensErrorPath)
         EXPECT_FALSE(controls::IsLoaded<Frm控え矢板>()) << c.name;
         EXPECT_FALSE(controls::IsLoaded<Frm土圧計算>()) << c.name;
         EXPECT_FALSE(InputWindowOpen) << c.name;
-        EXPECT_FALSE(ExcelApp) << c.name;
+        EXPECT_FALSE(WorkbookSession::IsOpen()) << c.name;
     }
 }
 
@@ -683,7 +684,7 @@ TEST_F(SavedProjectTest, CalculateRefusesWhatABoxWouldRefuseWhenLeft)
         typing::PressCtrlC(main);
         EXPECT_EQ(Messages(), QStringList{QString::fromUtf8(c.message)});
         EXPECT_FALSE(QFile::exists(QString::fromStdString(CurrentFilePath)));
-        EXPECT_FALSE(ExcelApp);
+        EXPECT_FALSE(WorkbookSession::IsOpen());
         EXPECT_TRUE(w.Shown());
         EXPECT_EQ(QApplication::focusWidget(), box);
         controls::Unload<Frm控え矢板>();

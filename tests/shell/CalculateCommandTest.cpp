@@ -222,7 +222,7 @@ TEST_F(CalculateCommandTest, SampleSetABuildsTheWholeWorkbook)
     EXPECT_EQ(statusAt95, (QStringList{QStringLiteral("計算中:"), QStringLiteral("保存中:")}));
     EXPECT_FALSE(main->Picture1->isVisible());
     EXPECT_TRUE(main->StatusText().isEmpty());
-    EXPECT_FALSE(ExcelApp);
+    EXPECT_FALSE(WorkbookSession::IsOpen());
     EXPECT_FALSE(MainWindowPinned());
     EXPECT_TRUE(NewProjectFlag);  // a new project stays new: the next run asks nothing
     EXPECT_TRUE(main->MnuPreview->isEnabled());
@@ -444,7 +444,7 @@ TEST_F(CalculateCommandTest, AFailureAfterTheTemplateOpenedKeepsTheOldWorkbookBy
     EXPECT_EQ(ReadBytes(ProjectPath()), oldBytes);
     EXPECT_EQ(FilesInProjectFolder(), QStringList{ProjectTitle()});
     EXPECT_EQ(ExcelStage, WorkbookStage::Idle);
-    EXPECT_FALSE(ExcelApp);
+    EXPECT_FALSE(WorkbookSession::IsOpen());
     EXPECT_FALSE(main->Picture1->isVisible());
     EXPECT_TRUE(main->StatusText().isEmpty());
     EXPECT_FALSE(MainWindowPinned());
@@ -563,7 +563,7 @@ TEST_F(CalculateCommandTest, FaultyInputStopsTheRunWhateverItsMessageAnswers)
 
     EXPECT_EQ(Messages(), (QStringList{kOverwrite, QStringLiteral("地表面高の値は不正です。")}));
     EXPECT_EQ(ReadBytes(ProjectPath()), oldBytes);
-    EXPECT_FALSE(ExcelApp);
+    EXPECT_FALSE(WorkbookSession::IsOpen());
 }
 
 // What a box refuses when it is left, Calculate refuses too, whether the box
@@ -608,7 +608,7 @@ TEST_F(CalculateCommandTest, InputTheWindowWouldRefuseNeverRuns)
         EXPECT_EQ(Messages().last(), QString::fromUtf8(c.message)) << Messages().join(" | ").toStdString();
         EXPECT_FALSE(Messages().contains(kDone));
         EXPECT_EQ(ReadBytes(ProjectPath()), oldBytes);
-        EXPECT_FALSE(ExcelApp);
+        EXPECT_FALSE(WorkbookSession::IsOpen());
     }
 }
 
@@ -677,7 +677,7 @@ TEST_F(CalculateCommandTest, AnAnchoredWallProjectIsNotSavedHalfDone)
     EXPECT_TRUE(Messages()[0].startsWith(kRunFailed + QChar(13) + QStringLiteral("原因: "))) << Messages()[0].toStdString();
     EXPECT_EQ(ReadBytes(ProjectPath()), oldBytes);
     EXPECT_EQ(main->ProgressBar1->maximum(), 200);
-    EXPECT_FALSE(ExcelApp);
+    EXPECT_FALSE(WorkbookSession::IsOpen());
 }
 
 // ---------------------------------------------------------------- printed pages
@@ -717,7 +717,7 @@ TEST_F(CalculateCommandTest, TheSavedReportPrintsAsPagesWithItsFigures)
 TEST_F(CalculateCommandTest, TheRunOfAnAnchoredWallProjectHandsOverItsOpenWorkbookAtHalfTheBar)
 {
     NewProject(1);
-    ExcelApp = std::make_shared<office::ExcelApplication>();
+    WorkbookSession::OpenApplication();
     QStringList statuses;
     QObject listening;
     QObject::connect(main->ProgressBar1, &QProgressBar::valueChanged, &listening,
@@ -733,14 +733,14 @@ TEST_F(CalculateCommandTest, TheRunOfAnAnchoredWallProjectHandsOverItsOpenWorkbo
     EXPECT_EQ(ExcelStage, WorkbookStage::WorkbookOpen);
     // Nothing saved yet: the design goes on in the open workbook.
     EXPECT_FALSE(QFile::exists(ProjectPath()));
-    ASSERT_TRUE(ExcelApp && ExcelApp->hasActiveWorkbook());
-    const office::Workbook& book = ExcelApp->ActiveWorkbook();
+    ASSERT_TRUE(WorkbookSession::IsOpen() && WorkbookSession::Application().hasActiveWorkbook());
+    const office::Workbook& book = WorkbookSession::Application().ActiveWorkbook();
     EXPECT_EQ(book.findSheet("INTRO"), nullptr);
     EXPECT_EQ(book.sheet("Condition").value(2, 2).number(), 1.0);
     EXPECT_NE(book.activeSheet().name(), "INTRO");
     EXPECT_FALSE(MainWindowPinned());
     EXPECT_TRUE(Messages().isEmpty());
-    ExcelApp.reset();
+    WorkbookSession::Release();
     ExcelStage = WorkbookStage::Idle;
     SetBusyPicture(false);
 }

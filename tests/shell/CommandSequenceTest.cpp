@@ -29,6 +29,7 @@
 #include "shell/ProjectFixture.h"
 #include "support/ModalWindows.h"
 #include "support/NewProject.h"
+#include "shell/WorkbookSession.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -269,7 +270,7 @@ void PutSavedProjectInPlace(int kind)
     QFile::remove(target);
     if (!QFile::copy(SavedProject(kind), target))
         throw std::runtime_error("copy failed");
-    ExcelApp.reset();  // saved: the application goes
+    WorkbookSession::Release();  // saved: the application goes
 }
 
 class QuickEarthPressureKind final : public EarthPressureKind {
@@ -364,11 +365,11 @@ protected:
         inputs.WaleModulus *= 2;
         const std::string path = SavedProject(1).toStdString();
         WriteProjectWorkbook(path, SampleConditionCells(1), SampleLayers());
-        ExcelApp = std::make_shared<office::ExcelApplication>();
-        ExcelApp->Open(path);
+        WorkbookSession::OpenApplication();
+        WorkbookSession::Application().Open(path);
         sheet_pile_design::SaveAnchoredWallConditions(anchored_wall_fields::AnchoredWallConditionCells(inputs, texts));
-        office::SaveWorkbook(ExcelApp->ActiveWorkbook(), path);
-        ExcelApp.reset();
+        office::SaveWorkbook(WorkbookSession::Application().ActiveWorkbook(), path);
+        WorkbookSession::Release();
         CloseProject();
         Settle();
         // Back to a main window that has never had a project.

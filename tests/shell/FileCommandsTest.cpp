@@ -112,11 +112,11 @@ TEST_F(OpenTest, OpenGivesEveryControlBackAsTheNewProjectHadIt)
     // Saved as a calculation saves the input: the window's snapshot written
     // into "Condition" by the program's own writer.
     WriteProjectWorkbook(path, {}, {});
-    ExcelApp = std::make_shared<office::ExcelApplication>();
-    ExcelApp->Open(path);
+    WorkbookSession::OpenApplication();
+    WorkbookSession::Application().Open(path);
     WriteEarthPressureConditionSheet(ReadEarthPressureInputForm());
     SaveSessionWorkbookAs(path);
-    ASSERT_FALSE(ExcelApp);
+    ASSERT_FALSE(WorkbookSession::IsOpen());
     const QByteArray bytes = FileBytes(path);
     controls::Unload<Frm土圧計算>();
     Settle();
@@ -148,7 +148,7 @@ TEST_F(OpenTest, OpenGivesEveryControlBackAsTheNewProjectHadIt)
     EXPECT_TRUE(InputWindowOpen);
     EXPECT_EQ(CurrentFilePath, path);
     EXPECT_EQ(CurrentFileTitle, "quay.xlsx");
-    EXPECT_FALSE(ExcelApp);
+    EXPECT_FALSE(WorkbookSession::IsOpen());
     EXPECT_EQ(FileBytes(path), bytes);
     EXPECT_TRUE(controls::Form<Frm土圧計算>().Shown());
     EXPECT_TRUE(CaptionIs(path));
@@ -286,7 +286,7 @@ TEST_F(OpenTest, AWorkbookThatIsNoProjectOfThisProgramTakesTheErrorPath)
         EXPECT_EQ(dialogs->messages().back().flags, 48);
         EXPECT_FALSE(controls::IsLoaded<Frm土圧計算>());
         EXPECT_FALSE(InputWindowOpen);
-        EXPECT_FALSE(ExcelApp);
+        EXPECT_FALSE(WorkbookSession::IsOpen());
         EXPECT_TRUE(CurrentFilePath.empty());
         EXPECT_FALSE(main->Picture1->isVisibleTo(main));
         EXPECT_EQ(main->StatusText(), QString());
@@ -332,7 +332,7 @@ TEST_F(OpenTest, AnAnchoredWallProjectCannotBeOpenedWithoutItsWindow)
     OpenThroughMenu(path);
     EXPECT_EQ(Messages(), QStringList{ProgramMessageText(2)});
     EXPECT_FALSE(controls::IsLoaded<Frm土圧計算>());
-    EXPECT_FALSE(ExcelApp);
+    EXPECT_FALSE(WorkbookSession::IsOpen());
 }
 
 // The anchored-wall kind plugs into Open, the toolbar and closing as a
@@ -342,7 +342,7 @@ TEST_F(OpenTest, AnAnchoredWallProjectGoesThroughItsRegisteredKind)
     StandInAnchoredWall anchored;
     QStringList& calls = anchored->calls;
     anchored->onRead = [this] {
-        EXPECT_TRUE(ExcelApp && ExcelApp->hasActiveWorkbook());  // left open for this block
+        EXPECT_TRUE(WorkbookSession::IsOpen() && WorkbookSession::Application().hasActiveWorkbook());  // left open for this block
         EXPECT_EQ(main->ProgressBar1->maximum(), 200);
         EXPECT_EQ(main->ProgressBar1->value(), 100);
     };
@@ -383,7 +383,7 @@ TEST_F(OpenTest, OpenOfANameThatDoesNotExistStartsANewProjectUnderIt)
     ASSERT_TRUE(controls::IsLoaded<Frm新規>());
     EXPECT_TRUE(controls::Form<Frm新規>().Shown());
     EXPECT_TRUE(InputWindowOpen);
-    EXPECT_FALSE(ExcelApp);
+    EXPECT_FALSE(WorkbookSession::IsOpen());
     EXPECT_TRUE(Messages().isEmpty());
 }
 
@@ -428,7 +428,7 @@ TEST_F(OpenTest, TheFileDialogsHaveTheirTitlesFilterFlagsAndPlace)
     // leaves no application behind and starts nothing.
     EXPECT_FALSE(NewProjectFlag);
     EXPECT_TRUE(CurrentFilePath.empty());
-    EXPECT_FALSE(ExcelApp);
+    EXPECT_FALSE(WorkbookSession::IsOpen());
     EXPECT_FALSE(controls::IsLoaded<Frm新規>());
 }
 
@@ -541,7 +541,7 @@ TEST_F(SaveAsTest, AfterAFinishedPreviewTheStepsStillComplete)
 {
     OpenSample();
     PreviewOpenCount = 2;  // previews were shown and have closed their copy
-    ExcelApp.reset();
+    WorkbookSession::Release();
     const std::string target = Path("after-preview.xlsx");
     SaveAs(target);
     EXPECT_EQ(CurrentFilePath, target);
@@ -551,11 +551,11 @@ TEST_F(SaveAsTest, AfterAFinishedPreviewTheStepsStillComplete)
     EXPECT_TRUE(CaptionIs(target));
 
     // A preview copy still open goes with the old name.
-    ExcelApp = std::make_shared<office::ExcelApplication>();
-    ExcelApp->Open(target);
+    WorkbookSession::OpenApplication();
+    WorkbookSession::Application().Open(target);
     PreviewOpenCount = 1;
     SaveAs(Path("third.xlsx"));
-    EXPECT_FALSE(ExcelApp);
+    EXPECT_FALSE(WorkbookSession::IsOpen());
     EXPECT_EQ(PreviewOpenCount, 0);
 }
 

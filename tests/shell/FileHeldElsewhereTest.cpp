@@ -9,6 +9,7 @@
 
 #include "office/FileSafety.h"
 #include "shell/MessageCatalogue.h"
+#include "shell/WorkbookSession.h"
 
 #include <memory>
 
@@ -102,7 +103,7 @@ TEST_P(FileHeldElsewhere, TheHeldFileIsLeftAsItWasWithMessage11NamingTheSign)
         ASSERT_EQ(Messages().size(), 2) << Messages().join(" | ").toStdString();
         EXPECT_EQ(Messages()[0], ProgramMessageText(msg::ConfirmOverwrite));
         ExpectMessage11Naming(Messages()[1], holder.signText());
-        EXPECT_FALSE(ExcelApp);
+        EXPECT_FALSE(WorkbookSession::IsOpen());
     } else {
         dialogs->QueueFile(QString::fromStdString(held));
         main->MnuSaveAs->trigger();
@@ -145,7 +146,7 @@ TEST_F(FileHeldElsewhere, AWorkbookOpenedDuringTheRunIsNotReplaced)
     ExpectMessage11Naming(Messages()[1], lateHolder->signText());
     lateHolder.reset();
     EXPECT_TRUE(FileState::Of(project) == before);
-    EXPECT_FALSE(ExcelApp);
+    EXPECT_FALSE(WorkbookSession::IsOpen());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "shell/FileMessages.h"
 #include "shell/MessageCatalogue.h"
 #include "shell/NewProjectDialog.h"
+#include "shell/WorkbookSession.h"
 
 #include <QFileInfo>
 
@@ -38,7 +39,7 @@ protected:
         EXPECT_FALSE(controls::IsLoaded<Frm新規>());
         EXPECT_FALSE(InputWindowOpen);
         EXPECT_FALSE(NewProjectFlag);
-        EXPECT_FALSE(ExcelApp);
+        EXPECT_FALSE(WorkbookSession::IsOpen());
         EXPECT_TRUE(CurrentFilePath.empty());
         EXPECT_FALSE(main->MnuCalculate->isEnabled());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -462,7 +463,7 @@ TEST_F(ProjectFileSafety, AProjectFileThatCannotBeReplacedGetsMessage11)
     CalculateAnsweringYes();
     EXPECT_EQ(Messages(), (QStringList{ProgramMessageText(5), ProgramMessageText(11)}));
     EXPECT_EQ(office::KindOfPath(path), office::PathKind::Other);
-    EXPECT_FALSE(ExcelApp);
+    EXPECT_FALSE(WorkbookSession::IsOpen());
 }
 
 }  // namespace

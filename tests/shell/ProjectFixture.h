@@ -17,6 +17,7 @@
 #include "shell/NewProjectDialog.h"
 #include "sheet_pile_input/AnchoredWallKind.h"
 #include "shell/controls/FocusChecks.h"
+#include "shell/WorkbookSession.h"
 #include "shell/core/ProjectState.h"
 
 #include <QApplication>
@@ -119,9 +120,9 @@ public:
         calls << "read";
         if (onRead)
             onRead();
-        if (ExcelApp && ExcelApp->hasActiveWorkbook())
-            ExcelApp->CloseActiveWorkbook();
-        ExcelApp.reset();
+        if (WorkbookSession::IsOpen() && WorkbookSession::Application().hasActiveWorkbook())
+            WorkbookSession::Application().CloseActiveWorkbook();
+        WorkbookSession::Release();
     }
     void ShowWindow() override
     {
@@ -165,7 +166,7 @@ protected:
         controls::Unload<Frm新規>();
         controls::Unload<MDIFrmMain>();
         Settle();
-        ExcelApp.reset();
+        WorkbookSession::Release();
         dialogs.reset();
         office::settings::SetFilePath(QString());
         if (oldTmp.isEmpty())

@@ -4,6 +4,7 @@
 #include "shell/AboutBox.h"
 #include "shell/HelpCommands.h"
 #include "shell/MessageCatalogue.h"
+#include "shell/WorkbookSession.h"
 
 #include <QFileInfo>
 #include <QMap>
@@ -33,9 +34,9 @@ protected:
         dialogs->clear();
         office::SetPreviewDialogHook([this](QPrintPreviewDialog& dialog) {
             const QString active =
-                ExcelApp ? QString::fromStdString(ExcelApp->ActiveWorkbook().activeSheet().name()) : QString();
-            const QString a1 = ExcelApp ? QString::fromStdString(
-                                              ExcelApp->ActiveWorkbook().activeSheet().value(1, 1).toText())
+                WorkbookSession::IsOpen() ? QString::fromStdString(WorkbookSession::Application().ActiveWorkbook().activeSheet().name()) : QString();
+            const QString a1 = WorkbookSession::IsOpen() ? QString::fromStdString(
+                                              WorkbookSession::Application().ActiveWorkbook().activeSheet().value(1, 1).toText())
                                         : QString();
             shown << dialog.windowTitle() + "|" + active + "|" + a1;
             QTimer::singleShot(0, &dialog, &QDialog::reject);
@@ -83,7 +84,7 @@ TEST_F(PreviewTest, ASheetItemOfTheMenuPreviewsThatSheetOfTheCopyAndClosesIt)
     const QByteArray bytes = FileBytes(path);
     main->PreviewSubmenuItems("MnuRazav")[2]->trigger();
     EXPECT_EQ(shown, QStringList{"土圧計算(地震時)|土圧計算(地震時)|土圧計算(地震時)"});
-    EXPECT_FALSE(ExcelApp);
+    EXPECT_FALSE(WorkbookSession::IsOpen());
     EXPECT_EQ(FileBytes(path), bytes);
     EXPECT_TRUE(Messages().isEmpty());
 }
@@ -205,7 +206,7 @@ TEST_F(PreviewTest, TheDropdownCopiesEachTimeAndOpensTheChosenSheet)
     EXPECT_EQ(shown, (QStringList{"土圧計算(常時)|土圧計算(常時)|土圧計算(常時)",
                                   "計算条件と計算式|計算条件と計算式|計算条件と計算式"}));
     EXPECT_EQ(PreviewOpenCount, 2);
-    EXPECT_FALSE(ExcelApp);
+    EXPECT_FALSE(WorkbookSession::IsOpen());
     EXPECT_TRUE(Messages().isEmpty());
 
     // An item beyond the ten sheets copies but shows nothing.
@@ -221,7 +222,7 @@ TEST_F(PreviewTest, APreviewThatCannotBeMadeSaysSoAndStartsCountingAgain)
     EXPECT_EQ(Messages(), QStringList{ProgramMessageText(9)});
     EXPECT_EQ(dialogs->messages().back().flags, 48);
     EXPECT_EQ(PreviewOpenCount, 0);
-    EXPECT_FALSE(ExcelApp);
+    EXPECT_FALSE(WorkbookSession::IsOpen());
     EXPECT_TRUE(shown.isEmpty());
 
     // The menus say the same for a sheet item whose copy is missing.

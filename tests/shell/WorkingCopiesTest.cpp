@@ -89,12 +89,12 @@ TEST_F(WorkingCopies, CopiesLieInAPrivateFolderUnderTheStemWithTheirSuffix)
     EXPECT_EQ(WorkingCopyPath, (dir + QStringLiteral("/quay2.xlsx")).toStdString());
     EXPECT_TRUE(ProjectBackupCopyVerified());
     EXPECT_EQ(Read(WorkingCopyPath), Read(CurrentFilePath));
-    EXPECT_EQ(ExcelApp, nullptr);  // a backup opens nothing
+    EXPECT_FALSE(WorkbookSession::IsOpen());  // a backup opens nothing
 
     EXPECT_TRUE(OpenWorkingCopy(1));
     EXPECT_EQ(WorkingCopyPath, (dir + QStringLiteral("/quay1.xlsx")).toStdString());
-    ASSERT_NE(ExcelApp, nullptr);
-    EXPECT_EQ(ExcelApp->ActiveWorkbook().sheet("総括").value(2, 2).number(), 42.0);
+    ASSERT_TRUE(WorkbookSession::IsOpen());
+    EXPECT_EQ(WorkbookSession::Application().ActiveWorkbook().sheet("総括").value(2, 2).number(), 42.0);
 
     CurrentFileTitle = "a.b.xlsx";
     EXPECT_EQ(ProjectWorkingCopyName(1), (dir + QStringLiteral("/a.b1.xlsx")).toStdString());
@@ -282,7 +282,7 @@ TEST_F(WorkingCopies, AStaleOrUnverifiedCopyIsNeverUsed)
 {
     ASSERT_TRUE(OpenWorkingCopy(1));
     ASSERT_TRUE(OpenWorkingCopy(2));
-    ExcelApp.reset();
+    WorkbookSession::Release();
 
     // The project file cannot be read: the old copies must not stand in.
     QFile::remove(QString::fromStdString(CurrentFilePath));
@@ -290,10 +290,10 @@ TEST_F(WorkingCopies, AStaleOrUnverifiedCopyIsNeverUsed)
     EXPECT_FALSE(QFile::exists(QString::fromStdString(WorkingCopyPath)));
     EXPECT_FALSE(ProjectBackupCopyVerified());
     EXPECT_FALSE(OpenWorkingCopy(1));  // no error yet ...
-    ASSERT_NE(ExcelApp, nullptr);
-    EXPECT_FALSE(ExcelApp->hasActiveWorkbook());
+    ASSERT_TRUE(WorkbookSession::IsOpen());
+    EXPECT_FALSE(WorkbookSession::Application().hasActiveWorkbook());
     EXPECT_THROW(PreviewSheetAndClose("総括"), WorkbookError);  // ... the preview reports it
-    EXPECT_EQ(ExcelApp, nullptr);
+    EXPECT_FALSE(WorkbookSession::IsOpen());
 
     // No backup copy: nothing to copy back.
     EXPECT_THROW(CopyBackWorkingCopy(), WorkbookError);
@@ -362,20 +362,20 @@ TEST_F(WorkingCopies, PreviewShowsTheSheetThenClosesTheCopyUnsaved)
         });
     });
     ASSERT_TRUE(OpenWorkingCopy(1));
-    office::Sheet& sheet = ExcelApp->ActiveWorkbook().sheet("総括");
+    office::Sheet& sheet = WorkbookSession::Application().ActiveWorkbook().sheet("総括");
     sheet.setValue(2, 2, 7.0);  // lost on close
     sheet.merge("A1:F3");
     sheet.setValue("A1", "総括表");
     sheet.updateFormat("A1:F3", [](office::CellFormat& f) { f.font.size = 36; f.font.bold = true; });
     sheet.setOutline(office::ParseRange("A5:F20"), office::Border{office::LineStyle::Thick, office::kAutomatic});
     PreviewSheetAndClose("総括");
-    EXPECT_EQ(ExcelApp, nullptr);
+    EXPECT_FALSE(WorkbookSession::IsOpen());
     EXPECT_GE(pages, 1);
     EXPECT_GT(dark, 200);  // the page shows the title and the box, not a blank sheet
     EXPECT_EQ(Read(CurrentFilePath), original);
 
     ASSERT_TRUE(OpenWorkingCopy(1));
     EXPECT_THROW(PreviewSheetAndClose("no such sheet"), WorkbookError);
-    EXPECT_EQ(ExcelApp, nullptr);
+    EXPECT_FALSE(WorkbookSession::IsOpen());
     EXPECT_THROW(PreviewSheetAndClose("総括"), WorkbookError);
 }

@@ -5,6 +5,7 @@
 // beside the program). A fixture calls it in SetUp (and TearDown where a
 // test leaves state behind), then sets what its tests start from.
 
+#include "shell/WorkbookSession.h"
 #include "shell/core/ProjectState.h"
 
 #include <string>
@@ -24,6 +25,6 @@ inline void ResetProjectState()
     LastAnswer = "0";
     ExcelStage = WorkbookStage::Idle;
     FileOnDisk = false;
-    ExcelApp.reset();
+    WorkbookSession::Release();
     SelectedLayerRow = 0;
 }
