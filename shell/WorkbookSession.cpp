@@ -17,64 +17,73 @@
 
 namespace {
 
-// The one application of the running program's commands; dropping it
-// releases it.
-std::shared_ptr<office::ExcelApplication> g_application;
+// The one application of the running program's commands (dropping it
+// releases it), and how many times one was opened, so that a session never
+// releases an application opened after its own was released.
+struct Current {
+    std::shared_ptr<office::ExcelApplication> application;
+    std::uint64_t openings = 0;
+} g_current;
 
 // The access layer over the session; the sheet it acts on is set by each
 // SheetEdits applied.
 struct SessionAccess {
     std::string sheet;
-    office::AccessLayer access{g_application, sheet};
+    office::AccessLayer access{g_current.application, sheet};
 };
 
 }  // namespace
 
-WorkbookSession::WorkbookSession() : own_(&OpenApplication()) {}
+WorkbookSession::WorkbookSession()
+{
+    OpenApplication();
+    opening_ = g_current.openings;
+}
 
 WorkbookSession::~WorkbookSession() { Close(); }
 
 void WorkbookSession::Close()
 {
-    if (own_ && g_application.get() == own_)
-        g_application.reset();
-    own_ = nullptr;
+    if (opening_ != 0 && opening_ == g_current.openings)
+        g_current.application.reset();
+    opening_ = 0;
 }
 
-void WorkbookSession::HandOn() { own_ = nullptr; }
+void WorkbookSession::HandOn() { opening_ = 0; }
 
 office::ExcelApplication& WorkbookSession::OpenApplication()
 {
-    g_application = std::make_shared<office::ExcelApplication>();
-    return *g_application;
+    g_current.application = std::make_shared<office::ExcelApplication>();
+    ++g_current.openings;
+    return *g_current.application;
 }
 
-bool WorkbookSession::IsOpen() { return g_application != nullptr; }
+bool WorkbookSession::IsOpen() { return g_current.application != nullptr; }
 
 office::ExcelApplication& WorkbookSession::Application()
 {
-    if (!g_application)
+    if (!g_current.application)
         throw office::WorkbookError("the spreadsheet application has not been started");
-    return *g_application;
+    return *g_current.application;
 }
 
-std::shared_ptr<office::ExcelApplication>& WorkbookSession::Holder() { return g_application; }
+std::shared_ptr<office::ExcelApplication>& WorkbookSession::Holder() { return g_current.application; }
 
-void WorkbookSession::Release() { g_application.reset(); }
+void WorkbookSession::Release() { g_current.application.reset(); }
 
 void WorkbookSession::CloseActive()
 {
-    if (g_application && g_application->hasActiveWorkbook())
-        g_application->CloseActiveWorkbook();
-    g_application.reset();
+    if (g_current.application && g_current.application->hasActiveWorkbook())
+        g_current.application->CloseActiveWorkbook();
+    g_current.application.reset();
 }
 
 void WorkbookSession::CloseAll()
 {
-    if (g_application)
-        while (g_application->hasActiveWorkbook())
-            g_application->CloseActiveWorkbook();
-    g_application.reset();
+    if (g_current.application)
+        while (g_current.application->hasActiveWorkbook())
+            g_current.application->CloseActiveWorkbook();
+    g_current.application.reset();
 }
 
 office::Workbook& SessionWorkbook() { return SessionAccess().access.ActiveBook(); }
@@ -146,13 +155,13 @@ void PreviewSheetAndClose(std::string_view sheet)
         ~FocusBack() { controls::GiveFocusBack(opener); }
     } focusBack{opener};
     const QString name = QString::fromUtf8(sheet.data(), static_cast<qsizetype>(sheet.size()));
-    office::PreviewSheetAndClose(g_application, sheet, ProjectPdfPath(name));
+    office::PreviewSheetAndClose(g_current.application, sheet, ProjectPdfPath(name));
 }
 
 office::cad::CadOpenOutcome OpenEmbeddedCadShape(const std::string& shapeName)
 {
     using office::cad::CadOpenOutcome;
-    const CadOpenOutcome outcome = OpenEmbeddedCadShape(g_application, shapeName);
+    const CadOpenOutcome outcome = OpenEmbeddedCadShape(g_current.application, shapeName);
     // Shown directly, not through the message catalogue: OK only, no icon,
     // the program's own title.
     if (outcome == CadOpenOutcome::NoShape)

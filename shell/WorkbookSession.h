@@ -57,7 +57,9 @@ public:
     static void CloseAll();
 
 private:
-    const office::ExcelApplication* own_ = nullptr;
+    // Which opening of the application this session made; 0 once closed or
+    // handed on.
+    std::uint64_t opening_ = 0;
 };
 
 // The active workbook of the session; throws office::WorkbookError when
