@@ -3,6 +3,7 @@
 // the focus.
 
 #include "earth_pressure/core/InputFields.h"
+#include "ValidInputTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,8 @@ using namespace earth_pressure;
 
 namespace {
 
-const char* const kSand = "砂質土";
-const char* const kClay = "粘性土";
+using valid_input::kClay;
+using valid_input::kSand;
 
 // The texts of the checks; φ boxes of clay rows are disabled.
 struct InputTexts {
@@ -21,33 +22,14 @@ struct InputTexts {
     std::array<bool, kMaxLayers> phiEnabled{};
 };
 
-EarthPressureLayerTexts Row(const char* bottom, const char* soil, const char* phi, const char* c,
-                            const char* gammaD = "10.0")
-{
-    return {bottom, soil, "18.0", gammaD, phi, c, "0.00", "0.00"};
-}
+using valid_input::Layer;
 
 // A valid input: two sand layers over a clay layer, port standard.
 InputTexts Valid()
 {
     InputTexts in;
     EarthPressureFormTexts& t = in.texts;
-    t.Txt地表面高 = "+3.00";
-    t.Txt設計水深 = "-12.60";
-    t.TxtHWL = "+1.50";
-    t.TxtLWL = "±0.00";
-    t.TxtRWL = "+1.00";
-    t.Txt動水圧計算水位 = "+1.00";
-    t.Cmb動水圧計算ピッチ = "1.00";
-    t.Opn港湾基準 = true;
-    t.Txt壁面摩擦角 = "15.0";
-    t.Txt鉛直角 = "0.0";
-    t.Txt主水平角 = "0.0";
-    t.Txt受水平角 = "0.0";
-    t.Cmb土層層数 = "3";
-    t.Layers[0] = Row("-8.10", kSand, "40.0", "0.0");
-    t.Layers[1] = Row("-11.00", kSand, "34.0", "0.0");
-    t.Layers[2] = Row("-24.50", kClay, "30.0", "60.0", "6.3");
+    valid_input::FillLevelsAnglesAndLayers(t);
     in.phiEnabled = {true, true, false, true, true, true, true, true};
     return in;
 }

@@ -10,45 +10,26 @@
 #include "earth_pressure/core/EarthPressureRows.h"
 #include "earth_pressure/core/InputFields.h"
 #include "earth_pressure/core/SampleInput.h"
+#include "ValidInputTexts.h"
 
 namespace earth_pressure {
 namespace {
 
-const char* const kSand = "砂質土";
-const char* const kClay = "粘性土";
-
-EarthPressureLayerTexts Layer(const char* bottom, const char* soil, const char* phi, const char* c,
-                              const char* gammaD = "10.0")
-{
-    return {bottom, soil, "18.0", gammaD, phi, c, "0.00", "0.00"};
-}
+using valid_input::kClay;
+using valid_input::kSand;
+using valid_input::Layer;
 
 EarthPressureFormTexts Valid()
 {
     EarthPressureFormTexts t;
     t.Txtタイトル = "岸壁";
-    t.Txt地表面高 = "+3.00";
-    t.Txt設計水深 = "-12.60";
-    t.TxtHWL = "+1.50";
-    t.TxtLWL = "±0.00";
-    t.TxtRWL = "+1.00";
+    valid_input::FillLevelsAnglesAndLayers(t);
     t.Txt設計震度 = "0.19";
     t.Txt水の単位体積重量 = "10.1";
     t.Txt主荷重常 = "30.0";
     t.Txt主荷重地 = "15.0";
     t.Txt受荷重常 = "0.0";
     t.Txt受荷重地 = "0.0";
-    t.Txt動水圧計算水位 = "+1.00";
-    t.Cmb動水圧計算ピッチ = "1.00";
-    t.Opn港湾基準 = true;
-    t.Txt壁面摩擦角 = "15.0";
-    t.Txt鉛直角 = "0.0";
-    t.Txt主水平角 = "0.0";
-    t.Txt受水平角 = "0.0";
-    t.Cmb土層層数 = "3";
-    t.Layers[0] = Layer("-8.10", kSand, "40.0", "0.0");
-    t.Layers[1] = Layer("-11.00", kSand, "34.0", "0.0");
-    t.Layers[2] = Layer("-24.50", kClay, "30.0", "60.0", "6.3");
     return t;
 }
 
