@@ -11,7 +11,7 @@
 #include "shell/DialogService.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/MainCommands.h"
-#include "shell/core/ProjectState.h"
+#include "tests/support/ProjectReset.h"
 #include "tests/support/NewProject.h"
 #include "WindowBenchmarkMain.h"
 
@@ -31,7 +31,7 @@ namespace {
 void CalculateSampleSetA(benchmark::State& state, bool vary)
 {
     QTemporaryDir dir;
-    AppFolder = DORVANE_BINARY_DIR;
+    MainProject().AppFolder = DORVANE_BINARY_DIR;
     ScriptedDialogs dialogs;
     MDIFrmMain& main = MainWindow();
     main.show();
@@ -63,7 +63,7 @@ void CalculateSampleSetA(benchmark::State& state, bool vary)
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    const QString saved = QString::fromStdString(CurrentFilePath);
+    const QString saved = QString::fromStdString(MainProject().CurrentFilePath);
     state.counters["workbook_bytes"] = static_cast<double>(QFile(saved).size());
     KeepBenchWorkbook(saved);
 }

@@ -17,7 +17,7 @@
 #include "shell/DialogService.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/MainCommands.h"
-#include "shell/core/ProjectState.h"
+#include "tests/support/ProjectReset.h"
 #include "tests/support/DefaultWindowKind.h"
 #include "tests/support/NewProject.h"
 #include "WindowBenchmarkMain.h"
@@ -55,7 +55,7 @@ void ChangeGround()
 void BM_CalculateAnchoredSampleSetB(benchmark::State& state)
 {
     QTemporaryDir dir;
-    AppFolder = DORVANE_BINARY_DIR;
+    MainProject().AppFolder = DORVANE_BINARY_DIR;
     ScriptedDialogs dialogs;
     MDIFrmMain& main = MainWindow();
     main.show();
@@ -66,7 +66,7 @@ void BM_CalculateAnchoredSampleSetB(benchmark::State& state)
     for (auto _ : state) {
         main.MnuCalculate_Click();
         state.PauseTiming();
-        if (!dialogs.messages().empty() || !QFile::exists(QString::fromStdString(CurrentFilePath))) {
+        if (!dialogs.messages().empty() || !QFile::exists(QString::fromStdString(MainProject().CurrentFilePath))) {
             state.SkipWithError("Calculate did not save the anchored-wall workbook");
             break;
         }
@@ -74,7 +74,7 @@ void BM_CalculateAnchoredSampleSetB(benchmark::State& state)
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    const QString saved = QString::fromStdString(CurrentFilePath);
+    const QString saved = QString::fromStdString(MainProject().CurrentFilePath);
     state.counters["workbook_bytes"] = static_cast<double>(QFile(saved).size());
     KeepBenchWorkbook(saved);
 }

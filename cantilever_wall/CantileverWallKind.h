@@ -15,12 +15,15 @@ public:
     bool HasCalculation() const override { return false; }
     // It works in the earth-pressure window.
     std::vector<InputWindow> Windows() const override { return {EarthPressureSteps::Window()}; }
-    void StartNewProject() override { EarthPressureSteps::StartNewProject(std::nullopt); }
+    void StartNewProject(Project& project) override
+    {
+        EarthPressureSteps::StartNewProject(project, std::nullopt);
+    }
     void ReadSavedInput() override { steps_.ReadSavedInput(); }
     bool Validate() override { return EarthPressureSteps::Validate(); }
-    RunOutcome Run() override
+    RunOutcome Run(Project& project) override
     {
-        steps_.Run(nullptr, ProgressStages());
+        steps_.Run(project, nullptr, ProgressStages());
         return RunOutcome::Saved;
     }
     KindUiState UiState() const override;

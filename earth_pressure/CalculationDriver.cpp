@@ -12,7 +12,7 @@
 #include "shell/WorkbookSession.h"
 #include "shell/core/SheetEdits.h"
 #include "shell/MainWindowPort.h"
-#include "shell/core/ProjectState.h"
+#include "shell/core/Project.h"
 
 #include <optional>
 #include <string>
@@ -80,13 +80,13 @@ EarthPressureTable BuildEarthPressureSublayerTable(const EarthPressureVariables&
 
 }  // namespace earth_pressure
 
-earth_pressure::EarthPressureRecords RunEarthPressureCalculation(const EarthPressureRunPlan& plan)
+earth_pressure::EarthPressureRecords RunEarthPressureCalculation(Project& project, const EarthPressureRunPlan& plan)
 {
     MainWindowPort& main = MainPort();
     const bool earthPressureProject = plan.savesWorkbook;
 
     main.SetBusyPicture(true);
-    ExcelStage = WorkbookStage::Calculating;
+    project.ExcelStage = WorkbookStage::Calculating;
     // A project whose design follows shares one bar with it: this run fills
     // its first stage.
     main.SetStatusText(QString::fromUtf8(earthPressureProject ? run_status::Calculating
@@ -102,14 +102,14 @@ earth_pressure::EarthPressureRecords RunEarthPressureCalculation(const EarthPres
     earth_pressure::ComputeEarthPressureLayers(run.Vars, run.Rows);
 
     // From here a result workbook may be open: a failure must close it unsaved.
-    ExcelStage = WorkbookStage::WorkbookOpen;
+    project.ExcelStage = WorkbookStage::WorkbookOpen;
     main.SetProgress(10);
     const ResultTableEnds ends =
-        FillEarthPressureTemplate(run, [&main] { main.SetProgress(main.ProgressValue() + 10); });
+        FillEarthPressureTemplate(TemplatePath(project.AppFolder), run, [&main] { main.SetProgress(main.ProgressValue() + 10); });
     main.SetProgress(70);
     LayoutEarthPressureResultSheets(run, ends);
     main.SetProgress(80);
-    WriteEarthPressureConditionSheet(run.Vars);
+    WriteEarthPressureConditionSheet(project.CalcKind, run.Vars);
     main.SetProgress(85);
     WriteConditionsAndFormulasSheet(run.Vars);
     DrawSoilSectionFigure(run.Vars);
@@ -124,7 +124,7 @@ earth_pressure::EarthPressureRecords RunEarthPressureCalculation(const EarthPres
         SessionWorkbook().activate(earth_pressure::kConditionsAndFormulasSheet);
         main.SetStatusText(QString::fromUtf8(run_status::Saving));
         main.SetProgress(95);
-        SaveSessionWorkbookAs(CurrentFilePath);
+        SaveSessionWorkbookAs(project.CurrentFilePath);
     }
     main.SetProgress(100);
     if (earthPressureProject)

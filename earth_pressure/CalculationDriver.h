@@ -5,13 +5,15 @@
 // standard and, for an earth-pressure project, saved as the project workbook.
 //
 // The run handles no error itself: every failure is thrown to Calculate,
-// whose error path reads ExcelStage to know how far the run got
+// whose error path reads the project's ExcelStage to know how far the run got
 // (Calculating while computing, WorkbookOpen from the moment a result
 // workbook may be open).
 
 #include "earth_pressure/RunRecords.h"
 
 #include <functional>
+
+struct Project;
 
 // What the project's kind asks of the run.
 struct EarthPressureRunPlan {
@@ -29,11 +31,13 @@ struct EarthPressureRunPlan {
 };
 
 // Needs an open workbook session (a fresh application) and the earth-pressure window holding
-// the project's input; returns the run's records. A plan that saves returns
-// with the workbook saved at CurrentFilePath, the application released and the
+// the project's input; returns the run's records. The run marks its stage in
+// the project and writes its kind into the saved input. A plan that saves
+// returns with the workbook saved at the project's CurrentFilePath, the
+// application released and the
 // progress bar hidden; otherwise it returns with the workbook still open and
 // the bar at 100 of its total, for the design to go on.
-earth_pressure::EarthPressureRecords RunEarthPressureCalculation(const EarthPressureRunPlan& plan);
+earth_pressure::EarthPressureRecords RunEarthPressureCalculation(Project& project, const EarthPressureRunPlan& plan);
 
 namespace earth_pressure {
 // The sub-layer table of a run, cut at the tie-rod level when one is given

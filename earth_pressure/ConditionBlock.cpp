@@ -5,12 +5,11 @@
 #include "earth_pressure/core/ReportSheets.h"
 #include "numeric/NumberRules.h"
 #include "shell/WorkbookSession.h"
-#include "shell/core/ProjectState.h"
 #include "shell/core/SheetEdits.h"
 
 #include <string>
 
-void WriteEarthPressureConditionSheet(const earth_pressure::EarthPressureVariables& v)
+void WriteEarthPressureConditionSheet(int calcKind, const earth_pressure::EarthPressureVariables& v)
 {
     sheet_edits::SheetEdits out{earth_pressure::kConditionSheet, {}};
     out.ShowAndActivate();
@@ -18,7 +17,7 @@ void WriteEarthPressureConditionSheet(const earth_pressure::EarthPressureVariabl
     out.GridLines(true);
     out.Unprotect();
 
-    out.Set(earth_pressure::kConditionKindCell, static_cast<double>(CalcKind));
+    out.Set(earth_pressure::kConditionKindCell, static_cast<double>(calcKind));
     // The earth-pressure cells keep the run's values alone, not the window's texts.
     const earth_pressure::EarthPressureFormTexts none;
     for (const earth_pressure::InputField& f : earth_pressure::GeneralInputFields())

@@ -9,8 +9,8 @@ namespace earth_pressure {
 struct EarthPressureVariables;
 }
 
-// Writes CalcKind and the run's calculation variables into "Condition" of
+// Writes the project's kind and the run's calculation variables into "Condition" of
 // the active workbook of the workbook session and leaves the sheet protected and hidden.
 // Every failure throws to the Calculate
 // command.
-void WriteEarthPressureConditionSheet(const earth_pressure::EarthPressureVariables& v);
+void WriteEarthPressureConditionSheet(int calcKind, const earth_pressure::EarthPressureVariables& v);

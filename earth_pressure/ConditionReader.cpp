@@ -10,7 +10,6 @@
 #include "office/ExcelApplication.h"
 #include "shell/MainWindowPort.h"
 #include "shell/WorkbookSession.h"
-#include "shell/core/ProjectState.h"
 
 #include <cmath>
 #include <optional>

@@ -27,9 +27,9 @@ QPixmap EarthPressureKind::NewProjectPicture() const
     });
 }
 
-RunOutcome EarthPressureKind::Run()
+RunOutcome EarthPressureKind::Run(Project& project)
 {
-    steps_.Run(nullptr, ProgressStages());
+    steps_.Run(project, nullptr, ProgressStages());
     return RunOutcome::Saved;
 }
 

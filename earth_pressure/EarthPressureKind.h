@@ -11,10 +11,10 @@ public:
     QString Caption() const override;
     QPixmap NewProjectPicture() const override;
     std::vector<InputWindow> Windows() const override { return {EarthPressureSteps::Window()}; }
-    void StartNewProject() override { EarthPressureSteps::StartNewProject(0); }
+    void StartNewProject(Project& project) override { EarthPressureSteps::StartNewProject(project, 0); }
     void ReadSavedInput() override { steps_.ReadSavedInput(); }
     bool Validate() override { return EarthPressureSteps::Validate(); }
-    RunOutcome Run() override;
+    RunOutcome Run(Project& project) override;
     KindUiState UiState() const override;
     run_progress::Stages ProgressStages() const override { return {EarthPressureSteps::ProgressStage()}; }
     void ShowRunEnd() override;

@@ -49,9 +49,9 @@ InputWindow EarthPressureSteps::Window()
     return window;
 }
 
-void EarthPressureSteps::StartNewProject(std::optional<int> sampleSet)
+void EarthPressureSteps::StartNewProject(Project& project, std::optional<int> sampleSet)
 {
-    FillSampleInputData(sampleSet);
+    FillSampleInputData(project, sampleSet);
     controls::Form<Frm土圧計算>().ShowMaximized();
 }
 
@@ -67,8 +67,9 @@ bool EarthPressureSteps::Validate()
     return ValidateEarthPressureInput();
 }
 
-earth_pressure::EarthPressureRecords EarthPressureSteps::Run(const std::function<double()>& tieRodLevel,
+earth_pressure::EarthPressureRecords EarthPressureSteps::Run(Project& project,
+                                                             const std::function<double()>& tieRodLevel,
                                                              const run_progress::Stages& stages) const
 {
-    return RunEarthPressureCalculation({tieRodLevel, endProject_, run_progress::Total(stages)});
+    return RunEarthPressureCalculation(project, {tieRodLevel, endProject_, run_progress::Total(stages)});
 }

@@ -29,14 +29,14 @@ public:
 
     // A new project: the window filled with that sample input (empty for
     // none), shown maximised.
-    static void StartNewProject(std::optional<int> sampleSet);
+    static void StartNewProject(Project& project, std::optional<int> sampleSet);
     // The earth-pressure block of the workbook OpenDataWorkbook opened.
     void ReadSavedInput() const;
     // The checks of the window, its boxes first shaped as if each were left.
     static bool Validate();
     // The run of the earth pressures, the first stage of that bar: it reads
     // the tie-rod level (when one is given) while cutting the sub-layers.
-    earth_pressure::EarthPressureRecords Run(const std::function<double()>& tieRodLevel,
+    earth_pressure::EarthPressureRecords Run(Project& project, const std::function<double()>& tieRodLevel,
                                              const run_progress::Stages& stages) const;
 
 private:

@@ -10,7 +10,7 @@
 #include "shell/MainWindowPort.h"
 #include "shell/ProjectKind.h"
 #include "shell/controls/NewControls.h"
-#include "shell/core/ProjectState.h"
+#include "shell/core/Project.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -361,8 +361,8 @@ QString Frm土圧計算::FieldText(std::string_view control) const
 
 void Frm土圧計算::Form_Load()
 {
-    InputWindowOpen = true;
     MainWindowPort& main = MainPort();
+    main.CurrentProject().InputWindowOpen = true;
     main.ApplyUiState(UiEvent::InputWindowLoaded, toolbar_key::EarthPressure);
     main.SetRowEditCommands(DeleteSoilLayerRow, InsertSoilLayerRow);
     AttachToMdiArea(main.DocumentArea());
@@ -437,10 +437,11 @@ void Frm土圧計算::PaintRowData(int row, std::uint32_t bgr)
 
 void Frm土圧計算::Cmd層数_Click(int index)
 {
-    if (SelectedLayerRow >= 0 && SelectedLayerRow < kLayerRows)
-        PaintRowData(SelectedLayerRow, colour::White);
+    std::int16_t& selected = MainPort().CurrentProject().SelectedLayerRow;
+    if (selected >= 0 && selected < kLayerRows)
+        PaintRowData(selected, colour::White);
     PaintRowData(index, ep_colour::RowHighlight);
-    SelectedLayerRow = std::int16_t(index);
+    selected = std::int16_t(index);
 }
 
 void Frm土圧計算::Cmd層数_MouseDown(int index, int button)

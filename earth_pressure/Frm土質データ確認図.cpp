@@ -2,6 +2,7 @@
 
 #include "numeric/NumberRules.h"
 #include "office/PrintPreview.h"
+#include "shell/MainWindowPort.h"
 #include "shell/MessageCatalogue.h"
 #include "shell/WorkbookSession.h"
 
@@ -127,7 +128,7 @@ void Frm土質データ確認図::Cmd印刷_Click()
     // where the drawing can go into a PDF file.
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(Caption());
-    const QString pdfFile = ProjectPdfPath(Caption());
+    const QString pdfFile = ProjectPdfPath(MainPort().CurrentProject(), Caption());
     office::ProposePdfFile(printer, pdfFile);
     QPrintDialog dialog(&printer, this);
     office::ProposePdfFile(dialog, pdfFile);

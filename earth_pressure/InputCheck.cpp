@@ -5,6 +5,7 @@
 #include "earth_pressure/NumericBox.h"
 #include "earth_pressure/InputSnapshot.h"
 #include "earth_pressure/core/InputFields.h"
+#include "shell/MainWindowPort.h"
 #include "shell/ProjectKind.h"
 #include "shell/MessageCatalogue.h"
 #include "shell/controls/FocusChecks.h"
@@ -42,12 +43,12 @@ void Refuse(const QString& label)
 // Only a project with more than one input window swaps them.
 bool SeveralInputWindows()
 {
-    return ProjectWindows().size() > 1;
+    return ProjectWindows(MainPort().CurrentProject()).size() > 1;
 }
 
 void BringEarthPressureWindowToFront()
 {
-    BringProjectWindowToFront(toolbar_key::EarthPressure);
+    BringProjectWindowToFront(MainPort().CurrentProject(), toolbar_key::EarthPressure);
 }
 
 // Whether each row's φ box can take the focus (a clay row's cannot).

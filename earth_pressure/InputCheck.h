@@ -39,7 +39,7 @@ void FormatAndCheckBox(controls::TextBox& box, short formatCode, short checkCode
 void RefuseValue(const QString& label);
 
 // The whole earth-pressure input, before a run. Stops at the first fault:
-// message 0 with the field's label, the answer in LastAnswer, the focus on
+// message 0 with the field's label, the answer in the project's LastAnswer, the focus on
 // the field; with `bringWindowToFront` (a project with another input
 // window) the earth-pressure window comes to the front and the window of the
 // project's kind goes. True when every check passed.

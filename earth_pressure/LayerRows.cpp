@@ -3,7 +3,7 @@
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/NumericBox.h"
 #include "shell/MessageCatalogue.h"
-#include "shell/core/ProjectState.h"
+#include "shell/core/Project.h"
 
 #include <cmath>
 
@@ -36,14 +36,14 @@ int LayerCount(const Frm土圧計算& f)
 
 }  // namespace
 
-void InsertSoilLayerRow()
+void InsertSoilLayerRow(const Project& project)
 {
     Frm土圧計算& f = controls::Form<Frm土圧計算>();
     if (f.Cmb土層層数->Text() == QStringLiteral("8")) {
         Refuse(msg::TooManyLayers);
         return;
     }
-    const int s = SelectedLayerRow + 1;
+    const int s = project.SelectedLayerRow + 1;
     const int n = LayerCount(f);
     if (n < 0 || n >= Frm土圧計算::kLayerRows)
         return;
@@ -53,7 +53,7 @@ void InsertSoilLayerRow()
     f.Cmb土層層数->SetListIndex(n);
 }
 
-void DeleteSoilLayerRow()
+void DeleteSoilLayerRow(const Project& project)
 {
     Frm土圧計算& f = controls::Form<Frm土圧計算>();
     const int n = LayerCount(f);
@@ -63,7 +63,7 @@ void DeleteSoilLayerRow()
         return;
     }
     const int e = n - 2;
-    for (int i = SelectedLayerRow; i <= e; ++i)
+    for (int i = project.SelectedLayerRow; i <= e; ++i)
         CopyRow(f, i + 1, i);
     f.SetRowVisible(n - 1, false);
     f.Cmb土層層数->SetListIndex(n - 2);

@@ -7,7 +7,6 @@
 #include "office/CellAddress.h"
 #include "office/ExcelApplication.h"
 #include "shell/WorkbookSession.h"
-#include "shell/core/ProjectState.h"
 #include "shell/core/SheetEdits.h"
 
 #include <iterator>
@@ -330,11 +329,17 @@ std::string SelectResultAnchorCell(std::int16_t c, std::int16_t s)
                   : Cell(seismic::kPassivePressure, seismic::kPassive.lastRow());
 }
 
-ResultTableEnds FillEarthPressureTemplate(const EarthPressureRecords& run, const std::function<void()>& advanceProgress)
+std::string TemplatePath(const std::string& appFolder)
+{
+    return appFolder + "/Template/Razav.dat";
+}
+
+ResultTableEnds FillEarthPressureTemplate(const std::string& templatePath, const EarthPressureRecords& run,
+                                          const std::function<void()>& advanceProgress)
 {
     if (!WorkbookSession::IsOpen())
         throw office::WorkbookError("no spreadsheet application");
-    WorkbookSession::Application().Open(AppFolder + "/Template/Razav.dat");
+    WorkbookSession::Application().Open(templatePath);
 
     ResultTableEnds ends;
     for (int c = 0; c <= 1; ++c) {

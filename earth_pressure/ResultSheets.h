@@ -31,14 +31,17 @@ std::string SelectResultRowText(std::int16_t c, std::int16_t s);
 // blank), "BW80", "AV105".
 std::string SelectResultAnchorCell(std::int16_t c, std::int16_t s);
 
-// Opens the template workbook (AppFolder/Template/Razav.dat) in the workbook session and
+// The template workbook beside the program in that folder.
+std::string TemplatePath(const std::string& appFolder);
+
+// Opens the template workbook at that path in the workbook session and
 // writes both cases' tables of the run, drawing each case's figure after pinning the
 // main window on top. The bar gains 10 before each table and before each
 // figure (60 in all). On return the result workbook is active, both sheets
 // are visible, "土圧計算(地震時)" is active with A1 selected; the
 // four table ends are returned. Any failure throws to the caller (a figure
 // that cannot be opened only reports and is skipped).
-ResultTableEnds FillEarthPressureTemplate(const earth_pressure::EarthPressureRecords& run,
+ResultTableEnds FillEarthPressureTemplate(const std::string& templatePath, const earth_pressure::EarthPressureRecords& run,
                                           const std::function<void()>& advanceProgress);
 
 // Lays out both sheets from the table ends, the run's ClayPresent and its

@@ -3,7 +3,7 @@
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/core/InputFields.h"
 #include "earth_pressure/core/SampleInput.h"
-#include "shell/core/ProjectState.h"
+#include "shell/core/Project.h"
 
 namespace {
 
@@ -132,10 +132,10 @@ void FillSetB(Frm土圧計算& f)
 
 }  // namespace
 
-void FillSampleInputData(std::optional<int> sampleSet)
+void FillSampleInputData(Project& project, std::optional<int> sampleSet)
 {
-    InputWindowOpen = true;
-    if (!NewProjectFlag || !sampleSet)
+    project.InputWindowOpen = true;
+    if (!project.NewProjectFlag || !sampleSet)
         return;
     if (*sampleSet == 0)
         FillSetA(controls::Form<Frm土圧計算>());

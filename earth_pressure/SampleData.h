@@ -4,9 +4,12 @@
 
 #include <optional>
 
-// Marks an input window open; for a new project (NewProjectFlag) fills the
+struct Project;
+
+// Marks the project's input window open; for a new project (its
+// NewProjectFlag) fills the
 // earth-pressure window with the sample set of the project's kind
 // (EarthPressureKind::SampleSet): 0 five layers, 1 one sand layer; nothing
 // (a kind without one) leaves the window empty. The window is created on
 // first use.
-void FillSampleInputData(std::optional<int> sampleSet);
+void FillSampleInputData(Project& project, std::optional<int> sampleSet);

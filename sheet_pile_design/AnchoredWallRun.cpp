@@ -14,7 +14,6 @@
 #include "shell/MessageCatalogue.h"
 #include "office/Workbook.h"
 #include "shell/WorkbookSession.h"
-#include "shell/core/ProjectState.h"
 #include "shell/core/UserError.h"
 
 namespace sheet_pile_design {

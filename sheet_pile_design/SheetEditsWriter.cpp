@@ -9,7 +9,6 @@
 #include "sheet_pile_design/core/TieWaleAnchorageLayout.h"
 #include "shell/SheetEditsApplier.h"
 #include "shell/WorkbookSession.h"
-#include "shell/core/ProjectState.h"
 #include "shell/core/ReportPages.h"
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/InputCheck.h"
 #include "sheet_pile_input/core/AnchoredWallFields.h"
+#include "shell/MainWindowPort.h"
 #include "shell/ProjectKind.h"
 #include "shell/controls/FocusChecks.h"
 
@@ -11,11 +12,11 @@ using controls::TextBox;
 
 namespace {
 
-// The anchored-wall window comes up with its button pressed; the project's
-// other windows go.
+// The anchored-wall window comes up with its button pressed; the main
+// window's project's other windows go.
 void BringAnchoredWallWindowToFront()
 {
-    BringProjectWindowToFront(toolbar_key::SheetPile);
+    BringProjectWindowToFront(MainPort().CurrentProject(), toolbar_key::SheetPile);
 }
 
 }  // namespace
@@ -23,7 +24,7 @@ void BringAnchoredWallWindowToFront()
 void FormatAndCheckSheetPileBox(TextBox& box, short formatCode, short checkCode, const QString& label)
 {
     FormatAndCheckBox(box, formatCode, checkCode, label, true,
-                      ProjectWindows().size() > 1 ? BringAnchoredWallWindowToFront : std::function<void()>());
+                      ProjectWindows(MainPort().CurrentProject()).size() > 1 ? BringAnchoredWallWindowToFront : std::function<void()>());
 }
 
 bool RefuseSheetPileBox(TextBox& box, const QString& label)

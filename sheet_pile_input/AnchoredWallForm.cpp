@@ -18,7 +18,6 @@
 #include "shell/core/BoxJudge.h"
 #include "shell/core/ProjectFile.h"
 #include "shell/WorkbookSession.h"
-#include "shell/core/ProjectState.h"
 
 
 #include <cmath>

@@ -13,7 +13,6 @@
 #include "shell/MainWindowPort.h"
 #include "shell/NewProjectDialog.h"
 #include "shell/ToolbarPictures.h"
-#include "shell/core/ProjectState.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -82,9 +81,9 @@ std::vector<InputWindow> AnchoredWallKind::Windows() const
     return {EarthPressureSteps::Window(), std::move(sheetPile)};
 }
 
-void AnchoredWallKind::StartNewProject()
+void AnchoredWallKind::StartNewProject(Project& project)
 {
-    EarthPressureSteps::StartNewProject(1);
+    EarthPressureSteps::StartNewProject(project, 1);
 }
 
 void AnchoredWallKind::ReadSavedInput()
@@ -135,17 +134,17 @@ AnchoredWallFormTexts AnchoredWallKind::WindowTexts()
     return texts;
 }
 
-RunOutcome AnchoredWallKind::Run()
+RunOutcome AnchoredWallKind::Run(Project& project)
 {
     const run_progress::Stages stages = ProgressStages();
     const earth_pressure::EarthPressureRecords earthPressures =
-        earthPressure_.Run([this] { return TieRodLevel(); }, stages);
+        earthPressure_.Run(project, [this] { return TieRodLevel(); }, stages);
     // The design goes on in the workbook the earth-pressure run left open,
     // on the same progress bar, and saves it; when it finds no embedment
     // length it shows message 10 itself and fails with a UserError already shown.
     RunAnchoredSheetPileCalculation(records_, WindowTexts(), anchored_wall_fields::AnchoredWallConditionCells,
                                     earthPressures.Rows, earthPressures.Vars,
-                                    CurrentFilePath, MainWindowRunDisplay(run_progress::StartOf(stages, 1)));
+                                    project.CurrentFilePath, MainWindowRunDisplay(run_progress::StartOf(stages, 1)));
     return RunOutcome::Saved;
 }
 

@@ -22,14 +22,14 @@ public:
     // anchored-wall window.
     std::vector<InputWindow> Windows() const override;
     // One sand layer in the earth-pressure window.
-    void StartNewProject() override;
+    void StartNewProject(Project& project) override;
     // The earth-pressure block into the earth-pressure window, then the
     // anchored-wall block into the anchored-wall window (left hidden).
     void ReadSavedInput() override;
     // The earth-pressure checks, the tie-rod level of the window, then the
     // window's boxes as if each were left, the tie-rod level against the ground.
     bool Validate() override;
-    RunOutcome Run() override;
+    RunOutcome Run(Project& project) override;
     KindUiState UiState() const override;
     // The earth pressures, then the anchored wall, on one bar.
     run_progress::Stages ProgressStages() const override;

@@ -18,7 +18,7 @@
 #include "shell/MainWindowPort.h"
 #include "shell/ProjectKind.h"
 #include "shell/controls/NewControls.h"
-#include "shell/core/ProjectState.h"
+#include "shell/core/Project.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -589,7 +589,7 @@ void Frm控え矢板::Form_Load()
     AttachToMdiArea(main.DocumentArea());
     // One input window of the project at a time, also when this one was
     // created only because a control of it was read.
-    HideOtherProjectWindows(toolbar_key::SheetPile);
+    HideOtherProjectWindows(main.CurrentProject(), toolbar_key::SheetPile);
     FillAnchoredWallDefaults();
     main.ApplyUiState(UiEvent::InputWindowLoaded, toolbar_key::SheetPile);
 }
@@ -611,8 +611,9 @@ void Frm控え矢板::EnableFrontBoxesForDesignStandard()
 
 void Frm控え矢板::FillAnchoredWallDefaults()
 {
-    InputWindowOpen = true;
-    if (!NewProjectFlag)
+    Project& project = MainPort().CurrentProject();
+    project.InputWindowOpen = true;
+    if (!project.NewProjectFlag)
         return;
 
     // The sample's boxes and chosen entries; what the window works out from

@@ -11,7 +11,7 @@
 #include "shell/ProjectFileGuard.h"
 #include "shell/ProjectKind.h"
 #include "shell/WorkbookSession.h"
-#include "shell/core/ProjectState.h"
+#include "shell/core/Project.h"
 
 #include <QProgressBar>
 
@@ -41,7 +41,7 @@ QString BackupRestoreFailedText(const QString& backupPath)
            backupPath;
 }
 
-void RunCalculateCommand(CalculateStageObserver* stages)
+void RunCalculateCommand(Project& project, CalculateStageObserver* stages)
 {
     auto reached = [stages](std::string_view stage) {
         if (stages)
@@ -49,12 +49,12 @@ void RunCalculateCommand(CalculateStageObserver* stages)
     };
     MDIFrmMain& main = MainWindow();
     // A stage left over from an earlier command must not steer this one's error path.
-    ExcelStage = WorkbookStage::Idle;
+    project.ExcelStage = WorkbookStage::Idle;
 
     // Overwrite question: only a workbook read from disk is asked about.
-    if (!CurrentFilePath.empty() && !NewProjectFlag) {
+    if (!project.CurrentFilePath.empty() && !project.NewProjectFlag) {
         int answer = message_answer::Yes;
-        if (FileOnDisk) {
+        if (project.FileOnDisk) {
             answer = ShowProgramMessage(msg::ConfirmOverwrite, msg::YesNoQuestion);
         }
         if (answer == message_answer::No)
@@ -66,18 +66,18 @@ void RunCalculateCommand(CalculateStageObserver* stages)
     // project is made, and the project folder must take a new file, so that
     // a run which could not save does not start.
     ProjectFileGuard guard;
-    switch (guard.Prepare(CurrentFilePath, CurrentFileTitle, !NewProjectFlag)) {
+    switch (guard.Prepare(project.CurrentFilePath, project.CurrentFileTitle, !project.NewProjectFlag)) {
     case ProjectFileGuard::Outcome::Ready:
         break;
     case ProjectFileGuard::Outcome::FileInUse:
-        PreviewOpenCount = 0;
+        project.PreviewOpenCount = 0;
         if (guard.holder())
             ShowFileHeldMessage(*guard.holder());
         else
             ShowProgramMessage(msg::FileAlreadyOpen, msg::Exclamation);
         return;
     case ProjectFileGuard::Outcome::WriteRefused:
-        PreviewOpenCount = 0;
+        project.PreviewOpenCount = 0;
         Dialogs().MessageBox(guard.refusal(), message_style::Exclamation);
         return;
     }
@@ -85,7 +85,7 @@ void RunCalculateCommand(CalculateStageObserver* stages)
     reached(calculate_stage::FolderProbed);
 
     BusyPointer pointer;
-    ProjectKind* const kind = FindCalculatingKind(CalcKind);
+    ProjectKind* const kind = FindCalculatingKind(project.CalcKind);
     // Only a completed save gives the project file the new result, which a
     // later failure must not undo.
     bool saved = false;
@@ -93,7 +93,7 @@ void RunCalculateCommand(CalculateStageObserver* stages)
     std::optional<WorkbookSession> session;
     try {
         if (kind) {
-            LastAnswer = std::to_string(0);
+            project.LastAnswer = std::to_string(0);
             // The checks' own result decides, not the answer to their message
             // box: a dialog that answers 0 must not let faulty input run.
             if (!kind->Validate()) {
@@ -104,7 +104,7 @@ void RunCalculateCommand(CalculateStageObserver* stages)
             reached(calculate_stage::Validated);
 
             session.emplace();
-            saved = kind->Run() == RunOutcome::Saved;
+            saved = kind->Run(project) == RunOutcome::Saved;
             session->HandOn();
             reached(calculate_stage::Saved);
 
@@ -116,20 +116,20 @@ void RunCalculateCommand(CalculateStageObserver* stages)
         guard.Discard();
         reached(calculate_stage::Finished);
 
-        PreviewOpenCount = 0;
+        project.PreviewOpenCount = 0;
         if (kind)
             kind->ShowRunEnd();
         pointer.Restore();
     } catch (...) {
         pointer.Restore();
-        PreviewOpenCount = 0;
+        project.PreviewOpenCount = 0;
         // The figures pin the main window above others; it must not stay so.
         UnpinMainWindow();
         // Also a failure before the workbook application existed is reported
         // (the user must learn that nothing was calculated), once.
         ShowCalculateFailure(std::current_exception());
         // A half-written result workbook is dropped unsaved.
-        if (ExcelStage >= WorkbookStage::WorkbookOpen)
+        if (project.ExcelStage >= WorkbookStage::WorkbookOpen)
             WorkbookSession::CloseActive();
         else
             WorkbookSession::Release();
@@ -142,6 +142,6 @@ void RunCalculateCommand(CalculateStageObserver* stages)
             guard.Discard();
         else
             RestoreProjectFile(guard);
-        ExcelStage = WorkbookStage::Idle;
+        project.ExcelStage = WorkbookStage::Idle;
     }
 }

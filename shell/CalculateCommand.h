@@ -9,10 +9,11 @@
 #include <QString>
 
 class CalculateStageObserver;
+struct Project;
 
 // The body of MnuCalculate_Click and of the toolbar button 計算. `stages`,
 // when given, is told each point of calculate_stage the run passes.
-void RunCalculateCommand(CalculateStageObserver* stages = nullptr);
+void RunCalculateCommand(Project& project, CalculateStageObserver* stages = nullptr);
 
 // Shown when a failed run could not put the old project file back: the user
 // must learn where the copy of their workbook lies.

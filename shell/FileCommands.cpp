@@ -15,7 +15,7 @@
 #include "shell/ProjectKind.h"
 #include "shell/ProjectReader.h"
 #include "shell/WorkbookSession.h"
-#include "shell/core/ProjectState.h"
+#include "shell/core/Project.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,7 +63,7 @@ FileDialogRequest DialogRequest(const QString& title, const QString& initialName
 }
 
 // The dialog's full path and its file name, with the workbook extension.
-void TakePath(const FileDialogResult& result, bool keepExistingName)
+void TakePath(Project& project, const FileDialogResult& result, bool keepExistingName)
 {
     QString path = result.path;
     // Open takes a name where something lies as it is, so that what is no
@@ -71,8 +71,8 @@ void TakePath(const FileDialogResult& result, bool keepExistingName)
     if (!(keepExistingName && office::KindOfPath(path.toStdString()) != office::PathKind::Nothing))
         path = WithProjectExtension(path);
     FileDialogFileName() = path;
-    CurrentFilePath = path.toStdString();
-    CurrentFileTitle = path.isEmpty() ? std::string() : QFileInfo(path).fileName().toStdString();
+    project.CurrentFilePath = path.toStdString();
+    project.CurrentFileTitle = path.isEmpty() ? std::string() : QFileInfo(path).fileName().toStdString();
 }
 
 // The kind stored in the workbook; only the kinds registered with this
@@ -105,11 +105,11 @@ bool FolderTakesNewProject(const QString& path)
     }
 }
 
-void OpenErrorPath()
+void OpenErrorPath(Project& project)
 {
     // Closing the input windows returns the main window to the state
     // without a project.
-    CloseProject();
+    CloseProject(project);
     MDIFrmMain& main = MainWindow();
     main.SetStatusText(QString());
     SetBusyPicture(false);
@@ -121,32 +121,32 @@ void OpenErrorPath()
 
 void MDIFrmMain::MnuNew_Click()
 {
-    if (InputWindowOpen) {
+    if (project_.InputWindowOpen) {
         ShowProgramMessage(msg::CloseWindowFirst, msg::Information);
         return;
     }
-    NewProjectFlag = true;
-    CurrentFilePath.clear();
-    CurrentFileTitle.clear();
-    WorkingCopyPath.clear();
+    project_.NewProjectFlag = true;
+    project_.CurrentFilePath.clear();
+    project_.CurrentFileTitle.clear();
+    project_.WorkingCopyPath.clear();
     const FileDialogResult result =
         Dialogs().SaveFile(DialogRequest(QStringLiteral("保存先を指定する"), FileDialogFileName(), kSaveDialogFlags));
     if (!result.accepted || !NameFitsItsFolder(WithProjectExtension(result.path)) ||
         !FolderTakesNewProject(WithProjectExtension(result.path)))
         return;
-    TakePath(result, false);
-    if (!CurrentFilePath.empty())
+    TakePath(project_, result, false);
+    if (!project_.CurrentFilePath.empty())
         ShowNewCalculationDialog();
 }
 
 void MDIFrmMain::MnuOpen_Click()
 {
     CloseRunEndWindows();
-    if (InputWindowOpen) {
+    if (project_.InputWindowOpen) {
         ShowProgramMessage(msg::CloseWindowFirst, msg::Information);
         return;
     }
-    NewProjectFlag = false;
+    project_.NewProjectFlag = false;
     // Its readers release the application once they have read the project.
     WorkbookSession session;
     FileDialogFileName().clear();
@@ -154,48 +154,48 @@ void MDIFrmMain::MnuOpen_Click()
         Dialogs().OpenFile(DialogRequest(QStringLiteral("既存ファイルを開く"), QString(), kOpenDialogFlags));
     if (!result.accepted)
         return;
-    TakePath(result, true);
+    TakePath(project_, result, true);
     if (!NameFitsItsFolder(FileDialogFileName())) {
         session.Close();
-        CurrentFilePath.clear();
-        CurrentFileTitle.clear();
+        project_.CurrentFilePath.clear();
+        project_.CurrentFileTitle.clear();
         return;
     }
-    const office::PathKind found = office::KindOfPath(CurrentFilePath);
+    const office::PathKind found = office::KindOfPath(project_.CurrentFilePath);
     if (found == office::PathKind::Nothing) {
         // A new name typed into the dialog starts a new project under it.
         session.Close();
-        if (!CurrentFilePath.empty() && !FolderTakesNewProject(FileDialogFileName())) {
-            CurrentFilePath.clear();
-            CurrentFileTitle.clear();
+        if (!project_.CurrentFilePath.empty() && !FolderTakesNewProject(FileDialogFileName())) {
+            project_.CurrentFilePath.clear();
+            project_.CurrentFileTitle.clear();
             return;
         }
-        if (!CurrentFilePath.empty())
+        if (!project_.CurrentFilePath.empty())
             ShowNewCalculationDialog();
         return;
     }
     if (found != office::PathKind::RegularFile) {
         // A folder, a pipe, a device or a link to none of them is no
         // project, and no new one may take its name.
-        OpenErrorPath();
+        OpenErrorPath(project_);
         return;
     }
 
     BusyPointer busy;
     try {
-        const std::int16_t kind = SavedKind(OpenDataWorkbook(CurrentFilePath));
-        CalcKind = kind;
-        FileOnDisk = true;
+        const std::int16_t kind = SavedKind(OpenDataWorkbook(project_.CurrentFilePath));
+        project_.CalcKind = kind;
+        project_.FileOnDisk = true;
         ProjectKind* const projectKind = FindProjectKind(kind);
         projectKind->ReadSavedInput();
         SetStatusText(QString());
         SetBusyPicture(false);
         ApplyUiState(UiEvent::Opened);
         // The window the project opens in comes up, alone.
-        ShowProjectWindow(QString::fromStdString(project_.frontWindow));
+        ShowProjectWindow(project_, QString::fromStdString(ui_.frontWindow));
         session.HandOn();
     } catch (const std::exception&) {
-        OpenErrorPath();
+        OpenErrorPath(project_);
     }
 }
 
@@ -206,8 +206,8 @@ void MDIFrmMain::MnuSave_Click()
 
 void MDIFrmMain::MnuSaveAs_Click()
 {
-    const std::string oldPath = CurrentFilePath;
-    const QString shown = FileDialogFileName().isEmpty() ? QString::fromStdString(CurrentFilePath) : FileDialogFileName();
+    const std::string oldPath = project_.CurrentFilePath;
+    const QString shown = FileDialogFileName().isEmpty() ? QString::fromStdString(project_.CurrentFilePath) : FileDialogFileName();
     const FileDialogResult result =
         Dialogs().SaveFile(DialogRequest(QStringLiteral("新しい保存先を指定する"), shown, kSaveDialogFlags));
     if (!result.accepted)
@@ -235,13 +235,13 @@ void MDIFrmMain::MnuSaveAs_Click()
         ShowProgramMessage(msg::CannotOpenFile, msg::Warning);
         return;
     }
-    CurrentFilePath = chosen.toStdString();
-    CurrentFileTitle = QFileInfo(chosen).fileName().toStdString();
-    if (PreviewOpenCount != 0) {
+    project_.CurrentFilePath = chosen.toStdString();
+    project_.CurrentFileTitle = QFileInfo(chosen).fileName().toStdString();
+    if (project_.PreviewOpenCount != 0) {
         // A preview copy the preview menus left open goes with the old name.
-        PreviewOpenCount = 0;
+        project_.PreviewOpenCount = 0;
         WorkbookSession::CloseActive();
     }
     ApplyUiState(UiEvent::SavedAs);
-    FileOnDisk = false;
+    project_.FileOnDisk = false;
 }

@@ -3,7 +3,6 @@
 #include "office/Settings.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/MessageCatalogue.h"
-#include "shell/core/ProjectState.h"
 
 #include "shell/DialogService.h"
 

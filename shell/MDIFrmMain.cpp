@@ -4,7 +4,6 @@
 #include "shell/ToolbarPictures.h"
 #include "shell/controls/FocusChecks.h"
 #include "shell/core/CommandStates.h"
-#include "shell/core/ProjectState.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -287,7 +286,7 @@ void MDIFrmMain::MnuFinish_Click()
 
 void MDIFrmMain::MnuToolbar_Click()
 {
-    project_.toolbarShown = !project_.toolbarShown;
+    ui_.toolbarShown = !ui_.toolbarShown;
     ApplyCommandStates();
 }
 
@@ -330,9 +329,9 @@ void MDIFrmMain::SetButtonPressed(const QString& key, bool pressed)
     if (!ToolbarButton(key))
         return;
     if (pressed)
-        project_.frontWindow = key.toStdString();
-    else if (project_.frontWindow == key.toStdString())
-        project_.frontWindow.clear();
+        ui_.frontWindow = key.toStdString();
+    else if (ui_.frontWindow == key.toStdString())
+        ui_.frontWindow.clear();
     ApplyCommandStates();
 }
 
@@ -420,12 +419,12 @@ bool MDIFrmMain::eventFilter(QObject* watched, QEvent* event)
 void MDIFrmMain::ApplyUiState(UiEvent event, const QString& windowKey)
 {
     using command_states::Phase;
-    const ProjectKind* kind = FindProjectKind(CalcKind);
+    const ProjectKind* kind = FindProjectKind(project_.CalcKind);
     const KindUiState ui = kind ? kind->UiState() : KindUiState();
-    auto captionIsPath = [this] { setWindowTitle(QString::fromStdString(CurrentFilePath)); };
+    auto captionIsPath = [this] { setWindowTitle(QString::fromStdString(project_.CurrentFilePath)); };
     auto front = [&](const QString& pressed) {
         const std::vector<InputWindow> windows = kind ? kind->Windows() : std::vector<InputWindow>();
-        project_.frontWindow = (pressed.isEmpty() && !windows.empty() ? windows.front().key : pressed).toStdString();
+        ui_.frontWindow = (pressed.isEmpty() && !windows.empty() ? windows.front().key : pressed).toStdString();
     };
 
     // What the event tells of the project; the commands then follow from it.
@@ -451,49 +450,49 @@ void MDIFrmMain::ApplyUiState(UiEvent event, const QString& windowKey)
             QAction* a = help->addAction(helpItems[i]);
             connect(a, &QAction::triggered, this, [this, i, text = helpItems[i]] { Toolbar1_ButtonMenuClick(i + 1, text); });
         }
-        project_ = command_states::ProjectUi();
+        ui_ = command_states::ProjectUi();
         break;
     }
     case UiEvent::NewProject:
         // The kind's window comes first; a kind with a calculation names the
         // project in the caption.
-        project_.phase = Phase::Open;
-        project_.workbookWritten = false;
-        project_.previewReady = false;
+        ui_.phase = Phase::Open;
+        ui_.workbookWritten = false;
+        ui_.previewReady = false;
         front(ui.pressedAfterNew);
         if (kind && kind->HasCalculation())
             captionIsPath();
         break;
     case UiEvent::InputWindowLoaded: {
-        project_.phase = Phase::Open;
+        ui_.phase = Phase::Open;
         // A project read from a file has its workbook.
-        if (!NewProjectFlag)
-            project_.workbookWritten = true;
-        const std::optional<InputWindow> window = FindInputWindow(windowKey);
+        if (!project_.NewProjectFlag)
+            ui_.workbookWritten = true;
+        const std::optional<InputWindow> window = FindInputWindow(project_, windowKey);
         if (window && window->loaded == WindowLoadedReaction::PressesItsButton)
-            project_.frontWindow = windowKey.toStdString();
+            ui_.frontWindow = windowKey.toStdString();
         break;
     }
     case UiEvent::Opened:
-        project_.phase = Phase::Open;
-        project_.workbookWritten = true;
-        project_.previewReady = true;
+        ui_.phase = Phase::Open;
+        ui_.workbookWritten = true;
+        ui_.previewReady = true;
         front(ui.pressedAfterOpen);
         captionIsPath();
         break;
     case UiEvent::Calculated:
-        project_.workbookWritten = true;
-        project_.previewReady = true;
+        ui_.workbookWritten = true;
+        ui_.previewReady = true;
         break;
     case UiEvent::SavedAs:
-        project_.previewReady = false;
+        ui_.previewReady = false;
         captionIsPath();
         break;
     case UiEvent::InputWindowClosed:
-        project_.phase = Phase::Closed;
-        project_.workbookWritten = false;
-        project_.previewReady = false;
-        project_.frontWindow.clear();
+        ui_.phase = Phase::Closed;
+        ui_.workbookWritten = false;
+        ui_.previewReady = false;
+        ui_.frontWindow.clear();
         break;
     }
     ApplyCommandStates();
@@ -502,7 +501,7 @@ void MDIFrmMain::ApplyUiState(UiEvent event, const QString& windowKey)
 command_states::KindCommands MDIFrmMain::OpenKindCommands() const
 {
     command_states::KindCommands commands;
-    if (const ProjectKind* kind = FindProjectKind(CalcKind)) {
+    if (const ProjectKind* kind = FindProjectKind(project_.CalcKind)) {
         const KindUiState ui = kind->UiState();
         commands.previewMenu = ui.previewMenu.toStdString();
         for (const InputWindow& window : kind->Windows())
@@ -518,7 +517,7 @@ void MDIFrmMain::ApplyCommandStates()
         set.previewMenus.push_back(submenu.menu->menuAction()->objectName().toStdString());
     for (const QAction* a : windowButtons_)
         set.windowButtons.push_back(a->data().toString().toStdString());
-    const command_states::States states = command_states::CommandStatesOf(project_, OpenKindCommands(), set);
+    const command_states::States states = command_states::CommandStatesOf(ui_, OpenKindCommands(), set);
 
     auto apply = [](QAction* a, const command_states::CommandState& state) {
         if (!a)
@@ -538,12 +537,12 @@ void MDIFrmMain::ApplyCommandStates()
     }
     for (const auto& [key, state] : states.toolbar)
         apply(ToolbarButton(QString::fromStdString(key)), state);
-    Toolbar1->setVisible(project_.toolbarShown);
+    Toolbar1->setVisible(ui_.toolbarShown);
 
     // The preview dropdown lists the open project's sheets.
-    const ProjectKind* kind = FindProjectKind(CalcKind);
+    const ProjectKind* kind = FindProjectKind(project_.CalcKind);
     const QStringList sheets =
-        project_.phase == command_states::Phase::Open && kind ? kind->PreviewSheets() : QStringList();
+        ui_.phase == command_states::Phase::Open && kind ? kind->PreviewSheets() : QStringList();
     QStringList listed;
     if (QMenu* menu = ButtonMenu(toolbar_key::Print))
         for (const QAction* a : menu->actions())

@@ -7,6 +7,7 @@
 #include "shell/controls/Controls.h"
 #include "shell/controls/Form.h"
 #include "shell/core/CommandStates.h"
+#include "shell/core/Project.h"
 
 #include <QMainWindow>
 
@@ -38,7 +39,10 @@ public:
     // enabled, shown and pressed state of every command that follows from it
     // (command_states::CommandStatesOf, the one place that says which is on).
     void ApplyUiState(UiEvent event, const QString& windowKey = {});
-    const command_states::ProjectUi& ProjectUi() const { return project_; }
+    const command_states::ProjectUi& ProjectUi() const { return ui_; }
+    // ---- the project the commands act on: the window's own, handed to
+    // each command and to the project's kind.
+    ::Project& CurrentProject() { return project_; }
     void ApplyCommandStates();
     // Shows the input window whose button is pressed when the project has
     // none in sight (a run read a window that was never shown).
@@ -82,8 +86,8 @@ public:
     // Pops 編集 up at the mouse pointer and returns when it closes.
     void PopupEditMenu();
     // What 削除 and 挿入 do: the commands of the window whose rows they edit.
-    std::function<void()> RowDeleteCommand;
-    std::function<void()> RowInsertCommand;
+    std::function<void(const ::Project&)> RowDeleteCommand;
+    std::function<void(const ::Project&)> RowInsertCommand;
 
     // ---- toolbar
     QToolBar* Toolbar1 = nullptr;
@@ -158,7 +162,8 @@ private:
     std::vector<KindSubmenu> kindSubmenus_;
     const KindSubmenu* FindKindSubmenu(const QString& objectName) const;
     command_states::KindCommands OpenKindCommands() const;
-    command_states::ProjectUi project_;
+    command_states::ProjectUi ui_;
+    ::Project project_;
     bool unloaded_ = false;
 };
 

@@ -8,7 +8,6 @@
 #include "shell/MDIFrmMain.h"
 #include "shell/NewProjectDialog.h"
 #include "shell/ProjectKind.h"
-#include "shell/core/ProjectState.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,21 +17,21 @@ void MDIFrmMain::ShowNewCalculationDialog()
     controls::Form<Frm新規>().Show();
     // Shown again after a kind was chosen, the dialog is not loaded anew:
     // it counts as an open window all the same.
-    InputWindowOpen = true;
-    NewProjectFlag = true;
+    project_.InputWindowOpen = true;
+    project_.NewProjectFlag = true;
 }
 
-void OpenNewProjectInputWindow(int kind)
+void OpenNewProjectInputWindow(Project& project, int kind)
 {
     if (ProjectKind* projectKind = FindProjectKind(kind))
-        projectKind->StartNewProject();
+        projectKind->StartNewProject(project);
 }
 
 void MDIFrmMain::MnuClose_Click()
 {
     // As the input window's close box: the windows' own closing undoes the
     // project, and every window of the project goes.
-    CloseProject();
+    CloseProject(project_);
     controls::KeepFocusInSight(this);
 }
 
@@ -41,7 +40,7 @@ void MDIFrmMain::MnuClose_Click()
 void MDIFrmMain::MnuCalculate_Click()
 {
     CloseRunEndWindows();
-    RunCalculateCommand();
+    RunCalculateCommand(project_);
     // A run that read the other input window of the project has brought it
     // in front, with its button pressed: it comes in sight, and so does the
     // focus, also when the run failed.
@@ -51,12 +50,12 @@ void MDIFrmMain::MnuCalculate_Click()
 
 void MDIFrmMain::KeepFrontWindowInSight()
 {
-    if (project_.phase != command_states::Phase::Open || project_.frontWindow.empty())
+    if (ui_.phase != command_states::Phase::Open || ui_.frontWindow.empty())
         return;
     for (const QMdiSubWindow* window : MdiArea()->subWindowList())
         if (window->isVisible())
             return;
-    if (const std::optional<InputWindow> window = FindInputWindow(QString::fromStdString(project_.frontWindow)))
+    if (const std::optional<InputWindow> window = FindInputWindow(project_, QString::fromStdString(ui_.frontWindow)))
         window->show();
 }
 
@@ -68,11 +67,11 @@ void MDIFrmMain::MnuVersion_Click()
 void MDIFrmMain::MenuSakujo_Click()
 {
     if (RowDeleteCommand)
-        RowDeleteCommand();
+        RowDeleteCommand(project_);
 }
 
 void MDIFrmMain::MenuSonyu_Click()
 {
     if (RowInsertCommand)
-        RowInsertCommand();
+        RowInsertCommand(project_);
 }

@@ -26,11 +26,13 @@ public:
     }
     void SetButtonPressed(const QString& key, bool pressed) override { MainWindow().SetButtonPressed(key, pressed); }
     void PopupEditMenu() override { MainWindow().PopupEditMenu(); }
-    void SetRowEditCommands(std::function<void()> deleteRow, std::function<void()> insertRow) override
+    void SetRowEditCommands(std::function<void(const Project&)> deleteRow,
+                            std::function<void(const Project&)> insertRow) override
     {
         MainWindow().RowDeleteCommand = std::move(deleteRow);
         MainWindow().RowInsertCommand = std::move(insertRow);
     }
+    Project& CurrentProject() override { return MainWindow().CurrentProject(); }
     QMdiArea* DocumentArea() override { return MainWindow().MdiArea(); }
 };
 

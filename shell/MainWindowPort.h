@@ -11,6 +11,7 @@
 #include <functional>
 
 class QMdiArea;
+struct Project;
 class QWidget;
 
 // The events that move the project on as the menus and toolbar follow it
@@ -60,7 +61,12 @@ public:
     // Pops the menu 編集 of the soil-layer rows up at the mouse pointer; its
     // items 削除 and 挿入 run the commands the rows' window hands over.
     virtual void PopupEditMenu() = 0;
-    virtual void SetRowEditCommands(std::function<void()> deleteRow, std::function<void()> insertRow) = 0;
+    // Each is handed the main window's project.
+    virtual void SetRowEditCommands(std::function<void(const Project&)> deleteRow,
+                                    std::function<void(const Project&)> insertRow) = 0;
+
+    // ---- the project the main window holds
+    virtual Project& CurrentProject() = 0;
 
     // ---- the window itself
     // The document area the input windows are shown in.

@@ -1,7 +1,8 @@
 #include "shell/MessageCatalogue.h"
 
 #include "shell/DialogService.h"
-#include "shell/core/ProjectState.h"
+#include "shell/MainWindowPort.h"
+#include "shell/core/Project.h"
 
 #include <string>
 
@@ -47,6 +48,8 @@ int ShowProgramMessage(int code, int style, const QString& subject, const QStrin
         last.styleCode = QString::number(flags);
     const QString shown = detail.isEmpty() ? last.text : last.text + QChar(13) + detail;
     const int answer = dialogs.MessageBox(shown, last.styleCode.toInt(), QStringLiteral("Dorvane"));
-    LastAnswer = std::to_string(answer);
+    // The answer stays with the main window's project, while there is one.
+    if (MainPortLoaded())
+        MainPort().CurrentProject().LastAnswer = std::to_string(answer);
     return answer;
 }

@@ -37,8 +37,8 @@ enum Style : int {
 }  // namespace msg
 
 // Shows message `code` in button style `style` and returns the answer
-// (1 OK, 2 Cancel, 6 Yes, 7 No), which it also keeps in LastAnswer as
-// decimal text. Codes 0 and 1 put `subject` in front of their text with
+// (1 OK, 2 Cancel, 6 Yes, 7 No), which it also keeps in the main window's project
+// (LastAnswer) as decimal text. Codes 0 and 1 put `subject` in front of their text with
 // nothing between. A `detail` stands on lines of its own under the text
 // (what the user needs to set things right). The dialog service keeps the
 // text alone and the style as its lastProgramMessage, for the whole run in

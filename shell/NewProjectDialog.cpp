@@ -3,7 +3,6 @@
 #include "shell/MDIFrmMain.h"
 #include "shell/MainCommands.h"
 #include "shell/ProjectKind.h"
-#include "shell/core/ProjectState.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -81,12 +80,13 @@ void Frm新規::Form_Load()
         QSize(static_cast<int>(controls::TwipsFromPixels(screenPixels.width())),
               static_cast<int>(controls::TwipsFromPixels(screenPixels.height()))));
     move(controls::PixelsFromTwips(twips.x()), controls::PixelsFromTwips(twips.y()));
-    InputWindowOpen = true;
+    MainWindow().CurrentProject().InputWindowOpen = true;
 }
 
 void Frm新規::Form_Unload()
 {
-    InputWindowOpen = false;
+    if (controls::IsLoaded<MDIFrmMain>())
+        MainWindow().CurrentProject().InputWindowOpen = false;
 }
 
 void Frm新規::CmdCalKind_Click(int index)
@@ -95,7 +95,8 @@ void Frm新規::CmdCalKind_Click(int index)
         return;
     const int number = kindNumbers_[static_cast<std::size_t>(index)];
     Hide();
-    CalcKind = static_cast<std::int16_t>(number);
-    MainWindow().ApplyUiState(UiEvent::NewProject);
-    OpenNewProjectInputWindow(number);
+    MDIFrmMain& main = MainWindow();
+    main.CurrentProject().CalcKind = static_cast<std::int16_t>(number);
+    main.ApplyUiState(UiEvent::NewProject);
+    OpenNewProjectInputWindow(main.CurrentProject(), number);
 }

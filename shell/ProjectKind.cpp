@@ -1,7 +1,7 @@
 #include "shell/ProjectKind.h"
 
 #include "shell/MainWindowPort.h"
-#include "shell/core/ProjectState.h"
+#include "shell/core/Project.h"
 
 #include <algorithm>
 #include <map>
@@ -85,15 +85,15 @@ std::vector<InputWindow> AllInputWindows()
     return windows;
 }
 
-std::vector<InputWindow> ProjectWindows()
+std::vector<InputWindow> ProjectWindows(const Project& project)
 {
-    const ProjectKind* kind = FindProjectKind(CalcKind);
+    const ProjectKind* kind = FindProjectKind(project.CalcKind);
     return kind ? kind->Windows() : std::vector<InputWindow>();
 }
 
-std::optional<InputWindow> FindInputWindow(const QString& key)
+std::optional<InputWindow> FindInputWindow(const Project& project, const QString& key)
 {
-    for (InputWindow& window : ProjectWindows())
+    for (InputWindow& window : ProjectWindows(project))
         if (window.key == key)
             return std::move(window);
     for (InputWindow& window : AllInputWindows())
@@ -112,9 +112,9 @@ int LongestProgressTotal()
 
 namespace {
 
-void ShowProjectWindow(const QString& key, bool pressItsButton)
+void ShowProjectWindow(const Project& project, const QString& key, bool pressItsButton)
 {
-    const std::vector<InputWindow> windows = ProjectWindows();
+    const std::vector<InputWindow> windows = ProjectWindows(project);
     const auto it = std::find_if(windows.begin(), windows.end(), [&key](const InputWindow& w) { return w.key == key; });
     if (it != windows.end() && pressItsButton)
         MainPort().SetButtonPressed(key, true);
@@ -127,19 +127,19 @@ void ShowProjectWindow(const QString& key, bool pressItsButton)
 
 }  // namespace
 
-void ShowProjectWindow(const QString& key)
+void ShowProjectWindow(const Project& project, const QString& key)
 {
-    ShowProjectWindow(key, false);
+    ShowProjectWindow(project, key, false);
 }
 
-void BringProjectWindowToFront(const QString& key)
+void BringProjectWindowToFront(const Project& project, const QString& key)
 {
-    ShowProjectWindow(key, true);
+    ShowProjectWindow(project, key, true);
 }
 
-void HideOtherProjectWindows(const QString& key)
+void HideOtherProjectWindows(const Project& project, const QString& key)
 {
-    for (const InputWindow& window : ProjectWindows())
+    for (const InputWindow& window : ProjectWindows(project))
         if (window.key != key)
             window.hide();
 }
@@ -155,23 +155,27 @@ void UnloadWindowsExcept(const QString& windowKey)
 
 }  // namespace
 
-void CloseProject()
+void CloseProject(Project& project)
 {
     UnloadWindowsExcept(QString());
     // Also when no window had been loaded to do it on closing.
-    CurrentFilePath.clear();
-    CurrentFileTitle.clear();
+    project.CurrentFilePath.clear();
+    project.CurrentFileTitle.clear();
 }
 
 void ProjectWindowClosing(const QString& windowKey)
 {
-    InputWindowOpen = false;
-    CurrentFilePath.clear();
-    CurrentFileTitle.clear();
-    WorkingCopyPath.clear();
-    if (MainPortLoaded())
+    // The project of the main window; none left once the main window has
+    // gone (the program is ending).
+    if (MainPortLoaded()) {
+        Project& project = MainPort().CurrentProject();
+        project.InputWindowOpen = false;
+        project.CurrentFilePath.clear();
+        project.CurrentFileTitle.clear();
+        project.WorkingCopyPath.clear();
         MainPort().ApplyUiState(UiEvent::InputWindowClosed, windowKey);
-    PreviewOpenCount = 0;
+        project.PreviewOpenCount = 0;
+    }
     if (g_closing)
         return;
     // The windows of one project make one project: closing one closes the others.

@@ -2,8 +2,9 @@
 // A kind of project (earth pressure, a wall designed on them, ...) as the
 // shell's commands see it. Each kind's room implements this interface and
 // registers one instance under the kind's number, the number stored in cell
-// B2 of the sheet "Condition" and held in CalcKind; New, Open, Calculate,
-// the toolbar and closing a project then go through it and know nothing of
+// B2 of the sheet "Condition" and held in the project's CalcKind; New, Open,
+// Calculate, the toolbar and closing a project then go through it, handing
+// it the main window's project (shell/core/Project.h), and know nothing of
 // the kind's windows or calculation. A kind's room reaches the main window
 // only through MainPort() (shell/MainWindowPort.h).
 //
@@ -22,6 +23,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "shell/core/Project.h"
 #include "shell/core/RunProgress.h"
 
 #include <functional>
@@ -106,7 +108,7 @@ public:
 
     // A new project of this kind: its window filled with the sample input
     // of the kind, shown maximised.
-    virtual void StartNewProject() = 0;
+    virtual void StartNewProject(Project& project) = 0;
     // Reads the saved input of the workbook that OpenDataWorkbook opened into
     // the kind's window(s), then closes the workbook unsaved and releases
     // the session's application. Throws on any failure (Open then takes its
@@ -118,9 +120,9 @@ public:
     virtual bool Validate() = 0;
     // The calculation: builds the result workbook in the workbook session
     // (which the caller has opened) and saves it as the project workbook, or leaves it
-    // open for what goes on after it. Throws to Calculate, which reads
-    // ExcelStage to know how far the run got.
-    virtual RunOutcome Run() = 0;
+    // open for what goes on after it. Throws to Calculate, which reads the
+    // project's ExcelStage to know how far the run got.
+    virtual RunOutcome Run(Project& project) = 0;
 
     // The main window's state for a project of this kind.
     virtual KindUiState UiState() const = 0;
@@ -161,31 +163,31 @@ void CloseRunEndWindows();
 // The input windows of every registered kind, each key once, in the order
 // of the kinds and of their lists: the main window's window buttons.
 std::vector<InputWindow> AllInputWindows();
-// The input windows of the open project's kind (CalcKind); none when no
+// The input windows of the project's kind (its CalcKind); none when no
 // kind of that number is registered.
-std::vector<InputWindow> ProjectWindows();
-// The window of that key: the open project's, else the first registered
-// kind's; nullopt when no kind has it.
-std::optional<InputWindow> FindInputWindow(const QString& key);
+std::vector<InputWindow> ProjectWindows(const Project& project);
+// The window of that key: the project's, else the first registered kind's;
+// nullopt when no kind has it.
+std::optional<InputWindow> FindInputWindow(const Project& project, const QString& key);
 // The longest progress bar of any registered kind.
 int LongestProgressTotal();
 
-// The open project's window of that key comes up: its button is pressed
+// The project's window of that key comes up: its button is pressed
 // (BringProjectWindowToFront only), the project's other windows are hidden,
 // and it is shown. A key the project has no window of only hides the
 // project's windows.
-void ShowProjectWindow(const QString& key);
-void BringProjectWindowToFront(const QString& key);
-// Hides every window of the open project but the one of that key: a project
+void ShowProjectWindow(const Project& project, const QString& key);
+void BringProjectWindowToFront(const Project& project, const QString& key);
+// Hides every window of the project but the one of that key: a project
 // shows one input window at a time, also when another was only loaded
 // because a control of it was read.
-void HideOtherProjectWindows(const QString& key);
+void HideOtherProjectWindows(const Project& project, const QString& key);
 
-// Ends the open project: every input window of every kind unloads, and the
+// Ends the project: every input window of every kind unloads, and the
 // project has no file any more. The one way a command closes a project.
-void CloseProject();
+void CloseProject(Project& project);
 // Run by an input window that is closing (from its Form_QueryUnload), with
-// its toolbar key: the project ends with it. The project state returns to
-// "no project", the main window to its state without a project, and the
-// other windows of the project close as well.
+// its toolbar key: the project ends with it. The main window's project
+// returns to "no project", the main window to its state without a project,
+// and the other windows of the project close as well.
 void ProjectWindowClosing(const QString& windowKey);

@@ -10,7 +10,6 @@
 #include "shell/WorkbookSession.h"
 #include "shell/core/SheetEdits.h"
 #include "shell/core/ProjectFile.h"
-#include "shell/core/ProjectState.h"
 
 #include <QProgressBar>
 

@@ -2,7 +2,7 @@
 
 #include "office/WorkingCopies.h"
 #include "shell/MDIFrmMain.h"
-#include "shell/core/ProjectState.h"
+#include "shell/core/Project.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -17,15 +17,17 @@ std::string FolderWithoutTrailingSeparator(const std::string& path)
 
 void Main()
 {
-    InputWindowOpen = false;
-    PreviewOpenCount = 0;
-    AppFolder = FolderWithoutTrailingSeparator(QCoreApplication::applicationDirPath().toStdString());
     // Copies of projects that a killed program of this user left behind.
     office::RemoveAbandonedWorkingFolders();
+    // The main window's project starts with no window open and no preview.
+    MDIFrmMain& main = MainWindow();
+    Project& project = main.CurrentProject();
+    project.InputWindowOpen = false;
+    project.PreviewOpenCount = 0;
+    project.AppFolder = FolderWithoutTrailingSeparator(QCoreApplication::applicationDirPath().toStdString());
     // The whole screen for the input windows: maximised, and restored (or
     // on a desktop that maximises nothing) as large as the screen's free
     // area takes it with its frame.
-    MDIFrmMain& main = MainWindow();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect room = screen->availableGeometry();
         main.resize(room.size() - QSize(16, 40));

@@ -8,7 +8,7 @@
 #include "shell/MessageCatalogue.h"
 #include "shell/ProjectKind.h"
 #include "shell/WorkbookSession.h"
-#include "shell/core/ProjectState.h"
+#include "shell/core/Project.h"
 
 #include <algorithm>
 #include <exception>
@@ -22,9 +22,9 @@ const QString kHelpVersion = QStringLiteral("バージョン情報");
 
 // A preview that could not be made: the counter starts again, the
 // application goes, and the user learns why nothing is shown.
-void PreviewFailed()
+void PreviewFailed(Project& project)
 {
-    PreviewOpenCount = 0;
+    project.PreviewOpenCount = 0;
     WorkbookSession::Release();
     ShowProgramMessage(msg::PreviewUnavailable, msg::Warning);
 }
@@ -32,52 +32,52 @@ void PreviewFailed()
 // The one error path of the preview commands: whatever stops a preview ends
 // in PreviewFailed.
 template <class Preview>
-void Previewing(Preview&& preview)
+void Previewing(Project& project, Preview&& preview)
 {
     try {
         preview();
     } catch (const std::exception&) {
-        PreviewFailed();
+        PreviewFailed(project);
     }
 }
 
-void OpenPreviewCopy()
+void OpenPreviewCopy(Project& project)
 {
     {
         BusyPointer busy;
-        OpenWorkingCopy(1);
+        OpenWorkingCopy(project, 1);
     }
-    ++PreviewOpenCount;
+    ++project.PreviewOpenCount;
 }
 
-void PreviewSheet(int itemIndex)
+void PreviewSheet(const Project& project, int itemIndex)
 {
-    const ProjectKind* kind = FindProjectKind(CalcKind);
+    const ProjectKind* kind = FindProjectKind(project.CalcKind);
     const QStringList sheets = kind ? kind->PreviewSheets() : QStringList();
     if (itemIndex < 1 || itemIndex > sheets.size())
         return;
-    PreviewSheetAndClose(sheets[itemIndex - 1].toStdString());
+    PreviewSheetAndClose(project, sheets[itemIndex - 1].toStdString());
 }
 
 }  // namespace
 
 void MDIFrmMain::MnuPreview_Click()
 {
-    Previewing([] {
-        if (PreviewOpenCount == 0)
-            OpenWorkingCopy(1);
-        ++PreviewOpenCount;
+    Previewing(project_, [this] {
+        if (project_.PreviewOpenCount == 0)
+            OpenWorkingCopy(project_, 1);
+        ++project_.PreviewOpenCount;
     });
 }
 
 void MDIFrmMain::PreviewSubmenu_Click()
 {
-    Previewing(OpenPreviewCopy);
+    Previewing(project_, [this] { OpenPreviewCopy(project_); });
 }
 
 void MDIFrmMain::PreviewItem_Click(int itemIndex)
 {
-    Previewing([itemIndex] { PreviewSheet(itemIndex); });
+    Previewing(project_, [this, itemIndex] { PreviewSheet(project_, itemIndex); });
 }
 
 void MDIFrmMain::Toolbar1_ButtonClick(const QString& key)
@@ -93,7 +93,7 @@ void MDIFrmMain::Toolbar1_ButtonClick(const QString& key)
     } else if (std::find(windowButtons_.begin(), windowButtons_.end(), ToolbarButton(key)) != windowButtons_.end()) {
         // The input windows of a project with more than one: the one of the
         // pressed button comes up, the others go.
-        ShowProjectWindow(key);
+        ShowProjectWindow(project_, key);
         controls::KeepFocusInSight(this);
     }
     // 印刷 and ヘルプ have no command of their own: a click drops their
@@ -109,9 +109,9 @@ void MDIFrmMain::Toolbar1_ButtonMenuClick(int index, const QString& text)
     } else if (text == kHelpWebPage) {
         ZelmorWeb_Click();
     } else {
-        Previewing([index] {
-            OpenPreviewCopy();
-            PreviewSheet(index);
+        Previewing(project_, [this, index] {
+            OpenPreviewCopy(project_);
+            PreviewSheet(project_, index);
         });
     }
 }

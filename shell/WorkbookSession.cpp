@@ -8,7 +8,7 @@
 #include "office/WorkingCopies.h"
 #include "shell/DialogService.h"
 #include "shell/controls/Form.h"
-#include "shell/core/ProjectState.h"
+#include "shell/core/Project.h"
 
 #include <QApplication>
 #include <QDir>
@@ -96,26 +96,26 @@ void ApplyToSession(const sheet_edits::SheetEdits& edits)
 
 void SaveSessionWorkbookAs(const std::string& path) { SessionAccess().access.SaveWorkbookAs(path); }
 
-std::string ProjectWorkingCopyName(int suffix)
+std::string ProjectWorkingCopyName(const Project& project, int suffix)
 {
-    return office::WorkingCopyName(CurrentFileTitle, suffix);
+    return office::WorkingCopyName(project.CurrentFileTitle, suffix);
 }
 
-bool ProjectBackupCopyVerified()
+bool ProjectBackupCopyVerified(const Project& project)
 {
-    return office::BackupCopyVerified(CurrentFilePath, CurrentFileTitle);
+    return office::BackupCopyVerified(project.CurrentFilePath, project.CurrentFileTitle);
 }
 
-bool OpenWorkingCopy(int suffix)
+bool OpenWorkingCopy(Project& project, int suffix)
 {
     office::WorkingCopyFolder();
-    WorkingCopyPath = ProjectWorkingCopyName(suffix);
-    bool made = office::ReplaceWithFreshCopy(CurrentFilePath, WorkingCopyPath);
+    project.WorkingCopyPath = ProjectWorkingCopyName(project, suffix);
+    bool made = office::ReplaceWithFreshCopy(project.CurrentFilePath, project.WorkingCopyPath);
     if (suffix == 1) {
         office::ExcelApplication& app = WorkbookSession::OpenApplication();
         if (made) {
             try {
-                app.Open(WorkingCopyPath);
+                app.Open(project.WorkingCopyPath);
             } catch (const office::WorkbookError&) {
                 made = false;  // the preview then reports that nothing is open
             }
@@ -124,30 +124,30 @@ bool OpenWorkingCopy(int suffix)
     return made;
 }
 
-void CopyBackWorkingCopy()
+void CopyBackWorkingCopy(Project& project)
 {
-    WorkingCopyPath = office::WorkingCopyFolder();
-    const std::string backup = ProjectWorkingCopyName(2);
+    project.WorkingCopyPath = office::WorkingCopyFolder();
+    const std::string backup = ProjectWorkingCopyName(project, 2);
     if (!QFileInfo::exists(QString::fromStdString(backup)))
         throw office::WorkbookError("there is no backup copy of the project workbook");
-    if (!office::CopyFileSafely(backup, CurrentFilePath))
-        throw office::WorkbookError("cannot copy the backup copy back to " + CurrentFilePath);
+    if (!office::CopyFileSafely(backup, project.CurrentFilePath))
+        throw office::WorkbookError("cannot copy the backup copy back to " + project.CurrentFilePath);
 }
 
-QString ProjectPdfPath(const QString& part)
+QString ProjectPdfPath(const Project& project, const QString& part)
 {
     // A part name may hold what no file name can.
     QString name = part;
     for (QChar& c : name)
         if (c == u'/' || c == u'\\' || c.unicode() < 0x20)
             c = u'_';
-    if (CurrentFilePath.empty())
+    if (project.CurrentFilePath.empty())
         return QDir::home().filePath(name + QStringLiteral(".pdf"));
-    const QFileInfo project(QDir::fromNativeSeparators(QString::fromStdString(CurrentFilePath)));
-    return project.absoluteDir().filePath(project.completeBaseName() + u'_' + name + QStringLiteral(".pdf"));
+    const QFileInfo workbook(QDir::fromNativeSeparators(QString::fromStdString(project.CurrentFilePath)));
+    return workbook.absoluteDir().filePath(workbook.completeBaseName() + u'_' + name + QStringLiteral(".pdf"));
 }
 
-void PreviewSheetAndClose(std::string_view sheet)
+void PreviewSheetAndClose(const Project& project, std::string_view sheet)
 {
     const QPointer<QWidget> opener = controls::FocusOpener();
     struct FocusBack {
@@ -155,7 +155,7 @@ void PreviewSheetAndClose(std::string_view sheet)
         ~FocusBack() { controls::GiveFocusBack(opener); }
     } focusBack{opener};
     const QString name = QString::fromUtf8(sheet.data(), static_cast<qsizetype>(sheet.size()));
-    office::PreviewSheetAndClose(g_current.application, sheet, ProjectPdfPath(name));
+    office::PreviewSheetAndClose(g_current.application, sheet, ProjectPdfPath(project, name));
 }
 
 office::cad::CadOpenOutcome OpenEmbeddedCadShape(const std::string& shapeName)

@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+struct Project;
+
 namespace office {
 class ExcelApplication;
 class Workbook;
@@ -74,31 +76,32 @@ void SaveSessionWorkbookAs(const std::string& path);
 
 // ---- working copies of the project file (see office/WorkingCopies.h)
 // Copies the project workbook to its working copy (the old copy is deleted
-// first, so a failed copy never leaves a stale one) and sets WorkingCopyPath.
+// first, so a failed copy never leaves a stale one) and sets the project's
+// WorkingCopyPath.
 // Suffix 1 also opens a new application and the copy in it. Copy and
 // open failures are not thrown (the preview then fails in
 // PreviewSheetAndClose); the result tells whether the copy was made and
 // verified (same size as the project file), so a caller may delete the
 // project file only when it is true.
-bool OpenWorkingCopy(int suffix);
-// Copies the backup copy over the project workbook (safely) and sets
-// WorkingCopyPath to the folder alone. Throws WorkbookError when there is no
+bool OpenWorkingCopy(Project& project, int suffix);
+// Copies the backup copy over the project workbook (safely) and sets the
+// project's WorkingCopyPath to the folder alone. Throws WorkbookError when there is no
 // backup copy or it cannot be copied.
-void CopyBackWorkingCopy();
+void CopyBackWorkingCopy(Project& project);
 // The path of the project's working copy of that suffix.
-std::string ProjectWorkingCopyName(int suffix);
+std::string ProjectWorkingCopyName(const Project& project, int suffix);
 // True when the backup copy exists and has the size of the project file.
-bool ProjectBackupCopyVerified();
+bool ProjectBackupCopyVerified(const Project& project);
 
 // ---- preview and CAD link on the session's application
 // Previews the sheet of the preview copy open in the application, then
 // closes it unsaved and releases the application (see office/PrintPreview.h). Printing it to
-// PDF proposes ProjectPdfPath(sheet); the focus goes back where it was.
-void PreviewSheetAndClose(std::string_view sheet);
+// PDF proposes ProjectPdfPath(project, sheet); the focus goes back where it was.
+void PreviewSheetAndClose(const Project& project, std::string_view sheet);
 // The PDF file proposed for printing a part of the project (a sheet, a
 // drawing): "<project name>_<part>.pdf" beside the project workbook; without
 // a project, "<part>.pdf" in the home folder.
-QString ProjectPdfPath(const QString& part);
+QString ProjectPdfPath(const Project& project, const QString& part);
 // Opens an embedded drawing of the active sheet of the application (see
 // office/cad/CadLink.h) and tells the user of a refusal in an OK-only box
 // with the program's title.

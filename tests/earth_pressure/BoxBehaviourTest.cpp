@@ -88,7 +88,7 @@ TEST_F(EarthPressureWindowTest, RefusedValueShowsTheLabelAndKeepsTheFocus)
     EXPECT_EQ(Messages(), QStringList{QStringLiteral("設計震度の値は不正です。")});
     EXPECT_EQ(dialogs->messages().back().flags, 48);
     EXPECT_EQ(f->Txt設計震度->Text(), QStringLiteral("0.00"));
-    EXPECT_EQ(LastAnswer, "1");
+    EXPECT_EQ(MainProject().LastAnswer, "1");
     EXPECT_EQ(QApplication::focusWidget(), f->Txt設計震度);
 
     // Each further attempt to leave is refused again, once.
@@ -110,7 +110,7 @@ TEST_F(EarthPressureWindowTest, RefusalBringsTheWindowBackOnlyInAnAnchoredWallPr
 {
     MDIFrmMain& main = MainWindow();
     for (int kind : {0, 1, 2}) {
-        CalcKind = std::int16_t(kind);
+        MainProject().CalcKind = std::int16_t(kind);
         main.SetButtonPressed(toolbar_key::SheetPile, true);
         f->Hide();
         FormatAndCheckEarthPressureBox(*f->TxtHWL, 0, 0, QStringLiteral("H.W.L"));  // "+1.50" passes

@@ -15,7 +15,7 @@
 #include "office/cad/ShapeDrawingHost.h"
 #include "shell/DialogService.h"
 #include "shell/MDIFrmMain.h"
-#include "shell/core/ProjectState.h"
+#include "tests/support/ProjectReset.h"
 
 #include <QImage>
 #include <QTemporaryDir>

@@ -27,7 +27,7 @@
 #include "office/cad/DdeLink.h"
 #include "shell/DialogService.h"
 #include "numeric/NumberRules.h"
-#include "shell/core/ProjectState.h"
+#include "tests/support/ProjectReset.h"
 #include "shell/controls/Form.h"
 
 #include <QDir>
@@ -62,8 +62,8 @@ protected:
         office::settings::SetFilePath(QDir::temp().filePath("dorvane-conditions-test.ini"));
         office::cad::SetCadProgramAvailable(true);
         ResetProjectState();
-        NewProjectFlag = true;
-        FillSampleInputData(0);
+        MainProject().NewProjectFlag = true;
+        FillSampleInputData(MainProject(), 0);
         vars = ReadEarthPressureInputForm();
         WorkbookSession::OpenApplication();
         book = &WorkbookSession::Application().Open(kTemplate);
@@ -95,7 +95,7 @@ protected:
 TEST_F(ConditionsAndFormulasSheetTest, ConditionKeepsTheRawInputHiddenAndProtected)
 {
     vars.GroundLevel = -2.345;  // stored unrounded
-    WriteEarthPressureConditionSheet(vars);
+    WriteEarthPressureConditionSheet(MainProject().CalcKind, vars);
 
     QTemporaryDir dir;
     const std::string path = dir.filePath("project.xlsx").toStdString();
@@ -152,9 +152,9 @@ TEST_F(ConditionsAndFormulasSheetTest, ConditionKeepsTheRawInputHiddenAndProtect
 
 TEST_F(ConditionsAndFormulasSheetTest, ConditionStoresKindOneAndOnlyTheLayersInUse)
 {
-    CalcKind = 1;
+    MainProject().CalcKind = 1;
     vars.LayerCount = 1;
-    WriteEarthPressureConditionSheet(vars);
+    WriteEarthPressureConditionSheet(MainProject().CalcKind, vars);
     const office::Sheet& c = book->sheet("Condition");
     EXPECT_EQ(c.value(2, 2), office::CellValue(1));
     EXPECT_EQ(c.value(32, 3), office::CellValue(-8.1));
@@ -174,7 +174,7 @@ TEST_F(ConditionsAndFormulasSheetTest, APasswordOfOnesOwnLocksTheSavedInput)
         s.setValue("Protection/SheetPassword", "Eigenes-Kennwort-9");
     }
     office::settings::SetFilePath(ini);
-    ASSERT_NO_THROW(WriteEarthPressureConditionSheet(vars));
+    ASSERT_NO_THROW(WriteEarthPressureConditionSheet(MainProject().CalcKind, vars));
     const office::Sheet& c = book->sheet("Condition");
     EXPECT_TRUE(office::PasswordMatches(c.protection, "Eigenes-Kennwort-9"));
     EXPECT_EQ(c.value(2, 2), office::CellValue(0));

@@ -5,7 +5,7 @@
 
 #include "shell/DialogService.h"
 #include "shell/MDIFrmMain.h"
-#include "shell/core/ProjectState.h"
+#include "tests/support/ProjectReset.h"
 #include "support/ModalWindows.h"
 
 #include <QApplication>
@@ -96,7 +96,7 @@ TEST_F(ConfirmationWindowTest, PrintWithoutAPrinterOffersThePrintDialogAndItsPdf
         GTEST_SKIP() << "this machine has a default printer";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    CurrentFilePath = dir.filePath(QStringLiteral("岸壁A.xlsx")).toStdString();
+    MainProject().CurrentFilePath = dir.filePath(QStringLiteral("岸壁A.xlsx")).toStdString();
     const QString proposed = dir.filePath(QStringLiteral("岸壁A_土質データ確認図.pdf"));
     ScriptedDialogs dialogs;
     Frm土質データ確認図& w = ConfirmationWindow();
@@ -132,7 +132,7 @@ TEST_F(ConfirmationWindowTest, PrintWithoutAPrinterOffersThePrintDialogAndItsPdf
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
     EXPECT_EQ(w.Pic確認図->Lines().size(), 1u);
-    CurrentFilePath.clear();
+    MainProject().CurrentFilePath.clear();
 }
 
 TEST_F(ConfirmationWindowTest, ThePictureIsCentredOnThePage)

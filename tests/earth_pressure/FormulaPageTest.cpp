@@ -18,7 +18,7 @@
 #include "office/cad/CadProgram.h"
 #include "shell/DialogService.h"
 #include "shell/WorkbookSession.h"
-#include "shell/core/ProjectState.h"
+#include "tests/support/ProjectReset.h"
 
 #include <gtest/gtest.h>
 
@@ -172,7 +172,7 @@ protected:
     void SetUp() override
     {
         office::cad::SetCadProgramAvailable(true);
-        AppFolder = DORVANE_BINARY_DIR;
+        MainProject().AppFolder = DORVANE_BINARY_DIR;
         WorkbookSession::OpenApplication();
     }
     void TearDown() override
@@ -198,7 +198,7 @@ TEST_F(FormulaPageTest, TheSeismicClayRowsOfTheTableFollowThePrintedFormula)
     earth_pressure::ReadEarthPressureInputTexts(earth_pressure::SampleInputTexts(0), run.Vars);
     earth_pressure::BuildEarthPressureSublayerTable(run.Vars, std::nullopt, run.Rows);
     earth_pressure::ComputeEarthPressureLayers(run.Vars, run.Rows);
-    const ResultTableEnds ends = FillEarthPressureTemplate(run, [] {});
+    const ResultTableEnds ends = FillEarthPressureTemplate(TemplatePath(MainProject().AppFolder), run, [] {});
     LayoutEarthPressureResultSheets(run, ends);
     WriteConditionsAndFormulasSheet(run.Vars);
     TrimEarthPressureReportByStandard(run.Vars.Standard);

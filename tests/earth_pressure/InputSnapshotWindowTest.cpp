@@ -9,7 +9,7 @@
 
 TEST_F(EarthPressureWindowTest, SnapshotTakesTheSampleAsShown)
 {
-    FillSampleInputData(0);
+    FillSampleInputData(MainProject(), 0);
     Settle();
     const earth_pressure::EarthPressureVariables v = ReadEarthPressureInputForm();
     EXPECT_EQ(v.CalcTitle, "サンプルデータ");
@@ -28,7 +28,7 @@ TEST_F(EarthPressureWindowTest, SnapshotTakesTheSampleAsShown)
 
 TEST_F(EarthPressureWindowTest, SnapshotSeesAnEditOnlyWhenTakenAgain)
 {
-    FillSampleInputData(0);
+    FillSampleInputData(MainProject(), 0);
     Settle();
     const earth_pressure::EarthPressureVariables before = ReadEarthPressureInputForm();
     f->Opn漁港基準->SetValue(true);

@@ -24,7 +24,7 @@
 #include "office/cad/CadProgram.h"
 #include "shell/DialogService.h"
 #include "numeric/NumberRules.h"
-#include "shell/core/ProjectState.h"
+#include "tests/support/ProjectReset.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -82,7 +82,7 @@ protected:
     void SetUp() override
     {
         office::cad::SetCadProgramAvailable(true);
-        AppFolder = DORVANE_BINARY_DIR;
+        MainProject().AppFolder = DORVANE_BINARY_DIR;
         WorkbookSession::OpenApplication();
     }
     void TearDown() override
@@ -98,7 +98,7 @@ protected:
         QProgressBar bar;
         bar.setMaximum(100);
         bar.setValue(10);
-        Ends = FillEarthPressureTemplate(Records, [&bar] { bar.setValue(bar.value() + 10); });
+        Ends = FillEarthPressureTemplate(TemplatePath(MainProject().AppFolder), Records, [&bar] { bar.setValue(bar.value() + 10); });
         EXPECT_EQ(bar.value(), 70);
         EXPECT_TRUE(MainWindowPinned());
         EXPECT_EQ(WorkbookSession::Application().ActiveWorkbook().activeSheet().name(), kSeismic);
@@ -457,9 +457,9 @@ TEST_F(ResultSheetsTest, TheLookupsGiveTheTemplateAddresses)
 
 TEST_F(ResultSheetsTest, AMissingTemplateEndsTheFill)
 {
-    AppFolder = "/nonexistent";
+    MainProject().AppFolder = "/nonexistent";
     int steps = 0;
-    EXPECT_ANY_THROW(FillEarthPressureTemplate(Records, [&steps] { ++steps; }));
+    EXPECT_ANY_THROW(FillEarthPressureTemplate(TemplatePath(MainProject().AppFolder), Records, [&steps] { ++steps; }));
     EXPECT_EQ(steps, 0);
 }
 

@@ -38,8 +38,8 @@ const RowTexts kUnused = {"±0.00", "砂質土", "18.0", "10.0", "40.0", "0.0", 
 TEST_F(EarthPressureWindowTest, SampleSetA)
 {
     f->Opn漁港基準->SetValue(true);
-    CalcKind = 0;
-    FillSampleInputData(0);
+    MainProject().CalcKind = 0;
+    FillSampleInputData(MainProject(), 0);
     const std::pair<TextBox*, const char*> general[] = {
         {f->Txtタイトル, "サンプルデータ"}, {f->Txt地表面高, "+3.00"}, {f->Txt設計水深, "-12.60"},
         {f->TxtHWL, "+1.50"}, {f->TxtLWL, "±0.00"}, {f->TxtRWL, "+1.00"}, {f->Txt設計震度, "0.19"},
@@ -78,8 +78,8 @@ TEST_F(EarthPressureWindowTest, SampleSetA)
 TEST_F(EarthPressureWindowTest, SampleSetB)
 {
     f->TxtGanmat[0].SetText("18.0");
-    CalcKind = 1;
-    FillSampleInputData(1);
+    MainProject().CalcKind = 1;
+    FillSampleInputData(MainProject(), 1);
     EXPECT_EQ(f->Txt地表面高->Text(), QStringLiteral("+3.50"));
     EXPECT_EQ(f->Txt設計水深->Text(), QStringLiteral("-7.50"));
     EXPECT_EQ(f->TxtHWL->Text(), QStringLiteral("+2.25"));
@@ -104,25 +104,25 @@ TEST_F(EarthPressureWindowTest, SampleDataOnlyForANewProjectOfAKnownKind)
 {
     Unload<Frm土圧計算>();
     Settle();
-    NewProjectFlag = false;
-    InputWindowOpen = false;
-    FillSampleInputData(0);
-    EXPECT_TRUE(InputWindowOpen);
+    MainProject().NewProjectFlag = false;
+    MainProject().InputWindowOpen = false;
+    FillSampleInputData(MainProject(), 0);
+    EXPECT_TRUE(MainProject().InputWindowOpen);
     EXPECT_FALSE(IsLoaded<Frm土圧計算>());
 
-    NewProjectFlag = true;
-    CalcKind = 2;
-    FillSampleInputData(std::nullopt);
+    MainProject().NewProjectFlag = true;
+    MainProject().CalcKind = 2;
+    FillSampleInputData(MainProject(), std::nullopt);
     EXPECT_FALSE(IsLoaded<Frm土圧計算>());
 }
 
 TEST_F(EarthPressureWindowTest, SampleSetAPassesValidation)
 {
-    CalcKind = 0;
-    FillSampleInputData(0);
+    MainProject().CalcKind = 0;
+    FillSampleInputData(MainProject(), 0);
     EXPECT_TRUE(ValidateEarthPressureInput());
     EXPECT_TRUE(dialogs->messages().empty());
-    EXPECT_EQ(LastAnswer, "0");
+    EXPECT_EQ(MainProject().LastAnswer, "0");
 }
 
 namespace {
@@ -130,8 +130,8 @@ namespace {
 // Three distinct layers: sand, clay, sand.
 void ThreeLayers(Frm土圧計算* f)
 {
-    CalcKind = 0;
-    FillSampleInputData(0);
+    MainProject().CalcKind = 0;
+    FillSampleInputData(MainProject(), 0);
     f->Cmb土層層数->SetText("3");
     f->Cmb土質[1].SetListIndex(1);
     f->TxtGanmad[1].SetText("8.8");
@@ -143,8 +143,8 @@ void ThreeLayers(Frm土圧計算* f)
 TEST_F(EarthPressureWindowTest, InsertCopiesTheChosenRowBelowIt)
 {
     ThreeLayers(f);
-    SelectedLayerRow = 1;
-    InsertSoilLayerRow();
+    MainProject().SelectedLayerRow = 1;
+    InsertSoilLayerRow(MainProject());
     EXPECT_EQ(f->Cmb土層層数->Text(), QStringLiteral("4"));
     ExpectRow(f, 0, {"-8.10", "砂質土", "18.0", "10.0", "40.0", "0.0", "0.00", "0.00"});
     ExpectRow(f, 1, {"-11.00", "粘性土", "18.0", "8.8", "34.0", "20.0", "0.00", "0.00"});
@@ -163,8 +163,8 @@ TEST_F(EarthPressureWindowTest, InsertBelowTheLastLayerCopiesNothing)
 {
     ThreeLayers(f);
     f->Txt下側標高[3].SetText("-40.00");
-    SelectedLayerRow = 6;
-    InsertSoilLayerRow();
+    MainProject().SelectedLayerRow = 6;
+    InsertSoilLayerRow(MainProject());
     EXPECT_EQ(f->Cmb土層層数->Text(), QStringLiteral("4"));
     EXPECT_EQ(f->Txt下側標高[3].Text(), QStringLiteral("-40.00"));
     EXPECT_TRUE(f->Txt下側標高[3].Visible());
@@ -173,8 +173,8 @@ TEST_F(EarthPressureWindowTest, InsertBelowTheLastLayerCopiesNothing)
 TEST_F(EarthPressureWindowTest, DeleteClosesTheGap)
 {
     ThreeLayers(f);
-    SelectedLayerRow = 0;
-    DeleteSoilLayerRow();
+    MainProject().SelectedLayerRow = 0;
+    DeleteSoilLayerRow(MainProject());
     EXPECT_EQ(f->Cmb土層層数->Text(), QStringLiteral("2"));
     ExpectRow(f, 0, {"-11.00", "粘性土", "18.0", "8.8", "34.0", "20.0", "0.00", "0.00"});
     ExpectRow(f, 1, {"-17.50", "砂質土", "18.0", "10.0", "38.0", "0.0", "0.00", "0.00"});
@@ -187,8 +187,8 @@ TEST_F(EarthPressureWindowTest, DeleteClosesTheGap)
 TEST_F(EarthPressureWindowTest, DeleteTheLastRowMovesNothing)
 {
     ThreeLayers(f);
-    SelectedLayerRow = 2;
-    DeleteSoilLayerRow();
+    MainProject().SelectedLayerRow = 2;
+    DeleteSoilLayerRow(MainProject());
     EXPECT_EQ(f->Cmb土層層数->Text(), QStringLiteral("2"));
     EXPECT_EQ(f->Txt下側標高[1].Text(), QStringLiteral("-11.00"));
     EXPECT_FALSE(f->Txt下側標高[2].Visible());
@@ -196,21 +196,21 @@ TEST_F(EarthPressureWindowTest, DeleteTheLastRowMovesNothing)
 
 TEST_F(EarthPressureWindowTest, LimitsOfInsertAndDelete)
 {
-    CalcKind = 0;
-    FillSampleInputData(0);
+    MainProject().CalcKind = 0;
+    FillSampleInputData(MainProject(), 0);
     f->Cmb土層層数->SetText("8");
     const QString before = f->Txt下側標高[7].Text();
-    SelectedLayerRow = 2;
-    InsertSoilLayerRow();
+    MainProject().SelectedLayerRow = 2;
+    InsertSoilLayerRow(MainProject());
     EXPECT_EQ(Messages(), QStringList{QStringLiteral("土質データは8層までしか入力できません｡")});
-    EXPECT_EQ(LastAnswer, "1");
+    EXPECT_EQ(MainProject().LastAnswer, "1");
     EXPECT_EQ(f->Txt下側標高[7].Text(), before);
     EXPECT_EQ(f->Cmb土層層数->Text(), QStringLiteral("8"));
 
     dialogs->clear();
     f->Cmb土層層数->SetText("1");
-    SelectedLayerRow = 0;
-    DeleteSoilLayerRow();
+    MainProject().SelectedLayerRow = 0;
+    DeleteSoilLayerRow(MainProject());
     EXPECT_EQ(Messages(), QStringList{QStringLiteral("土質データは少なくとも一層が必要です。")});
     EXPECT_EQ(f->Cmb土層層数->Text(), QStringLiteral("1"));
     EXPECT_TRUE(f->Cmd層数[0].Visible());
@@ -219,7 +219,7 @@ TEST_F(EarthPressureWindowTest, LimitsOfInsertAndDelete)
     dialogs->clear();
     f->Cmb土層層数->SetListIndex(-1);
     const QString first = f->Txt下側標高[0].Text();
-    DeleteSoilLayerRow();
+    DeleteSoilLayerRow(MainProject());
     EXPECT_EQ(Messages(), QStringList{QStringLiteral("土質データは少なくとも一層が必要です。")});
     EXPECT_EQ(f->Txt下側標高[0].Text(), first);
     EXPECT_EQ(f->Cmb土層層数->ListIndex(), -1);
@@ -228,7 +228,7 @@ TEST_F(EarthPressureWindowTest, LimitsOfInsertAndDelete)
 TEST_F(EarthPressureWindowTest, EditMenuCommandsReachTheRows)
 {
     ThreeLayers(f);
-    SelectedLayerRow = 0;
+    MainProject().SelectedLayerRow = 0;
     MainWindow().MenuSonyu->trigger();
     EXPECT_EQ(f->Cmb土層層数->Text(), QStringLiteral("4"));
     MainWindow().MenuSakujo->trigger();
@@ -241,7 +241,7 @@ TEST_F(EarthPressureWindowTest, ChoosingAKindInTheNewProjectDialogOpensTheFilled
 {
     Unload<Frm土圧計算>();
     Settle();
-    NewProjectFlag = true;
+    MainProject().NewProjectFlag = true;
     Form<Frm新規>().CmdCalKind_Click(1);
     ASSERT_TRUE(IsLoaded<Frm土圧計算>());
     Frm土圧計算& w = Form<Frm土圧計算>();

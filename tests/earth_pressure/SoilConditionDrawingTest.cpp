@@ -224,8 +224,8 @@ protected:
 
 TEST_F(SoilConditionWindowTest, TheButtonDrawsTheWindowsInputIntoTheConfirmationWindow)
 {
-    CalcKind = 0;
-    FillSampleInputData(0);
+    MainProject().CalcKind = 0;
+    FillSampleInputData(MainProject(), 0);
     f->Cmd確認図->click();
     Settle();
     Frm土質データ確認図& window = ConfirmationWindow();

@@ -11,8 +11,8 @@ namespace {
 
 void SampleA()
 {
-    CalcKind = 0;
-    FillSampleInputData(0);
+    MainProject().CalcKind = 0;
+    FillSampleInputData(MainProject(), 0);
 }
 
 }  // namespace
@@ -41,13 +41,13 @@ TEST_F(EarthPressureWindowTest, ValidationNamesTheFieldAndFocusesIt)
     for (const Case& c : cases) {
         SampleA();
         dialogs->clear();
-        LastAnswer = "0";
+        MainProject().LastAnswer = "0";
         FocusInto(f->Txtタイトル);
         c.edit(f);
         EXPECT_FALSE(ValidateEarthPressureInput()) << c.name;
         ASSERT_EQ(dialogs->messages().size(), 1u) << c.name;
         EXPECT_EQ(dialogs->last().text, QString::fromUtf8(c.message)) << c.name;
-        EXPECT_EQ(LastAnswer, "1") << c.name;
+        EXPECT_EQ(MainProject().LastAnswer, "1") << c.name;
         EXPECT_EQ(QApplication::focusWidget(), c.focus(f)) << c.name;
         Settle();
     }
@@ -56,7 +56,7 @@ TEST_F(EarthPressureWindowTest, ValidationNamesTheFieldAndFocusesIt)
 TEST_F(EarthPressureWindowTest, SheetPileValidationBringsTheEarthPressureWindowBack)
 {
     SampleA();
-    CalcKind = 1;
+    MainProject().CalcKind = 1;
     MDIFrmMain& main = MainWindow();
     main.SetButtonPressed(toolbar_key::SheetPile, true);
     f->Hide();

@@ -9,7 +9,7 @@
 #include "sheet_pile_input/AnchoredWallKind.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/controls/FocusChecks.h"
-#include "shell/core/ProjectState.h"
+#include "tests/support/ProjectReset.h"
 
 #include <QTimer>
 
@@ -21,7 +21,7 @@ protected:
         controls::Unload<Frm土圧計算>();
         Settle();
         ResetProjectState();
-        NewProjectFlag = true;
+        MainProject().NewProjectFlag = true;
         dialogs = std::make_unique<ScriptedDialogs>();
         MDIFrmMain& main = MainWindow();
         main.show();

@@ -56,25 +56,25 @@ TEST_F(EarthPressureWindowTest, InitialStateOfTheControls)
 TEST_F(EarthPressureWindowTest, LoadAndCloseEffects)
 {
     MDIFrmMain& main = MainWindow();
-    EXPECT_TRUE(InputWindowOpen);
+    EXPECT_TRUE(MainProject().InputWindowOpen);
     EXPECT_TRUE(main.MnuCalculate->isEnabled());
     EXPECT_TRUE(main.MnuSave->isEnabled());
     EXPECT_TRUE(main.ToolbarButton(4)->isEnabled());
 
-    CurrentFilePath = "/tmp/a.xlsx";
-    CurrentFileTitle = "a.xlsx";
-    WorkingCopyPath = "/tmp/copy.xlsx";
-    PreviewOpenCount = 3;
-    SelectedLayerRow = 4;
+    MainProject().CurrentFilePath = "/tmp/a.xlsx";
+    MainProject().CurrentFileTitle = "a.xlsx";
+    MainProject().WorkingCopyPath = "/tmp/copy.xlsx";
+    MainProject().PreviewOpenCount = 3;
+    MainProject().SelectedLayerRow = 4;
     main.FillPreviewDropdown({QStringLiteral("計算条件と計算式")});
     ASSERT_TRUE(Unload<Frm土圧計算>());
     Settle();
-    EXPECT_FALSE(InputWindowOpen);
-    EXPECT_TRUE(CurrentFilePath.empty());
-    EXPECT_TRUE(CurrentFileTitle.empty());
-    EXPECT_TRUE(WorkingCopyPath.empty());
-    EXPECT_EQ(PreviewOpenCount, 0);
-    EXPECT_EQ(SelectedLayerRow, 4);
+    EXPECT_FALSE(MainProject().InputWindowOpen);
+    EXPECT_TRUE(MainProject().CurrentFilePath.empty());
+    EXPECT_TRUE(MainProject().CurrentFileTitle.empty());
+    EXPECT_TRUE(MainProject().WorkingCopyPath.empty());
+    EXPECT_EQ(MainProject().PreviewOpenCount, 0);
+    EXPECT_EQ(MainProject().SelectedLayerRow, 4);
     EXPECT_FALSE(main.MnuCalculate->isEnabled());
     EXPECT_FALSE(main.MnuPreview->isEnabled());
     EXPECT_FALSE(main.ToolbarButton(4)->isEnabled());
@@ -88,12 +88,12 @@ TEST_F(EarthPressureWindowTest, SaveAsOnlyForAProjectReadFromAFile)
     Unload<Frm土圧計算>();
     Settle();
     MainWindow().ToolbarButton(3)->setEnabled(false);
-    NewProjectFlag = true;
+    MainProject().NewProjectFlag = true;
     Form<Frm土圧計算>();
     EXPECT_FALSE(MainWindow().ToolbarButton(3)->isEnabled());
     Unload<Frm土圧計算>();
     Settle();
-    NewProjectFlag = false;
+    MainProject().NewProjectFlag = false;
     Form<Frm土圧計算>();
     EXPECT_TRUE(MainWindow().ToolbarButton(3)->isEnabled());
 }
@@ -154,7 +154,7 @@ TEST_F(EarthPressureWindowTest, RowHighlightFollowsTheRowButtons)
     MouseDown(&f->Cmd層数[2], Qt::LeftButton);
     Settle();
     EXPECT_EQ(QApplication::focusWidget(), &f->Cmd層数[2]);
-    EXPECT_EQ(SelectedLayerRow, 2);
+    EXPECT_EQ(MainProject().SelectedLayerRow, 2);
     EXPECT_EQ(f->Txt粘着力[2].BackColor(), ep_colour::RowHighlight);
     EXPECT_EQ(f->Cmb土質[2].BackColor(), ep_colour::RowHighlight);
     f->TxtGanmat[2].SetText("17.0");
@@ -167,7 +167,7 @@ TEST_F(EarthPressureWindowTest, RowHighlightFollowsTheRowButtons)
     EXPECT_EQ(f->Txt粘着力[2].BackColor(), colour::White);
     EXPECT_EQ(f->TxtFai[2].BackColor(), colour::White);
     EXPECT_EQ(f->Txt下側標高[4].BackColor(), ep_colour::RowHighlight);
-    EXPECT_EQ(SelectedLayerRow, 4);
+    EXPECT_EQ(MainProject().SelectedLayerRow, 4);
 
     // Row button to row button: the row left gets its soil colours back.
     MouseDown(&f->Cmd層数[6], Qt::LeftButton);
@@ -194,7 +194,7 @@ TEST_F(EarthPressureWindowTest, RightButtonOnARowButtonOpensTheEditMenu)
     MouseDown(&f->Cmd層数[3], Qt::RightButton);
     EXPECT_TRUE(popped);
     EXPECT_EQ(shown, (QStringList{QStringLiteral("削除"), QStringLiteral("挿入")}));
-    EXPECT_EQ(SelectedLayerRow, 3);
+    EXPECT_EQ(MainProject().SelectedLayerRow, 3);
 
     bool poppedOnLeft = false;
     QTimer::singleShot(50, [&] {
@@ -206,7 +206,7 @@ TEST_F(EarthPressureWindowTest, RightButtonOnARowButtonOpensTheEditMenu)
     MouseDown(&f->Cmd層数[1], Qt::LeftButton);
     Settle();
     EXPECT_FALSE(poppedOnLeft);
-    EXPECT_EQ(SelectedLayerRow, 1);
+    EXPECT_EQ(MainProject().SelectedLayerRow, 1);
 }
 
 TEST_F(EarthPressureWindowTest, HydrodynamicFieldsFollowTheStandard)

@@ -24,7 +24,7 @@
 #include "shell/MainCommands.h"
 #include "shell/controls/FocusChecks.h"
 #include "shell/WorkbookSession.h"
-#include "shell/core/ProjectState.h"
+#include "tests/support/ProjectReset.h"
 
 #include <QApplication>
 #include <QFile>
@@ -69,11 +69,11 @@ protected:
         controls::Unload<Frm土圧計算>();
         Settle();
         ASSERT_TRUE(dir.isValid());
-        AppFolder = DORVANE_BINARY_DIR;
+        MainProject().AppFolder = DORVANE_BINARY_DIR;
         WorkbookSession::Release();
-        ExcelStage = WorkbookStage::Idle;
-        PreviewOpenCount = 0;
-        InputWindowOpen = false;
+        MainProject().ExcelStage = WorkbookStage::Idle;
+        MainProject().PreviewOpenCount = 0;
+        MainProject().InputWindowOpen = false;
         dialogs = std::make_unique<ScriptedDialogs>();
         main = &MainWindow();
         main->show();
@@ -104,7 +104,7 @@ protected:
 
     QByteArray ProjectBytes() const
     {
-        QFile f(QString::fromStdString(CurrentFilePath));
+        QFile f(QString::fromStdString(MainProject().CurrentFilePath));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
@@ -134,7 +134,7 @@ TEST_F(AnchoredWallCalculateTest, SampleSetBWithTheWindowDefaultsIsDesignedAndSa
     EXPECT_TRUE(statuses.contains(QStringLiteral("矢板計算中:")));
     EXPECT_TRUE(statuses.contains(QStringLiteral("保存中:")));
 
-    const auto book = office::LoadWorkbook(CurrentFilePath);
+    const auto book = office::LoadWorkbook(MainProject().CurrentFilePath);
     EXPECT_EQ(book->activeSheet().name(), "計算条件と計算式");
 
     // Embedment: nothing on this sheet moves for a sheet-pile wall that passes.
@@ -189,7 +189,7 @@ TEST_F(AnchoredWallCalculateTest, SampleSetBWithTheWindowDefaultsIsDesignedAndSa
     // them as pictures for a look.
     const QString keep = qEnvironmentVariable("DORVANE_PAGES_DIR");
     if (!keep.isEmpty())
-        QFile::copy(QString::fromStdString(CurrentFilePath), keep + QStringLiteral("/sample-b-anchored.xlsx"));
+        QFile::copy(QString::fromStdString(MainProject().CurrentFilePath), keep + QStringLiteral("/sample-b-anchored.xlsx"));
     int sheetIndex = 0;
     for (const char* name : {"モーメント", "根入長", "支点反力及び曲げモーメント", "タイ材", "腹起し", "控え工", "総括"}) {
         ++sheetIndex;
@@ -210,7 +210,7 @@ e = wb["根入長"]
 r = wb["支点反力及び曲げモーメント"]
 print(round(e["V35"].value, 2), round(e["V72"].value, 2), e["Y76"].value, e["N76"].value, r["S167"].value, r["S171"].value, r["S186"].value, r["S190"].value)
 )"),
-                                                   QString::fromStdString(CurrentFilePath)});
+                                                   QString::fromStdString(MainProject().CurrentFilePath)});
     ASSERT_TRUE(py.waitForFinished(60000));
     const QString out = QString::fromUtf8(py.readAllStandardOutput()).trimmed();
     const QString err = QString::fromUtf8(py.readAllStandardError());
@@ -224,12 +224,12 @@ TEST_F(AnchoredWallCalculateTest, NoEmbedmentLengthShowsMessage10AloneAndKeepsTh
 {
     QByteArray old("the user's old anchored-wall workbook");
     {
-        QFile f(QString::fromStdString(CurrentFilePath));
+        QFile f(QString::fromStdString(MainProject().CurrentFilePath));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(old);
     }
-    NewProjectFlag = false;
-    FileOnDisk = false;  // saved under a new name: no question, but a backup
+    MainProject().NewProjectFlag = false;
+    MainProject().FileOnDisk = false;  // saved under a new name: no question, but a backup
     window->Txt設計水深->SetText(QStringLiteral("-20.00"));  // a thin layer below the seabed
     Settle();
 
@@ -238,7 +238,7 @@ TEST_F(AnchoredWallCalculateTest, NoEmbedmentLengthShowsMessage10AloneAndKeepsTh
     EXPECT_EQ(Messages(), QStringList{kNoEmbedment});
     EXPECT_EQ(dialogs->messages().front().flags, 48);  // exclamation, OK
     EXPECT_EQ(ProjectBytes(), old);
-    EXPECT_EQ(ExcelStage, WorkbookStage::Idle);
+    EXPECT_EQ(MainProject().ExcelStage, WorkbookStage::Idle);
     EXPECT_FALSE(WorkbookSession::IsOpen());
     EXPECT_TRUE(main->StatusText().isEmpty());
 }

@@ -14,7 +14,7 @@
 #include "shell/DialogService.h"
 #include "shell/MDIFrmMain.h"
 #include "shell/WorkbookSession.h"
-#include "shell/core/ProjectState.h"
+#include "tests/support/ProjectReset.h"
 
 #include <QApplication>
 #include <QFile>
@@ -133,9 +133,9 @@ TEST_F(AnchoredWallWorkbookTest, StoredColumnWidthsHoldTheCellPadding)
 TEST_F(AnchoredWallWorkbookTest, TheMenusAndTheDropdownPreviewAllTenSheets)
 {
     const std::string path = WriteProject();
-    CurrentFilePath = path;
-    CurrentFileTitle = "wall.xlsx";
-    CalcKind = 1;
+    MainProject().CurrentFilePath = path;
+    MainProject().CurrentFileTitle = "wall.xlsx";
+    MainProject().CalcKind = 1;
     MDIFrmMain& main = MainWindow();
     main.show();
     main.ApplyUiState(UiEvent::NewProject);
@@ -170,7 +170,7 @@ TEST_F(AnchoredWallWorkbookTest, TheMenusAndTheDropdownPreviewAllTenSheets)
     }
     EXPECT_EQ(shown, ten);
     EXPECT_TRUE(dialogs->messages().empty());
-    EXPECT_EQ(PreviewOpenCount, 20);
+    EXPECT_EQ(MainProject().PreviewOpenCount, 20);
 
     // A project opened from its file offers the same ten.
     main.ApplyUiState(UiEvent::Opened);

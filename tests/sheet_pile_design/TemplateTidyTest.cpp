@@ -14,7 +14,7 @@
 #include "sheet_pile_design/core/TieReactionAndMaxMoment.h"
 #include "sheet_pile_design_core/AnchoredSample.h"
 #include "shell/WorkbookSession.h"
-#include "shell/core/ProjectState.h"
+#include "tests/support/ProjectReset.h"
 
 #include <QTemporaryDir>
 

@@ -12,7 +12,7 @@
 #include "office/Settings.h"
 #include "office/SheetPainter.h"
 #include "shell/WorkbookSession.h"
-#include "shell/core/ProjectState.h"
+#include "tests/support/ProjectReset.h"
 #include "sheet_pile_design/SheetEditsWriter.h"
 #include "sheet_pile_design/core/AnchorageDesign.h"
 #include "sheet_pile_design/core/TieRodDesign.h"

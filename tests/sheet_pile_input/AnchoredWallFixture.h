@@ -11,7 +11,7 @@
 #include "shell/MDIFrmMain.h"
 #include "shell/MainWindowPort.h"
 #include "shell/controls/FocusChecks.h"
-#include "shell/core/ProjectState.h"
+#include "tests/support/ProjectReset.h"
 #include "support/WindowTest.h"
 
 #include <QApplication>
@@ -27,10 +27,10 @@ protected:
         controls::Unload<Frm控え矢板>();
         controls::Unload<Frm土圧計算>();
         Settle();
-        CalcKind = 1;
-        NewProjectFlag = true;
-        InputWindowOpen = false;
-        LastAnswer = "0";
+        MainProject().CalcKind = 1;
+        MainProject().NewProjectFlag = true;
+        MainProject().InputWindowOpen = false;
+        MainProject().LastAnswer = "0";
         dialogs = std::make_unique<ScriptedDialogs>();
         MDIFrmMain& main = MainWindow();
         main.show();

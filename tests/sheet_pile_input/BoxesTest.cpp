@@ -68,7 +68,7 @@ TEST_F(AnchoredWallTest, RefusedValueBringsTheWindowBackWithTheFocusInTheBox)
         controls::Form<Frm土圧計算>().ShowMaximized();
         Settle();
         ASSERT_EQ(Messages(), QStringList{QString::fromUtf8(c.message)}) << c.message;
-        EXPECT_EQ(LastAnswer, "1");
+        EXPECT_EQ(MainProject().LastAnswer, "1");
         EXPECT_TRUE(w.Shown());
         EXPECT_TRUE(w.SubWindow()->isMaximized());
         EXPECT_FALSE(controls::Form<Frm土圧計算>().Shown());
@@ -150,7 +150,7 @@ TEST_F(AnchoredWallTest, TieRodLevelAtTheLowWaterLevelFailsTheCheckBeforeARun)
     w.Hide();
     ep.ShowMaximized();
     Settle();
-    LastAnswer = "0";
+    MainProject().LastAnswer = "0";
     ProjectKind* kind = FindProjectKind(1);
     ASSERT_TRUE(kind);
     EXPECT_FALSE(kind->Validate());

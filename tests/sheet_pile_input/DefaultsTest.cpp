@@ -101,16 +101,16 @@ TEST_F(AnchoredWallTest, LoadingHidesTheEarthPressureWindowAndPressesTheSheetPil
     EXPECT_EQ(AnchoredWallWindow().TxtTRL->Text(), QStringLiteral("+2.50"));
     EXPECT_FALSE(AnchoredWallWindow().Shown());
     EXPECT_FALSE(controls::Form<Frm土圧計算>().Shown());
-    EXPECT_TRUE(InputWindowOpen);
+    EXPECT_TRUE(MainProject().InputWindowOpen);
     EXPECT_TRUE(MainWindow().ButtonPressed(toolbar_key::SheetPile));
     EXPECT_FALSE(MainWindow().ButtonPressed(toolbar_key::EarthPressure));
 }
 
 TEST_F(AnchoredWallTest, OpeningASavedProjectLeavesTheListsToTheReader)
 {
-    NewProjectFlag = false;
+    MainProject().NewProjectFlag = false;
     Frm控え矢板& w = AnchoredWallWindow();
-    EXPECT_TRUE(InputWindowOpen);
+    EXPECT_TRUE(MainProject().InputWindowOpen);
     for (ComboBox* list : {w.Cmb前矢板種類, w.Cmb前矢板記号, w.Cmb前t, w.Cmbタイ材, w.Cmbタイ材間隔, w.Cmb控え使用杭})
         EXPECT_EQ(list->ListCount(), 0) << list->objectName().toStdString();
     EXPECT_EQ(w.TxtTRL->Text(), QStringLiteral("+1.00"));
@@ -120,14 +120,14 @@ TEST_F(AnchoredWallTest, OpeningASavedProjectLeavesTheListsToTheReader)
 TEST_F(AnchoredWallTest, ClosingEitherWindowClosesTheProject)
 {
     MDIFrmMain& main = MainWindow();
-    CurrentFilePath = "/tmp/p.xlsx";
+    MainProject().CurrentFilePath = "/tmp/p.xlsx";
     Window();
     ASSERT_TRUE(controls::Unload<Frm控え矢板>());
     Settle();
     EXPECT_FALSE(controls::IsLoaded<Frm控え矢板>());
     EXPECT_FALSE(controls::IsLoaded<Frm土圧計算>());
-    EXPECT_FALSE(InputWindowOpen);
-    EXPECT_TRUE(CurrentFilePath.empty());
+    EXPECT_FALSE(MainProject().InputWindowOpen);
+    EXPECT_TRUE(MainProject().CurrentFilePath.empty());
     EXPECT_FALSE(main.MnuCalculate->isEnabled());
     EXPECT_FALSE(main.MnuPreview->isEnabled());
     for (int i : {3, 4, 5})

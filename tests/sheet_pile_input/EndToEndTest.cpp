@@ -39,7 +39,7 @@ protected:
     {
         ProjectFixture::SetUp();
         controls::Unload<Frm控え矢板>();
-        AppFolder = DORVANE_BINARY_DIR;
+        MainProject().AppFolder = DORVANE_BINARY_DIR;
     }
 
     void TearDown() override
@@ -71,7 +71,7 @@ protected:
 TEST_F(AnchoredWallEndToEnd, SampleSetBIsDesignedShownAndCalculatedAgainFromItsFile)
 {
     NewProjectCalculated();
-    const std::string path = CurrentFilePath;
+    const std::string path = MainProject().CurrentFilePath;
     ASSERT_EQ(QFileInfo(QString::fromStdString(path)).fileName(), QStringLiteral("golden.xlsx"));
 
     // The result list window: top-most, a window of its own, the main window
@@ -189,8 +189,8 @@ TEST_F(AnchoredWallEndToEnd, ACommandThatStartsTakesTheResultWindowAway)
     Settle();
     ASSERT_TRUE(BlockedByModal(*main));
     // Calculate, even one the user stops at its first question.
-    FileOnDisk = true;
-    NewProjectFlag = false;
+    MainProject().FileOnDisk = true;
+    MainProject().NewProjectFlag = false;
     dialogs->QueueAnswer(message_answer::No);
     main->MnuCalculate_Click();
     Settle();

@@ -91,10 +91,10 @@ protected:
     // A new project whose anchored-wall window the test edits.
     Frm控え矢板& NewProject()
     {
-        NewProjectFlag = true;
-        CalcKind = 1;
+        MainProject().NewProjectFlag = true;
+        MainProject().CalcKind = 1;
         main->ApplyUiState(UiEvent::NewProject);
-        OpenNewProjectInputWindow(1);  // sample set B in the earth-pressure window
+        OpenNewProjectInputWindow(MainProject(), 1);  // sample set B in the earth-pressure window
         Frm控え矢板& w = AnchoredWallWindow();
         w.ShowMaximized();
         Settle();
@@ -370,7 +370,7 @@ TEST_F(SavedProjectTest, BadSavedValuesTakeOpensErrorPath)
         EXPECT_EQ(Messages(), QStringList{ProgramMessageText(2)}) << c.name;
         EXPECT_FALSE(controls::IsLoaded<Frm控え矢板>()) << c.name;
         EXPECT_FALSE(controls::IsLoaded<Frm土圧計算>()) << c.name;
-        EXPECT_FALSE(InputWindowOpen) << c.name;
+        EXPECT_FALSE(MainProject().InputWindowOpen) << c.name;
         EXPECT_FALSE(WorkbookSession::IsOpen()) << c.name;
     }
 }
@@ -397,7 +397,7 @@ TEST_F(SavedProjectTest, ACellOfATypeTheProgramNeverWritesTakesOpensErrorPath)
         OpenThroughMenu(path);
         EXPECT_EQ(Messages(), QStringList{ProgramMessageText(2)});
         EXPECT_FALSE(controls::IsLoaded<Frm控え矢板>());
-        EXPECT_FALSE(InputWindowOpen);
+        EXPECT_FALSE(MainProject().InputWindowOpen);
     }
 }
 
@@ -419,9 +419,9 @@ TEST_F(SavedProjectTest, ASheetPileWallWithoutAJointKindOpens)
 
 TEST_F(SavedProjectTest, CalculateStoresTheWindowAndOpenBringsItBack)
 {
-    AppFolder = DORVANE_BINARY_DIR;
-    CurrentFilePath = Path("calculated.xlsx");
-    CurrentFileTitle = "calculated.xlsx";
+    MainProject().AppFolder = DORVANE_BINARY_DIR;
+    MainProject().CurrentFilePath = Path("calculated.xlsx");
+    MainProject().CurrentFileTitle = "calculated.xlsx";
     Frm控え矢板& w = NewProject();
     w.Txtタイ材腐食代->SetText(QStringLiteral("1.00"));
     const auto before = Shown(w);
@@ -433,7 +433,7 @@ TEST_F(SavedProjectTest, CalculateStoresTheWindowAndOpenBringsItBack)
     Settle();
     ASSERT_TRUE(Messages().isEmpty()) << Messages().join(" ").toStdString();
     {
-        const auto book = office::LoadWorkbook(CurrentFilePath);
+        const auto book = office::LoadWorkbook(MainProject().CurrentFilePath);
         const office::Sheet& s = *book->findSheet("Condition");
         EXPECT_EQ(s.cell(office::ParseCellRef("B62")).value, office::CellValue(1.0));
         EXPECT_EQ(s.cell(office::ParseCellRef("D64")).value, office::CellValue(2.0));  // 0.500 × 4
@@ -442,7 +442,7 @@ TEST_F(SavedProjectTest, CalculateStoresTheWindowAndOpenBringsItBack)
         EXPECT_EQ(s.visibility, office::Visibility::Hidden);
         EXPECT_TRUE(s.isProtected());
     }
-    const std::string path = CurrentFilePath;
+    const std::string path = MainProject().CurrentFilePath;
     controls::Unload<Frm控え矢板>();
     Settle();
     OpenThroughMenu(path);
@@ -543,7 +543,7 @@ TEST_F(SavedProjectTest, ADerivedValueThatDisagreesWithItsSourcesTakesOpensError
         OpenThroughMenu(path);
         EXPECT_EQ(Messages(), QStringList{ProgramMessageText(2)});
         EXPECT_FALSE(controls::IsLoaded<Frm控え矢板>());
-        EXPECT_FALSE(InputWindowOpen);
+        EXPECT_FALSE(MainProject().InputWindowOpen);
         EXPECT_EQ(FileBytes(path), bytes);
     }
     // The same project as saved opens, and the window shows what it derives.
@@ -615,7 +615,7 @@ TEST_F(SavedProjectTest, AnEmptyOrARefusedZeroInABoxWithACheckTakesOpensErrorPat
             OpenThroughMenu(path);
             EXPECT_EQ(Messages(), QStringList{ProgramMessageText(2)});
             EXPECT_FALSE(controls::IsLoaded<Frm土圧計算>());
-            EXPECT_FALSE(InputWindowOpen);
+            EXPECT_FALSE(MainProject().InputWindowOpen);
         }
     }
     // The sample as written opens.
@@ -642,7 +642,7 @@ TEST_F(SavedProjectTest, AnEmptyOrARefusedZeroInABoxWithACheckTakesOpensErrorPat
             EXPECT_EQ(Messages(), QStringList{ProgramMessageText(2)});
             EXPECT_FALSE(controls::IsLoaded<Frm控え矢板>());
             EXPECT_FALSE(controls::IsLoaded<Frm土圧計算>());
-            EXPECT_FALSE(InputWindowOpen);
+            EXPECT_FALSE(MainProject().InputWindowOpen);
         }
     }
 }
@@ -671,11 +671,11 @@ TEST_F(SavedProjectTest, CalculateRefusesWhatABoxWouldRefuseWhenLeft)
         // Not a box's own check: a tie rod above the ground (+3.50) is refused after them.
         {"tie rod above the ground", [](Frm控え矢板& w) { return w.TxtTRL; }, "3.51", true, "タイ材取付点T.R.Lの値は不正です。"},
     };
-    AppFolder = DORVANE_BINARY_DIR;
+    MainProject().AppFolder = DORVANE_BINARY_DIR;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CurrentFilePath = Path("refused.xlsx");
-        CurrentFileTitle = "refused.xlsx";
+        MainProject().CurrentFilePath = Path("refused.xlsx");
+        MainProject().CurrentFileTitle = "refused.xlsx";
         Frm控え矢板& w = NewProject();
         QApplication::setActiveWindow(main);
         controls::TextBox* box = c.box(w);
@@ -683,7 +683,7 @@ TEST_F(SavedProjectTest, CalculateRefusesWhatABoxWouldRefuseWhenLeft)
         dialogs->clear();
         typing::PressCtrlC(main);
         EXPECT_EQ(Messages(), QStringList{QString::fromUtf8(c.message)});
-        EXPECT_FALSE(QFile::exists(QString::fromStdString(CurrentFilePath)));
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(MainProject().CurrentFilePath)));
         EXPECT_FALSE(WorkbookSession::IsOpen());
         EXPECT_TRUE(w.Shown());
         EXPECT_EQ(QApplication::focusWidget(), box);
@@ -697,16 +697,16 @@ TEST_F(SavedProjectTest, CalculateRefusesWhatABoxWouldRefuseWhenLeft)
 // the earth-pressure window.
 TEST_F(SavedProjectTest, CalculateNamesAnEmptySeabedInTheEarthPressureWindow)
 {
-    AppFolder = DORVANE_BINARY_DIR;
-    CurrentFilePath = Path("seabed.xlsx");
-    CurrentFileTitle = "seabed.xlsx";
+    MainProject().AppFolder = DORVANE_BINARY_DIR;
+    MainProject().CurrentFilePath = Path("seabed.xlsx");
+    MainProject().CurrentFileTitle = "seabed.xlsx";
     Frm控え矢板& w = NewProject();
     Frm土圧計算& ep = controls::Form<Frm土圧計算>();
     ep.Txt設計水深->SetText(QString());
     main->MnuCalculate_Click();
     Settle();
     EXPECT_EQ(Messages(), QStringList{QStringLiteral("設計水深の値は不正です。")});
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(CurrentFilePath)));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(MainProject().CurrentFilePath)));
     EXPECT_TRUE(ep.Shown());
     EXPECT_FALSE(w.Shown());
     EXPECT_EQ(QApplication::focusWidget(), ep.Txt設計水深);

@@ -38,9 +38,9 @@ private:
 
 TEST_F(TieRodChecksTest, TheTieRodLevelIsCheckedLastAndItsWindowComesToTheFront)
 {
-    CalcKind = 0;
-    FillSampleInputData(0);
-    CalcKind = 1;
+    MainProject().CalcKind = 0;
+    FillSampleInputData(MainProject(), 0);
+    MainProject().CalcKind = 1;
     auto* other = new FormWindow;
     auto* trl = new TextBox(other);
     trl->SetText("±0.00");

@@ -27,7 +27,7 @@
 #include "shell/MainCommands.h"
 #include "shell/MessageCatalogue.h"
 #include "shell/controls/FocusChecks.h"
-#include "shell/core/ProjectState.h"
+#include "tests/support/ProjectReset.h"
 
 #include <QApplication>
 #include <QTest>
@@ -126,22 +126,22 @@ protected:
         Settle();
         dialogs.reset();
         office::testing_hooks::beforeReplace = nullptr;
-        AppFolder = DORVANE_BINARY_DIR;
+        MainProject().AppFolder = DORVANE_BINARY_DIR;
     }
 
     void NewProject(int kind)
     {
         controls::Unload<Frm土圧計算>();
         Settle();
-        CalcKind = static_cast<std::int16_t>(kind);
-        NewProjectFlag = true;
-        FileOnDisk = false;
+        MainProject().CalcKind = static_cast<std::int16_t>(kind);
+        MainProject().NewProjectFlag = true;
+        MainProject().FileOnDisk = false;
         // The working copies of all projects share one folder: a name of
         // its own keeps tests running side by side off each other's backup.
-        CurrentFileTitle = ProjectTitle().toStdString();
-        CurrentFilePath = (dir.path() + QLatin1Char('/') + ProjectTitle()).toStdString();
+        MainProject().CurrentFileTitle = ProjectTitle().toStdString();
+        MainProject().CurrentFilePath = (dir.path() + QLatin1Char('/') + ProjectTitle()).toStdString();
         main->ApplyUiState(UiEvent::NewProject);
-        OpenNewProjectInputWindow(kind);
+        OpenNewProjectInputWindow(MainProject(), kind);
         Settle();
         window = &controls::Form<Frm土圧計算>();
     }
@@ -149,11 +149,11 @@ protected:
     // The state of a project read from disk: the file exists and Calculate asks.
     void AsOpenedProject()
     {
-        NewProjectFlag = false;
-        FileOnDisk = true;
+        MainProject().NewProjectFlag = false;
+        MainProject().FileOnDisk = true;
     }
 
-    QString ProjectPath() const { return QString::fromStdString(CurrentFilePath); }
+    QString ProjectPath() const { return QString::fromStdString(MainProject().CurrentFilePath); }
     QString ProjectTitle() const
     {
         return QStringLiteral("quay-%1.xlsx").arg(QFileInfo(dir.path()).fileName());
@@ -174,7 +174,7 @@ protected:
         change(*book);
         ASSERT_TRUE(QDir().mkpath(programDir.path() + QStringLiteral("/Template")));
         office::SaveWorkbook(*book, (programDir.path() + QStringLiteral("/Template/Razav.dat")).toStdString());
-        AppFolder = programDir.path().toStdString();
+        MainProject().AppFolder = programDir.path().toStdString();
     }
 
     void Calculate() { main->MnuCalculate_Click(); }
@@ -189,7 +189,7 @@ protected:
 
     QStringList FilesInProjectFolder() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot); }
 
-    std::unique_ptr<office::Workbook> Saved() const { return office::LoadWorkbook(CurrentFilePath); }
+    std::unique_ptr<office::Workbook> Saved() const { return office::LoadWorkbook(MainProject().CurrentFilePath); }
 
     QTemporaryDir dir;
     QTemporaryDir programDir;
@@ -224,7 +224,7 @@ TEST_F(CalculateCommandTest, SampleSetABuildsTheWholeWorkbook)
     EXPECT_TRUE(main->StatusText().isEmpty());
     EXPECT_FALSE(WorkbookSession::IsOpen());
     EXPECT_FALSE(MainWindowPinned());
-    EXPECT_TRUE(NewProjectFlag);  // a new project stays new: the next run asks nothing
+    EXPECT_TRUE(MainProject().NewProjectFlag);  // a new project stays new: the next run asks nothing
     EXPECT_TRUE(main->MnuPreview->isEnabled());
     EXPECT_TRUE(main->PreviewSubmenuAction("MnuRazav")->isEnabled());
     EXPECT_FALSE(main->PreviewSubmenuAction("MnuHYaita")->isEnabled());
@@ -387,7 +387,7 @@ TEST_F(CalculateCommandTest, SampleSetBUnderTheFishingPortStandardHasNoClayNorHy
 {
     NewProject(1);  // the one-sand-layer sample of an anchored-wall project
     ASSERT_EQ(window->Txt地表面高->Text(), QStringLiteral("+3.50"));
-    CalcKind = 0;
+    MainProject().CalcKind = 0;
     window->Opn漁港基準->SetValue(true);
     Settle();
 
@@ -443,7 +443,7 @@ TEST_F(CalculateCommandTest, AFailureAfterTheTemplateOpenedKeepsTheOldWorkbookBy
     EXPECT_EQ(dialogs->messages().back().flags, 48);
     EXPECT_EQ(ReadBytes(ProjectPath()), oldBytes);
     EXPECT_EQ(FilesInProjectFolder(), QStringList{ProjectTitle()});
-    EXPECT_EQ(ExcelStage, WorkbookStage::Idle);
+    EXPECT_EQ(MainProject().ExcelStage, WorkbookStage::Idle);
     EXPECT_FALSE(WorkbookSession::IsOpen());
     EXPECT_FALSE(main->Picture1->isVisible());
     EXPECT_TRUE(main->StatusText().isEmpty());
@@ -455,11 +455,11 @@ TEST_F(CalculateCommandTest, AFailedSaveLeavesNoHalfWrittenFileAndTheOldOneBack)
 {
     WriteOldWorkbook();
     AsOpenedProject();
-    FileOnDisk = false;  // saved under a new name: no question, but a backup
+    MainProject().FileOnDisk = false;  // saved under a new name: no question, but a backup
     // The save of the new workbook fails once it is written, before it
     // replaces the project file; the backup copy is written the same way.
     static std::string project;
-    project = CurrentFilePath;
+    project = MainProject().CurrentFilePath;
     office::testing_hooks::beforeReplace = [](const std::string& target) {
         if (target == project)
             throw office::WorkbookError("disk full");
@@ -476,7 +476,7 @@ TEST_F(CalculateCommandTest, AFailureAfterTheSaveKeepsTheNewWorkbook)
 {
     WriteOldWorkbook();
     AsOpenedProject();
-    FileOnDisk = false;
+    MainProject().FileOnDisk = false;
     dialogs->whileShowing = [](const ScriptedDialogs::Call& call) {
         if (call.text == kDone)
             throw std::runtime_error("the closing message could not be shown");
@@ -487,7 +487,7 @@ TEST_F(CalculateCommandTest, AFailureAfterTheSaveKeepsTheNewWorkbook)
     EXPECT_EQ(Messages(), (QStringList{kDone, kRunFailed}));
     EXPECT_NE(ReadBytes(ProjectPath()), oldBytes);
     EXPECT_EQ(Saved()->sheet("Condition").value(2, 2).number(), 0.0);
-    EXPECT_EQ(ExcelStage, WorkbookStage::Idle);
+    EXPECT_EQ(MainProject().ExcelStage, WorkbookStage::Idle);
 }
 
 TEST_F(CalculateCommandTest, AFailureWhileTheFiguresPinTheMainWindowUnpinsIt)
@@ -495,14 +495,14 @@ TEST_F(CalculateCommandTest, AFailureWhileTheFiguresPinTheMainWindowUnpinsIt)
     // The conditions sheet is written after the pressure figures pinned the
     // window and before the soil section would unpin it.
     UseChangedTemplate([](office::Workbook& b) { b.deleteSheet(kConditions); });
-    ExcelStage = WorkbookStage::WorkbookOpen;  // left over from an earlier command: must not steer this one
+    MainProject().ExcelStage = WorkbookStage::WorkbookOpen;  // left over from an earlier command: must not steer this one
 
     Calculate();
 
     EXPECT_EQ(Messages(), QStringList{kRunFailed});
     EXPECT_FALSE(MainWindowPinned());
     EXPECT_FALSE(QFile::exists(ProjectPath()));
-    EXPECT_EQ(ExcelStage, WorkbookStage::Idle);
+    EXPECT_EQ(MainProject().ExcelStage, WorkbookStage::Idle);
 }
 
 TEST_F(CalculateCommandTest, AMissingFigureShapeIsReportedAndTheRunStillSaves)
@@ -530,9 +530,9 @@ TEST_F(CalculateCommandTest, AnOpenedProjectAnsweredYesIsReplacedAndAsksAgainNex
     EXPECT_NE(ReadBytes(ProjectPath()), oldBytes);
     EXPECT_EQ(Saved()->sheet("Condition").value(2, 2).number(), 0.0);
     // The backup copy of the old workbook has done its work and is gone.
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(ProjectWorkingCopyName(2))));
-    EXPECT_TRUE(FileOnDisk);
-    EXPECT_FALSE(NewProjectFlag);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(ProjectWorkingCopyName(MainProject(), 2))));
+    EXPECT_TRUE(MainProject().FileOnDisk);
+    EXPECT_FALSE(MainProject().NewProjectFlag);
 
     dialogs->clear();
     dialogs->QueueAnswer(message_answer::No);
@@ -616,7 +616,7 @@ TEST_F(CalculateCommandTest, AKindWithoutCalculationKeepsTheProjectFile)
 {
     WriteOldWorkbook();
     AsOpenedProject();
-    CalcKind = 2;
+    MainProject().CalcKind = 2;
     dialogs->QueueAnswer(message_answer::Yes);
 
     Calculate();
@@ -630,7 +630,7 @@ TEST_F(CalculateCommandTest, AFailedRestoreSaysWhereTheBackupLies)
     UseChangedTemplate([](office::Workbook& b) { b.deleteSheet("INTRO"); });
     WriteOldWorkbook();
     AsOpenedProject();
-    FileOnDisk = false;
+    MainProject().FileOnDisk = false;
     // While the failure is being reported, something takes the file's place.
     dialogs->whileShowing = [this](const ScriptedDialogs::Call& call) {
         if (call.text == kRunFailed) {
@@ -638,7 +638,7 @@ TEST_F(CalculateCommandTest, AFailedRestoreSaysWhereTheBackupLies)
             QDir().mkpath(ProjectPath());
         }
     };
-    const QString backup = QString::fromStdString(ProjectWorkingCopyName(2));
+    const QString backup = QString::fromStdString(ProjectWorkingCopyName(MainProject(), 2));
 
     Calculate();
 
@@ -648,7 +648,7 @@ TEST_F(CalculateCommandTest, AFailedRestoreSaysWhereTheBackupLies)
     EXPECT_TRUE(Messages()[1].contains(backup));
     EXPECT_EQ(ReadBytes(backup), oldBytes);
     // The folder that holds it outlives the program; later copies go elsewhere.
-    EXPECT_NE(QString::fromStdString(ProjectWorkingCopyName(2)), backup);
+    EXPECT_NE(QString::fromStdString(ProjectWorkingCopyName(MainProject(), 2)), backup);
 }
 
 // The anchored-wall kind whose design finds nothing to read once the earth
@@ -667,7 +667,7 @@ TEST_F(CalculateCommandTest, AnAnchoredWallProjectIsNotSavedHalfDone)
     WriteOldWorkbook();
     NewProject(1);
     AsOpenedProject();
-    FileOnDisk = false;
+    MainProject().FileOnDisk = false;
 
     Calculate();
 
@@ -723,14 +723,14 @@ TEST_F(CalculateCommandTest, TheRunOfAnAnchoredWallProjectHandsOverItsOpenWorkbo
     QObject::connect(main->ProgressBar1, &QProgressBar::valueChanged, &listening,
                      [&](int) { statuses << main->StatusText(); });
 
-    RunEarthPressureCalculation({[] { return 1.0; }, false, 200});
+    RunEarthPressureCalculation(MainProject(), {[] { return 1.0; }, false, 200});
 
     EXPECT_EQ(main->ProgressBar1->maximum(), 200);
     EXPECT_EQ(main->ProgressBar1->value(), 100);
     EXPECT_TRUE(main->ProgressBar1->isVisible());
     statuses.removeDuplicates();
     EXPECT_EQ(statuses, QStringList{QStringLiteral("土圧計算中:")});
-    EXPECT_EQ(ExcelStage, WorkbookStage::WorkbookOpen);
+    EXPECT_EQ(MainProject().ExcelStage, WorkbookStage::WorkbookOpen);
     // Nothing saved yet: the design goes on in the open workbook.
     EXPECT_FALSE(QFile::exists(ProjectPath()));
     ASSERT_TRUE(WorkbookSession::IsOpen() && WorkbookSession::Application().hasActiveWorkbook());
@@ -741,7 +741,7 @@ TEST_F(CalculateCommandTest, TheRunOfAnAnchoredWallProjectHandsOverItsOpenWorkbo
     EXPECT_FALSE(MainWindowPinned());
     EXPECT_TRUE(Messages().isEmpty());
     WorkbookSession::Release();
-    ExcelStage = WorkbookStage::Idle;
+    MainProject().ExcelStage = WorkbookStage::Idle;
     SetBusyPicture(false);
 }
 

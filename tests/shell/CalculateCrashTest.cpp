@@ -14,7 +14,7 @@
 #include "shell/Startup.h"
 #include "shell/TerminationSignals.h"
 #include "shell/controls/FocusChecks.h"
-#include "shell/core/ProjectState.h"
+#include "tests/support/ProjectReset.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -380,7 +380,7 @@ TEST(CalculateChild, RunsAsItsParentSays)
     pauseUntil = qEnvironmentVariable("DORVANE_PAUSE_UNTIL");
     projectPath = project.toStdString();
 
-    AppFolder = DORVANE_BINARY_DIR;
+    MainProject().AppFolder = DORVANE_BINARY_DIR;
     controls::FocusChecks::Reset();
     ScriptedDialogs dialogs;
     if (qEnvironmentVariable("DORVANE_CHILD_MODE") == QStringLiteral("startup")) {
@@ -397,17 +397,17 @@ TEST(CalculateChild, RunsAsItsParentSays)
         EndCleanlyOnTerminationSignals();
     MDIFrmMain& main = MainWindow();
     main.show();
-    CalcKind = 0;
-    NewProjectFlag = true;
-    CurrentFilePath = projectPath;
-    CurrentFileTitle = QFileInfo(project).fileName().toStdString();
+    MainProject().CalcKind = 0;
+    MainProject().NewProjectFlag = true;
+    MainProject().CurrentFilePath = projectPath;
+    MainProject().CurrentFileTitle = QFileInfo(project).fileName().toStdString();
     main.ApplyUiState(UiEvent::NewProject);
-    OpenNewProjectInputWindow(0);
+    OpenNewProjectInputWindow(MainProject(), 0);
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
     // Saved under this name earlier: a backup, no question.
-    NewProjectFlag = false;
-    FileOnDisk = false;
+    MainProject().NewProjectFlag = false;
+    MainProject().FileOnDisk = false;
 
     // The stages this child stops, waits or fails at.
     struct Stages final : CalculateStageObserver {
@@ -433,7 +433,7 @@ TEST(CalculateChild, RunsAsItsParentSays)
     };
     std::printf("calculating\n");
     std::fflush(stdout);
-    RunCalculateCommand(&stages);
+    RunCalculateCommand(MainProject(), &stages);
     for (const auto& call : dialogs.messages())
         std::printf("message: %s\n", call.text.toUtf8().constData());
     std::printf("calculated\n");

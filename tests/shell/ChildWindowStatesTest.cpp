@@ -111,7 +111,7 @@ protected:
     void SetUp() override
     {
         ProjectFixture::SetUp();
-        AppFolder = DORVANE_BINARY_DIR;
+        MainProject().AppFolder = DORVANE_BINARY_DIR;
         main->activateWindow();
         Settle();
     }
@@ -142,7 +142,7 @@ protected:
         if (project != Project::New) {
             main->MnuCalculate->trigger();
             Settle();
-            ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(CurrentFilePath)));
+            ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(MainProject().CurrentFilePath)));
         }
         if (project == Project::AnchoredWall) {
             ASSERT_TRUE(controls::IsLoaded<Frm結果確認>());
@@ -288,7 +288,7 @@ TEST_F(ChildWindowStatesTest, SaveAsSwitchesThePreviewCommandsOffAndNothingElse)
         if (project == Project::New) {
             EXPECT_EQ(CommandStates(*main), before);
         } else {
-            EXPECT_EQ(QString::fromStdString(CurrentFilePath), QDir::toNativeSeparators(copy));
+            EXPECT_EQ(QString::fromStdString(MainProject().CurrentFilePath), QDir::toNativeSeparators(copy));
             EXPECT_EQ(CommandStates(*main), expected);
         }
         // A confirmation drawing afterwards keeps them so.
@@ -354,10 +354,10 @@ TEST_F(ChildWindowStatesTest, EscapeGivesUpTheNewProjectDialog)
     ASSERT_TRUE(controls::IsLoaded<Frm新規>());
     Frm新規& dialog = controls::Form<Frm新規>();
     ASSERT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(InputWindowOpen);
+    EXPECT_TRUE(MainProject().InputWindowOpen);
     Escape(dialog);
     EXPECT_FALSE(controls::IsLoaded<Frm新規>());
-    EXPECT_FALSE(InputWindowOpen);
+    EXPECT_FALSE(MainProject().InputWindowOpen);
     // New works again.
     dialogs->QueueCancel();
     main->MnuNew->trigger();
@@ -400,11 +400,11 @@ TEST_F(ChildWindowStatesTest, PrintingThePreviewToPdfProposesTheProjectAndSheetB
 
 TEST(ProjectPdfPathTest, NamesTheProjectAndThePartBesideTheWorkbook)
 {
-    const std::string saved = CurrentFilePath;
-    CurrentFilePath = "/data/港湾/岸壁A.xlsx";
-    EXPECT_EQ(ProjectPdfPath(QStringLiteral("総括")), QStringLiteral("/data/港湾/岸壁A_総括.pdf"));
-    EXPECT_EQ(ProjectPdfPath(QStringLiteral("a/b")), QStringLiteral("/data/港湾/岸壁A_a_b.pdf"));
-    CurrentFilePath.clear();
-    EXPECT_EQ(ProjectPdfPath(QStringLiteral("総括")), QDir::home().filePath(QStringLiteral("総括.pdf")));
-    CurrentFilePath = saved;
+    const std::string saved = MainProject().CurrentFilePath;
+    MainProject().CurrentFilePath = "/data/港湾/岸壁A.xlsx";
+    EXPECT_EQ(ProjectPdfPath(MainProject(), QStringLiteral("総括")), QStringLiteral("/data/港湾/岸壁A_総括.pdf"));
+    EXPECT_EQ(ProjectPdfPath(MainProject(), QStringLiteral("a/b")), QStringLiteral("/data/港湾/岸壁A_a_b.pdf"));
+    MainProject().CurrentFilePath.clear();
+    EXPECT_EQ(ProjectPdfPath(MainProject(), QStringLiteral("総括")), QDir::home().filePath(QStringLiteral("総括.pdf")));
+    MainProject().CurrentFilePath = saved;
 }

@@ -41,7 +41,7 @@ TEST_F(CloseCommandTest, CloseAndCtrlF4CloseTheProjectWithTheCloseEffects)
         OpenThroughMenu(path);
         ASSERT_TRUE(controls::IsLoaded<Frm土圧計算>());
         ASSERT_TRUE(main->MnuClose->isEnabled());
-        PreviewOpenCount = 2;
+        MainProject().PreviewOpenCount = 2;
 
         if (c.keys)
             PressCtrlF4();
@@ -52,10 +52,10 @@ TEST_F(CloseCommandTest, CloseAndCtrlF4CloseTheProjectWithTheCloseEffects)
         EXPECT_FALSE(controls::IsLoaded<Frm土圧計算>());
         EXPECT_EQ(anchored->calls.contains("unload"), c.kind == 1);  // both windows of the project go
         EXPECT_FALSE(anchored->loaded);
-        EXPECT_FALSE(InputWindowOpen);
-        EXPECT_TRUE(CurrentFilePath.empty());
-        EXPECT_TRUE(CurrentFileTitle.empty());
-        EXPECT_EQ(PreviewOpenCount, 0);
+        EXPECT_FALSE(MainProject().InputWindowOpen);
+        EXPECT_TRUE(MainProject().CurrentFilePath.empty());
+        EXPECT_TRUE(MainProject().CurrentFileTitle.empty());
+        EXPECT_EQ(MainProject().PreviewOpenCount, 0);
         EXPECT_FALSE(main->MnuCalculate->isEnabled());
         EXPECT_FALSE(main->MnuPreview->isEnabled());
         for (int i : {3, 4, 5})
@@ -93,7 +93,7 @@ TEST_F(CloseCommandTest, CtrlF4GoesThroughCloseOnlyAndCtrlWStaysTheWebPage)
     main->MnuClose->setEnabled(false);
     PressCtrlF4();
     EXPECT_TRUE(controls::IsLoaded<Frm土圧計算>());
-    EXPECT_TRUE(InputWindowOpen);
+    EXPECT_TRUE(MainProject().InputWindowOpen);
 }
 
 }  // namespace

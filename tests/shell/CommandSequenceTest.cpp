@@ -266,7 +266,7 @@ QString& SavedProject(int kind)
 
 void PutSavedProjectInPlace(int kind)
 {
-    const QString target = QString::fromStdString(CurrentFilePath);
+    const QString target = QString::fromStdString(MainProject().CurrentFilePath);
     QFile::remove(target);
     if (!QFile::copy(SavedProject(kind), target))
         throw std::runtime_error("copy failed");
@@ -275,7 +275,7 @@ void PutSavedProjectInPlace(int kind)
 
 class QuickEarthPressureKind final : public EarthPressureKind {
 public:
-    RunOutcome Run() override
+    RunOutcome Run(Project&) override
     {
         PutSavedProjectInPlace(0);
         return RunOutcome::Saved;
@@ -290,7 +290,7 @@ bool& RunFails()
 
 class QuickAnchoredWallKind final : public AnchoredWallKind {
 public:
-    RunOutcome Run() override
+    RunOutcome Run(Project&) override
     {
         (void)TieRodLevel();  // the run reads it, as the real one does
         if (RunFails())
@@ -319,7 +319,7 @@ protected:
     void SetUp() override
     {
         ProjectFixture::SetUp();
-        AppFolder = DORVANE_BINARY_DIR;
+        MainProject().AppFolder = DORVANE_BINARY_DIR;
         if (SavedProject(0).isEmpty() || !QFile::exists(SavedProject(0)))
             WriteSavedProjects();
         office::SetPreviewDialogHook([this](QPrintPreviewDialog& preview) {
@@ -370,7 +370,7 @@ protected:
         sheet_pile_design::SaveAnchoredWallConditions(anchored_wall_fields::AnchoredWallConditionCells(inputs, texts));
         office::SaveWorkbook(WorkbookSession::Application().ActiveWorkbook(), path);
         WorkbookSession::Release();
-        CloseProject();
+        CloseProject(MainProject());
         Settle();
         // Back to a main window that has never had a project.
         Restart();
@@ -383,7 +383,7 @@ protected:
         CloseEverything();
         controls::Unload<MDIFrmMain>();
         ResetProjectState();
-        AppFolder = DORVANE_BINARY_DIR;
+        MainProject().AppFolder = DORVANE_BINARY_DIR;
         dialogs.reset();
         dialogs = std::make_unique<ScriptedDialogs>();
         main = &MainWindow();

@@ -114,13 +114,13 @@ TEST_F(OpenTest, OpenGivesEveryControlBackAsTheNewProjectHadIt)
     WriteProjectWorkbook(path, {}, {});
     WorkbookSession::OpenApplication();
     WorkbookSession::Application().Open(path);
-    WriteEarthPressureConditionSheet(ReadEarthPressureInputForm());
+    WriteEarthPressureConditionSheet(MainProject().CalcKind, ReadEarthPressureInputForm());
     SaveSessionWorkbookAs(path);
     ASSERT_FALSE(WorkbookSession::IsOpen());
     const QByteArray bytes = FileBytes(path);
     controls::Unload<Frm土圧計算>();
     Settle();
-    ASSERT_FALSE(InputWindowOpen);
+    ASSERT_FALSE(MainProject().InputWindowOpen);
     controls::Unload<Frm新規>();
 
     OpenThroughMenu(path);
@@ -142,12 +142,12 @@ TEST_F(OpenTest, OpenGivesEveryControlBackAsTheNewProjectHadIt)
     EXPECT_EQ(after, before);
 
     // The project read from disk, shown, the workbook closed and untouched.
-    EXPECT_EQ(CalcKind, 0);
-    EXPECT_FALSE(NewProjectFlag);
-    EXPECT_TRUE(FileOnDisk);
-    EXPECT_TRUE(InputWindowOpen);
-    EXPECT_EQ(CurrentFilePath, path);
-    EXPECT_EQ(CurrentFileTitle, "quay.xlsx");
+    EXPECT_EQ(MainProject().CalcKind, 0);
+    EXPECT_FALSE(MainProject().NewProjectFlag);
+    EXPECT_TRUE(MainProject().FileOnDisk);
+    EXPECT_TRUE(MainProject().InputWindowOpen);
+    EXPECT_EQ(MainProject().CurrentFilePath, path);
+    EXPECT_EQ(MainProject().CurrentFileTitle, "quay.xlsx");
     EXPECT_FALSE(WorkbookSession::IsOpen());
     EXPECT_EQ(FileBytes(path), bytes);
     EXPECT_TRUE(controls::Form<Frm土圧計算>().Shown());
@@ -285,9 +285,9 @@ TEST_F(OpenTest, AWorkbookThatIsNoProjectOfThisProgramTakesTheErrorPath)
         ASSERT_FALSE(dialogs->messages().empty());
         EXPECT_EQ(dialogs->messages().back().flags, 48);
         EXPECT_FALSE(controls::IsLoaded<Frm土圧計算>());
-        EXPECT_FALSE(InputWindowOpen);
+        EXPECT_FALSE(MainProject().InputWindowOpen);
         EXPECT_FALSE(WorkbookSession::IsOpen());
-        EXPECT_TRUE(CurrentFilePath.empty());
+        EXPECT_TRUE(MainProject().CurrentFilePath.empty());
         EXPECT_FALSE(main->Picture1->isVisibleTo(main));
         EXPECT_EQ(main->StatusText(), QString());
         EXPECT_FALSE(main->MnuCalculate->isEnabled());
@@ -352,7 +352,7 @@ TEST_F(OpenTest, AnAnchoredWallProjectGoesThroughItsRegisteredKind)
     OpenThroughMenu(path);
     EXPECT_TRUE(Messages().isEmpty());
     EXPECT_EQ(calls, (QStringList{"read", "show"}));
-    EXPECT_EQ(CalcKind, 1);
+    EXPECT_EQ(MainProject().CalcKind, 1);
     EXPECT_EQ(controls::Form<Frm土圧計算>().Txt地表面高->Text(), "+3.00");
     EXPECT_TRUE(main->ToolbarButton(8)->isVisible());
     EXPECT_TRUE(main->ToolbarButton(9)->isVisible());
@@ -371,25 +371,25 @@ TEST_F(OpenTest, AnAnchoredWallProjectGoesThroughItsRegisteredKind)
     controls::Unload<Frm土圧計算>();
     Settle();
     EXPECT_EQ(calls, (QStringList{"hide", "show", "hide", "unload"}));
-    EXPECT_FALSE(InputWindowOpen);
+    EXPECT_FALSE(MainProject().InputWindowOpen);
 }
 
 TEST_F(OpenTest, OpenOfANameThatDoesNotExistStartsANewProjectUnderIt)
 {
     OpenThroughMenu(Path("fresh"));
-    EXPECT_TRUE(NewProjectFlag);
-    EXPECT_EQ(CurrentFilePath, Path("fresh.xlsx"));
-    EXPECT_EQ(CurrentFileTitle, "fresh.xlsx");
+    EXPECT_TRUE(MainProject().NewProjectFlag);
+    EXPECT_EQ(MainProject().CurrentFilePath, Path("fresh.xlsx"));
+    EXPECT_EQ(MainProject().CurrentFileTitle, "fresh.xlsx");
     ASSERT_TRUE(controls::IsLoaded<Frm新規>());
     EXPECT_TRUE(controls::Form<Frm新規>().Shown());
-    EXPECT_TRUE(InputWindowOpen);
+    EXPECT_TRUE(MainProject().InputWindowOpen);
     EXPECT_FALSE(WorkbookSession::IsOpen());
     EXPECT_TRUE(Messages().isEmpty());
 }
 
 TEST_F(OpenTest, NewAndOpenRefuseWhileAWindowIsOpen)
 {
-    InputWindowOpen = true;
+    MainProject().InputWindowOpen = true;
     for (QAction* command : {main->MnuNew, main->MnuOpen}) {
         dialogs->clear();
         command->trigger();
@@ -426,8 +426,8 @@ TEST_F(OpenTest, TheFileDialogsHaveTheirTitlesFilterFlagsAndPlace)
     }
     // Cancelled New leaves a new project without a path; cancelled Open
     // leaves no application behind and starts nothing.
-    EXPECT_FALSE(NewProjectFlag);
-    EXPECT_TRUE(CurrentFilePath.empty());
+    EXPECT_FALSE(MainProject().NewProjectFlag);
+    EXPECT_TRUE(MainProject().CurrentFilePath.empty());
     EXPECT_FALSE(WorkbookSession::IsOpen());
     EXPECT_FALSE(controls::IsLoaded<Frm新規>());
 }
@@ -436,21 +436,21 @@ TEST_F(OpenTest, NewNamesTheWorkbookAndShowsTheKindDialogAgainAsAnOpenWindow)
 {
     dialogs->QueueFile(QString::fromStdString(Path("first")));
     main->MnuNew->trigger();
-    EXPECT_EQ(CurrentFilePath, Path("first.xlsx"));
-    EXPECT_TRUE(NewProjectFlag);
+    EXPECT_EQ(MainProject().CurrentFilePath, Path("first.xlsx"));
+    EXPECT_TRUE(MainProject().NewProjectFlag);
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Path("first.xlsx"))));
     ASSERT_TRUE(controls::IsLoaded<Frm新規>());
     controls::Form<Frm新規>().CmdCalKind_Click(0);
     controls::Unload<Frm土圧計算>();
     Settle();
-    ASSERT_FALSE(InputWindowOpen);
+    ASSERT_FALSE(MainProject().InputWindowOpen);
 
     // The dialog is only hidden; shown again it still counts as open.
     dialogs->QueueFile(QString::fromStdString(Path("second.xlsx")));
     main->MnuNew->trigger();
-    EXPECT_EQ(CurrentFilePath, Path("second.xlsx"));
+    EXPECT_EQ(MainProject().CurrentFilePath, Path("second.xlsx"));
     EXPECT_TRUE(controls::Form<Frm新規>().Shown());
-    EXPECT_TRUE(InputWindowOpen);
+    EXPECT_TRUE(MainProject().InputWindowOpen);
     dialogs->clear();
     main->MnuOpen->trigger();
     ASSERT_EQ(dialogs->calls().size(), 1u);
@@ -492,9 +492,9 @@ TEST_F(SaveAsTest, SaveAsCopiesTheFileAndMovesTheProjectToTheCopy)
     SaveAs(target);
     EXPECT_EQ(FileBytes(target), bytes);
     EXPECT_EQ(FileBytes(source), bytes);
-    EXPECT_EQ(CurrentFilePath, target);
-    EXPECT_EQ(CurrentFileTitle, "copy.xlsx");
-    EXPECT_FALSE(FileOnDisk);
+    EXPECT_EQ(MainProject().CurrentFilePath, target);
+    EXPECT_EQ(MainProject().CurrentFileTitle, "copy.xlsx");
+    EXPECT_FALSE(MainProject().FileOnDisk);
     EXPECT_TRUE(CaptionIs(target));
     for (QAction* a : {main->MnuPreview, main->PreviewSubmenuAction("MnuRazav"), main->PreviewSubmenuAction("MnuHYaita"), main->PreviewSubmenuAction("MnuJYaita")})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
@@ -511,13 +511,13 @@ TEST_F(SaveAsTest, TheSameFileUnderAnotherSpellingChangesNothing)
     OpenSample();
     const QByteArray bytes = FileBytes(source);
     SaveAs(dir.filePath(QStringLiteral("sub/../quay.xlsx")).toStdString());
-    EXPECT_EQ(CurrentFilePath, source);
-    EXPECT_TRUE(FileOnDisk);
+    EXPECT_EQ(MainProject().CurrentFilePath, source);
+    EXPECT_TRUE(MainProject().FileOnDisk);
     EXPECT_TRUE(main->MnuPreview->isEnabled());
     EXPECT_EQ(FileBytes(source), bytes);
     // A name without the extension gets it, and then is the same file too.
     SaveAs(dir.filePath(QStringLiteral("quay")).toStdString());
-    EXPECT_EQ(CurrentFilePath, source);
+    EXPECT_EQ(MainProject().CurrentFilePath, source);
     EXPECT_TRUE(Messages().isEmpty());
 }
 
@@ -534,29 +534,29 @@ TEST_F(SaveAsTest, ANewProjectNeverCalculatedHasNothingToCopy)
     SaveAs(target);
     EXPECT_EQ(Messages(), QStringList{ProgramMessageText(2)});
     EXPECT_EQ(FileBytes(target), bytes);  // never deleted
-    EXPECT_EQ(CurrentFilePath, Path("new.xlsx"));
+    EXPECT_EQ(MainProject().CurrentFilePath, Path("new.xlsx"));
 }
 
 TEST_F(SaveAsTest, AfterAFinishedPreviewTheStepsStillComplete)
 {
     OpenSample();
-    PreviewOpenCount = 2;  // previews were shown and have closed their copy
+    MainProject().PreviewOpenCount = 2;  // previews were shown and have closed their copy
     WorkbookSession::Release();
     const std::string target = Path("after-preview.xlsx");
     SaveAs(target);
-    EXPECT_EQ(CurrentFilePath, target);
-    EXPECT_EQ(PreviewOpenCount, 0);
-    EXPECT_FALSE(FileOnDisk);
+    EXPECT_EQ(MainProject().CurrentFilePath, target);
+    EXPECT_EQ(MainProject().PreviewOpenCount, 0);
+    EXPECT_FALSE(MainProject().FileOnDisk);
     EXPECT_FALSE(main->MnuPreview->isEnabled());
     EXPECT_TRUE(CaptionIs(target));
 
     // A preview copy still open goes with the old name.
     WorkbookSession::OpenApplication();
     WorkbookSession::Application().Open(target);
-    PreviewOpenCount = 1;
+    MainProject().PreviewOpenCount = 1;
     SaveAs(Path("third.xlsx"));
     EXPECT_FALSE(WorkbookSession::IsOpen());
-    EXPECT_EQ(PreviewOpenCount, 0);
+    EXPECT_EQ(MainProject().PreviewOpenCount, 0);
 }
 
 TEST(FileCommandNames, TheWorkbookExtensionIsAddedWhereItIsMissing)

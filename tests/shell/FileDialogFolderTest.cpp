@@ -62,14 +62,14 @@ TEST_F(FileDialogFolderTest, HomeFirstThenTheLastProjectsFolderAlsoAfterARestart
     const std::string project = (port + QStringLiteral("/岸壁.xlsx")).toStdString();
     WriteProjectWorkbook(project, SampleConditionCells(), SampleLayers());
     OpenThroughMenu(project);
-    ASSERT_EQ(CurrentFilePath, project);
+    ASSERT_EQ(MainProject().CurrentFilePath, project);
     EXPECT_EQ(StartFolder(main->MnuSaveAs), port);
 
     // Save As moves the project, and the dialogs follow it.
     const QString copies = Folder("写し");
     dialogs->QueueFile(copies + QStringLiteral("/岸壁2.xlsx"));
     main->MnuSaveAs->trigger();
-    ASSERT_EQ(CurrentFilePath, (copies + QStringLiteral("/岸壁2.xlsx")).toStdString());
+    ASSERT_EQ(MainProject().CurrentFilePath, (copies + QStringLiteral("/岸壁2.xlsx")).toStdString());
     EXPECT_EQ(StartFolder(main->MnuSaveAs), copies);
     controls::Unload<Frm土圧計算>();
     Settle();

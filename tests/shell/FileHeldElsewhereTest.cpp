@@ -62,7 +62,7 @@ protected:
     void SetUp() override
     {
         ProjectFixture::SetUp();
-        AppFolder = DORVANE_BINARY_DIR;
+        MainProject().AppFolder = DORVANE_BINARY_DIR;
         project = Path("quay wall.xlsx");
         WriteProjectWorkbook(project, SampleConditionCells(), SampleLayers());
         OpenThroughMenu(project);
@@ -110,7 +110,7 @@ TEST_P(FileHeldElsewhere, TheHeldFileIsLeftAsItWasWithMessage11NamingTheSign)
         Settle();
         ASSERT_EQ(Messages().size(), 1) << Messages().join(" | ").toStdString();
         ExpectMessage11Naming(Messages()[0], holder.signText());
-        EXPECT_EQ(CurrentFilePath, project);  // the project keeps its name
+        EXPECT_EQ(MainProject().CurrentFilePath, project);  // the project keeps its name
     }
     EXPECT_TRUE(FileState::Of(held) == before);
     EXPECT_TRUE(controls::IsLoaded<Frm土圧計算>());

@@ -6,7 +6,7 @@
 #include "shell/MDIFrmMain.h"
 #include "shell/NewProjectDialog.h"
 #include "shell/Startup.h"
-#include "shell/core/ProjectState.h"
+#include "tests/support/ProjectReset.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -162,8 +162,8 @@ TEST_F(MainWindowFixture, ViewToolbarTogglesMarkAndToolbarTogether)
 
 TEST_F(MainWindowFixture, UiStatesOfTheCommands)
 {
-    CurrentFilePath = "/home/user/quay.xlsx";
-    CalcKind = 1;  // the events after New, Open and Calculate apply the project's kind
+    MainProject().CurrentFilePath = "/home/user/quay.xlsx";
+    MainProject().CalcKind = 1;  // the events after New, Open and Calculate apply the project's kind
     window->ApplyUiState(UiEvent::NewProject);
     EXPECT_TRUE(button(8)->isVisible());
     EXPECT_TRUE(button(9)->isVisible());
@@ -192,7 +192,7 @@ TEST_F(MainWindowFixture, UiStatesOfTheCommands)
     EXPECT_FALSE(window->MnuPreview->isEnabled());
     EXPECT_FALSE(button(5)->isEnabled());
 
-    PreviewOpenCount = 3;
+    MainProject().PreviewOpenCount = 3;
     window->ApplyUiState(UiEvent::InputWindowClosed, toolbar_key::SheetPile);
     EXPECT_FALSE(window->MnuCalculate->isEnabled());
     EXPECT_FALSE(button(4)->isEnabled());
@@ -201,9 +201,9 @@ TEST_F(MainWindowFixture, UiStatesOfTheCommands)
     EXPECT_TRUE(window->MnuSave->isEnabled());  // not named in the row: kept
     // Only the commands follow the event: the project's variables are the
     // closing window's business.
-    EXPECT_EQ(PreviewOpenCount, 3);
+    EXPECT_EQ(MainProject().PreviewOpenCount, 3);
 
-    CalcKind = 0;
+    MainProject().CalcKind = 0;
     window->ApplyUiState(UiEvent::Opened);
     EXPECT_TRUE(window->PreviewSubmenuAction("MnuRazav")->isEnabled());
     EXPECT_FALSE(window->PreviewSubmenuAction("MnuHYaita")->isEnabled());
@@ -215,7 +215,7 @@ TEST_F(MainWindowFixture, UiStatesOfTheCommands)
 
 TEST_F(MainWindowFixture, GroupButtonsReleaseEachOther)
 {
-    CalcKind = 1;
+    MainProject().CalcKind = 1;
     window->ApplyUiState(UiEvent::NewProject);
     button(9)->trigger();
     EXPECT_TRUE(window->ButtonPressed(toolbar_key::SheetPile));
@@ -228,8 +228,8 @@ TEST_F(MainWindowFixture, CtrlCIsCalculateEvenInsideATextBox)
 {
     // A project without a calculation: Calculate then asks and writes nothing.
     ScriptedDialogs dialogs;
-    CalcKind = 2;
-    NewProjectFlag = true;
+    MainProject().CalcKind = 2;
+    MainProject().NewProjectFlag = true;
     window->show();
     QApplication::setActiveWindow(window);
     auto* box = new controls::TextBox(static_cast<QWidget*>(window->MdiArea()));
@@ -250,21 +250,21 @@ TEST_F(MainWindowFixture, CtrlCIsCalculateEvenInsideATextBox)
 
 TEST_F(MainWindowFixture, NewProjectDialogPreparesTheToolbarForTheKind)
 {
-    CurrentFilePath = "/tmp/p.xlsx";
+    MainProject().CurrentFilePath = "/tmp/p.xlsx";
     Frm新規& dialog = controls::Form<Frm新規>();
-    EXPECT_TRUE(InputWindowOpen);
+    EXPECT_TRUE(MainProject().InputWindowOpen);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("新しいプロジェクト"));
     ASSERT_EQ(dialog.CmdCalKind.Count(), 3);
     EXPECT_EQ(dialog.CmdCalKind[1].Caption(), QStringLiteral("控え式矢板計算"));
     dialog.Show();
     dialog.CmdCalKind[2].Click();  // the cantilever kind leaves caption and toolbar alone
-    EXPECT_EQ(CalcKind, 2);
+    EXPECT_EQ(MainProject().CalcKind, 2);
     EXPECT_FALSE(button(8)->isVisible());
     EXPECT_TRUE(dropdownTexts(toolbar_key::Print).isEmpty());
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Marivelt")));
 
     dialog.CmdCalKind[1].Click();
-    EXPECT_EQ(CalcKind, 1);
+    EXPECT_EQ(MainProject().CalcKind, 1);
     EXPECT_FALSE(dialog.Shown());
     EXPECT_TRUE(controls::IsLoaded<Frm新規>());
     EXPECT_TRUE(button(8)->isVisible());
@@ -273,7 +273,7 @@ TEST_F(MainWindowFixture, NewProjectDialogPreparesTheToolbarForTheKind)
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("/tmp/p.xlsx")));
 
     dialog.CmdCalKind[0].Click();
-    EXPECT_EQ(CalcKind, 0);
+    EXPECT_EQ(MainProject().CalcKind, 0);
     EXPECT_FALSE(button(8)->isVisible());
     EXPECT_FALSE(button(9)->isVisible());
     EXPECT_EQ(dropdownTexts(toolbar_key::Print).size(), 3);
@@ -283,11 +283,11 @@ TEST_F(MainWindowFixture, NewProjectDialogPreparesTheToolbarForTheKind)
     dialog.activateWindow();
     dialog.CmdCalKind[1].setFocus();
     QTest::keyClick(&dialog.CmdCalKind[1], Qt::Key_Return);
-    EXPECT_EQ(CalcKind, 1);
+    EXPECT_EQ(MainProject().CalcKind, 1);
     EXPECT_FALSE(dialog.Shown());
 
     controls::Unload<Frm新規>();
-    EXPECT_FALSE(InputWindowOpen);
+    EXPECT_FALSE(MainProject().InputWindowOpen);
 }
 
 TEST(NewProjectDialog, BottomEdgeOnTheScreensMiddleLine)
@@ -346,13 +346,13 @@ TEST(Startup, MainShowsTheMainWindowWithClearedFlags)
 {
     controls::Unload<MDIFrmMain>();
     Settle();
-    InputWindowOpen = true;
-    PreviewOpenCount = 4;
+    MainProject().InputWindowOpen = true;
+    MainProject().PreviewOpenCount = 4;
     Main();
-    EXPECT_FALSE(InputWindowOpen);
-    EXPECT_EQ(PreviewOpenCount, 0);
-    EXPECT_FALSE(AppFolder.empty());
-    EXPECT_NE(AppFolder.back(), '/');
+    EXPECT_FALSE(MainProject().InputWindowOpen);
+    EXPECT_EQ(MainProject().PreviewOpenCount, 0);
+    EXPECT_FALSE(MainProject().AppFolder.empty());
+    EXPECT_NE(MainProject().AppFolder.back(), '/');
     EXPECT_TRUE(MainWindow().isVisible());
     controls::Unload<MDIFrmMain>();
     Settle();

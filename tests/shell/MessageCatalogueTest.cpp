@@ -1,6 +1,6 @@
 #include "shell/DialogService.h"
 #include "shell/MessageCatalogue.h"
-#include "shell/core/ProjectState.h"
+#include "tests/support/ProjectReset.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -81,13 +81,13 @@ TEST(MessageCatalogue, ReturnsTheAnswerAndKeepsItInLastAnswer)
     ScriptedDialogs dialogs;
     dialogs.QueueAnswer(message_answer::No);
     dialogs.QueueAnswer(message_answer::Yes);
-    LastAnswer = "0";
+    MainProject().LastAnswer = "0";
     EXPECT_EQ(ShowProgramMessage(msg::ConfirmOverwrite, msg::YesNoQuestion), 7);
-    EXPECT_EQ(LastAnswer, "7");
+    EXPECT_EQ(MainProject().LastAnswer, "7");
     EXPECT_EQ(ShowProgramMessage(5, 4), 6);
-    EXPECT_EQ(LastAnswer, "6");
+    EXPECT_EQ(MainProject().LastAnswer, "6");
     EXPECT_EQ(ShowProgramMessage(msg::CalculatedAndSaved, msg::Information), 1);  // nothing queued: OK
-    EXPECT_EQ(LastAnswer, "1");
+    EXPECT_EQ(MainProject().LastAnswer, "1");
     EXPECT_EQ(dialogs.last().flags, 64);
 }
 

@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         ProjectFixture::SetUp();
-        AppFolder = DORVANE_BINARY_DIR;
+        MainProject().AppFolder = DORVANE_BINARY_DIR;
     }
 
     // Nothing of a project is left: no window, no workbook, no path.
@@ -37,10 +37,10 @@ protected:
         EXPECT_EQ(Messages(), QStringList{ProgramMessageText(2)});
         EXPECT_FALSE(controls::IsLoaded<Frm土圧計算>());
         EXPECT_FALSE(controls::IsLoaded<Frm新規>());
-        EXPECT_FALSE(InputWindowOpen);
-        EXPECT_FALSE(NewProjectFlag);
+        EXPECT_FALSE(MainProject().InputWindowOpen);
+        EXPECT_FALSE(MainProject().NewProjectFlag);
         EXPECT_FALSE(WorkbookSession::IsOpen());
-        EXPECT_TRUE(CurrentFilePath.empty());
+        EXPECT_TRUE(MainProject().CurrentFilePath.empty());
         EXPECT_FALSE(main->MnuCalculate->isEnabled());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
@@ -230,7 +230,7 @@ TEST_F(ProjectFileSafety, AProjectOpenedThroughALinkIsCalculatedAndSavedAsWhereT
     WriteProjectWorkbook(real, SampleConditionCells(), SampleLayers());
     ASSERT_EQ(::symlink("real/quay.xlsx", link.c_str()), 0);
     OpenSample(link);
-    EXPECT_EQ(CurrentFilePath, link);
+    EXPECT_EQ(MainProject().CurrentFilePath, link);
 
     CalculateAnsweringYes();
     EXPECT_EQ(Messages(), (QStringList{ProgramMessageText(5), ProgramMessageText(6)}));
@@ -251,7 +251,7 @@ TEST_F(ProjectFileSafety, AProjectOpenedThroughALinkIsCalculatedAndSavedAsWhereT
     EXPECT_TRUE(Messages().isEmpty());
     EXPECT_TRUE(QFileInfo(QString::fromStdString(otherLink)).isSymLink());
     EXPECT_EQ(FileBytes(other), FileBytes(real));
-    EXPECT_EQ(CurrentFilePath, otherLink);
+    EXPECT_EQ(MainProject().CurrentFilePath, otherLink);
 }
 
 TEST_F(ProjectFileSafety, AReadOnlyProjectFolderIsNamedAndTheProjectStaysAsItWas)
@@ -365,7 +365,7 @@ TEST_F(ProjectFileSafety, SaveAsIntoAReadOnlyFolderIsNamedWithItsCause)
     EXPECT_TRUE(text.contains(folder)) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("原因: 書き込む権限がありません。"))) << text.toStdString();
     EXPECT_NE(text, ProgramMessageText(2));
-    EXPECT_EQ(CurrentFilePath, path);  // the project stays where it was
+    EXPECT_EQ(MainProject().CurrentFilePath, path);  // the project stays where it was
     EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
@@ -389,7 +389,7 @@ TEST_F(ProjectFileSafety, ANewProjectInAReadOnlyFolderIsNamedWithItsCause)
         const QString text = Messages()[0];
         EXPECT_TRUE(text.contains(folder)) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("原因: 書き込む権限がありません。"))) << text.toStdString();
-        EXPECT_TRUE(CurrentFilePath.empty());
+        EXPECT_TRUE(MainProject().CurrentFilePath.empty());
         EXPECT_FALSE(controls::IsLoaded<Frm新規>());
         EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     }
@@ -415,7 +415,7 @@ TEST_F(ProjectFileSafety, ANameLongerThanTheFileSystemTakesIsRefusedAtTheDialog)
     Settle();
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_TRUE(Messages()[0].contains(QStringLiteral("原因: ファイル名が長すぎます。"))) << Messages()[0].toStdString();
-    EXPECT_EQ(CurrentFilePath, path);
+    EXPECT_EQ(MainProject().CurrentFilePath, path);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
 
     // Japanese characters take three bytes each: 250 of them are too many.
@@ -432,7 +432,7 @@ TEST_F(ProjectFileSafety, ANameLongerThanTheFileSystemTakesIsRefusedAtTheDialog)
     main->MnuSaveAs->trigger();
     Settle();
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
-    ASSERT_EQ(CurrentFilePath, longestName.toStdString());
+    ASSERT_EQ(MainProject().CurrentFilePath, longestName.toStdString());
     CalculateAnsweringYes();
     EXPECT_TRUE(IsCalculatedWorkbook(longestName.toStdString())) << Messages().join(" | ").toStdString();
     main->MnuClose->trigger();

@@ -18,7 +18,7 @@
 #include "sheet_pile_input/AnchoredWallKind.h"
 #include "shell/controls/FocusChecks.h"
 #include "shell/WorkbookSession.h"
-#include "shell/core/ProjectState.h"
+#include "tests/support/ProjectReset.h"
 
 #include <QApplication>
 #include <QFile>

@@ -45,7 +45,7 @@ protected:
     void SetUp() override
     {
         ProjectFixture::SetUp();
-        AppFolder = DORVANE_BINARY_DIR;  // the template beside the program
+        MainProject().AppFolder = DORVANE_BINARY_DIR;  // the template beside the program
     }
     void TearDown() override
     {
@@ -61,7 +61,7 @@ TEST_F(ProjectPathTest, NewSampleCalculateCloseOpenGivesTheWindowBack)
     main->ToolbarButton(toolbar_key::New)->trigger();
     controls::Form<Frm新規>().CmdCalKind_Click(0);
     Settle();
-    ASSERT_EQ(CurrentFilePath, path);
+    ASSERT_EQ(MainProject().CurrentFilePath, path);
     main->ToolbarButton(toolbar_key::Calculate)->trigger();
     Settle();
     ASSERT_EQ(Messages(), QStringList{ProgramMessageText(6)});
@@ -82,7 +82,7 @@ TEST_F(ProjectPathTest, NewSampleCalculateCloseOpenGivesTheWindowBack)
     // Open gives back exactly what the run designed with.
     EXPECT_EQ(after, before);
     EXPECT_EQ(FileBytes(path), bytes);
-    EXPECT_TRUE(FileOnDisk);
+    EXPECT_TRUE(MainProject().FileOnDisk);
 
     // The preview dropdown opens the chosen sheet of a copy.
     QStringList shown;

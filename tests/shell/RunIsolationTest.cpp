@@ -8,7 +8,7 @@
 #include "shell/MDIFrmMain.h"
 #include "shell/ProjectKind.h"
 #include "shell/controls/FocusChecks.h"
-#include "shell/core/ProjectState.h"
+#include "tests/support/ProjectReset.h"
 #include "support/NewProject.h"
 #include "support/Openpyxl.h"
 
@@ -95,7 +95,7 @@ TEST(RunSequenceChild, CalculatesTheKindsItIsGiven)
     const QString folder = qEnvironmentVariable("DORVANE_RUN_FOLDER");
     if (folder.isEmpty())
         GTEST_SKIP() << "run by the RunIsolation test";
-    AppFolder = DORVANE_BINARY_DIR;
+    MainProject().AppFolder = DORVANE_BINARY_DIR;
     controls::FocusChecks::Reset();
     ScriptedDialogs dialogs;
     MDIFrmMain& main = MainWindow();
@@ -104,11 +104,11 @@ TEST(RunSequenceChild, CalculatesTheKindsItIsGiven)
         const int kind = kindText.toInt();
         StartNewProject(main, kind, folder, QFileInfo(WorkbookOfKind(folder, kind)).fileName().toStdString());
         QApplication::processEvents();
-        RunCalculateCommand();
+        RunCalculateCommand(MainProject());
         QApplication::processEvents();
         ASSERT_TRUE(QFileInfo::exists(WorkbookOfKind(folder, kind))) << kind;
         CloseRunEndWindows();
-        CloseProject();
+        CloseProject(MainProject());
         QApplication::processEvents();
     }
     for (const auto& call : dialogs.messages())

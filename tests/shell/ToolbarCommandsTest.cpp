@@ -51,7 +51,7 @@ protected:
     // whether it had been there.
     bool CopyMadeAndRemoved()
     {
-        const QString copy = QString::fromStdString(WorkingCopyPath);
+        const QString copy = QString::fromStdString(MainProject().WorkingCopyPath);
         const bool made = !copy.isEmpty() && QFileInfo::exists(copy);
         QFile::remove(copy);
         return made;
@@ -63,16 +63,16 @@ protected:
 TEST_F(PreviewTest, ThePreviewMenuCopiesOnceAndTheKindSubmenuEveryTime)
 {
     main->MnuPreview_Click();
-    EXPECT_EQ(PreviewOpenCount, 1);
+    EXPECT_EQ(MainProject().PreviewOpenCount, 1);
     EXPECT_TRUE(CopyMadeAndRemoved());
     main->MnuPreview_Click();
-    EXPECT_EQ(PreviewOpenCount, 2);
+    EXPECT_EQ(MainProject().PreviewOpenCount, 2);
     EXPECT_FALSE(CopyMadeAndRemoved());
 
     // The submenu opened through the real menu makes its copy each time.
     for (int expected : {3, 4}) {
         emit main->PreviewSubmenu("MnuRazav")->aboutToShow();
-        EXPECT_EQ(PreviewOpenCount, expected);
+        EXPECT_EQ(MainProject().PreviewOpenCount, expected);
         EXPECT_TRUE(CopyMadeAndRemoved());
     }
     EXPECT_TRUE(Messages().isEmpty());
@@ -137,7 +137,7 @@ TEST_F(PreviewTest, AKindRegisteredWithTheProgramBringsItsSubmenuWhosePreviewsWo
     EXPECT_TRUE(submenu->menuAction()->isEnabled());
     EXPECT_FALSE(main->PreviewSubmenuAction(QStringLiteral("MnuRazav"))->isEnabled());
     emit submenu->aboutToShow();
-    EXPECT_EQ(PreviewOpenCount, 1);
+    EXPECT_EQ(MainProject().PreviewOpenCount, 1);
     items[1]->trigger();
     emit submenu->aboutToShow();
     items[0]->trigger();
@@ -205,14 +205,14 @@ TEST_F(PreviewTest, TheDropdownCopiesEachTimeAndOpensTheChosenSheet)
     dropdown->actions()[0]->trigger();
     EXPECT_EQ(shown, (QStringList{"土圧計算(常時)|土圧計算(常時)|土圧計算(常時)",
                                   "計算条件と計算式|計算条件と計算式|計算条件と計算式"}));
-    EXPECT_EQ(PreviewOpenCount, 2);
+    EXPECT_EQ(MainProject().PreviewOpenCount, 2);
     EXPECT_FALSE(WorkbookSession::IsOpen());
     EXPECT_TRUE(Messages().isEmpty());
 
     // An item beyond the ten sheets copies but shows nothing.
     main->Toolbar1_ButtonMenuClick(11, QStringLiteral("other"));
     EXPECT_EQ(shown.size(), 2);
-    EXPECT_EQ(PreviewOpenCount, 3);
+    EXPECT_EQ(MainProject().PreviewOpenCount, 3);
 }
 
 TEST_F(PreviewTest, APreviewThatCannotBeMadeSaysSoAndStartsCountingAgain)
@@ -221,7 +221,7 @@ TEST_F(PreviewTest, APreviewThatCannotBeMadeSaysSoAndStartsCountingAgain)
     main->ButtonMenu(toolbar_key::Print)->actions()[1]->trigger();
     EXPECT_EQ(Messages(), QStringList{ProgramMessageText(9)});
     EXPECT_EQ(dialogs->messages().back().flags, 48);
-    EXPECT_EQ(PreviewOpenCount, 0);
+    EXPECT_EQ(MainProject().PreviewOpenCount, 0);
     EXPECT_FALSE(WorkbookSession::IsOpen());
     EXPECT_TRUE(shown.isEmpty());
 
@@ -230,7 +230,7 @@ TEST_F(PreviewTest, APreviewThatCannotBeMadeSaysSoAndStartsCountingAgain)
     emit main->PreviewSubmenu("MnuRazav")->aboutToShow();
     main->PreviewSubmenuItems("MnuRazav")[1]->trigger();
     EXPECT_EQ(Messages(), QStringList{ProgramMessageText(9)});
-    EXPECT_EQ(PreviewOpenCount, 0);
+    EXPECT_EQ(MainProject().PreviewOpenCount, 0);
 }
 
 TEST_F(PreviewTest, TheToolbarButtonsActByTheirKeys)
@@ -250,7 +250,7 @@ TEST_F(PreviewTest, TheToolbarButtonsActByTheirKeys)
     main->Toolbar1_ButtonClick(toolbar_key::Print);
     main->Toolbar1_ButtonClick(toolbar_key::Help);
     EXPECT_TRUE(dialogs->calls().empty());
-    EXPECT_EQ(PreviewOpenCount, 0);
+    EXPECT_EQ(MainProject().PreviewOpenCount, 0);
 
     // 矢板 hides the earth-pressure window, 土圧 shows it again.
     Frm土圧計算& f = controls::Form<Frm土圧計算>();
@@ -294,7 +294,7 @@ TEST_F(PreviewTest, AClickOnPreviewOrHelpDropsItsListDown)
     }
     // Dropping the list down chooses nothing.
     EXPECT_TRUE(shown.isEmpty());
-    EXPECT_EQ(PreviewOpenCount, 0);
+    EXPECT_EQ(MainProject().PreviewOpenCount, 0);
     EXPECT_TRUE(dialogs->calls().empty());
 }
 
@@ -334,7 +334,7 @@ TEST_F(HelpTest, TheWebPageAndTheSupportMailOpenTheirUrlsFromTheMenuAndTheDropdo
     EXPECT_EQ(opened[2], opened[0]);
     EXPECT_EQ(opened[3], opened[1]);
     EXPECT_TRUE(Messages().isEmpty());
-    EXPECT_EQ(PreviewOpenCount, 0);
+    EXPECT_EQ(MainProject().PreviewOpenCount, 0);
 
     // バージョン情報 shows the about box.
     help->actions()[2]->trigger();

@@ -11,7 +11,7 @@
 #include "office/WorkingCopies.h"
 #include "office/Xlsx.h"
 #include "shell/WorkbookSession.h"
-#include "shell/core/ProjectState.h"
+#include "tests/support/ProjectReset.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,13 +47,13 @@ protected:
     {
         oldTmp = qgetenv("TMPDIR");
         qputenv("TMPDIR", tmp.path().toLocal8Bit());
-        CurrentFilePath = project.filePath(QStringLiteral("quay.xlsx")).toStdString();
-        CurrentFileTitle = "quay.xlsx";
+        MainProject().CurrentFilePath = project.filePath(QStringLiteral("quay.xlsx")).toStdString();
+        MainProject().CurrentFileTitle = "quay.xlsx";
         office::Workbook book;
         office::Sheet& s = book.addSheet("計算条件と計算式");
         s.setValue("A1", "original");
         book.addSheet("総括").setValue("B2", 42.0);
-        office::SaveWorkbook(book, CurrentFilePath);
+        office::SaveWorkbook(book, MainProject().CurrentFilePath);
     }
     void TearDown() override
     {
@@ -85,23 +85,23 @@ TEST_F(WorkingCopies, CopiesLieInAPrivateFolderUnderTheStemWithTheirSuffix)
     ASSERT_EQ(::lstat(dir.toLocal8Bit().constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
 
-    EXPECT_TRUE(OpenWorkingCopy(2));
-    EXPECT_EQ(WorkingCopyPath, (dir + QStringLiteral("/quay2.xlsx")).toStdString());
-    EXPECT_TRUE(ProjectBackupCopyVerified());
-    EXPECT_EQ(Read(WorkingCopyPath), Read(CurrentFilePath));
+    EXPECT_TRUE(OpenWorkingCopy(MainProject(), 2));
+    EXPECT_EQ(MainProject().WorkingCopyPath, (dir + QStringLiteral("/quay2.xlsx")).toStdString());
+    EXPECT_TRUE(ProjectBackupCopyVerified(MainProject()));
+    EXPECT_EQ(Read(MainProject().WorkingCopyPath), Read(MainProject().CurrentFilePath));
     EXPECT_FALSE(WorkbookSession::IsOpen());  // a backup opens nothing
 
-    EXPECT_TRUE(OpenWorkingCopy(1));
-    EXPECT_EQ(WorkingCopyPath, (dir + QStringLiteral("/quay1.xlsx")).toStdString());
+    EXPECT_TRUE(OpenWorkingCopy(MainProject(), 1));
+    EXPECT_EQ(MainProject().WorkingCopyPath, (dir + QStringLiteral("/quay1.xlsx")).toStdString());
     ASSERT_TRUE(WorkbookSession::IsOpen());
     EXPECT_EQ(WorkbookSession::Application().ActiveWorkbook().sheet("総括").value(2, 2).number(), 42.0);
 
-    CurrentFileTitle = "a.b.xlsx";
-    EXPECT_EQ(ProjectWorkingCopyName(1), (dir + QStringLiteral("/a.b1.xlsx")).toStdString());
-    CurrentFileTitle = ".xlsx";
-    EXPECT_THROW(ProjectWorkingCopyName(1), WorkbookError);
-    CurrentFileTitle = "";
-    EXPECT_THROW(OpenWorkingCopy(1), WorkbookError);
+    MainProject().CurrentFileTitle = "a.b.xlsx";
+    EXPECT_EQ(ProjectWorkingCopyName(MainProject(), 1), (dir + QStringLiteral("/a.b1.xlsx")).toStdString());
+    MainProject().CurrentFileTitle = ".xlsx";
+    EXPECT_THROW(ProjectWorkingCopyName(MainProject(), 1), WorkbookError);
+    MainProject().CurrentFileTitle = "";
+    EXPECT_THROW(OpenWorkingCopy(MainProject(), 1), WorkbookError);
 }
 
 TEST_F(WorkingCopies, EachRunHasAFreshPrivateFolderGoneWhenItEnds)
@@ -113,7 +113,7 @@ TEST_F(WorkingCopies, EachRunHasAFreshPrivateFolderGoneWhenItEnds)
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TMPDIR"), tmp.path());
-        env.insert(QStringLiteral("DORVANE_CHILD_PROJECT"), QString::fromStdString(CurrentFilePath));
+        env.insert(QStringLiteral("DORVANE_CHILD_PROJECT"), QString::fromStdString(MainProject().CurrentFilePath));
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--gtest_filter=WorkingCopiesChild.MakesABackupAndSaysWhere")});
@@ -220,7 +220,7 @@ TEST_F(WorkingCopies, TheFolderOfAProgramThatEndedGoesAtTheNextStartEvenBeforeIt
 
 TEST_F(WorkingCopies, AKeptFolderStaysAndLaterCopiesGoElsewhere)
 {
-    ASSERT_TRUE(OpenWorkingCopy(2));
+    ASSERT_TRUE(OpenWorkingCopy(MainProject(), 2));
     const QString first = folder();
     office::KeepWorkingCopyFolder();
     const QString second = folder();
@@ -237,7 +237,7 @@ TEST_F(WorkingCopies, ATempLocationThatCannotHoldAFolderIsNamedWithTheReason)
     }
     qputenv("TMPDIR", notAFolder.toLocal8Bit());
     try {
-        office::MakeBackupCopy(CurrentFilePath, CurrentFileTitle);
+        office::MakeBackupCopy(MainProject().CurrentFilePath, MainProject().CurrentFileTitle);
         ADD_FAILURE() << "a backup made under a file";
     } catch (const office::FileWriteError& e) {
         EXPECT_EQ(e.stage(), office::FileWriteError::Stage::WorkingCopy);
@@ -250,7 +250,7 @@ TEST_F(WorkingCopies, AFullTempFolderIsNamedWithTheReason)
 {
     {
         // A project larger than the space left (bytes that do not compress).
-        QFile f(QString::fromStdString(CurrentFilePath));
+        QFile f(QString::fromStdString(MainProject().CurrentFilePath));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         quint32 x = 2463534242u;
         QByteArray bytes;
@@ -263,66 +263,66 @@ TEST_F(WorkingCopies, AFullTempFolderIsNamedWithTheReason)
     const QString small = tmp.filePath(QStringLiteral("small"));
     ASSERT_TRUE(QDir().mkdir(small));
     qputenv("TMPDIR", small.toLocal8Bit());
-    const QByteArray project = Read(CurrentFilePath);
+    const QByteArray project = Read(MainProject().CurrentFilePath);
     ASSERT_GT(project.size(), 16 * 1024);
     file_faults::FullFolder full(small, 16 * 1024);
     ASSERT_TRUE(full.active());
     try {
-        office::MakeBackupCopy(CurrentFilePath, CurrentFileTitle);
+        office::MakeBackupCopy(MainProject().CurrentFilePath, MainProject().CurrentFileTitle);
         ADD_FAILURE() << "a backup made on a full disk";
     } catch (const office::FileWriteError& e) {
         EXPECT_EQ(e.stage(), office::FileWriteError::Stage::WorkingCopy);
         EXPECT_TRUE(QString::fromStdString(e.folder()).startsWith(small));
         EXPECT_EQ(e.error(), full.error());
     }
-    EXPECT_EQ(Read(CurrentFilePath), project);
+    EXPECT_EQ(Read(MainProject().CurrentFilePath), project);
 }
 
 TEST_F(WorkingCopies, AStaleOrUnverifiedCopyIsNeverUsed)
 {
-    ASSERT_TRUE(OpenWorkingCopy(1));
-    ASSERT_TRUE(OpenWorkingCopy(2));
+    ASSERT_TRUE(OpenWorkingCopy(MainProject(), 1));
+    ASSERT_TRUE(OpenWorkingCopy(MainProject(), 2));
     WorkbookSession::Release();
 
     // The project file cannot be read: the old copies must not stand in.
-    QFile::remove(QString::fromStdString(CurrentFilePath));
-    EXPECT_FALSE(OpenWorkingCopy(2));
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(WorkingCopyPath)));
-    EXPECT_FALSE(ProjectBackupCopyVerified());
-    EXPECT_FALSE(OpenWorkingCopy(1));  // no error yet ...
+    QFile::remove(QString::fromStdString(MainProject().CurrentFilePath));
+    EXPECT_FALSE(OpenWorkingCopy(MainProject(), 2));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(MainProject().WorkingCopyPath)));
+    EXPECT_FALSE(ProjectBackupCopyVerified(MainProject()));
+    EXPECT_FALSE(OpenWorkingCopy(MainProject(), 1));  // no error yet ...
     ASSERT_TRUE(WorkbookSession::IsOpen());
     EXPECT_FALSE(WorkbookSession::Application().hasActiveWorkbook());
-    EXPECT_THROW(PreviewSheetAndClose("総括"), WorkbookError);  // ... the preview reports it
+    EXPECT_THROW(PreviewSheetAndClose(MainProject(), "総括"), WorkbookError);  // ... the preview reports it
     EXPECT_FALSE(WorkbookSession::IsOpen());
 
     // No backup copy: nothing to copy back.
-    EXPECT_THROW(CopyBackWorkingCopy(), WorkbookError);
+    EXPECT_THROW(CopyBackWorkingCopy(MainProject()), WorkbookError);
 
     // A backup whose size differs from the project file is not verified.
     {
-        QFile f(QString::fromStdString(CurrentFilePath));
+        QFile f(QString::fromStdString(MainProject().CurrentFilePath));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("a damaged project file");
     }
-    QFile backup(QString::fromStdString(ProjectWorkingCopyName(2)));
+    QFile backup(QString::fromStdString(ProjectWorkingCopyName(MainProject(), 2)));
     ASSERT_TRUE(backup.open(QIODevice::WriteOnly));
     backup.write("short");
     backup.close();
-    EXPECT_FALSE(ProjectBackupCopyVerified());
+    EXPECT_FALSE(ProjectBackupCopyVerified(MainProject()));
 }
 
 TEST_F(WorkingCopies, CopyBackRestoresTheProjectFile)
 {
-    const QByteArray original = Read(CurrentFilePath);
-    ASSERT_TRUE(OpenWorkingCopy(2));
+    const QByteArray original = Read(MainProject().CurrentFilePath);
+    ASSERT_TRUE(OpenWorkingCopy(MainProject(), 2));
     {
-        QFile f(QString::fromStdString(CurrentFilePath));
+        QFile f(QString::fromStdString(MainProject().CurrentFilePath));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("half-written");
     }
-    CopyBackWorkingCopy();
-    EXPECT_EQ(Read(CurrentFilePath), original);
-    EXPECT_EQ(WorkingCopyPath, office::WorkingCopyFolder());
+    CopyBackWorkingCopy(MainProject());
+    EXPECT_EQ(Read(MainProject().CurrentFilePath), original);
+    EXPECT_EQ(MainProject().WorkingCopyPath, office::WorkingCopyFolder());
 }
 
 TEST_F(WorkingCopies, PreviewFillsTheScreensAvailableArea)
@@ -335,15 +335,15 @@ TEST_F(WorkingCopies, PreviewFillsTheScreensAvailableArea)
         maximized = dialog.windowState().testFlag(Qt::WindowMaximized);
         QTimer::singleShot(0, &dialog, &QDialog::reject);
     });
-    ASSERT_TRUE(OpenWorkingCopy(1));
-    PreviewSheetAndClose("総括");
+    ASSERT_TRUE(OpenWorkingCopy(MainProject(), 1));
+    PreviewSheetAndClose(MainProject(), "総括");
     EXPECT_TRUE(maximized);
     EXPECT_EQ(geometry, QGuiApplication::primaryScreen()->availableGeometry());
 }
 
 TEST_F(WorkingCopies, PreviewShowsTheSheetThenClosesTheCopyUnsaved)
 {
-    const QByteArray original = Read(CurrentFilePath);
+    const QByteArray original = Read(MainProject().CurrentFilePath);
     int pages = 0;
     long dark = 0;
     office::SetPreviewDialogHook([&](QPrintPreviewDialog& dialog) {
@@ -361,21 +361,21 @@ TEST_F(WorkingCopies, PreviewShowsTheSheetThenClosesTheCopyUnsaved)
             dialog.reject();
         });
     });
-    ASSERT_TRUE(OpenWorkingCopy(1));
+    ASSERT_TRUE(OpenWorkingCopy(MainProject(), 1));
     office::Sheet& sheet = WorkbookSession::Application().ActiveWorkbook().sheet("総括");
     sheet.setValue(2, 2, 7.0);  // lost on close
     sheet.merge("A1:F3");
     sheet.setValue("A1", "総括表");
     sheet.updateFormat("A1:F3", [](office::CellFormat& f) { f.font.size = 36; f.font.bold = true; });
     sheet.setOutline(office::ParseRange("A5:F20"), office::Border{office::LineStyle::Thick, office::kAutomatic});
-    PreviewSheetAndClose("総括");
+    PreviewSheetAndClose(MainProject(), "総括");
     EXPECT_FALSE(WorkbookSession::IsOpen());
     EXPECT_GE(pages, 1);
     EXPECT_GT(dark, 200);  // the page shows the title and the box, not a blank sheet
-    EXPECT_EQ(Read(CurrentFilePath), original);
+    EXPECT_EQ(Read(MainProject().CurrentFilePath), original);
 
-    ASSERT_TRUE(OpenWorkingCopy(1));
-    EXPECT_THROW(PreviewSheetAndClose("no such sheet"), WorkbookError);
+    ASSERT_TRUE(OpenWorkingCopy(MainProject(), 1));
+    EXPECT_THROW(PreviewSheetAndClose(MainProject(), "no such sheet"), WorkbookError);
     EXPECT_FALSE(WorkbookSession::IsOpen());
-    EXPECT_THROW(PreviewSheetAndClose("総括"), WorkbookError);
+    EXPECT_THROW(PreviewSheetAndClose(MainProject(), "総括"), WorkbookError);
 }

@@ -6,7 +6,7 @@
 
 #include "shell/MDIFrmMain.h"
 #include "shell/MainCommands.h"
-#include "shell/core/ProjectState.h"
+#include "shell/core/Project.h"
 
 #include <QString>
 
@@ -15,11 +15,12 @@
 
 inline void StartNewProject(MDIFrmMain& main, int kind, const QString& folder, const std::string& title)
 {
-    CalcKind = static_cast<std::int16_t>(kind);
-    NewProjectFlag = true;
-    FileOnDisk = false;
-    CurrentFileTitle = title;
-    CurrentFilePath = (folder + QLatin1Char('/')).toStdString() + title;
+    Project& project = main.CurrentProject();
+    project.CalcKind = static_cast<std::int16_t>(kind);
+    project.NewProjectFlag = true;
+    project.FileOnDisk = false;
+    project.CurrentFileTitle = title;
+    project.CurrentFilePath = (folder + QLatin1Char('/')).toStdString() + title;
     main.ApplyUiState(UiEvent::NewProject);
-    OpenNewProjectInputWindow(kind);
+    OpenNewProjectInputWindow(project, kind);
 }

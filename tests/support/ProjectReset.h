@@ -1,30 +1,37 @@
 #pragma once
-// The one reset of the project state for the GUI tests of the program's
-// rooms: every global of shell/core/ProjectState.h back to its value at
-// start-up, with the program's folder at the build folder (the template
-// beside the program). A fixture calls it in SetUp (and TearDown where a
-// test leaves state behind), then sets what its tests start from.
+// The project of the GUI tests of the program's rooms: each test builds the
+// project the program starts with, with the program's folder at the build
+// folder (the template beside the program), and hands it to the main window,
+// which then holds it for the commands and kinds as the program's own does.
+// A fixture calls ResetProjectState in SetUp (and TearDown where a test
+// leaves state behind), then sets what its tests start from.
 
+#include "shell/MDIFrmMain.h"
 #include "shell/WorkbookSession.h"
-#include "shell/core/ProjectState.h"
+#include "shell/core/Project.h"
 
 #include <string>
 
+// The project at start-up.
+inline Project StartUpProject()
+{
+    Project project;
+#ifdef DORVANE_BINARY_DIR
+    project.AppFolder = DORVANE_BINARY_DIR;
+#endif
+    project.LastAnswer = "0";
+    return project;
+}
+
+// The project the main window holds (the main window is loaded first if
+// needed).
+inline Project& MainProject()
+{
+    return MainWindow().CurrentProject();
+}
+
 inline void ResetProjectState()
 {
-    CalcKind = 0;
-    NewProjectFlag = false;
-    CurrentFilePath.clear();
-    CurrentFileTitle.clear();
-#ifdef DORVANE_BINARY_DIR
-    AppFolder = DORVANE_BINARY_DIR;
-#endif
-    InputWindowOpen = false;
-    WorkingCopyPath.clear();
-    PreviewOpenCount = 0;
-    LastAnswer = "0";
-    ExcelStage = WorkbookStage::Idle;
-    FileOnDisk = false;
+    MainProject() = StartUpProject();
     WorkbookSession::Release();
-    SelectedLayerRow = 0;
 }
