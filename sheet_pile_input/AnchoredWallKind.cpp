@@ -70,7 +70,7 @@ std::vector<InputWindow> AnchoredWallKind::Windows() const
 {
     // The window's operations stay the kind's own, so that a stand-in for it
     // can take its place.
-    auto* self = const_cast<AnchoredWallKind*>(this);
+    const AnchoredWallKind* self = this;
     InputWindow sheetPile;
     sheetPile.key = toolbar_key::SheetPile;
     sheetPile.button = SheetPileButton;
@@ -92,18 +92,18 @@ void AnchoredWallKind::ReadSavedInput()
     ReadAnchoredSheetPileConditions(run_progress::StartOf(ProgressStages(), 1));
 }
 
-void AnchoredWallKind::ShowWindow()
+void AnchoredWallKind::ShowWindow() const
 {
     AnchoredWallWindow().ShowMaximized();
 }
 
-void AnchoredWallKind::HideWindow()
+void AnchoredWallKind::HideWindow() const
 {
     if (controls::IsLoaded<Frm控え矢板>())
         AnchoredWallWindow().Hide();
 }
 
-void AnchoredWallKind::UnloadWindow()
+void AnchoredWallKind::UnloadWindow() const
 {
     if (controls::IsLoaded<Frm控え矢板>() && !AnchoredWallWindow().IsClosing())
         controls::Unload<Frm控え矢板>();

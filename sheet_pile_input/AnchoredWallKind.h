@@ -41,9 +41,10 @@ public:
 
     // The anchored-wall window: shown maximised (created first if needed),
     // hidden if loaded, unloaded if loaded and not already closing.
-    virtual void ShowWindow();
-    virtual void HideWindow();
-    virtual void UnloadWindow();
+    // They change no state of the kind itself.
+    virtual void ShowWindow() const;
+    virtual void HideWindow() const;
+    virtual void UnloadWindow() const;
 
     // The records of the kind's last run; the summary sheet and the result
     // list window read them.

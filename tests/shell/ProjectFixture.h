@@ -109,8 +109,9 @@ inline QByteArray FileBytes(const std::string& path)
 // "hide", and "unload" of a shown window).
 class StandInAnchoredWallKind final : public AnchoredWallKind {
 public:
-    QStringList calls;
-    bool loaded = false;
+    // What it was asked, also through its windows, which change nothing of a kind.
+    mutable QStringList calls;
+    mutable bool loaded = false;
     // Runs after the earth-pressure block was read, with the workbook still open.
     std::function<void()> onRead;
 
@@ -124,13 +125,13 @@ public:
             WorkbookSession::Application().CloseActiveWorkbook();
         WorkbookSession::Release();
     }
-    void ShowWindow() override
+    void ShowWindow() const override
     {
         calls << "show";
         loaded = true;
     }
-    void HideWindow() override { calls << "hide"; }
-    void UnloadWindow() override
+    void HideWindow() const override { calls << "hide"; }
+    void UnloadWindow() const override
     {
         if (loaded)
             calls << "unload";
