@@ -18,7 +18,7 @@ class QWidget;
 // (MDIFrmMain::ApplyUiState). Each event changes the project's state only;
 // the enabled, shown and pressed state of every command is then worked out
 // from that state afresh (command_states::CommandStatesOf), with the open
-// project's kind (CalcKind) adding its own part (ProjectKind::UiState).
+// project's kind (the project's CalcKind) adding its own part (ProjectKind::UiState).
 enum class UiEvent {
     MainWindowLoaded,
     NewProject,         // new-project dialog: a kind with a calculation chosen
