@@ -19,11 +19,11 @@ public:
     {
         EarthPressureSteps::StartNewProject(project, std::nullopt);
     }
-    void ReadSavedInput() override { steps_.ReadSavedInput(); }
+    void ReadSavedInput(WorkbookSession& session) override { steps_.ReadSavedInput(session); }
     bool Validate() override { return EarthPressureSteps::Validate(); }
-    RunOutcome Run(Project& project) override
+    RunOutcome Run(Project& project, WorkbookSession& session) override
     {
-        steps_.Run(project, nullptr, ProgressStages());
+        steps_.Run(project, session, nullptr, ProgressStages());
         return RunOutcome::Saved;
     }
     KindUiState UiState() const override;

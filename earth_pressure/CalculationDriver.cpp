@@ -22,27 +22,28 @@ namespace {
 
 // Deletes a sheet with the application's alerts off, so that nothing is asked;
 // the alerts are on again afterwards, also when the deletion fails.
-void DeleteSheetSilently(const char* sheet)
+void DeleteSheetSilently(WorkbookSession& session, const char* sheet)
 {
     struct AlertsOff {
-        AlertsOff() { WorkbookSession::Holder()->DisplayAlerts = false; }
+        WorkbookSession& session;
+        explicit AlertsOff(WorkbookSession& s) : session(s) { session.SetAlerts(false); }
         ~AlertsOff()
         {
-            if (WorkbookSession::IsOpen())
-                WorkbookSession::Application().DisplayAlerts = true;
+            if (session.Holder())
+                session.SetAlerts(true);
         }
-    } quiet;
+    } quiet{session};
     sheet_edits::SheetEdits deletion{sheet, {}};
     deletion.DeleteSheet();
-    ApplyToSession(deletion);
+    session.Apply(deletion);
 }
 
 // The anchored-wall sheets stay in an earth-pressure project's workbook
 // unfilled; hidden, they neither print nor show, and the workbook keeps every
 // sheet a project file has.
-void HideUnfilledSheets()
+void HideUnfilledSheets(WorkbookSession& session)
 {
-    office::Workbook& book = SessionWorkbook();
+    office::Workbook& book = session.ActiveWorkbook();
     std::vector<std::string> unfilled;
     for (int i = 0; i < book.sheetCount(); ++i) {
         const office::Sheet& sheet = book.sheet(i);
@@ -58,7 +59,7 @@ void HideUnfilledSheets()
     for (const std::string& name : unfilled) {
         sheet_edits::SheetEdits hidden{name, {}};
         hidden.Hide();
-        ApplyToSession(hidden);
+        session.Apply(hidden);
         book.sheet(name).pageSetup.printArea.reset();
     }
 }
@@ -80,7 +81,8 @@ EarthPressureTable BuildEarthPressureSublayerTable(const EarthPressureVariables&
 
 }  // namespace earth_pressure
 
-earth_pressure::EarthPressureRecords RunEarthPressureCalculation(Project& project, const EarthPressureRunPlan& plan)
+earth_pressure::EarthPressureRecords RunEarthPressureCalculation(Project& project, WorkbookSession& session,
+                                                                 const EarthPressureRunPlan& plan)
 {
     MainWindowPort& main = MainPort();
     const bool earthPressureProject = plan.savesWorkbook;
@@ -105,26 +107,26 @@ earth_pressure::EarthPressureRecords RunEarthPressureCalculation(Project& projec
     project.ExcelStage = WorkbookStage::WorkbookOpen;
     main.SetProgress(10);
     const ResultTableEnds ends =
-        FillEarthPressureTemplate(TemplatePath(project.AppFolder), run, [&main] { main.SetProgress(main.ProgressValue() + 10); });
+        FillEarthPressureTemplate(session, TemplatePath(project.AppFolder), run, [&main] { main.SetProgress(main.ProgressValue() + 10); });
     main.SetProgress(70);
-    LayoutEarthPressureResultSheets(run, ends);
+    LayoutEarthPressureResultSheets(session, run, ends);
     main.SetProgress(80);
-    WriteEarthPressureConditionSheet(project.CalcKind, run.Vars);
+    WriteEarthPressureConditionSheet(session, project.CalcKind, run.Vars);
     main.SetProgress(85);
-    WriteConditionsAndFormulasSheet(run.Vars);
-    DrawSoilSectionFigure(run.Vars);
+    WriteConditionsAndFormulasSheet(session, run.Vars);
+    DrawSoilSectionFigure(session, run.Vars);
     UnpinMainWindow();
-    TrimEarthPressureReportByStandard(run.Vars.Standard);
-    DeleteSheetSilently(earth_pressure::kIntroSheet);
+    TrimEarthPressureReportByStandard(session, run.Vars.Standard);
+    DeleteSheetSilently(session, earth_pressure::kIntroSheet);
 
-    SetReportPageHeaders(run.Vars.CalcTitle);
+    SetReportPageHeaders(session, run.Vars.CalcTitle);
     if (earthPressureProject) {
-        HideUnfilledSheets();
+        HideUnfilledSheets(session);
         // The saved project opens on its conditions sheet.
-        SessionWorkbook().activate(earth_pressure::kConditionsAndFormulasSheet);
+        session.ActiveWorkbook().activate(earth_pressure::kConditionsAndFormulasSheet);
         main.SetStatusText(QString::fromUtf8(run_status::Saving));
         main.SetProgress(95);
-        SaveSessionWorkbookAs(project.CurrentFilePath);
+        session.SaveActiveAs(project.CurrentFilePath);
     }
     main.SetProgress(100);
     if (earthPressureProject)

@@ -14,6 +14,7 @@
 #include <functional>
 
 struct Project;
+class WorkbookSession;
 
 // What the project's kind asks of the run.
 struct EarthPressureRunPlan {
@@ -30,14 +31,15 @@ struct EarthPressureRunPlan {
     int progressTotal = 100;
 };
 
-// Needs an open workbook session (a fresh application) and the earth-pressure window holding
+// Needs the command's open workbook session (a fresh application) and the earth-pressure window holding
 // the project's input; returns the run's records. The run marks its stage in
 // the project and writes its kind into the saved input. A plan that saves
 // returns with the workbook saved at the project's CurrentFilePath, the
 // application released and the
 // progress bar hidden; otherwise it returns with the workbook still open and
 // the bar at 100 of its total, for the design to go on.
-earth_pressure::EarthPressureRecords RunEarthPressureCalculation(Project& project, const EarthPressureRunPlan& plan);
+earth_pressure::EarthPressureRecords RunEarthPressureCalculation(Project& project, WorkbookSession& session,
+                                                                 const EarthPressureRunPlan& plan);
 
 namespace earth_pressure {
 // The sub-layer table of a run, cut at the tie-rod level when one is given

@@ -9,7 +9,8 @@
 
 #include <string>
 
-void WriteEarthPressureConditionSheet(int calcKind, const earth_pressure::EarthPressureVariables& v)
+void WriteEarthPressureConditionSheet(WorkbookSession& session, int calcKind,
+                                      const earth_pressure::EarthPressureVariables& v)
 {
     sheet_edits::SheetEdits out{earth_pressure::kConditionSheet, {}};
     out.ShowAndActivate();
@@ -33,5 +34,5 @@ void WriteEarthPressureConditionSheet(int calcKind, const earth_pressure::EarthP
     out.Select("A1");
     out.Protect();
     out.Hide();
-    ApplyToSession(out);
+    session.Apply(out);
 }

@@ -5,12 +5,15 @@
 // project reader finds the input again at exactly these cells; values are
 // stored raw (full doubles, texts, integers), never formatted.
 
+class WorkbookSession;
+
 namespace earth_pressure {
 struct EarthPressureVariables;
 }
 
 // Writes the project's kind and the run's calculation variables into "Condition" of
-// the active workbook of the workbook session and leaves the sheet protected and hidden.
+// the active workbook of the session and leaves the sheet protected and hidden.
 // Every failure throws to the Calculate
 // command.
-void WriteEarthPressureConditionSheet(int calcKind, const earth_pressure::EarthPressureVariables& v);
+void WriteEarthPressureConditionSheet(WorkbookSession& session, int calcKind,
+                                      const earth_pressure::EarthPressureVariables& v);

@@ -133,12 +133,12 @@ void ReadGeneralField(Frm土圧計算& f, const office::Sheet& condition, const 
 
 }  // namespace
 
-void ReadEarthPressureConditions(bool closeWhenRead)
+void ReadEarthPressureConditions(WorkbookSession& session, bool closeWhenRead)
 {
     Frm土圧計算& f = controls::Form<Frm土圧計算>();
 
-    OpenConditionSheetForReading();
-    const office::Sheet& condition = SavedConditionSheet();
+    OpenConditionSheetForReading(session);
+    const office::Sheet& condition = SavedConditionSheet(session);
     Progress(25);
 
     // The layer count comes last: choosing it shows rows 1 to n and hides
@@ -175,8 +175,7 @@ void ReadEarthPressureConditions(bool closeWhenRead)
 
     if (closeWhenRead) {
         MainPort().SetProgressVisible(false);
-        CloseConditionSheetAfterReading();
-        WorkbookSession::Application().CloseActiveWorkbook();
-        WorkbookSession::Release();
+        CloseConditionSheetAfterReading(session);
+        session.EndUnsaved();
     }
 }

@@ -14,4 +14,4 @@
 // window. Throws office::WorkbookError (or CalcError) when a
 // value cannot go into its control: a text where a number belongs, or a text
 // that is not an entry of the control's list.
-void ReadEarthPressureConditions(bool closeWhenRead);
+void ReadEarthPressureConditions(WorkbookSession& session, bool closeWhenRead);

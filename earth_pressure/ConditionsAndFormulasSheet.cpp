@@ -36,7 +36,7 @@ void DeleteShapes(SheetEdits& out, int first, int last)
 
 }  // namespace
 
-void WriteConditionsAndFormulasSheet(const earth_pressure::EarthPressureVariables& v)
+void WriteConditionsAndFormulasSheet(WorkbookSession& session, const earth_pressure::EarthPressureVariables& v)
 {
     SheetEdits out{earth_pressure::kConditionsAndFormulasSheet, {}};
     out.ShowAndActivate();
@@ -91,10 +91,10 @@ void WriteConditionsAndFormulasSheet(const earth_pressure::EarthPressureVariable
                     ShiftDirection::Left);
         out.SetTopBorderMedium(Cell(layout::kNumberColumn.first, first) + ":" + Cell(layout::kLayerTableEdge, first));
     }
-    ApplyToSession(out);
+    session.Apply(out);
 }
 
-void TrimEarthPressureReportByStandard(earth_pressure::DesignStandard standard)
+void TrimEarthPressureReportByStandard(WorkbookSession& session, earth_pressure::DesignStandard standard)
 {
     using layout::kFishingOrdinary;
     using layout::kFishingSeismic;
@@ -124,12 +124,12 @@ void TrimEarthPressureReportByStandard(earth_pressure::DesignStandard standard)
     // The layout's pages moved with the whole rows inserted and deleted.
     out.PagesFromBreaks();
     out.Select("A1");
-    ApplyToSession(out);
+    session.Apply(out);
 }
 
-void SetReportPageHeaders(const std::string& title)
+void SetReportPageHeaders(WorkbookSession& session, const std::string& title)
 {
-    office::Workbook& book = SessionWorkbook();
+    office::Workbook& book = session.ActiveWorkbook();
     const std::string header = earth_pressure::ReportPageHeader(title);
     for (int i = 0; i < book.sheetCount(); ++i)
         book.sheet(i).pageSetup.header = header;

@@ -10,17 +10,19 @@
 
 #include <string>
 
+class WorkbookSession;
+
 namespace earth_pressure {
 struct EarthPressureVariables;
 }
 
 // Writes the input and the layer table from the run's calculation
 // variables; leaves "計算条件と計算式" active for the soil-section figure.
-void WriteConditionsAndFormulasSheet(const earth_pressure::EarthPressureVariables& v);
+void WriteConditionsAndFormulasSheet(WorkbookSession& session, const earth_pressure::EarthPressureVariables& v);
 
 // Removes the formula blocks and their shapes that belong to the design
 // standard not chosen, then selects A1 of "計算条件と計算式".
-void TrimEarthPressureReportByStandard(earth_pressure::DesignStandard standard);
+void TrimEarthPressureReportByStandard(WorkbookSession& session, earth_pressure::DesignStandard standard);
 
 // Puts the project's title at the head of every page of every sheet.
-void SetReportPageHeaders(const std::string& title);
+void SetReportPageHeaders(WorkbookSession& session, const std::string& title);

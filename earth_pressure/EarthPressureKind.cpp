@@ -27,9 +27,9 @@ QPixmap EarthPressureKind::NewProjectPicture() const
     });
 }
 
-RunOutcome EarthPressureKind::Run(Project& project)
+RunOutcome EarthPressureKind::Run(Project& project, WorkbookSession& session)
 {
-    steps_.Run(project, nullptr, ProgressStages());
+    steps_.Run(project, session, nullptr, ProgressStages());
     return RunOutcome::Saved;
 }
 

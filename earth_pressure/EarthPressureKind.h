@@ -12,9 +12,9 @@ public:
     QPixmap NewProjectPicture() const override;
     std::vector<InputWindow> Windows() const override { return {EarthPressureSteps::Window()}; }
     void StartNewProject(Project& project) override { EarthPressureSteps::StartNewProject(project, 0); }
-    void ReadSavedInput() override { steps_.ReadSavedInput(); }
+    void ReadSavedInput(WorkbookSession& session) override { steps_.ReadSavedInput(session); }
     bool Validate() override { return EarthPressureSteps::Validate(); }
-    RunOutcome Run(Project& project) override;
+    RunOutcome Run(Project& project, WorkbookSession& session) override;
     KindUiState UiState() const override;
     run_progress::Stages ProgressStages() const override { return {EarthPressureSteps::ProgressStage()}; }
     void ShowRunEnd() override;

@@ -55,9 +55,9 @@ void EarthPressureSteps::StartNewProject(Project& project, std::optional<int> sa
     controls::Form<Frm土圧計算>().ShowMaximized();
 }
 
-void EarthPressureSteps::ReadSavedInput() const
+void EarthPressureSteps::ReadSavedInput(WorkbookSession& session) const
 {
-    ReadEarthPressureConditions(endProject_);
+    ReadEarthPressureConditions(session, endProject_);
 }
 
 bool EarthPressureSteps::Validate()
@@ -67,9 +67,9 @@ bool EarthPressureSteps::Validate()
     return ValidateEarthPressureInput();
 }
 
-earth_pressure::EarthPressureRecords EarthPressureSteps::Run(Project& project,
+earth_pressure::EarthPressureRecords EarthPressureSteps::Run(Project& project, WorkbookSession& session,
                                                              const std::function<double()>& tieRodLevel,
                                                              const run_progress::Stages& stages) const
 {
-    return RunEarthPressureCalculation(project, {tieRodLevel, endProject_, run_progress::Total(stages)});
+    return RunEarthPressureCalculation(project, session, {tieRodLevel, endProject_, run_progress::Total(stages)});
 }

@@ -31,12 +31,13 @@ public:
     // none), shown maximised.
     static void StartNewProject(Project& project, std::optional<int> sampleSet);
     // The earth-pressure block of the workbook OpenDataWorkbook opened.
-    void ReadSavedInput() const;
+    void ReadSavedInput(WorkbookSession& session) const;
     // The checks of the window, its boxes first shaped as if each were left.
     static bool Validate();
     // The run of the earth pressures, the first stage of that bar: it reads
     // the tie-rod level (when one is given) while cutting the sub-layers.
-    earth_pressure::EarthPressureRecords Run(Project& project, const std::function<double()>& tieRodLevel,
+    earth_pressure::EarthPressureRecords Run(Project& project, WorkbookSession& session,
+                                             const std::function<double()>& tieRodLevel,
                                              const run_progress::Stages& stages) const;
 
 private:

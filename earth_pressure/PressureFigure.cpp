@@ -14,9 +14,9 @@ using earth_pressure::EarthPressureRecords;
 using earth_pressure::EarthPressureRow;
 using earth_pressure::EarthPressureTable;
 
-void DrawFigure(const EarthPressureRecords& run, std::int16_t c)
+void DrawFigure(WorkbookSession& session, const EarthPressureRecords& run, std::int16_t c)
 {
-    if (OpenEmbeddedCadShape("オブジェクト 1") != office::cad::CadOpenOutcome::Opened)
+    if (session.OpenCadShape("オブジェクト 1") != office::cad::CadOpenOutcome::Opened)
         return;
     SendEarthPressureDiagramCommands(run, c);
     SendCadCommand("zoom e");
@@ -25,9 +25,15 @@ void DrawFigure(const EarthPressureRecords& run, std::int16_t c)
 
 }  // namespace
 
-void DrawEarthPressureFigureNormal(const EarthPressureRecords& run) { DrawFigure(run, 0); }
+void DrawEarthPressureFigureNormal(WorkbookSession& session, const EarthPressureRecords& run)
+{
+    DrawFigure(session, run, 0);
+}
 
-void DrawEarthPressureFigureSeismic(const EarthPressureRecords& run) { DrawFigure(run, 1); }
+void DrawEarthPressureFigureSeismic(WorkbookSession& session, const EarthPressureRecords& run)
+{
+    DrawFigure(session, run, 1);
+}
 
 double FindDiagramPressureMax(const EarthPressureTable& rows, std::int16_t side, std::int16_t c)
 {

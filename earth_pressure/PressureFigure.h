@@ -10,11 +10,13 @@
 
 #include <cstdint>
 
+class WorkbookSession;
+
 // One CAD pass each on "オブジェクト 1" of the active sheet: open, the figure,
 // "zoom e", save and quit. A drawing that cannot be opened is reported by the
 // open step and left out.
-void DrawEarthPressureFigureNormal(const earth_pressure::EarthPressureRecords& run);
-void DrawEarthPressureFigureSeismic(const earth_pressure::EarthPressureRecords& run);
+void DrawEarthPressureFigureNormal(WorkbookSession& session, const earth_pressure::EarthPressureRecords& run);
+void DrawEarthPressureFigureSeismic(WorkbookSession& session, const earth_pressure::EarthPressureRecords& run);
 
 // Sends the whole figure of case c (0 ordinary, 1 seismic). Throws CalcError
 // when a scale has no value (no pressure on a side, ground level at the

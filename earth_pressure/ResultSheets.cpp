@@ -334,46 +334,46 @@ std::string TemplatePath(const std::string& appFolder)
     return appFolder + "/Template/Razav.dat";
 }
 
-ResultTableEnds FillEarthPressureTemplate(const std::string& templatePath, const EarthPressureRecords& run,
+ResultTableEnds FillEarthPressureTemplate(WorkbookSession& session, const std::string& templatePath,
+                                          const EarthPressureRecords& run,
                                           const std::function<void()>& advanceProgress)
 {
-    if (!WorkbookSession::IsOpen())
-        throw office::WorkbookError("no spreadsheet application");
-    WorkbookSession::Application().Open(templatePath);
+    session.OpenWorkbook(templatePath);
 
     ResultTableEnds ends;
     for (int c = 0; c <= 1; ++c) {
         const char* sheet = c == 0 ? kNormalSheet : kSeismicSheet;
         SheetEdits shown{sheet, {}};
         shown.ShowAndActivate();
-        ApplyToSession(shown);
+        session.Apply(shown);
         for (int s = 0; s <= 1; ++s) {
             advanceProgress();
             SheetEdits table{sheet, {}};
             CellRef(ends, c, s) = WriteTable(table, run, c, s);
-            ApplyToSession(table);
+            session.Apply(table);
         }
         advanceProgress();
         PinMainWindowOnTop();
         if (c == 0)
-            DrawEarthPressureFigureNormal(run);
+            DrawEarthPressureFigureNormal(session, run);
         else
-            DrawEarthPressureFigureSeismic(run);
+            DrawEarthPressureFigureSeismic(session, run);
     }
     SheetEdits last{kSeismicSheet, {}};
     last.Select("A1");
-    ApplyToSession(last);
+    session.Apply(last);
     return ends;
 }
 
-void LayoutEarthPressureResultSheets(const EarthPressureRecords& run, const ResultTableEnds& ends)
+void LayoutEarthPressureResultSheets(WorkbookSession& session, const EarthPressureRecords& run,
+                                     const ResultTableEnds& ends)
 {
-    ApplyToSession(LayOutNormalSheet(run, ends));
-    ApplyToSession(LayOutSeismicSheet(run, ends));
+    session.Apply(LayOutNormalSheet(run, ends));
+    session.Apply(LayOutSeismicSheet(run, ends));
     // Both sheets open at their top, the seismic one active.
     for (const char* sheet : {kNormalSheet, kSeismicSheet}) {
         SheetEdits top{sheet, {}};
         top.Select("A1");
-        ApplyToSession(top);
+        session.Apply(top);
     }
 }

@@ -17,6 +17,8 @@
 #include <functional>
 #include <string>
 
+class WorkbookSession;
+
 // End of each table as written: "A" and the sheet row where the next record
 // would have started (the first row for an empty table). Element c + 2*s for
 // case c (0 ordinary, 1 seismic) and side s (0 active, 1 passive). Returned
@@ -34,16 +36,18 @@ std::string SelectResultAnchorCell(std::int16_t c, std::int16_t s);
 // The template workbook beside the program in that folder.
 std::string TemplatePath(const std::string& appFolder);
 
-// Opens the template workbook at that path in the workbook session and
+// Opens the template workbook at that path in the session and
 // writes both cases' tables of the run, drawing each case's figure after pinning the
 // main window on top. The bar gains 10 before each table and before each
 // figure (60 in all). On return the result workbook is active, both sheets
 // are visible, "土圧計算(地震時)" is active with A1 selected; the
 // four table ends are returned. Any failure throws to the caller (a figure
 // that cannot be opened only reports and is skipped).
-ResultTableEnds FillEarthPressureTemplate(const std::string& templatePath, const earth_pressure::EarthPressureRecords& run,
+ResultTableEnds FillEarthPressureTemplate(WorkbookSession& session, const std::string& templatePath,
+                                          const earth_pressure::EarthPressureRecords& run,
                                           const std::function<void()>& advanceProgress);
 
 // Lays out both sheets from the table ends, the run's ClayPresent and its
 // design standard. Leaves the seismic sheet active with A1 selected.
-void LayoutEarthPressureResultSheets(const earth_pressure::EarthPressureRecords& run, const ResultTableEnds& ends);
+void LayoutEarthPressureResultSheets(WorkbookSession& session, const earth_pressure::EarthPressureRecords& run,
+                                     const ResultTableEnds& ends);

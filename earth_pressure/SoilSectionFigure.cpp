@@ -119,9 +119,9 @@ void SendSoilSectionCommands(const earth_pressure::EarthPressureVariables& v)
     }
 }
 
-void DrawSoilSectionFigure(const earth_pressure::EarthPressureVariables& v)
+void DrawSoilSectionFigure(WorkbookSession& session, const earth_pressure::EarthPressureVariables& v)
 {
-    if (OpenEmbeddedCadShape("オブジェクト 33") != office::cad::CadOpenOutcome::Opened)
+    if (session.OpenCadShape("オブジェクト 33") != office::cad::CadOpenOutcome::Opened)
         return;
     SendSoilSectionCommands(v);
     SendCadCommand("zoom e");

@@ -6,7 +6,7 @@
 
 namespace sheet_pile_design {
 
-void SaveAnchoredWallConditions(const std::vector<ConditionCell>& cells)
+void SaveAnchoredWallConditions(WorkbookSession& session, const std::vector<ConditionCell>& cells)
 {
     SheetEdits out{project_file::kConditionSheet, {}};
     out.ShowAndActivate();
@@ -18,7 +18,7 @@ void SaveAnchoredWallConditions(const std::vector<ConditionCell>& cells)
     out.Select("A1");
     out.Protect();
     out.Hide();
-    ApplyToSession(out);
+    session.Apply(out);
 }
 
 }  // namespace sheet_pile_design

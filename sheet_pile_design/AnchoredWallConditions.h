@@ -8,11 +8,13 @@
 
 #include <vector>
 
+class WorkbookSession;
+
 namespace sheet_pile_design {
 
 // Writes `cells` (B44 to B82, C45, C64 and D64) into "Condition" of the
-// active workbook of the workbook session. The sheet is left protected and hidden; B2
+// active workbook of the session. The sheet is left protected and hidden; B2
 // and the earth-pressure block are not touched. Errors go to the caller.
-void SaveAnchoredWallConditions(const std::vector<ConditionCell>& cells);
+void SaveAnchoredWallConditions(WorkbookSession& session, const std::vector<ConditionCell>& cells);
 
 }  // namespace sheet_pile_design

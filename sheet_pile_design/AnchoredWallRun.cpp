@@ -22,6 +22,7 @@ namespace {
 
 // What one design step sees of the run.
 struct StepContext {
+    WorkbookSession& session;
     AnchoredWallRecords& records;
     const AnchoredWallFormTexts& window;  // the anchorage step reads a few controls directly
     const SavedInputCells& savedInput;
@@ -46,24 +47,24 @@ void Embedment(StepContext& ctx)
         throw UserError(e.what(), {msg::NoEmbedmentLength, msg::Warning, {}, {}}, UserError::Shown::Already);
     }
     for (const SheetEdits& sheet : edits)
-        ApplySheetEdits(sheet);
+        ApplySheetEdits(ctx.session, sheet);
 }
 
-void TieReaction(StepContext& ctx) { ApplySheetEdits(CalcTieReactionAndMaxMoment(ctx.records, ctx.basis)); }
+void TieReaction(StepContext& ctx) { ApplySheetEdits(ctx.session, CalcTieReactionAndMaxMoment(ctx.records, ctx.basis)); }
 
-void TieRod(StepContext& ctx) { ApplySheetEdits(DesignTieRod(ctx.records)); }
+void TieRod(StepContext& ctx) { ApplySheetEdits(ctx.session, DesignTieRod(ctx.records)); }
 
-void Wale(StepContext& ctx) { ApplySheetEdits(CheckWaleBending(ctx.records)); }
+void Wale(StepContext& ctx) { ApplySheetEdits(ctx.session, CheckWaleBending(ctx.records)); }
 
 void Anchorage(StepContext& ctx)
 {
-    ApplySheetEdits(DesignAnchorageWork(ctx.records, ctx.window, {ctx.basis.Rows, ctx.basis.SeabedLevel}));
+    ApplySheetEdits(ctx.session, DesignAnchorageWork(ctx.records, ctx.window, {ctx.basis.Rows, ctx.basis.SeabedLevel}));
 }
 
 // The saved input halves what the tie-rod and wale steps doubled.
-void Conditions(StepContext& ctx) { SaveAnchoredWallConditions(ctx.savedInput(ctx.records.Inputs, ctx.window)); }
+void Conditions(StepContext& ctx) { SaveAnchoredWallConditions(ctx.session, ctx.savedInput(ctx.records.Inputs, ctx.window)); }
 
-void Summary(StepContext& ctx) { ApplySheetEdits(WriteAnchoredWallSummarySheet(ctx.records.Summary)); }
+void Summary(StepContext& ctx) { ApplySheetEdits(ctx.session, WriteAnchoredWallSummarySheet(ctx.records.Summary)); }
 
 // The design steps in their order: each needs what the ones before it left
 // in the records (the tie reactions need OmegaKh, the later steps the tie
@@ -107,14 +108,15 @@ void RunAnchoredSheetPileCalculation(AnchoredWallRecords& records, const Anchore
                                      const SavedInputCells& savedInput,
                                      const earth_pressure::EarthPressureTable& rows,
                                      const earth_pressure::EarthPressureVariables& earthPressure,
-                                     const std::string& projectPath, const RunDisplay& display)
+                                     WorkbookSession& session, const std::string& projectPath,
+                                     const RunDisplay& display)
 {
     Status(display, anchored_run_status::Calculating);
     Progress(display, 5);
     ReadAnchoredWallInputTexts(window, records.Inputs);
 
     const EarthPressureBasis basis{rows, earthPressure.SeabedLevel, earthPressure.Standard == earth_pressure::DesignStandard::Port};
-    StepContext ctx{records, window, savedInput, basis, display};
+    StepContext ctx{session, records, window, savedInput, basis, display};
     for (const Step& step : kSteps) {
         Progress(display, step.progress);
         if (step.run)
@@ -122,10 +124,10 @@ void RunAnchoredSheetPileCalculation(AnchoredWallRecords& records, const Anchore
     }
 
     // The saved project opens on its conditions sheet.
-    SessionWorkbook().activate(earth_pressure::kConditionsAndFormulasSheet);
+    session.ActiveWorkbook().activate(earth_pressure::kConditionsAndFormulasSheet);
     Progress(display, 90);
     Status(display, anchored_run_status::Saving);
-    SaveSessionWorkbookAs(projectPath);
+    session.SaveActiveAs(projectPath);
     Progress(display, kProgressStage.weight);
 }
 

@@ -19,6 +19,8 @@
 #include "sheet_pile_design/core/SavedInput.h"
 #include "shell/core/RunProgress.h"
 
+class WorkbookSession;
+
 namespace sheet_pile_design {
 
 // The share of the progress bar the anchored wall fills, after the earth
@@ -47,12 +49,13 @@ inline constexpr const char* Saving = "保存中:";
 // Precondition: the workbook session holds the open result workbook of the earth-pressure
 // run, `rows` and `earthPressure` are that run's table and input. `window`
 // holds the texts of the anchored-wall window as ReadAnchoredWallFormInputs
-// copied them; `savedInput` makes the window's block of "Condition". Saves under `projectPath` with SaveWorkbookAs, which closes
+// copied them; `savedInput` makes the window's block of "Condition". Saves under `projectPath` in the session, which closes
 // the workbook and releases the session's application.
 void RunAnchoredSheetPileCalculation(AnchoredWallRecords& records, const AnchoredWallFormTexts& window,
                                      const SavedInputCells& savedInput,
                                      const earth_pressure::EarthPressureTable& rows,
                                      const earth_pressure::EarthPressureVariables& earthPressure,
-                                     const std::string& projectPath, const RunDisplay& display);
+                                     WorkbookSession& session, const std::string& projectPath,
+                                     const RunDisplay& display);
 
 }  // namespace sheet_pile_design

@@ -71,10 +71,10 @@ void ApplySheetEdits(const SheetEdits& edits, office::AccessLayer& access) {
     if (!selected) access.SelectRange(edits.sheet, "A1");
 }
 
-void ApplySheetEdits(const SheetEdits& edits)
+void ApplySheetEdits(WorkbookSession& session, const SheetEdits& edits)
 {
     std::string sheet;
-    office::AccessLayer access(WorkbookSession::Holder(), sheet);
+    office::AccessLayer access(session.Holder(), sheet);
     ApplySheetEdits(edits, access);
 }
 

@@ -5,6 +5,8 @@
 
 #include "sheet_pile_design/core/SheetEdits.h"
 
+class WorkbookSession;
+
 namespace office {
 class AccessLayer;
 }
@@ -18,6 +20,6 @@ namespace sheet_pile_design {
 // the edits select something last themselves.
 void ApplySheetEdits(const SheetEdits& edits, office::AccessLayer& access);
 // The same on the active workbook of the session.
-void ApplySheetEdits(const SheetEdits& edits);
+void ApplySheetEdits(WorkbookSession& session, const SheetEdits& edits);
 
 }  // namespace sheet_pile_design

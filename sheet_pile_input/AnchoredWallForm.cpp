@@ -506,10 +506,10 @@ void ReadAnchoredWallFormInputs(AnchoredWallFormTexts& texts)
     }
 }
 
-void ReadAnchoredSheetPileConditions(int barStart)
+void ReadAnchoredSheetPileConditions(WorkbookSession& session, int barStart)
 {
     Frm控え矢板& f = AnchoredWallWindow();
-    ConditionReader(f, SavedConditionSheet(), barStart).Run();
+    ConditionReader(f, SavedConditionSheet(session), barStart).Run();
     // A project reopens as it was begun: the earth-pressure block, read
     // first, has set the design standard.
     f.EnableFrontBoxesForDesignStandard();
@@ -518,11 +518,8 @@ void ReadAnchoredSheetPileConditions(int barStart)
     if (const fields::FieldRow* row = FirstBoxRefusedWhenLeft(f))
         Refuse(std::string("the saved value of ") + row->control + " is refused by its box");
 
-    CloseConditionSheetAfterReading();
-    if (WorkbookSession::IsOpen()) {
-        WorkbookSession::Application().CloseActiveWorkbook();
-        WorkbookSession::Release();
-    }
+    CloseConditionSheetAfterReading(session);
+    session.EndUnsaved();
     MainWindowPort& main = MainPort();
     main.SetProgress(barStart + sheet_pile_design::kProgressStage.weight);
     main.SetProgressVisible(false);

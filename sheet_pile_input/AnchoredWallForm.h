@@ -14,6 +14,7 @@ class OptionButton;
 class TextBox;
 }  // namespace controls
 class Frm控え矢板;
+class WorkbookSession;
 
 // The control of a field: exactly one of the three is set.
 struct FieldControls {
@@ -39,7 +40,7 @@ void ReadAnchoredWallFormInputs(sheet_pile_design::AnchoredWallFormTexts& texts)
 // entries, a piles-per-tie count the list does not offer, a front-wall kind,
 // method or anchorage kind that is none of the window's, an anchorage size
 // that does not split into its parts): Open then takes its error path.
-void ReadAnchoredSheetPileConditions(int barStart);
+void ReadAnchoredSheetPileConditions(WorkbookSession& session, int barStart);
 
 // The anchored-wall window's judge before a run (the tie-rod level, each box
 // the user can leave, the tie-rod level against the ground, what the design

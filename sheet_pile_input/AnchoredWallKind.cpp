@@ -86,10 +86,10 @@ void AnchoredWallKind::StartNewProject(Project& project)
     EarthPressureSteps::StartNewProject(project, 1);
 }
 
-void AnchoredWallKind::ReadSavedInput()
+void AnchoredWallKind::ReadSavedInput(WorkbookSession& session)
 {
-    ReadEarthPressureBlock();
-    ReadAnchoredSheetPileConditions(run_progress::StartOf(ProgressStages(), 1));
+    ReadEarthPressureBlock(session);
+    ReadAnchoredSheetPileConditions(session, run_progress::StartOf(ProgressStages(), 1));
 }
 
 void AnchoredWallKind::ShowWindow() const
@@ -134,17 +134,17 @@ AnchoredWallFormTexts AnchoredWallKind::WindowTexts()
     return texts;
 }
 
-RunOutcome AnchoredWallKind::Run(Project& project)
+RunOutcome AnchoredWallKind::Run(Project& project, WorkbookSession& session)
 {
     const run_progress::Stages stages = ProgressStages();
     const earth_pressure::EarthPressureRecords earthPressures =
-        earthPressure_.Run(project, [this] { return TieRodLevel(); }, stages);
+        earthPressure_.Run(project, session, [this] { return TieRodLevel(); }, stages);
     // The design goes on in the workbook the earth-pressure run left open,
     // on the same progress bar, and saves it; when it finds no embedment
     // length it shows message 10 itself and fails with a UserError already shown.
     RunAnchoredSheetPileCalculation(records_, WindowTexts(), anchored_wall_fields::AnchoredWallConditionCells,
                                     earthPressures.Rows, earthPressures.Vars,
-                                    project.CurrentFilePath, MainWindowRunDisplay(run_progress::StartOf(stages, 1)));
+                                    session, project.CurrentFilePath, MainWindowRunDisplay(run_progress::StartOf(stages, 1)));
     return RunOutcome::Saved;
 }
 

@@ -25,11 +25,11 @@ public:
     void StartNewProject(Project& project) override;
     // The earth-pressure block into the earth-pressure window, then the
     // anchored-wall block into the anchored-wall window (left hidden).
-    void ReadSavedInput() override;
+    void ReadSavedInput(WorkbookSession& session) override;
     // The earth-pressure checks, the tie-rod level of the window, then the
     // window's boxes as if each were left, the tie-rod level against the ground.
     bool Validate() override;
-    RunOutcome Run(Project& project) override;
+    RunOutcome Run(Project& project, WorkbookSession& session) override;
     KindUiState UiState() const override;
     // The earth pressures, then the anchored wall, on one bar.
     run_progress::Stages ProgressStages() const override;
@@ -59,7 +59,7 @@ protected:
     virtual double TieRodLevel();
     virtual sheet_pile_design::AnchoredWallFormTexts WindowTexts();
     // The earth-pressure block of a saved project, read first.
-    void ReadEarthPressureBlock() { earthPressure_.ReadSavedInput(); }
+    void ReadEarthPressureBlock(WorkbookSession& session) { earthPressure_.ReadSavedInput(session); }
 
 private:
     // The design follows the earth pressures, in the same workbook.

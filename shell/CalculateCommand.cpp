@@ -104,7 +104,7 @@ void RunCalculateCommand(Project& project, CalculateStageObserver* stages)
             reached(calculate_stage::Validated);
 
             session.emplace();
-            saved = kind->Run(project) == RunOutcome::Saved;
+            saved = kind->Run(project, *session) == RunOutcome::Saved;
             session->HandOn();
             reached(calculate_stage::Saved);
 

@@ -183,11 +183,11 @@ void MDIFrmMain::MnuOpen_Click()
 
     BusyPointer busy;
     try {
-        const std::int16_t kind = SavedKind(OpenDataWorkbook(project_.CurrentFilePath));
+        const std::int16_t kind = SavedKind(OpenDataWorkbook(session, project_.CurrentFilePath));
         project_.CalcKind = kind;
         project_.FileOnDisk = true;
         ProjectKind* const projectKind = FindProjectKind(kind);
-        projectKind->ReadSavedInput();
+        projectKind->ReadSavedInput(session);
         SetStatusText(QString());
         SetBusyPicture(false);
         ApplyUiState(UiEvent::Opened);

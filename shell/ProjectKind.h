@@ -31,6 +31,8 @@
 #include <optional>
 #include <vector>
 
+class WorkbookSession;
+
 // What the main window does when a kind's input window has loaded.
 enum class WindowLoadedReaction {
     // The project's commands come on (Save, Save As, Close, Calculate and
@@ -109,20 +111,20 @@ public:
     // A new project of this kind: its window filled with the sample input
     // of the kind, shown maximised.
     virtual void StartNewProject(Project& project) = 0;
-    // Reads the saved input of the workbook that OpenDataWorkbook opened into
-    // the kind's window(s), then closes the workbook unsaved and releases
-    // the session's application. Throws on any failure (Open then takes its
-    // error path).
-    virtual void ReadSavedInput() = 0;
+    // Reads the saved input of the workbook that OpenDataWorkbook opened in
+    // the session into the kind's window(s), then closes the workbook
+    // unsaved and releases the session's application. Throws on any failure
+    // (Open then takes its error path).
+    virtual void ReadSavedInput(WorkbookSession& session) = 0;
 
     // Checks the whole input before a run: on the first fault the user is
     // told and the focus goes to the field. True when every check passed.
     virtual bool Validate() = 0;
     // The calculation: builds the result workbook in the workbook session
-    // (which the caller has opened) and saves it as the project workbook, or leaves it
-    // open for what goes on after it. Throws to Calculate, which reads the
+    // the caller has opened and saves it as the project workbook, or leaves
+    // it open for what goes on after it. Throws to Calculate, which reads the
     // project's ExcelStage to know how far the run got.
-    virtual RunOutcome Run(Project& project) = 0;
+    virtual RunOutcome Run(Project& project, WorkbookSession& session) = 0;
 
     // The main window's state for a project of this kind.
     virtual KindUiState UiState() const = 0;

@@ -44,25 +44,25 @@ office::CellValue SavedCell(const office::Sheet& condition, std::string_view add
     return c.value;
 }
 
-const office::Sheet& SavedConditionSheet()
+const office::Sheet& SavedConditionSheet(WorkbookSession& session)
 {
-    return SessionWorkbook().sheet(project_file::kConditionSheet);
+    return session.ActiveWorkbook().sheet(project_file::kConditionSheet);
 }
 
-void OpenConditionSheetForReading()
+void OpenConditionSheetForReading(WorkbookSession& session)
 {
     sheet_edits::SheetEdits open{project_file::kConditionSheet, {}};
     open.ShowAndActivate();
     open.Unprotect();
-    ApplyToSession(open);
+    session.Apply(open);
 }
 
-void CloseConditionSheetAfterReading()
+void CloseConditionSheetAfterReading(WorkbookSession& session)
 {
     sheet_edits::SheetEdits close{project_file::kConditionSheet, {}};
     close.Protect();
     close.Hide();
-    ApplyToSession(close);
+    session.Apply(close);
 }
 
 int SavedKindNumber(const office::CellValue& value)
@@ -101,7 +101,7 @@ void Progress(int value)
 
 }  // namespace
 
-office::CellValue OpenDataWorkbook(const std::string& path)
+office::CellValue OpenDataWorkbook(WorkbookSession& session, const std::string& path)
 {
     MDIFrmMain& main = MainWindow();
     SetBusyPicture(true);
@@ -109,16 +109,14 @@ office::CellValue OpenDataWorkbook(const std::string& path)
     main.ProgressBar1->setValue(0);
     main.SetStatusText(QStringLiteral("読込中:"));
     Progress(5);
-    if (!WorkbookSession::IsOpen())
-        throw office::WorkbookError("the spreadsheet application has not been started");
-    WorkbookSession::Application().Open(path);
+    session.OpenWorkbook(path);
     Progress(10);
-    OpenConditionSheetForReading();
+    OpenConditionSheetForReading(session);
     Progress(20);
-    const office::CellValue kind = SavedCell(SavedConditionSheet(), project_file::kKindCell);
+    const office::CellValue kind = SavedCell(SavedConditionSheet(session), project_file::kKindCell);
     sheet_edits::SheetEdits protect{kConditionSheet, {}};
     protect.Protect();
-    ApplyToSession(protect);
+    session.Apply(protect);
     // The bar holds the stages of the kind's reading: a kind whose reading
     // goes on after the earth-pressure block carries it on after their
     // share; a workbook of no known kind gets the longest bar until Open

@@ -12,11 +12,13 @@
 #include <string>
 #include <string_view>
 
+class WorkbookSession;
+
 // Opens the workbook at `path` in the workbook session (which the caller has created),
 // shows the progress of reading and returns cell B2 of "Condition" (the
 // calculation kind) unchanged. Throws office::WorkbookError when the file
 // cannot be read as a project workbook.
-office::CellValue OpenDataWorkbook(const std::string& path);
+office::CellValue OpenDataWorkbook(WorkbookSession& session, const std::string& path);
 
 // The conversions from a cell to a control's text.
 namespace project_reader {
@@ -25,11 +27,11 @@ namespace project_reader {
 // tag and content disagree throws office::WorkbookError.
 office::CellValue SavedCell(const office::Sheet& condition, std::string_view address);
 // "Condition" of the workbook OpenDataWorkbook opened.
-const office::Sheet& SavedConditionSheet();
+const office::Sheet& SavedConditionSheet(WorkbookSession& session);
 // Before a kind reads its block: the sheet shown, active and unprotected;
 // after: protected and hidden again.
-void OpenConditionSheetForReading();
-void CloseConditionSheetAfterReading();
+void OpenConditionSheetForReading(WorkbookSession& session);
+void CloseConditionSheetAfterReading(WorkbookSession& session);
 // The calculation kind a saved workbook holds: exactly the whole number of a
 // registered kind as the program writes it (never rounded); anything else
 // throws office::WorkbookError.

@@ -67,7 +67,6 @@ office::ExcelApplication& WorkbookSession::Application()
     return *g_current.application;
 }
 
-std::shared_ptr<office::ExcelApplication>& WorkbookSession::Holder() { return g_current.application; }
 
 void WorkbookSession::Release() { g_current.application.reset(); }
 
@@ -86,15 +85,28 @@ void WorkbookSession::CloseAll()
     g_current.application.reset();
 }
 
-office::Workbook& SessionWorkbook() { return SessionAccess().access.ActiveBook(); }
+office::Workbook& WorkbookSession::OpenWorkbook(const std::string& path) { return Application().Open(path); }
 
-void ApplyToSession(const sheet_edits::SheetEdits& edits)
+office::Workbook& WorkbookSession::ActiveWorkbook() { return SessionAccess().access.ActiveBook(); }
+
+void WorkbookSession::Apply(const sheet_edits::SheetEdits& edits)
 {
     SessionAccess session;
     sheet_edits::Apply(edits, session.access);
 }
 
-void SaveSessionWorkbookAs(const std::string& path) { SessionAccess().access.SaveWorkbookAs(path); }
+void WorkbookSession::SaveActiveAs(const std::string& path) { SessionAccess().access.SaveWorkbookAs(path); }
+
+void WorkbookSession::EndUnsaved()
+{
+    if (g_current.application)
+        g_current.application->CloseActiveWorkbook();
+    Release();
+}
+
+void WorkbookSession::SetAlerts(bool on) { Application().DisplayAlerts = on; }
+
+std::shared_ptr<office::ExcelApplication>& WorkbookSession::Holder() { return g_current.application; }
 
 std::string ProjectWorkingCopyName(const Project& project, int suffix)
 {
@@ -158,7 +170,7 @@ void PreviewSheetAndClose(const Project& project, std::string_view sheet)
     office::PreviewSheetAndClose(g_current.application, sheet, ProjectPdfPath(project, name));
 }
 
-office::cad::CadOpenOutcome OpenEmbeddedCadShape(const std::string& shapeName)
+office::cad::CadOpenOutcome WorkbookSession::OpenCadShape(const std::string& shapeName)
 {
     using office::cad::CadOpenOutcome;
     const CadOpenOutcome outcome = OpenEmbeddedCadShape(g_current.application, shapeName);

@@ -26,7 +26,8 @@ class Workbook;
 // session (a fresh application, replacing any a previous command left) and
 // the session closes when it goes out of scope or is closed explicitly,
 // unless the command hands it on; a save or a preview that ends the
-// workbook releases the application itself, before that.
+// workbook releases the application itself, before that. The command hands
+// its session to whatever writes or reads a workbook for it.
 class WorkbookSession {
 public:
     WorkbookSession();
@@ -41,16 +42,37 @@ public:
     // started to finish it (a reader, a later save).
     void HandOn();
 
-    // ---- the application open now, whichever command opened it
+    // ---- the command's work in its application; each throws
+    // office::WorkbookError once the application has gone
+    // Opens a workbook (the template, a project) and makes it the active one.
+    office::Workbook& OpenWorkbook(const std::string& path);
+    office::Workbook& ActiveWorkbook();
+    // Applies the edits to their sheet of the active workbook
+    // (shell/SheetEditsApplier.h).
+    void Apply(const sheet_edits::SheetEdits& edits);
+    // Saves the active workbook (safely), closes it and releases the
+    // application.
+    void SaveActiveAs(const std::string& path);
+    // Closes the active workbook unsaved and releases the application, if
+    // any: what a reader does once it has read.
+    void EndUnsaved();
+    // The application's alerts (questions before deleting a sheet).
+    void SetAlerts(bool on);
+    // Opens an embedded drawing of the active sheet (see
+    // office/cad/CadLink.h) and tells the user of a refusal in an OK-only box
+    // with the program's title.
+    office::cad::CadOpenOutcome OpenCadShape(const std::string& shapeName);
+    // The holder office's access layer acts on.
+    std::shared_ptr<office::ExcelApplication>& Holder();
+
+    // ---- the application open now, whichever command opened it: for
+    // what a command finds left by another (a preview copy, a failed run)
     // A fresh application in place of any open one (for the commands that
     // open one without a scope of their own: the preview copies).
     static office::ExcelApplication& OpenApplication();
     static bool IsOpen();
     // The open application; throws office::WorkbookError when there is none.
     static office::ExcelApplication& Application();
-    // The holder office/ acts on and releases (the access layer's save, the
-    // preview's close).
-    static std::shared_ptr<office::ExcelApplication>& Holder();
     // Releases the application, if any, without closing its workbooks first.
     static void Release();
     // Closes the active workbook unsaved, if any, and releases the application.
@@ -63,16 +85,6 @@ private:
     // handed on.
     std::uint64_t opening_ = 0;
 };
-
-// The active workbook of the session; throws office::WorkbookError when
-// there is none.
-office::Workbook& SessionWorkbook();
-// Applies the edits to their sheet of the session's active workbook
-// (shell/SheetEditsApplier.h).
-void ApplyToSession(const sheet_edits::SheetEdits& edits);
-// Saves the session's active workbook (safely), closes it and releases
-// the application.
-void SaveSessionWorkbookAs(const std::string& path);
 
 // ---- working copies of the project file (see office/WorkingCopies.h)
 // Copies the project workbook to its working copy (the old copy is deleted
@@ -102,7 +114,3 @@ void PreviewSheetAndClose(const Project& project, std::string_view sheet);
 // drawing): "<project name>_<part>.pdf" beside the project workbook; without
 // a project, "<part>.pdf" in the home folder.
 QString ProjectPdfPath(const Project& project, const QString& part);
-// Opens an embedded drawing of the active sheet of the application (see
-// office/cad/CadLink.h) and tells the user of a refusal in an OK-only box
-// with the program's title.
-office::cad::CadOpenOutcome OpenEmbeddedCadShape(const std::string& shapeName);

@@ -4,6 +4,8 @@
 
 #include "shell/WorkbookSession.h"
 
+#include <optional>
+
 #include "office/ExcelApplication.h"
 #include "office/SheetPainter.h"
 #include "office/Workbook.h"
@@ -46,7 +48,7 @@ protected:
         office::cad::SetCadProgramAvailable(true);
         AcadTextLink().SetLinkMode(office::cad::kLinkNone);
         AcadTextLink().SetLinkTopic("");
-        WorkbookSession::OpenApplication();
+        session.emplace();
         office::Workbook& book = WorkbookSession::Application().Add();
         sheet = &book.activeSheet();
         sheet->setValue("A1", "土圧計算(常時)");
@@ -84,6 +86,7 @@ protected:
         SendCadGroundHatch(3600, 12000, 60, 9, 0);
     }
 
+    std::optional<WorkbookSession> session;
     office::Sheet* sheet = nullptr;
 };
 
@@ -92,7 +95,7 @@ protected:
 TEST_F(CadLinkTest, APassRedrawsTheShapeAndTheSavedWorkbookKeepsIt)
 {
     ScriptedDialogs dialogs;
-    ASSERT_EQ(OpenEmbeddedCadShape(kShape), CadOpenOutcome::Opened);
+    ASSERT_EQ(session->OpenCadShape(kShape), CadOpenOutcome::Opened);
     EXPECT_TRUE(dialogs.calls().empty());
     EXPECT_EQ(AcadTextLink().LinkTopic(), "AutoCAD LT.DDE|System");
     EXPECT_EQ(AcadTextLink().LinkMode(), office::cad::kLinkManual);
@@ -138,7 +141,7 @@ TEST_F(CadLinkTest, APassRedrawsTheShapeAndTheSavedWorkbookKeepsIt)
 TEST_F(CadLinkTest, AMissingShapeIsReportedAndNoLinkIsOpened)
 {
     ScriptedDialogs dialogs;
-    EXPECT_EQ(OpenEmbeddedCadShape("オブジェクト 33"), CadOpenOutcome::NoShape);
+    EXPECT_EQ(session->OpenCadShape("オブジェクト 33"), CadOpenOutcome::NoShape);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.last().text, QStringLiteral("CADオブジェクトは開けません。"));
     EXPECT_EQ(dialogs.last().flags, 0);
@@ -148,7 +151,7 @@ TEST_F(CadLinkTest, AMissingShapeIsReportedAndNoLinkIsOpened)
 
     // No workbook at all is the same refusal.
     WorkbookSession::Release();
-    EXPECT_EQ(OpenEmbeddedCadShape(kShape), CadOpenOutcome::NoShape);
+    EXPECT_EQ(session->OpenCadShape(kShape), CadOpenOutcome::NoShape);
     EXPECT_EQ(dialogs.messages().size(), 2u);
 }
 
@@ -157,7 +160,7 @@ TEST_F(CadLinkTest, ACadProgramThatDoesNotAnswerIsReportedAndTheNextFigureTriesA
     ScriptedDialogs dialogs;
     const std::string before = sheet->findShape(kShape)->embeddedData;
     office::cad::SetCadProgramAvailable(false);
-    EXPECT_EQ(OpenEmbeddedCadShape(kShape), CadOpenOutcome::NoCadProgram);
+    EXPECT_EQ(session->OpenCadShape(kShape), CadOpenOutcome::NoCadProgram);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.last().text, QStringLiteral("AutoCADは開けません。"));
     EXPECT_EQ(dialogs.last().flags, 0);
@@ -170,16 +173,16 @@ TEST_F(CadLinkTest, ACadProgramThatDoesNotAnswerIsReportedAndTheNextFigureTriesA
     picture.name = "図 2";
     picture.kind = office::ShapeKind::Picture;
     sheet->addShape(picture);
-    EXPECT_EQ(OpenEmbeddedCadShape("図 2"), CadOpenOutcome::NoCadProgram);
+    EXPECT_EQ(session->OpenCadShape("図 2"), CadOpenOutcome::NoCadProgram);
     EXPECT_EQ(dialogs.messages().size(), 2u);
 
-    EXPECT_EQ(OpenEmbeddedCadShape(kShape), CadOpenOutcome::Opened);
+    EXPECT_EQ(session->OpenCadShape(kShape), CadOpenOutcome::Opened);
     EXPECT_EQ(dialogs.messages().size(), 2u);
 }
 
 TEST_F(CadLinkTest, AFailureAfterTheOpenReachesTheCaller)
 {
-    ASSERT_EQ(OpenEmbeddedCadShape(kShape), CadOpenOutcome::Opened);
+    ASSERT_EQ(session->OpenCadShape(kShape), CadOpenOutcome::Opened);
     EXPECT_THROW(SendCadCommand("circle 0,0 5"), office::cad::DdeLinkError);
     // The workbook closed under the drawing: the save cannot store it.
     WorkbookSession::Application().CloseActiveWorkbook();
@@ -192,7 +195,7 @@ TEST_F(CadLinkTest, ANewDrawingShapeCanBeDrawnInto)
     anchor.widthPt = 72;
     anchor.heightPt = 36;
     sheet->addShape(office::cad::MakeEmbeddedDrawingShape("オブジェクト 33", anchor));
-    ASSERT_EQ(OpenEmbeddedCadShape("オブジェクト 33"), CadOpenOutcome::Opened);
+    ASSERT_EQ(session->OpenCadShape("オブジェクト 33"), CadOpenOutcome::Opened);
     SendCadCommand("clayer BLIN_MARK_H");
     SendCadLine(0, 0, 100, 50);
     SendCadSaveAndQuit();

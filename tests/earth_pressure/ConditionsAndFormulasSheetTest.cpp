@@ -39,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -65,7 +66,7 @@ protected:
         MainProject().NewProjectFlag = true;
         FillSampleInputData(MainProject(), 0);
         vars = ReadEarthPressureInputForm();
-        WorkbookSession::OpenApplication();
+        session.emplace();
         book = &WorkbookSession::Application().Open(kTemplate);
     }
     void TearDown() override
@@ -82,12 +83,13 @@ protected:
     office::Sheet& trimmedFor(earth_pressure::DesignStandard standard)
     {
         vars.Standard = standard;
-        WriteConditionsAndFormulasSheet(vars);
-        DrawSoilSectionFigure(vars);
-        TrimEarthPressureReportByStandard(vars.Standard);
+        WriteConditionsAndFormulasSheet(*session, vars);
+        DrawSoilSectionFigure(*session, vars);
+        TrimEarthPressureReportByStandard(*session, vars.Standard);
         return conditions();
     }
 
+    std::optional<WorkbookSession> session;
     office::Workbook* book = nullptr;
     earth_pressure::EarthPressureVariables vars;
 };
@@ -95,7 +97,7 @@ protected:
 TEST_F(ConditionsAndFormulasSheetTest, ConditionKeepsTheRawInputHiddenAndProtected)
 {
     vars.GroundLevel = -2.345;  // stored unrounded
-    WriteEarthPressureConditionSheet(MainProject().CalcKind, vars);
+    WriteEarthPressureConditionSheet(*session, MainProject().CalcKind, vars);
 
     QTemporaryDir dir;
     const std::string path = dir.filePath("project.xlsx").toStdString();
@@ -154,7 +156,7 @@ TEST_F(ConditionsAndFormulasSheetTest, ConditionStoresKindOneAndOnlyTheLayersInU
 {
     MainProject().CalcKind = 1;
     vars.LayerCount = 1;
-    WriteEarthPressureConditionSheet(MainProject().CalcKind, vars);
+    WriteEarthPressureConditionSheet(*session, MainProject().CalcKind, vars);
     const office::Sheet& c = book->sheet("Condition");
     EXPECT_EQ(c.value(2, 2), office::CellValue(1));
     EXPECT_EQ(c.value(32, 3), office::CellValue(-8.1));
@@ -174,7 +176,7 @@ TEST_F(ConditionsAndFormulasSheetTest, APasswordOfOnesOwnLocksTheSavedInput)
         s.setValue("Protection/SheetPassword", "Eigenes-Kennwort-9");
     }
     office::settings::SetFilePath(ini);
-    ASSERT_NO_THROW(WriteEarthPressureConditionSheet(MainProject().CalcKind, vars));
+    ASSERT_NO_THROW(WriteEarthPressureConditionSheet(*session, MainProject().CalcKind, vars));
     const office::Sheet& c = book->sheet("Condition");
     EXPECT_TRUE(office::PasswordMatches(c.protection, "Eigenes-Kennwort-9"));
     EXPECT_EQ(c.value(2, 2), office::CellValue(0));
@@ -182,7 +184,7 @@ TEST_F(ConditionsAndFormulasSheetTest, APasswordOfOnesOwnLocksTheSavedInput)
 
 TEST_F(ConditionsAndFormulasSheetTest, InputAndLayerTableAsDisplayTexts)
 {
-    WriteConditionsAndFormulasSheet(vars);
+    WriteConditionsAndFormulasSheet(*session, vars);
     EXPECT_EQ(&book->activeSheet(), &conditions());
     const office::Sheet& s = conditions();
     EXPECT_EQ(Text(s, "V8"), "サンプルデータ");
@@ -221,7 +223,7 @@ TEST_F(ConditionsAndFormulasSheetTest, EightLayersFillTheTableAndFishingPortShow
     for (int i = 5; i < 8; ++i)
         vars.SoilLayers[i] = vars.SoilLayers[4];
     vars.Standard = earth_pressure::DesignStandard::FishingPort;
-    WriteConditionsAndFormulasSheet(vars);
+    WriteConditionsAndFormulasSheet(*session, vars);
     const office::Sheet& s = conditions();
     EXPECT_EQ(Text(s, "C51"), "8");
     EXPECT_EQ(Text(s, "AH51"), "150.0");
@@ -235,10 +237,10 @@ TEST_F(ConditionsAndFormulasSheetTest, AnyLayerCountLeavesATableClosedUnderItsLa
 {
     for (int n = 0; n <= 8; ++n) {
         SCOPED_TRACE(n);
-        WorkbookSession::OpenApplication();
+        session.emplace();
         book = &WorkbookSession::Application().Open(kTemplate);
         vars.LayerCount = static_cast<std::int16_t>(n);
-        ASSERT_NO_THROW(WriteConditionsAndFormulasSheet(vars));
+        ASSERT_NO_THROW(WriteConditionsAndFormulasSheet(*session, vars));
         const office::Sheet& s = conditions();
         if (n > 0) {
             EXPECT_EQ(Text(s, "C" + std::to_string(43 + n)), std::to_string(n));
@@ -278,7 +280,7 @@ TEST_F(ConditionsAndFormulasSheetTest, EachStandardKeepsOnlyItsFormulaBlocks)
                           {earth_pressure::DesignStandard::FishingPort, "漁港", fishingKept, portKept, 180}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WorkbookSession::OpenApplication();
+        session.emplace();
         book = &WorkbookSession::Application().Open(kTemplate);
         office::Sheet& s = trimmedFor(c.standard);
         for (int i : c.kept)
@@ -317,8 +319,8 @@ TEST_F(ConditionsAndFormulasSheetTest, EachStandardKeepsOnlyItsFormulaBlocks)
 TEST_F(ConditionsAndFormulasSheetTest, TheSoilSectionIsDrawnIntoItsShape)
 {
     ScriptedDialogs dialogs;
-    WriteConditionsAndFormulasSheet(vars);
-    DrawSoilSectionFigure(vars);
+    WriteConditionsAndFormulasSheet(*session, vars);
+    DrawSoilSectionFigure(*session, vars);
     EXPECT_TRUE(dialogs.messages().empty());
     EXPECT_FALSE(office::cad::CadDrawingOpen());
     const office::Shape& shape = conditions().shape("オブジェクト 33");
@@ -383,12 +385,12 @@ TEST_F(ConditionsAndFormulasSheetTest, SoilSectionLabelsAndSurcharges)
          {"砂質土γt=18kN/m3 γ'=10kN/m3", "1.00"}, {}, 0},
     };
     const earth_pressure::EarthPressureVariables sample = vars;
-    WriteConditionsAndFormulasSheet(vars);
+    WriteConditionsAndFormulasSheet(*session, vars);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EarthPressureVariables v = sample;
         c.change(v);
-        ASSERT_EQ(OpenEmbeddedCadShape("オブジェクト 33"), office::cad::CadOpenOutcome::Opened);
+        ASSERT_EQ(session->OpenCadShape("オブジェクト 33"), office::cad::CadOpenOutcome::Opened);
         SendSoilSectionCommands(v);
         std::vector<std::string> texts;
         int arrowsAtSea = 0;
@@ -416,8 +418,8 @@ TEST_F(ConditionsAndFormulasSheetTest, SoilSectionWithoutScaleIsAnErrorAndAMissi
 
     ScriptedDialogs dialogs;
     conditions().deleteShape("オブジェクト 33");
-    WriteConditionsAndFormulasSheet(vars);
-    DrawSoilSectionFigure(vars);
+    WriteConditionsAndFormulasSheet(*session, vars);
+    DrawSoilSectionFigure(*session, vars);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.last().text, QStringLiteral("CADオブジェクトは開けません。"));
 }

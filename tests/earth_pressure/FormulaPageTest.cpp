@@ -20,6 +20,8 @@
 #include "shell/WorkbookSession.h"
 #include "tests/support/ProjectReset.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -169,11 +171,12 @@ std::string Definition(const std::string& line, const std::string& name)
 
 class FormulaPageTest : public ::testing::Test {
 protected:
+    std::optional<WorkbookSession> session;
     void SetUp() override
     {
         office::cad::SetCadProgramAvailable(true);
         MainProject().AppFolder = DORVANE_BINARY_DIR;
-        WorkbookSession::OpenApplication();
+        session.emplace();
     }
     void TearDown() override
     {
@@ -198,10 +201,10 @@ TEST_F(FormulaPageTest, TheSeismicClayRowsOfTheTableFollowThePrintedFormula)
     earth_pressure::ReadEarthPressureInputTexts(earth_pressure::SampleInputTexts(0), run.Vars);
     earth_pressure::BuildEarthPressureSublayerTable(run.Vars, std::nullopt, run.Rows);
     earth_pressure::ComputeEarthPressureLayers(run.Vars, run.Rows);
-    const ResultTableEnds ends = FillEarthPressureTemplate(TemplatePath(MainProject().AppFolder), run, [] {});
-    LayoutEarthPressureResultSheets(run, ends);
-    WriteConditionsAndFormulasSheet(run.Vars);
-    TrimEarthPressureReportByStandard(run.Vars.Standard);
+    const ResultTableEnds ends = FillEarthPressureTemplate(*session, TemplatePath(MainProject().AppFolder), run, [] {});
+    LayoutEarthPressureResultSheets(*session, run, ends);
+    WriteConditionsAndFormulasSheet(*session, run.Vars);
+    TrimEarthPressureReportByStandard(*session, run.Vars.Standard);
 
     office::Workbook& book = WorkbookSession::Application().ActiveWorkbook();
     const office::Shape* picture = book.sheet(earth_pressure::kConditionsAndFormulasSheet).findShape("Object 42");

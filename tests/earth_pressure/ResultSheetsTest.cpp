@@ -32,6 +32,8 @@
 #include <QProcess>
 #include <QProgressBar>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -79,11 +81,12 @@ void Compute(const EarthPressureFormTexts& texts)
 
 class ResultSheetsTest : public ::testing::Test {
 protected:
+    std::optional<WorkbookSession> session;
     void SetUp() override
     {
         office::cad::SetCadProgramAvailable(true);
         MainProject().AppFolder = DORVANE_BINARY_DIR;
-        WorkbookSession::OpenApplication();
+        session.emplace();
     }
     void TearDown() override
     {
@@ -98,11 +101,11 @@ protected:
         QProgressBar bar;
         bar.setMaximum(100);
         bar.setValue(10);
-        Ends = FillEarthPressureTemplate(TemplatePath(MainProject().AppFolder), Records, [&bar] { bar.setValue(bar.value() + 10); });
+        Ends = FillEarthPressureTemplate(*session, TemplatePath(MainProject().AppFolder), Records, [&bar] { bar.setValue(bar.value() + 10); });
         EXPECT_EQ(bar.value(), 70);
         EXPECT_TRUE(MainWindowPinned());
         EXPECT_EQ(WorkbookSession::Application().ActiveWorkbook().activeSheet().name(), kSeismic);
-        LayoutEarthPressureResultSheets(Records, Ends);
+        LayoutEarthPressureResultSheets(*session, Records, Ends);
         EXPECT_EQ(WorkbookSession::Application().ActiveWorkbook().activeSheet().name(), kSeismic);
         EXPECT_EQ(WorkbookSession::Application().ActiveSheet().activeCell, (office::CellRef{1, 1}));
     }
@@ -369,7 +372,7 @@ TEST_F(ResultSheetsTest, PagePartsAndThePassiveMoveFollowTheTableEnds)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.seismicActive * 100 + k.seismicPassive);
-        WorkbookSession::OpenApplication();
+        session.emplace();
         FakeRows(3, 2, k.seismicActive, k.seismicPassive);
         FillAndLayOut();
         EXPECT_EQ(dialogs.messages().size(), 2u);
@@ -407,7 +410,7 @@ TEST_F(ResultSheetsTest, TheTotalsEndInTheirColumnForEachStandardWithAndWithoutC
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(earth_pressure::DesignStandardText(k.standard) + (k.clay ? " clay" : ""));
-        WorkbookSession::OpenApplication();
+        session.emplace();
         FakeRows(3, 2, 12, 3);
         Records.Vars.Standard = k.standard;
         Records.Rows.ClayPresent = {k.clay, k.clay};
@@ -459,7 +462,7 @@ TEST_F(ResultSheetsTest, AMissingTemplateEndsTheFill)
 {
     MainProject().AppFolder = "/nonexistent";
     int steps = 0;
-    EXPECT_ANY_THROW(FillEarthPressureTemplate(TemplatePath(MainProject().AppFolder), Records, [&steps] { ++steps; }));
+    EXPECT_ANY_THROW(FillEarthPressureTemplate(*session, TemplatePath(MainProject().AppFolder), Records, [&steps] { ++steps; }));
     EXPECT_EQ(steps, 0);
 }
 

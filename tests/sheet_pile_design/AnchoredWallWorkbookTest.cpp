@@ -71,11 +71,11 @@ protected:
     std::string WriteProject()
     {
         const std::string path = dir.filePath(QStringLiteral("wall.xlsx")).toStdString();
-        WorkbookSession::OpenApplication();
-        WorkbookSession::Application().Open(kTemplate);
-        ApplySheetEdits(WriteAnchoredWallSummarySheet(Summary()));
-        office::SaveWorkbook(WorkbookSession::Application().ActiveWorkbook(), path);
-        WorkbookSession::Release();
+        WorkbookSession session;
+        session.OpenWorkbook(kTemplate);
+        ApplySheetEdits(session, WriteAnchoredWallSummarySheet(Summary()));
+        office::SaveWorkbook(session.ActiveWorkbook(), path);
+        session.Close();
         return path;
     }
 

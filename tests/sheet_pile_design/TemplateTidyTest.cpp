@@ -136,17 +136,17 @@ TEST_P(TemplateTidyTest, TheEditsApplyToTheTemplate)
     }
     const EarthPressureBasis basis{table, kSeabed, sc.port};
 
-    WorkbookSession::OpenApplication();
-    WorkbookSession::Application().Open(DORVANE_BINARY_DIR "/Template/Razav.dat");
+    WorkbookSession session;
+    session.OpenWorkbook(DORVANE_BINARY_DIR "/Template/Razav.dat");
     // The port-standard workings: the flexibility check and the factors.
     const std::set<std::string> flexibility =
         ShapesIn(WorkbookSession::Application().ActiveWorkbook().sheet(embedment_sheet::kSheet), office::ParseRange(embedment_sheet::kFlexBlock));
     const std::set<std::string> factors = ShapesIn(WorkbookSession::Application().ActiveWorkbook().sheet(reaction_sheet::kSheet),
                                                    office::ParseRange(reaction_sheet::kFactorBlock));
     for (const SheetEdits& e : CalcEmbedmentByMomentBalance(rec, basis))
-        EXPECT_NO_THROW(ApplySheetEdits(e)) << e.sheet;
+        EXPECT_NO_THROW(ApplySheetEdits(session, e)) << e.sheet;
     const SheetEdits reaction = CalcTieReactionAndMaxMoment(rec, basis);
-    EXPECT_NO_THROW(ApplySheetEdits(reaction));
+    EXPECT_NO_THROW(ApplySheetEdits(session, reaction));
     const office::Workbook& book = WorkbookSession::Application().ActiveWorkbook();
     const bool joint = sc.port && sc.pipe;
     EXPECT_EQ(book.sheet("根入長").findShape("Object 9") != nullptr, joint);

@@ -2,6 +2,8 @@
 // every written cell is a field of the template, and the anchorage sheet
 // keeps only the chosen method's layout after its tidy-up.
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "numeric/NumberRules.h"
@@ -55,10 +57,11 @@ AnchoredWallRecords Records(AnchorMethod method)
 
 class TemplateSheets : public ::testing::Test {
 protected:
+    std::optional<WorkbookSession> session;
     void SetUp() override
     {
         office::settings::SetFilePath(dir.filePath(QStringLiteral("missing.ini")));
-        WorkbookSession::OpenApplication();
+        session.emplace();
         book = &WorkbookSession::Application().Open(DORVANE_BINARY_DIR "/Template/Razav.dat");
         window.Cmb控え使用杭 = "428×407×20×35";
     }
@@ -79,7 +82,7 @@ protected:
         all.push_back(DesignAnchorageWork(r, window, {ground, layers[2].bottom}));
         for (const SheetEdits& e : all) {
             CheckWritesLandOnFields(e);
-            ApplySheetEdits(e);
+            ApplySheetEdits(*session, e);
         }
         KeepPages(method == AnchorMethod::Chang ? "chang" : "phri");
         return all;
@@ -194,7 +197,7 @@ TEST_F(TemplateSheets, PhriTableOverItsPageKeepsTheContinuedCaption)
     const auto ground = Ground(layers);
     const SheetEdits e = DesignAnchorageWork(r, window, {ground, top});
     CheckWritesLandOnFields(e);
-    ApplySheetEdits(e);
+    ApplySheetEdits(*session, e);
     EXPECT_EQ(Text(anc::kSheet, "C121"), "（控え工の設置位置　続き）");
     EXPECT_TRUE(book->sheet(anc::kSheet).value(125, 23).isNumber());
     EXPECT_EQ(Text(anc::kSheet, "C126"), "合計");
@@ -301,9 +304,9 @@ TEST_F(TemplateSheets, ValuesShowTheDecimalsTheyHave)
     r.Inputs.TieRodCorrosion = 1.25;
     r.Inputs.AnchorCorrosion = 1.25;
     r.Inputs.AnchorYoungModulus = 205.5;
-    ApplySheetEdits(DesignTieRod(r));
-    ApplySheetEdits(CheckWaleBending(r));
-    ApplySheetEdits(DesignAnchorageWork(r, window, {Ground(anchored_sample::kThreeLayers), -10.0}));
+    ApplySheetEdits(*session, DesignTieRod(r));
+    ApplySheetEdits(*session, CheckWaleBending(r));
+    ApplySheetEdits(*session, DesignAnchorageWork(r, window, {Ground(anchored_sample::kThreeLayers), -10.0}));
     const auto shown = [&](const char* sheet, const char* cell) {
         const office::CellRef c = office::ParseCellRef(cell);
         const office::Sheet& s = book->sheet(sheet);
@@ -320,8 +323,8 @@ TEST_F(TemplateSheets, ValuesShowTheDecimalsTheyHave)
         EXPECT_EQ(shown(sheet, cell), want) << sheet << " " << cell;
     // Whole values keep their plain look.
     AnchoredWallRecords whole = Records(AnchorMethod::PhriC);
-    ApplySheetEdits(DesignTieRod(whole));
-    ApplySheetEdits(CheckWaleBending(whole));
+    ApplySheetEdits(*session, DesignTieRod(whole));
+    ApplySheetEdits(*session, CheckWaleBending(whole));
     EXPECT_EQ(shown("腹起し", "F29"), "334");
     EXPECT_EQ(shown("腹起し", "N29"), "668");
     EXPECT_EQ(shown("タイ材", "U14"), "1.0");
@@ -338,7 +341,7 @@ TEST_F(TemplateSheets, PositionRowsNameTheirWedgeAndASheetPileAnchorageTakesItsF
         const auto ground = Ground(anchored_sample::kThreeLayers);
         const SheetEdits e = DesignAnchorageWork(r, window, {ground, anchored_sample::kThreeLayers[2].bottom});
         CheckWritesLandOnFields(e);
-        ApplySheetEdits(e);
+        ApplySheetEdits(*session, e);
         const bool perMetre = std::string(type) == "鋼矢板";
         EXPECT_EQ(Number(anc::kSheet, "K44"), perMetre ? 150.0 : 300.0) << type;
         EXPECT_EQ(Text(anc::kSheet, "O44"), perMetre ? "kN/m" : "kN") << type;

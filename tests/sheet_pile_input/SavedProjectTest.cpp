@@ -112,9 +112,9 @@ protected:
         inputs.TieRodCorrosion *= 2;
         inputs.WaleModulus *= 2;
         WriteProjectWorkbook(path, SampleConditionCells(1), SampleLayers());
-        WorkbookSession::OpenApplication();
-        WorkbookSession::Application().Open(path);
-        sheet_pile_design::SaveAnchoredWallConditions(anchored_wall_fields::AnchoredWallConditionCells(inputs, texts));
+        WorkbookSession session;
+        session.OpenWorkbook(path);
+        sheet_pile_design::SaveAnchoredWallConditions(session, anchored_wall_fields::AnchoredWallConditionCells(inputs, texts));
         office::Sheet& condition = *WorkbookSession::Application().ActiveWorkbook().findSheet("Condition");
         EXPECT_TRUE(condition.isProtected());
         EXPECT_EQ(condition.visibility, office::Visibility::Hidden);

@@ -717,13 +717,13 @@ TEST_F(CalculateCommandTest, TheSavedReportPrintsAsPagesWithItsFigures)
 TEST_F(CalculateCommandTest, TheRunOfAnAnchoredWallProjectHandsOverItsOpenWorkbookAtHalfTheBar)
 {
     NewProject(1);
-    WorkbookSession::OpenApplication();
+    WorkbookSession session;
     QStringList statuses;
     QObject listening;
     QObject::connect(main->ProgressBar1, &QProgressBar::valueChanged, &listening,
                      [&](int) { statuses << main->StatusText(); });
 
-    RunEarthPressureCalculation(MainProject(), {[] { return 1.0; }, false, 200});
+    RunEarthPressureCalculation(MainProject(), session, {[] { return 1.0; }, false, 200});
 
     EXPECT_EQ(main->ProgressBar1->maximum(), 200);
     EXPECT_EQ(main->ProgressBar1->value(), 100);

@@ -275,7 +275,7 @@ void PutSavedProjectInPlace(int kind)
 
 class QuickEarthPressureKind final : public EarthPressureKind {
 public:
-    RunOutcome Run(Project&) override
+    RunOutcome Run(Project&, WorkbookSession&) override
     {
         PutSavedProjectInPlace(0);
         return RunOutcome::Saved;
@@ -290,7 +290,7 @@ bool& RunFails()
 
 class QuickAnchoredWallKind final : public AnchoredWallKind {
 public:
-    RunOutcome Run(Project&) override
+    RunOutcome Run(Project&, WorkbookSession&) override
     {
         (void)TieRodLevel();  // the run reads it, as the real one does
         if (RunFails())
@@ -365,9 +365,9 @@ protected:
         inputs.WaleModulus *= 2;
         const std::string path = SavedProject(1).toStdString();
         WriteProjectWorkbook(path, SampleConditionCells(1), SampleLayers());
-        WorkbookSession::OpenApplication();
-        WorkbookSession::Application().Open(path);
-        sheet_pile_design::SaveAnchoredWallConditions(anchored_wall_fields::AnchoredWallConditionCells(inputs, texts));
+        WorkbookSession session;
+        session.OpenWorkbook(path);
+        sheet_pile_design::SaveAnchoredWallConditions(session, anchored_wall_fields::AnchoredWallConditionCells(inputs, texts));
         office::SaveWorkbook(WorkbookSession::Application().ActiveWorkbook(), path);
         WorkbookSession::Release();
         CloseProject(MainProject());

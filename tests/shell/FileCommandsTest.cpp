@@ -112,10 +112,10 @@ TEST_F(OpenTest, OpenGivesEveryControlBackAsTheNewProjectHadIt)
     // Saved as a calculation saves the input: the window's snapshot written
     // into "Condition" by the program's own writer.
     WriteProjectWorkbook(path, {}, {});
-    WorkbookSession::OpenApplication();
-    WorkbookSession::Application().Open(path);
-    WriteEarthPressureConditionSheet(MainProject().CalcKind, ReadEarthPressureInputForm());
-    SaveSessionWorkbookAs(path);
+    WorkbookSession session;
+    session.OpenWorkbook(path);
+    WriteEarthPressureConditionSheet(session, MainProject().CalcKind, ReadEarthPressureInputForm());
+    session.SaveActiveAs(path);
     ASSERT_FALSE(WorkbookSession::IsOpen());
     const QByteArray bytes = FileBytes(path);
     controls::Unload<Frm土圧計算>();
@@ -551,8 +551,8 @@ TEST_F(SaveAsTest, AfterAFinishedPreviewTheStepsStillComplete)
     EXPECT_TRUE(CaptionIs(target));
 
     // A preview copy still open goes with the old name.
-    WorkbookSession::OpenApplication();
-    WorkbookSession::Application().Open(target);
+    WorkbookSession session;
+    session.OpenWorkbook(target);
     MainProject().PreviewOpenCount = 1;
     SaveAs(Path("third.xlsx"));
     EXPECT_FALSE(WorkbookSession::IsOpen());

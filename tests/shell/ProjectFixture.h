@@ -115,9 +115,9 @@ public:
     // Runs after the earth-pressure block was read, with the workbook still open.
     std::function<void()> onRead;
 
-    void ReadSavedInput() override
+    void ReadSavedInput(WorkbookSession& session) override
     {
-        ReadEarthPressureBlock();
+        ReadEarthPressureBlock(session);
         calls << "read";
         if (onRead)
             onRead();
