@@ -107,7 +107,8 @@ earth_pressure::EarthPressureRecords RunEarthPressureCalculation(Project& projec
     project.ExcelStage = WorkbookStage::WorkbookOpen;
     main.SetProgress(10);
     const ResultTableEnds ends =
-        FillEarthPressureTemplate(session, TemplatePath(project.AppFolder), run, [&main] { main.SetProgress(main.ProgressValue() + 10); });
+        FillEarthPressureTemplate(session, TemplatePath(project.AppFolder), run,
+                                  [&main] { main.SetProgress(main.ProgressValue() + 10); });
     main.SetProgress(70);
     LayoutEarthPressureResultSheets(session, run, ends);
     main.SetProgress(80);
