@@ -649,6 +649,8 @@ TEST_F(CalculateCommandTest, AFailedRestoreSaysWhereTheBackupLies)
     EXPECT_EQ(ReadBytes(backup), oldBytes);
     // The folder that holds it outlives the program; later copies go elsewhere.
     EXPECT_NE(QString::fromStdString(ProjectWorkingCopyName(MainProject(), 2)), backup);
+    // The user would take the copy from there; the test leaves nothing behind.
+    QDir(QFileInfo(backup).absolutePath()).removeRecursively();
 }
 
 // The anchored-wall kind whose design finds nothing to read once the earth
