@@ -40,12 +40,6 @@ void Refuse(const QString& label)
     ShowProgramMessage(msg::InvalidValue, msg::Warning, label);
 }
 
-// Only a project with more than one input window swaps them.
-bool SeveralInputWindows()
-{
-    return ProjectWindows(MainPort().CurrentProject()).size() > 1;
-}
-
 void BringEarthPressureWindowToFront()
 {
     BringProjectWindowToFront(MainPort().CurrentProject(), toolbar_key::EarthPressure);
@@ -100,7 +94,7 @@ void FormatAndCheckBox(TextBox& box, short formatCode, short checkCode, const QS
 void FormatAndCheckEarthPressureBox(TextBox& box, short formatCode, short checkCode, const QString& label)
 {
     FormatAndCheckBox(box, formatCode, checkCode, label, false,
-                      SeveralInputWindows() ? BringEarthPressureWindowToFront : std::function<void()>());
+                      SwapsInputWindows(MainPort().CurrentProject()) ? BringEarthPressureWindowToFront : std::function<void()>());
 }
 
 bool ValidateEarthPressureInput(bool bringWindowToFront)

@@ -50,7 +50,10 @@ void Embedment(StepContext& ctx)
         ApplySheetEdits(ctx.session, sheet);
 }
 
-void TieReaction(StepContext& ctx) { ApplySheetEdits(ctx.session, CalcTieReactionAndMaxMoment(ctx.records, ctx.basis)); }
+void TieReaction(StepContext& ctx)
+{
+    ApplySheetEdits(ctx.session, CalcTieReactionAndMaxMoment(ctx.records, ctx.basis));
+}
 
 void TieRod(StepContext& ctx) { ApplySheetEdits(ctx.session, DesignTieRod(ctx.records)); }
 
@@ -58,13 +61,20 @@ void Wale(StepContext& ctx) { ApplySheetEdits(ctx.session, CheckWaleBending(ctx.
 
 void Anchorage(StepContext& ctx)
 {
-    ApplySheetEdits(ctx.session, DesignAnchorageWork(ctx.records, ctx.window, {ctx.basis.Rows, ctx.basis.SeabedLevel}));
+    ApplySheetEdits(ctx.session,
+                    DesignAnchorageWork(ctx.records, ctx.window, {ctx.basis.Rows, ctx.basis.SeabedLevel}));
 }
 
 // The saved input halves what the tie-rod and wale steps doubled.
-void Conditions(StepContext& ctx) { SaveAnchoredWallConditions(ctx.session, ctx.savedInput(ctx.records.Inputs, ctx.window)); }
+void Conditions(StepContext& ctx)
+{
+    SaveAnchoredWallConditions(ctx.session, ctx.savedInput(ctx.records.Inputs, ctx.window));
+}
 
-void Summary(StepContext& ctx) { ApplySheetEdits(ctx.session, WriteAnchoredWallSummarySheet(ctx.records.Summary)); }
+void Summary(StepContext& ctx)
+{
+    ApplySheetEdits(ctx.session, WriteAnchoredWallSummarySheet(ctx.records.Summary));
+}
 
 // The design steps in their order: each needs what the ones before it left
 // in the records (the tie reactions need OmegaKh, the later steps the tie

@@ -24,7 +24,8 @@ void BringAnchoredWallWindowToFront()
 void FormatAndCheckSheetPileBox(TextBox& box, short formatCode, short checkCode, const QString& label)
 {
     FormatAndCheckBox(box, formatCode, checkCode, label, true,
-                      ProjectWindows(MainPort().CurrentProject()).size() > 1 ? BringAnchoredWallWindowToFront : std::function<void()>());
+                      SwapsInputWindows(MainPort().CurrentProject()) ? BringAnchoredWallWindowToFront
+                                                                     : std::function<void()>());
 }
 
 bool RefuseSheetPileBox(TextBox& box, const QString& label)

@@ -144,7 +144,8 @@ RunOutcome AnchoredWallKind::Run(Project& project, WorkbookSession& session)
     // length it shows message 10 itself and fails with a UserError already shown.
     RunAnchoredSheetPileCalculation(records_, WindowTexts(), anchored_wall_fields::AnchoredWallConditionCells,
                                     earthPressures.Rows, earthPressures.Vars,
-                                    session, project.CurrentFilePath, MainWindowRunDisplay(run_progress::StartOf(stages, 1)));
+                                    session, project.CurrentFilePath,
+                                    MainWindowRunDisplay(run_progress::StartOf(stages, 1)));
     return RunOutcome::Saved;
 }
 

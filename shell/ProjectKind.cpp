@@ -91,6 +91,11 @@ std::vector<InputWindow> ProjectWindows(const Project& project)
     return kind ? kind->Windows() : std::vector<InputWindow>();
 }
 
+bool SwapsInputWindows(const Project& project)
+{
+    return ProjectWindows(project).size() > 1;
+}
+
 std::optional<InputWindow> FindInputWindow(const Project& project, const QString& key)
 {
     for (InputWindow& window : ProjectWindows(project))

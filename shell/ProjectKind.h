@@ -168,6 +168,9 @@ std::vector<InputWindow> AllInputWindows();
 // The input windows of the project's kind (its CalcKind); none when no
 // kind of that number is registered.
 std::vector<InputWindow> ProjectWindows(const Project& project);
+// True when the project has more than one input window: only then does a
+// refused box bring its own window to the front.
+bool SwapsInputWindows(const Project& project);
 // The window of that key: the project's, else the first registered kind's;
 // nullopt when no kind has it.
 std::optional<InputWindow> FindInputWindow(const Project& project, const QString& key);

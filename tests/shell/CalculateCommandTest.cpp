@@ -247,8 +247,9 @@ TEST_F(CalculateCommandTest, SampleSetABuildsTheWholeWorkbook)
             report = report || s.name() == name;
         reportSheets += report;
         EXPECT_EQ(s.visibility, report ? office::Visibility::Visible : office::Visibility::Hidden);
-        if (!report)  // some programs print a hidden sheet with a print area
+        if (!report) {  // some programs print a hidden sheet with a print area
             EXPECT_FALSE(s.pageSetup.printArea);
+        }
         EXPECT_EQ(s.pageSetup.header, "&R&9サンプルデータ");
         EXPECT_EQ(s.pageSetup.footer, earth_pressure::kReportPageFooter);
     }
