@@ -157,8 +157,8 @@ void Frm土圧計算::BuildStandardAndHydro()
     h->addWidget(NewLabel(Fra動水圧, QStringLiteral("計算ピッチ")), 1, 0);
     Cmb動水圧計算ピッチ = new ComboBox(Fra動水圧);
     Cmb動水圧計算ピッチ->setObjectName(QStringLiteral("Cmb動水圧計算ピッチ"));
-    Cmb動水圧計算ピッチ->AddItem(QStringLiteral("1.00"));
-    Cmb動水圧計算ピッチ->AddItem(QStringLiteral("2.00"));
+    for (const double pitch : earth_pressure::kHydroPitches)
+        Cmb動水圧計算ピッチ->AddItem(QString::fromStdString(FormatNumber(pitch, "#0.00")));
     Cmb動水圧計算ピッチ->setFixedWidth(64);
     h->addWidget(Cmb動水圧計算ピッチ, 1, 1);
     h->addWidget(NewLabel(Fra動水圧, QStringLiteral("m"), "LblM"), 1, 2);

@@ -58,24 +58,27 @@ std::array<bool, earth_pressure::kMaxLayers> PhiEnabled(const Frm土圧計算& f
 // swap where asked, and the focus. After the checks of the whole input, each
 // box's own check as if it were left (a box still holding the focus, or one
 // filled by Open, has not been), then the geometry the run needs.
-bool CheckEarthPressureWindow(bool swapWindows)
+bool CheckEarthPressureWindow(bool swapWindows, earth_pressure::Rows rows)
 {
     Frm土圧計算& f = controls::Form<Frm土圧計算>();
     const earth_pressure::EarthPressureFormTexts texts = EarthPressureWindowTexts();
-    const auto fault = earth_pressure::JudgeEarthPressureInput(texts, PhiEnabled(f));
-    if (!fault)
-        return true;
-    Refuse(QString::fromStdString(fault->label));
-    // The box the user was in has been judged with the rest: moving the
-    // focus to the field named must not judge it again.
-    const controls::FocusChecks::Pause noSecondJudgement;
-    if (swapWindows)
-        BringEarthPressureWindowToFront();
-    f.FieldWidget(fault->control).setFocus(Qt::OtherFocusReason);
-    return false;
+    const auto fault = earth_pressure::JudgeEarthPressureInput(texts, PhiEnabled(f), rows);
+    return !fault || RefuseEarthPressureField(*fault, swapWindows);
 }
 
 }  // namespace
+
+bool RefuseEarthPressureField(const earth_pressure::InputFault& fault, bool bringWindowToFront)
+{
+    Refuse(QString::fromStdString(fault.label));
+    // The box the user was in has been judged with the rest: moving the
+    // focus to the field named must not judge it again.
+    const controls::FocusChecks::Pause noSecondJudgement;
+    if (bringWindowToFront)
+        BringEarthPressureWindowToFront();
+    controls::Form<Frm土圧計算>().FieldWidget(fault.control).setFocus(Qt::OtherFocusReason);
+    return false;
+}
 
 void FormatAndCheckBox(TextBox& box, short formatCode, short checkCode, const QString& label, bool sheetPile,
                        const std::function<void()>& bringWindowToFront)
@@ -97,9 +100,9 @@ void FormatAndCheckEarthPressureBox(TextBox& box, short formatCode, short checkC
                       SwapsInputWindows(MainPort().CurrentProject()) ? BringEarthPressureWindowToFront : std::function<void()>());
 }
 
-bool ValidateEarthPressureInput(bool bringWindowToFront)
+bool ValidateEarthPressureInput(bool bringWindowToFront, earth_pressure::Rows rows)
 {
-    return CheckEarthPressureWindow(bringWindowToFront);
+    return CheckEarthPressureWindow(bringWindowToFront, rows);
 }
 
 void RefuseValue(const QString& label)

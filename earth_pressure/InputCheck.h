@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "earth_pressure/core/InputFields.h"
+
 #include <functional>
 #include <string>
 
@@ -42,8 +44,14 @@ void RefuseValue(const QString& label);
 // message 0 with the field's label, the answer in the project's LastAnswer, the focus on
 // the field; with `bringWindowToFront` (a project with another input
 // window) the earth-pressure window comes to the front and the window of the
-// project's kind goes. True when every check passed.
-bool ValidateEarthPressureInput(bool bringWindowToFront = false);
+// project's kind goes. True when every check passed. A failure of the rows
+// that no field of the window mends is thrown on, for Calculate's error path.
+bool ValidateEarthPressureInput(bool bringWindowToFront = false,
+                                earth_pressure::Rows rows = earth_pressure::Rows::JudgedHere);
+// A field of the earth-pressure window found at fault: message 0 with its
+// label, the window to the front where asked, the focus on the field. Always
+// false.
+bool RefuseEarthPressureField(const earth_pressure::InputFault& fault, bool bringWindowToFront);
 
 // The first box of the earth-pressure window, shown and enabled, that would
 // refuse its text when left (its control name); empty when each takes it.

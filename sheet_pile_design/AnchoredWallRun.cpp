@@ -125,7 +125,8 @@ void RunAnchoredSheetPileCalculation(AnchoredWallRecords& records, const Anchore
     Progress(display, 5);
     ReadAnchoredWallInputTexts(window, records.Inputs);
 
-    const EarthPressureBasis basis{rows, earthPressure.SeabedLevel, earthPressure.Standard == earth_pressure::DesignStandard::Port};
+    const EarthPressureBasis basis{rows, earthPressure.SeabedLevel,
+                                   earthPressure.Standard == earth_pressure::DesignStandard::Port, &earthPressure};
     StepContext ctx{session, records, window, savedInput, basis, display};
     for (const Step& step : kSteps) {
         Progress(display, step.progress);

@@ -465,11 +465,11 @@ bool CheckAnchoredWallWindow()
     const auto fault = fields::JudgeAnchoredWallInput(texts, CanLeave, &f, EarthPressureWindowTexts());
     if (!fault)
         return true;
-    const fields::FieldRow* row = nullptr;
     for (const fields::FieldRow& r : fields::AnchoredWallFieldRows())
         if (fault->control == r.control)
-            row = &r;
-    return RefuseSheetPileBox(*ControlsOf(f, fields::FieldOf(*row)).box, QString::fromStdString(fault->label));
+            return RefuseSheetPileBox(*ControlsOf(f, fields::FieldOf(r)).box, QString::fromStdString(fault->label));
+    // The run found a value of the earth-pressure window at fault.
+    return RefuseEarthPressureField(*fault, true);
 }
 
 void ShapeAnchoredWallBoxesAsLeft()

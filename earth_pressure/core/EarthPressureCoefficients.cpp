@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "earth_pressure/core/EarthPressureInput.h"
 #include "numeric/NumberRules.h"
 
 namespace earth_pressure {
@@ -62,15 +63,37 @@ double CalcSeismicEarthPressureCoefficient(double kDash, double phi, double delt
     return RoundHalfUp(k, 4);
 }
 
+namespace {
+
+double ApparentSeismicDivisor(double q, double sumSub, double h, double gammaSat, DesignStandard standard)
+{
+    if (standard == DesignStandard::Port)
+        return 2 * (q + sumSub) + h * (gammaSat - 10);
+    return gammaSat - 10;
+}
+
+}  // namespace
+
 double CalcApparentSeismicCoefficient(double k, double q, double sumSat, double sumSub, double h,
                                       double gammaSat, std::int16_t, DesignStandard standard)
 {
+    const double den = ApparentSeismicDivisor(q, sumSub, h, gammaSat, standard);
     if (standard == DesignStandard::Port) {
         const double num = 2 * (q + sumSat) + h * gammaSat;
-        const double den = 2 * (q + sumSub) + h * (gammaSat - 10);
         return RoundHalfUp(checked::Div(k * num, den), 2);
     }
-    return RoundHalfUp(checked::Div(k * gammaSat, gammaSat - 10), 4);
+    return RoundHalfUp(checked::Div(k * gammaSat, den), 4);
+}
+
+double CalcLayerApparentSeismicCoefficient(int layer, double k, double q, double sumSat, double sumSub, double h,
+                                           double gammaSat, std::int16_t side, DesignStandard standard)
+{
+    const bool gammaMends = standard != DesignStandard::Port || h != 0;
+    if (gammaMends && ApparentSeismicDivisor(q, sumSub, h, gammaSat, standard) == 0)
+        throw InputQuantityError("第" + std::to_string(layer + 1) +
+                                     "層の飽和単位体積重量（水の単位体積重量＋γ'）では見掛けの震度が求められません",
+                                 InputQuantity::LayerSubmergedWeight, layer);
+    return CalcApparentSeismicCoefficient(k, q, sumSat, sumSub, h, gammaSat, side, standard);
 }
 
 double CalcCohesiveFailureAngle(double w, double sumGammaH, double c, double kDash)

@@ -34,6 +34,13 @@ double CalcApparentSeismicCoefficient(double k, double q, double sumSat, double 
                                       double gammaSat, std::int16_t side,
                                       DesignStandard standard);
 
+// The same for the part, h thick, of layer `layer` (0 for the top). Where the
+// formula would divide by 0 and the layer's gamma' alone changes the divisor
+// (under the port standard only when h is not 0), the error names that
+// gamma' (InputQuantityError).
+double CalcLayerApparentSeismicCoefficient(int layer, double k, double q, double sumSat, double sumSub, double h,
+                                           double gammaSat, std::int16_t side, DesignStandard standard);
+
 // Failure-plane angle zeta of cohesive soil in radians; 1 rad when the root has no value.
 double CalcCohesiveFailureAngle(double w, double sumGammaH, double c, double kDash);
 

@@ -48,8 +48,8 @@ void ReadEarthPressureInputTexts(const EarthPressureFormTexts& t, EarthPressureV
         } else {
             h = top - layer.BottomLevel;
         }
-        layer.ApparentSeismicCoeff = CalcApparentSeismicCoefficient(
-            v.SeismicCoeff, overburden, sumSat, sumSub, h, gammaSat, 0, v.Standard);
+        layer.ApparentSeismicCoeff = CalcLayerApparentSeismicCoefficient(
+            i, v.SeismicCoeff, overburden, sumSat, sumSub, h, gammaSat, 0, v.Standard);
         sumSat = sumSat + h * gammaSat;
         sumSub = sumSub + (gammaSat - 10) * h;
     }

@@ -13,10 +13,16 @@
 #include <string>
 
 #include "earth_pressure/core/DomainValues.h"
+#include "numeric/NumberRules.h"
 
 namespace earth_pressure {
 
 inline constexpr int kMaxLayers = 8;
+
+// The pitches, in m, the seismic case's rows in the hydrodynamic zone can be
+// cut at: the window offers these, and a run that needs fewer rows asks
+// whether the largest would do.
+inline constexpr std::array<double, 2> kHydroPitches = {1.0, 2.0};
 
 // One soil layer; index 0 is the top layer, which starts at GroundLevel.
 struct SoilLayer {
@@ -98,10 +104,35 @@ struct EarthPressureFormTexts {
     std::array<EarthPressureLayerTexts, kMaxLayers> Layers{};
 };
 
+// A value of the input the calculation cannot work with, named by the
+// quantity of the variables it concerns (and the layer, 0 for the top, for a
+// layer's quantity), so that the window the value came from can name its
+// field. Thrown only where some other value of that quantity alone lets the
+// calculation go on; any other failure is a plain CalcError that says in
+// words why the run stopped.
+enum class InputQuantity {
+    SeismicCoeff,          // a smaller one takes the seismic case toward the ordinary one
+    HydroPitch,            // the largest pitch cuts fewer rows
+    LayerSubmergedWeight,  // the layer's gamma'
+    LayerFrictionAngle,    // the layer's phi
+    LayerCohesion,         // the layer's c
+};
+
+class InputQuantityError : public CalcError {
+public:
+    InputQuantityError(const std::string& what, InputQuantity quantity, int layer = -1)
+        : CalcError(what), quantity(quantity), layer(layer)
+    {
+    }
+    InputQuantity quantity;
+    int layer;
+};
+
 // Turns the window texts into the calculation variables and works out each
 // layer's apparent seismic coefficient on the way down. Throws CalcError for a
 // layer count beyond the eight rows (after the eight rows have been read) or
-// beyond the 16-bit range, and where the coefficient formula has no value.
+// beyond the 16-bit range, and where the coefficient formula has no value
+// (InputQuantityError naming the layer's gamma' when that value mends it).
 void ReadEarthPressureInputTexts(const EarthPressureFormTexts& texts, EarthPressureVariables& vars);
 
 }  // namespace earth_pressure

@@ -20,6 +20,15 @@ const SoilLayer& LayerAt(const EarthPressureVariables& v, int index)
     return v.SoilLayers[checked::Index(index, kMaxLayers)];
 }
 
+// The layer a row lies in: the first whose bottom is at or below the row's.
+int LayerOfRow(const EarthPressureVariables& v, const EarthPressureRow& row)
+{
+    for (int i = 0; i < v.LayerCount; ++i)
+        if (v.SoilLayers[checked::Index(i, kMaxLayers)].BottomLevel <= row.BottomLevel + 1e-9)
+            return i;
+    return std::max(v.LayerCount - 1, 0);
+}
+
 // "標高 +1.00～-5.00" of a row, for a message that names where a run stopped.
 std::string RowLevelsText(const EarthPressureRow& row)
 {
@@ -183,7 +192,7 @@ int SplitAtHydroPitch(const EarthPressureVariables& v, EarthPressureTable& t, in
         // count is taken as an integer, which a huge thickness would overflow.
         const double pieces = std::floor(checked::Div(thickness, pitch));
         if (pieces > kMaxRows) {
-            throw RowLimitError("土圧計算の行数が31を超えます");
+            throw RowLimitError("地震時の土圧計算の行数が31を超えます");
         }
         int n = static_cast<int>(pieces);
         const std::int32_t m = ToInt32(pitch * 10);
@@ -200,7 +209,7 @@ int SplitAtHydroPitch(const EarthPressureVariables& v, EarthPressureTable& t, in
         }
         if (rows + n > kMaxRows) {
             // Checked before anything moves, so the table keeps its rows.
-            throw RowLimitError("土圧計算の行数が31を超えます");
+            throw RowLimitError("地震時の土圧計算の行数が31を超えます");
         }
 
         const double top = row.TopLevel;
@@ -394,9 +403,10 @@ struct Side {
     {
         const double coefficient =
             zeroBelowDeepClay ? 0.0
-                              : CalcApparentSeismicCoefficient(RoundHalfUp(k, 2), 0, sumSat, sumSub, row.Thickness,
-                                                               v.WaterUnitWeight + row.UnitWeight,
-                                                               static_cast<std::int16_t>(s), v.Standard);
+                              : CalcLayerApparentSeismicCoefficient(LayerOfRow(v, row), RoundHalfUp(k, 2), 0, sumSat,
+                                                                    sumSub, row.Thickness,
+                                                                    v.WaterUnitWeight + row.UnitWeight,
+                                                                    static_cast<std::int16_t>(s), v.Standard);
         AddRowWeights(row);
         return coefficient;
     }
@@ -461,18 +471,25 @@ double ComputeSandCoefficient(Side& side, EarthPressureRow& row)
 // coefficient the coefficient was taken at.
 double ComputeSandPressures(Side& side, EarthPressureRow& row)
 {
-    double kr = 0;
-    // A coefficient that has no value names the row, so that the user knows
-    // which layer's angles to look at.
-    try {
-        kr = ComputeSandCoefficient(side, row);
-    } catch (const CalcError& e) {
-        throw RowCalcError(RowLevelsText(row) + "の砂質土で土圧係数が求められません（内部摩擦角φに対して壁面摩擦角・地表面の傾斜角・震度が大きすぎます）: " + e.what(),
-                           RowCalcError::Cause::SandCoefficient, row.TopLevel, row.BottomLevel);
-    }
+    const double kr = ComputeSandCoefficient(side, row);
     row.PressureTop = RoundHalfUp(row.PressureCoeff * row.StressTop, 1);
     row.PressureBottom = RoundHalfUp(row.PressureCoeff * row.StressBottom, 1);
     return kr;
+}
+
+// A sand row whose coefficient or failure plane has no value. In the ordinary
+// case the layer's φ is too small for the angles of the wall and the ground,
+// and a larger one gives both. In the seismic case the seismic coefficient
+// is too large: a smaller one takes the formulas toward the ordinary case's,
+// which computed.
+[[noreturn]] void ThrowSandRowFault(const Side& side, const EarthPressureRow& row, const CalcError& e)
+{
+    const std::string where = RowLevelsText(row) + "の砂質土で土圧係数が求められません";
+    if (side.seismic)
+        throw InputQuantityError(where + "（内部摩擦角φに対して震度が大きすぎます）: " + e.what(),
+                                 InputQuantity::SeismicCoeff);
+    throw InputQuantityError(where + "（壁面摩擦角・地表面の傾斜角に対して内部摩擦角φが小さすぎます）: " + e.what(),
+                             InputQuantity::LayerFrictionAngle, LayerOfRow(side.v, row));
 }
 
 // The active seismic pressure of a clay row: the larger of the cohesive
@@ -490,8 +507,8 @@ void ComputeSeismicActiveClay(const Side& side, EarthPressureRow& row)
     const double kd = row.SeismicCoeff;
     const double ws = v.ActiveSurchargeSeismic;
     if (row.CohesionTop == 0 || row.CohesionBottom == 0)
-        throw RowCalcError(RowLevelsText(row) + "の粘性土で粘着力cが0になります",
-                           RowCalcError::Cause::ClayWithoutCohesion, row.TopLevel, row.BottomLevel);
+        throw InputQuantityError(RowLevelsText(row) + "の粘性土で粘着力cが0になります",
+                                 InputQuantity::LayerCohesion, LayerOfRow(v, row));
     const double s0 = checked::Div(std::cos(Radians(side.psi)) * ws, std::cos(Radians(side.psi - v.ActiveSurfaceAngle)));
     row.ClayFailureAngleTop = CalcCohesiveFailureAngle(ws, row.StressTop - s0, row.CohesionTop, kd);
     row.ClayPressureTop =
@@ -601,19 +618,28 @@ void ComputeSide(const EarthPressureVariables& v, EarthPressureTable& t, int c, 
         ComputeThicknessAndStresses(side, t, row, r);
         // Only a sand row has a coefficient; nothing of an earlier run survives.
         row.PressureCoeff = 0;
-        double kr = 0;
-        if (row.Soil == SoilType::Sand)
-            kr = ComputeSandPressures(side, row);
-        else if (row.Soil == SoilType::Clay)
-            ComputeClayPressures(side, t, row);
-        else {
-            row.PressureTop = RoundHalfUp(row.PressureCoeff * row.StressTop, 1);
-            row.PressureBottom = RoundHalfUp(row.PressureCoeff * row.StressBottom, 1);
+        const bool sand = row.Soil == SoilType::Sand;
+        try {
+            double kr = 0;
+            if (sand)
+                kr = ComputeSandPressures(side, row);
+            else if (row.Soil == SoilType::Clay)
+                ComputeClayPressures(side, t, row);
+            else {
+                row.PressureTop = RoundHalfUp(row.PressureCoeff * row.StressTop, 1);
+                row.PressureBottom = RoundHalfUp(row.PressureCoeff * row.StressBottom, 1);
+            }
+            row.PressureBottom = NotNegative(row.PressureBottom);
+            row.PressureTop = NotNegative(row.PressureTop);
+            if (side.active)
+                ComputeFailureAngles(side, row, kr);
+        } catch (const InputQuantityError&) {
+            throw;
+        } catch (const CalcError& e) {
+            if (!sand)
+                throw;
+            ThrowSandRowFault(side, row, e);
         }
-        row.PressureBottom = NotNegative(row.PressureBottom);
-        row.PressureTop = NotNegative(row.PressureTop);
-        if (side.active)
-            ComputeFailureAngles(side, row, kr);
         ComputeWaterPressuresAndTotals(side, t, row, r);
     }
 }
@@ -666,7 +692,21 @@ void BuildEarthPressureSublayerTable(const EarthPressureVariables& vars, std::op
                                      EarthPressureTable& table)
 {
     BuildOrdinary(vars, tieRodLevel, table);
-    BuildSeismic(vars, tieRodLevel, table);
+    try {
+        BuildSeismic(vars, tieRodLevel, table);
+    } catch (const RowLimitError& e) {
+        // Only the hydrodynamic pitch adds rows beyond the table; the
+        // pitch is the user's to change when the largest one cuts few enough.
+        EarthPressureVariables coarsest = vars;
+        coarsest.HydroPitch = kHydroPitches.back();
+        EarthPressureTable scratch = table;
+        try {
+            BuildSeismic(coarsest, tieRodLevel, scratch);
+        } catch (const RowLimitError&) {
+            throw RowLimitError(std::string(e.what()) + "（動水圧計算ピッチを最大にしても収まりません）");
+        }
+        throw InputQuantityError(e.what(), InputQuantity::HydroPitch);
+    }
 }
 
 void ComputeEarthPressureLayers(const EarthPressureVariables& vars, EarthPressureTable& table)

@@ -57,20 +57,6 @@ struct EarthPressureRow {
     double PassiveFailureAngle = 0;     // degrees, carried on the active-side row
 };
 
-// A row whose soil gives no pressure: the levels of the row, so that the
-// layer it belongs to can be named.
-class RowCalcError : public CalcError {
-public:
-    enum class Cause { SandCoefficient, ClayWithoutCohesion };
-    RowCalcError(const std::string& what, Cause cause, double topLevel, double bottomLevel)
-        : CalcError(what), cause(cause), topLevel(topLevel), bottomLevel(bottomLevel)
-    {
-    }
-    Cause cause;
-    double topLevel;
-    double bottomLevel;
-};
-
 // A side that would need more rows than the table holds.
 class RowLimitError : public CalcError {
 public:
@@ -95,15 +81,21 @@ private:
 };
 
 // Cuts the soil column into rows for all four (case, side) pairs.
-// An anchored wall's tie-rod level, when given, is one more cut. Throws CalcError when a side would need a 32nd row or a
-// cut level lies below the deepest layer.
+// An anchored wall's tie-rod level, when given, is one more cut. Throws
+// CalcError when a side would need a 32nd row (InputQuantityError naming the
+// hydrodynamic pitch when the largest pitch cuts few enough) or a cut level
+// lies below the deepest layer.
 void BuildEarthPressureSublayerTable(const EarthPressureVariables& vars, std::optional<double> tieRodLevel,
                                      EarthPressureTable& table);
 
 // Stresses, coefficients, pressures and failure angles of every row. Must run
 // once on freshly built rows: the cohesion at the top replaces the layer's c.
 // Throws CalcError on any numeric fault (root of a negative, zero divisor,
-// a row whose bottom lies above its top).
+// a row whose bottom lies above its top); InputQuantityError where one value
+// mends it: a sand row without a coefficient or failure plane names its
+// layer's phi in the ordinary case and the seismic coefficient in the seismic
+// case, a clay row without cohesion its layer's c, a divisor of 0 in the
+// apparent seismic coefficient the layer's gamma'.
 void ComputeEarthPressureLayers(const EarthPressureVariables& vars, EarthPressureTable& table);
 
 // True when the point 10 m below the seabed lies strictly inside a clay layer.

@@ -122,7 +122,13 @@ const LayerField& Layer(std::string_view control)
 InputFault FaultOf(std::string_view control)
 {
     const InputField& f = General(control);
-    return {f.checkLabel, f.control};
+    return {f.checkLabel ? f.checkLabel : f.label, f.control};
+}
+
+// The list of pitches has no label of its own in the table.
+InputFault PitchFault()
+{
+    return {"動水圧計算ピッチ", "Cmb動水圧計算ピッチ"};
 }
 
 InputFault LayerFault(std::string_view control, int row)
@@ -252,7 +258,7 @@ std::optional<InputFault> FirstGeometryFault(const EarthPressureFormTexts& in)
         return FaultOf("Txt動水圧計算水位");
     // The hydrodynamic zone is cut at this pitch: none chosen cuts nothing.
     if (in.Opn港湾基準 && !(Val(in.Cmb動水圧計算ピッチ) > 0))
-        return InputFault{"動水圧計算ピッチ", "Cmb動水圧計算ピッチ"};
+        return PitchFault();
     for (int i = 0; i < n; ++i) {
         // The run cuts its rows at levels above kCutSentinel; a layer ending
         // there would be taken for no cut at all.
@@ -297,45 +303,34 @@ std::optional<InputFault> FirstBoxFault(const EarthPressureFormTexts& texts)
     return std::nullopt;
 }
 
-std::optional<InputFault> FirstRunFault(const EarthPressureFormTexts& texts)
+InputFault FaultOfQuantity(const InputQuantityError& error)
 {
-    const int n = LayersInUse(texts.Cmb土層層数);
-    // The layer a row of the run lies in: the first whose bottom is at or
-    // below the row's bottom.
-    auto layerOf = [&](double rowBottom) {
-        for (int i = 0; i < n; ++i)
-            if (Val(texts.Layers[std::size_t(i)].Txt下側標高) <= rowBottom + 1e-9)
-                return i;
-        return std::max(n - 1, 0);
-    };
+    switch (error.quantity) {
+    case InputQuantity::SeismicCoeff: return FaultOf("Txt設計震度");
+    case InputQuantity::HydroPitch: return PitchFault();
+    case InputQuantity::LayerSubmergedWeight: return LayerFault("TxtGanmad", error.layer);
+    case InputQuantity::LayerFrictionAngle: return LayerFault("TxtFai", error.layer);
+    case InputQuantity::LayerCohesion: return LayerFault("Txt粘着力", error.layer);
+    }
+    throw std::logic_error("no field for an input quantity");
+}
+
+std::optional<InputFault> FirstRunFault(const EarthPressureFormTexts& texts, std::optional<double> tieRodLevel)
+{
     try {
         EarthPressureVariables vars;
         ReadEarthPressureInputTexts(texts, vars);
         EarthPressureTable rows;
-        BuildEarthPressureSublayerTable(vars, std::nullopt, rows);
+        BuildEarthPressureSublayerTable(vars, tieRodLevel, rows);
         ComputeEarthPressureLayers(vars, rows);
-    } catch (const RowCalcError& e) {
-        const int i = layerOf(e.bottomLevel);
-        if (e.cause == RowCalcError::Cause::ClayWithoutCohesion)
-            return LayerFault("Txt粘着力", i);
-        return LayerFault("TxtFai", i);
-    } catch (const RowLimitError&) {
-        // Rows beyond the table come from the hydrodynamic pitch under the
-        // port standard, or from the layers themselves.
-        if (texts.Opn港湾基準)
-            return InputFault{"動水圧計算ピッチ", "Cmb動水圧計算ピッチ"};
-        return InputFault{"土層層数", "Cmb土層層数"};
-    } catch (const CalcError&) {
-        // Anything else comes from how deep the layers go.
-        if (n > 0)
-            return LayerFault("Txt下側標高", n - 1);
-        return InputFault{"設計水深", "Txt設計水深"};
+    } catch (const InputQuantityError& e) {
+        return FaultOfQuantity(e);
     }
     return std::nullopt;
 }
 
 std::optional<InputFault> JudgeEarthPressureInput(const EarthPressureFormTexts& texts,
-                                                  const std::array<bool, kMaxLayers>& phiEnabled)
+                                                  const std::array<bool, kMaxLayers>& phiEnabled, Rows rows)
 {
     if (auto fault = FirstInputFault(texts, phiEnabled))
         return fault;
@@ -343,6 +338,8 @@ std::optional<InputFault> JudgeEarthPressureInput(const EarthPressureFormTexts& 
         return fault;
     if (auto fault = FirstGeometryFault(texts))
         return fault;
+    if (rows == Rows::JudgedWithTheDesign)
+        return std::nullopt;
     return FirstRunFault(texts);
 }
 

@@ -85,11 +85,19 @@ bool GeneralBoxInUse(const InputField& field, const EarthPressureFormTexts& text
 // it would shape it (the message names the box's label).
 std::optional<InputFault> FirstBoxFault(const EarthPressureFormTexts& texts);
 
-// The input run through the earth-pressure rows as Calculate would: a row
-// whose soil gives no pressure names its layer's φ (sand) or c (clay); a run
-// that cannot cut its rows names the hydrodynamic pitch (port standard) or
-// the last layer's bottom.
-std::optional<InputFault> FirstRunFault(const EarthPressureFormTexts& texts);
+// The field of the window that holds a quantity the run cannot work with.
+InputFault FaultOfQuantity(const InputQuantityError& error);
+
+// The input run through the earth-pressure rows as Calculate runs it (cut at
+// the tie-rod level too, when one is given): a value the rows cannot be
+// computed with names its field. Any other failure is no fault of one field:
+// it is thrown on, for Calculate to report as a failure of the run.
+std::optional<InputFault> FirstRunFault(const EarthPressureFormTexts& texts,
+                                        std::optional<double> tieRodLevel = std::nullopt);
+
+// Where the rows are judged: here, or (an anchored wall, whose rows are cut
+// at the tie-rod level) with the design once the tie-rod level has been.
+enum class Rows { JudgedHere, JudgedWithTheDesign };
 
 // The one judge of the earth-pressure window: which field is wrong and why,
 // or nothing when the run can take the input. The checks of the whole input
@@ -98,6 +106,7 @@ std::optional<InputFault> FirstRunFault(const EarthPressureFormTexts& texts);
 // and Open all ask it or its box rule; only the window turns its answer
 // into a message and the focus.
 std::optional<InputFault> JudgeEarthPressureInput(const EarthPressureFormTexts& texts,
-                                                  const std::array<bool, kMaxLayers>& phiEnabled);
+                                                  const std::array<bool, kMaxLayers>& phiEnabled,
+                                                  Rows rows = Rows::JudgedHere);
 
 }  // namespace earth_pressure

@@ -11,6 +11,9 @@ struct EarthPressureBasis {
     const earth_pressure::EarthPressureTable& Rows;
     double SeabedLevel = 0;     // m (elevation)
     bool PortStandard = true;   // design standard "港湾" (else "漁港")
+    // The input the rows were cut from, for a step that asks how another
+    // hydrodynamic pitch would cut them; none: the step does not ask.
+    const earth_pressure::EarthPressureVariables* Input = nullptr;
 };
 
 // The moment balance cannot be reached in the soil below the seabed: the
@@ -19,6 +22,19 @@ class NoEmbedmentBalance : public CalcError {
 public:
     using CalcError::CalcError;
 };
+
+namespace testing_hooks {
+// Called as a design step starts its computation, with the step's name; a
+// test throws from it to see how a failure inside a step reaches the user.
+// The program never sets it.
+inline void (*designStepStarts)(const char* step) = nullptr;
+}  // namespace testing_hooks
+
+inline void DesignStepStarts(const char* step)
+{
+    if (testing_hooks::designStepStarts)
+        testing_hooks::designStepStarts(step);
+}
 
 // Levels closer than half a millimetre are one level: the earth-pressure
 // rows carry levels computed by subtraction.

@@ -100,6 +100,39 @@ TieReactionResult::ZeroShear ZeroShearOfCase(const std::vector<TieReactionResult
     return {found, rb, sumP, sumP + e.force, sumM, sumH, pt, pb, h, a, cc, x, y0, mmax};
 }
 
+// A row of the load table: one that ends at or above the seabed.
+bool LoadsTheSpan(const earth_pressure::EarthPressureRow& row, double seabedLevel)
+{
+    return !(row.BottomLevel < seabedLevel && !SameLevel(row.BottomLevel, seabedLevel));
+}
+
+int RowsLoadingTheSpan(const earth_pressure::EarthPressureTable& rows, int c, double seabedLevel)
+{
+    int n = 0;
+    for (int k = 0; k <= rows.RowCount(c, 0); ++k)
+        n += LoadsTheSpan(rows.Row(c, 0, k), seabedLevel) ? 1 : 0;
+    return n;
+}
+
+// More rows above the seabed than the load table of case c holds. Only the
+// seismic case's rows in the hydrodynamic zone grow with a finer pitch: the
+// pitch is the user's to change when the largest one cuts few enough.
+[[noreturn]] void ThrowLoadTableFull(const EarthPressureBasis& basis, double tieRodLevel, int c)
+{
+    const std::string what = std::string(c == 0 ? "常時" : "地震時") + "の海底面より上の土圧の行数が荷重表の行数（" +
+                             std::to_string(rs::kRoom[c]) + "）を超えます";
+    if (c == 1 && basis.PortStandard && basis.Input) {
+        earth_pressure::EarthPressureVariables coarsest = *basis.Input;
+        coarsest.HydroPitch = earth_pressure::kHydroPitches.back();
+        earth_pressure::EarthPressureTable rows;
+        earth_pressure::BuildEarthPressureSublayerTable(coarsest, tieRodLevel, rows);
+        if (RowsLoadingTheSpan(rows, c, basis.SeabedLevel) <= rs::kRoom[c])
+            throw earth_pressure::InputQuantityError(what, earth_pressure::InputQuantity::HydroPitch);
+        throw CalcError(what + "（動水圧計算ピッチを最大にしても収まりません）");
+    }
+    throw CalcError(what);
+}
+
 // The port standard's factors of the wall's flexibility, applied to the
 // maximum moments and the tie reactions of `res`.
 std::array<TieReactionResult::Factor, 4> ApplyFlexibilityFactors(AnchoredWallResults& res)
@@ -134,6 +167,7 @@ AllowableStress FrontPileAllowableStress(const std::string& grade)
 
 TieReactionResult ComputeTieReactionAndMaxMoment(AnchoredWallRecords& records, const EarthPressureBasis& basis)
 {
+    DesignStepStarts("CalcTieReactionAndMaxMoment");
     const AnchoredWallInputs& in = records.Inputs;
     AnchoredWallResults& res = records.Results;
     ResultSummary& summary = records.Summary;
@@ -151,10 +185,10 @@ TieReactionResult ComputeTieReactionAndMaxMoment(AnchoredWallRecords& records, c
         auto& entries = out.entries[static_cast<std::size_t>(c)];
         for (int k = 0; k <= basis.Rows.RowCount(c, 0); ++k) {
             const earth_pressure::EarthPressureRow& row = basis.Rows.Row(c, 0, k);
-            if (row.BottomLevel < basis.SeabedLevel && !SameLevel(row.BottomLevel, basis.SeabedLevel))
+            if (!LoadsTheSpan(row, basis.SeabedLevel))
                 continue;
             if (static_cast<int>(entries.size()) == rs::kRoom[c])
-                throw CalcError("海底面より上の行数が荷重表の行数を超えます");
+                ThrowLoadTableFull(basis, tie, c);
             const double h = row.Thickness;
             MomentRow& m = res.MomentWork[c][0][static_cast<std::size_t>(k)];
             ComputeTriangleLoads(tie, row, m);
@@ -164,6 +198,17 @@ TieReactionResult ComputeTieReactionAndMaxMoment(AnchoredWallRecords& records, c
             res.SumMomentByCase[c] += m.M2;
             entries.push_back({k, m, m.P1 + m.P2, m.M1 + m.M2, h});
         }
+        // Nothing presses on the wall above the seabed (a clay whose
+        // cohesion carries it, the residual water at the L.W.L): there is no
+        // span to design, which the engineer is told in these words.
+        bool loaded = false;
+        for (const TieReactionResult::Entry& e : entries) {
+            const earth_pressure::EarthPressureRow& row = basis.Rows.Row(c, 0, e.row);
+            loaded = loaded || row.TotalTop != 0 || row.TotalBottom != 0;
+        }
+        if (!loaded)
+            throw CalcError(std::string(c == 0 ? "常時" : "地震時") +
+                            "には海底面より上で矢板に作用する主働土圧も残留水圧もありません");
     }
 
     // 3. Reactions of the beam on the tie and the seabed.

@@ -1,6 +1,7 @@
 #include "sheet_pile_design/core/TieRodDesign.h"
 
 #include "numeric/NumberRules.h"
+#include "sheet_pile_design/core/DesignBasis.h"
 #include "sheet_pile_design/core/SummarySheet.h"
 #include "sheet_pile_design/core/TieWaleAnchorageLayout.h"
 
@@ -35,6 +36,7 @@ TieRodAllowables TieRodAllowableStress(const std::string& grade)
 
 TieRodResult ComputeTieRod(AnchoredWallRecords& records)
 {
+    DesignStepStarts("DesignTieRod");
     AnchoredWallInputs& in = records.Inputs;
     AnchoredWallResults& res = records.Results;
     ResultSummary& sum = records.Summary;

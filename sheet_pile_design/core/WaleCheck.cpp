@@ -2,6 +2,7 @@
 
 #include "materials/SteelGrades.h"
 #include "numeric/NumberRules.h"
+#include "sheet_pile_design/core/DesignBasis.h"
 #include "sheet_pile_design/core/TieWaleAnchorageLayout.h"
 
 namespace sheet_pile_design {
@@ -10,6 +11,7 @@ namespace L = layout::wale;
 
 WaleResult ComputeWaleBending(AnchoredWallRecords& records)
 {
+    DesignStepStarts("CheckWaleBending");
     AnchoredWallInputs& in = records.Inputs;
     const AnchoredWallResults& res = records.Results;
     ResultSummary& sum = records.Summary;

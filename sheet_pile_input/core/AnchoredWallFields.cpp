@@ -1,6 +1,7 @@
 #include "sheet_pile_input/core/AnchoredWallFields.h"
 
 #include "earth_pressure/core/EarthPressureRows.h"
+#include "materials/PipeSheetPiles.h"
 #include "numeric/NumberRules.h"
 #include "sheet_pile_design/core/AnchorageDesign.h"
 #include "sheet_pile_design/core/DesignBasis.h"
@@ -370,6 +371,11 @@ earth_pressure::InputFault FaultOf(Field field)
 std::optional<earth_pressure::InputFault> FirstDesignFault(const sheet_pile_design::AnchoredWallFormTexts& t,
                                                            bool (*canLeave)(Field, const void*), const void* window)
 {
+    // A front wall of pipes (the only one whose corrosion the user types)
+    // must keep steel on its outer face once corroded.
+    if (canLeave(Field::Txt前腐食代, window) &&
+        ValueOfText(t.Txt前腐食代) >= ValueOfText(PipeThicknessPart(t.Cmb前t)))
+        return FaultOf(Field::Txt前腐食代);
     const double corrosion = ValueOfText(t.Txt控え腐食代);
     if (canLeave(Field::Txt控Fai, window) && canLeave(Field::Txt控t, window)) {
         // The bore must stay open, and the outer face must keep steel once
@@ -406,16 +412,25 @@ std::optional<earth_pressure::InputFault> JudgeAnchoredWallInput(const sheet_pil
 {
     if (auto fault = TieRodLevelFault(texts.TxtTRL, earthPressure.TxtLWL))
         return fault;
-    for (const FieldRow& row : kRows) {
-        if (row.type != field_table::ControlType::TextBox || !row.label || !row.text ||
-            !canLeave(FieldOf(row), window))
-            continue;
-        if (auto fault = BoxFault(row, field_table::TextOf(row, texts)))
-            return fault;
-    }
+    // The boxes the window computes are judged once their sources are: a
+    // size or a corrosion that leaves no steel is what the user changes.
+    auto firstBoxFault = [&](bool computed) -> std::optional<earth_pressure::InputFault> {
+        for (const FieldRow& row : kRows) {
+            if (row.type != field_table::ControlType::TextBox || !row.label || !row.text ||
+                row.filledByWindow != computed || !canLeave(FieldOf(row), window))
+                continue;
+            if (auto fault = BoxFault(row, field_table::TextOf(row, texts)))
+                return fault;
+        }
+        return std::nullopt;
+    };
+    if (auto fault = firstBoxFault(false))
+        return fault;
     if (auto fault = TieRodAboveGroundFault(texts.TxtTRL, earthPressure.Txt地表面高))
         return fault;
     if (auto fault = FirstDesignFault(texts, canLeave, window))
+        return fault;
+    if (auto fault = firstBoxFault(true))
         return fault;
     for (const FieldRow& row : kRows) {
         if (!row.filledByWindow || row.maxLength <= 0 || !row.label || !row.text || !canLeave(FieldOf(row), window))
@@ -434,34 +449,27 @@ std::optional<earth_pressure::InputFault> FirstDesignRunFault(const sheet_pile_d
                                                               const earth_pressure::EarthPressureFormTexts& earthPressure)
 {
     using namespace sheet_pile_design;
-    earth_pressure::EarthPressureVariables vars;
-    earth_pressure::EarthPressureTable rows;
     try {
+        // The rows as the run cuts them: at the tie-rod level, judged above.
+        earth_pressure::EarthPressureVariables vars;
         earth_pressure::ReadEarthPressureInputTexts(earthPressure, vars);
+        earth_pressure::EarthPressureTable rows;
         earth_pressure::BuildEarthPressureSublayerTable(vars, ValueOfText(texts.TxtTRL), rows);
         earth_pressure::ComputeEarthPressureLayers(vars, rows);
-    } catch (const CalcError&) {
-        return earth_pressure::InputFault{"タイ材取付点T.R.L", "TxtTRL"};
-    }
-    AnchoredWallRecords records;
-    const EarthPressureBasis basis{rows, vars.SeabedLevel, vars.Standard == earth_pressure::DesignStandard::Port};
-    Field step = Field::TxtTRL;
-    try {
+        AnchoredWallRecords records;
+        const EarthPressureBasis basis{rows, vars.SeabedLevel, vars.Standard == earth_pressure::DesignStandard::Port,
+                                       &vars};
         ReadAnchoredWallInputTexts(texts, records.Inputs);
         CalcEmbedmentByMomentBalance(records, basis);
         CalcTieReactionAndMaxMoment(records, basis);
-        step = Field::Txtタイ材腐食代;
         DesignTieRod(records);
-        step = Field::Txt腹Z;
         CheckWaleBending(records);
-        step = Field::Txt横抵抗定数k;
         DesignAnchorageWork(records, texts, {rows, vars.SeabedLevel});
     } catch (const NoEmbedmentBalance&) {
+        // The run says so itself, with its own message.
         return std::nullopt;
-    } catch (const std::exception&) {
-        if (step == Field::TxtTRL)
-            return earth_pressure::InputFault{"タイ材取付点T.R.L", "TxtTRL"};
-        return FaultOf(step);
+    } catch (const earth_pressure::InputQuantityError& e) {
+        return earth_pressure::FaultOfQuantity(e);
     }
     return std::nullopt;
 }

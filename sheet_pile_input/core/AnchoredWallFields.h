@@ -113,12 +113,15 @@ std::optional<earth_pressure::InputFault> TieRodAboveGroundFault(const std::stri
 // or nothing when the run can take the input. `canLeave` tells which boxes
 // the window lets the user at (shown and enabled); `earthPressure` is the
 // earth-pressure window's copy. In this order: the tie-rod level
-// above the L.W.L; each box the user can leave, refused by its own check on
-// its text as leaving shapes it, or holding what the box cannot show (longer
-// than the box, a sign in an unsigned box: a section value too large for
-// its box); the tie-rod level at or below the ground; then what the run
-// cannot design with (FirstDesignFault, FirstDesignRunFault). The fault's control is the row's
-// control name ("Txt前安全率(0)").
+// above the L.W.L; each box the user can leave and types, refused by its own
+// check on its text as leaving shapes it; the tie-rod level at or below the
+// ground; the sizes and corrosions the window computes sections from
+// (FirstDesignFault); the boxes it computes, refused by their own checks or
+// holding what the box cannot show (longer than the box, a sign in an
+// unsigned box: a section value too large for its box); then the run itself
+// (FirstDesignRunFault), whose fault may name a field of the earth-pressure
+// window. The fault's control is the row's control name ("Txt前安全率(0)")
+// or, for the earth-pressure window, that window's ("TxtGanmad_0").
 std::optional<earth_pressure::InputFault> JudgeAnchoredWallInput(const sheet_pile_design::AnchoredWallFormTexts& texts,
                                                                  bool (*canLeave)(Field, const void*),
                                                                  const void* window,
@@ -129,19 +132,21 @@ std::optional<earth_pressure::InputFault> JudgeAnchoredWallInput(const sheet_pil
 std::optional<earth_pressure::InputFault> BoxFault(const FieldRow& row, const std::string& text);
 
 // What the run cannot design with though every box holds a value it takes:
-// an anchorage of pipe or custom H-beam whose walls leave no steel (by
-// their own size or after corrosion), an anchorage modulus E of 0.
+// a front wall of pipes or an anchorage of pipe or custom H-beam whose walls
+// leave no steel (by their own size or after corrosion), an anchorage
+// modulus E of 0.
 std::optional<earth_pressure::InputFault> FirstDesignFault(const sheet_pile_design::AnchoredWallFormTexts& texts,
                                                            bool (*canLeave)(Field, const void*), const void* window);
 
-// The design run through without a workbook, as Calculate would run it
-// after both windows' checks: the earth pressures with the tie-rod cut, the
+// The design run through without a workbook, as Calculate runs it after
+// both windows' checks: the earth pressures with the tie-rod cut, the
 // embedment, the tie reaction and moment, the tie rod, the wale and the
-// anchorage. A step that cannot work with the input names the field the
-// step designs with first: the tie-rod level (the earth-pressure rows cut
-// there, the moment balance and the reaction about it), the tie-rod
-// corrosion, the wale's modulus, the lateral resistance constant. No
-// embedment balance is no fault here: the run says so with its own message.
+// anchorage. A step that finds a value it cannot work with, and that some
+// other value of that field alone mends, names the field (of the
+// earth-pressure window: the steps report the quantity, its field table
+// names it). No embedment balance is no fault here: the run says so with its
+// own message. Any other failure is thrown on, for Calculate to report as a
+// failure of the run with its cause.
 std::optional<earth_pressure::InputFault> FirstDesignRunFault(const sheet_pile_design::AnchoredWallFormTexts& texts,
                                                               const earth_pressure::EarthPressureFormTexts& earthPressure);
 

@@ -33,6 +33,16 @@ EarthPressureFormTexts Valid()
     return t;
 }
 
+// One layer under a deep seabed: the rows in the hydrodynamic zone (L.W.L
+// to the seabed) are cut at the pitch.
+void DeepSeabed(EarthPressureFormTexts& t, const char* seabed, const char* bottom, const char* pitch)
+{
+    t.Txt設計水深 = seabed;
+    t.Cmb土層層数 = "1";
+    t.Layers[0].Txt下側標高 = bottom;
+    t.Cmb動水圧計算ピッチ = pitch;
+}
+
 constexpr std::array<bool, kMaxLayers> kPhiEnabled = {true, true, false, true, true, true, true, true};
 
 struct Case {
@@ -77,9 +87,35 @@ TEST(EarthPressureJudge, BoundaryCasesComputeOrNameOneField)
         {"sand φ equal to the active slope",
          [](EarthPressureFormTexts& t) { t.Txt主水平角 = "30.0"; t.Layers[1].TxtFai = "30.0"; },
          InputFault{"第2層の内部摩擦角φ", "TxtFai_1"}},
+        // A smaller seismic coefficient takes the seismic case toward the
+        // ordinary one, which computes; a larger φ need not mend it.
         {"seismic coefficient 1: no seismic coefficient for sand of 40°",
          [](EarthPressureFormTexts& t) { t.Txt設計震度 = "1.00"; },
-         InputFault{"第1層の内部摩擦角φ", "TxtFai_0"}},
+         InputFault{"設計震度", "Txt設計震度"}},
+        {"seismic coefficient 5 on a wall inclined 20°",
+         [](EarthPressureFormTexts& t) { t.Txt設計震度 = "5.00"; t.Txt鉛直角 = "20.0"; },
+         InputFault{"設計震度", "Txt設計震度"}},
+        {"γ' 0 under the fishing-port standard with water of 10: the layer's γ', wherever its bottom",
+         [](EarthPressureFormTexts& t) {
+             t.Opn港湾基準 = false;
+             t.Txt水の単位体積重量 = "10.0";
+             t.Layers[1].TxtGanmad = "0.0";
+             t.Layers[2].Txt下側標高 = "-34.50";
+         },
+         InputFault{"第2層のγ'", "TxtGanmad_1"}},
+        {"γ' 0 below the water of the port standard with water of 10 and no load above it",
+         [](EarthPressureFormTexts& t) {
+             t.Txt水の単位体積重量 = "10.0";
+             t.TxtHWL = t.TxtRWL = t.Txt動水圧計算水位 = "+3.00";
+             t.Txt主荷重地 = "0.0";
+             t.Layers[0].TxtGanmad = "0.0";
+         },
+         InputFault{"第1層のγ'", "TxtGanmad_0"}},
+        {"rows in the hydrodynamic zone beyond the table at a pitch of 1.00 that 2.00 cuts few enough",
+         [](EarthPressureFormTexts& t) { DeepSeabed(t, "-30.00", "-40.00", "1.00"); },
+         InputFault{"動水圧計算ピッチ", "Cmb動水圧計算ピッチ"}},
+        {"the same at a pitch of 2.00, which fits",
+         [](EarthPressureFormTexts& t) { DeepSeabed(t, "-30.00", "-40.00", "2.00"); }, std::nullopt},
         {"clay without cohesion at its top",
          [](EarthPressureFormTexts& t) {
              t.Layers[2].Txt粘着力 = "0.0";
@@ -113,6 +149,25 @@ TEST(EarthPressureJudge, BoundaryCasesComputeOrNameOneField)
         const auto got = JudgeEarthPressureInput(t, kPhiEnabled);
         EXPECT_EQ(got, c.expect) << c.name << ": " << (got ? got->label + " " + got->control : "none");
     }
+}
+
+// A run that fails where no one field mends it is no refusal: the failure
+// goes on to Calculate, which tells its cause.
+TEST(EarthPressureJudge, AFailureNoFieldMendsIsThrownOnWithItsCause)
+{
+    EarthPressureFormTexts t = Valid();
+    DeepSeabed(t, "-70.00", "-80.00", "2.00");
+    try {
+        JudgeEarthPressureInput(t, kPhiEnabled);
+        ADD_FAILURE() << "no failure";
+    } catch (const InputQuantityError& e) {
+        ADD_FAILURE() << "named a field: " << e.what();
+    } catch (const CalcError& e) {
+        EXPECT_NE(std::string(e.what()).find("行数が31を超えます"), std::string::npos) << e.what();
+    }
+    // An anchored wall's rows are cut at its tie rod: they are judged with
+    // its design, not here.
+    EXPECT_FALSE(JudgeEarthPressureInput(t, kPhiEnabled, Rows::JudgedWithTheDesign));
 }
 
 // The anchored-wall sample (one sand layer) with its water levels raised to

@@ -8,6 +8,7 @@
 #include "office/CellAddress.h"
 #include "sheet_pile_design/AnchoredWallConditions.h"
 #include "sheet_pile_design/core/AnchoredWallRecords.h"
+#include "sheet_pile_design/core/DesignBasis.h"
 #include "sheet_pile_input/AnchoredWallForm.h"
 #include "sheet_pile_input/core/AnchoredWallFields.h"
 #include "sheet_pile_input/Frm控え矢板.h"
@@ -24,6 +25,7 @@
 #include <QTest>
 
 #include <functional>
+#include <string_view>
 #include <map>
 
 using namespace controls;
@@ -693,21 +695,65 @@ TEST_F(SavedProjectTest, CalculateRefusesWhatABoxWouldRefuseWhenLeft)
     }
 }
 
-// An empty seabed in an anchored-wall project is named before the run, in
-// the earth-pressure window.
-TEST_F(SavedProjectTest, CalculateNamesAnEmptySeabedInTheEarthPressureWindow)
+// A field of the earth-pressure window at fault in an anchored-wall project
+// is named in that window, which comes to the front with the focus in the
+// field: an empty seabed before the run, a seismic coefficient no sand of
+// the project takes by the design's own rows.
+TEST_F(SavedProjectTest, CalculateNamesAFieldOfTheEarthPressureWindowThere)
+{
+    const struct {
+        controls::TextBox* Frm土圧計算::*box;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {&Frm土圧計算::Txt設計水深, "", "設計水深の値は不正です。"},
+        {&Frm土圧計算::Txt設計震度, "1.00", "設計震度の値は不正です。"},
+    };
+    MainProject().AppFolder = DORVANE_BINARY_DIR;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        MainProject().CurrentFilePath = Path("named.xlsx");
+        MainProject().CurrentFileTitle = "named.xlsx";
+        Frm控え矢板& w = NewProject();
+        Frm土圧計算& ep = controls::Form<Frm土圧計算>();
+        (ep.*c.box)->SetText(QString::fromUtf8(c.text));
+        dialogs->clear();
+        main->MnuCalculate_Click();
+        Settle();
+        EXPECT_EQ(Messages(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(MainProject().CurrentFilePath)));
+        EXPECT_TRUE(ep.Shown());
+        EXPECT_FALSE(w.Shown());
+        EXPECT_EQ(QApplication::focusWidget(), ep.*c.box);
+        controls::Unload<Frm控え矢板>();
+        controls::Unload<Frm土圧計算>();
+        Settle();
+    }
+}
+
+// A fault inside a design step that no field mends is the run's: Calculate
+// ends in message 1 with its cause, whichever field the step designs with,
+// and no project file is written.
+TEST_F(SavedProjectTest, AFaultInsideADesignStepEndsInMessage1WithItsCause)
 {
     MainProject().AppFolder = DORVANE_BINARY_DIR;
-    MainProject().CurrentFilePath = Path("seabed.xlsx");
-    MainProject().CurrentFileTitle = "seabed.xlsx";
-    Frm控え矢板& w = NewProject();
-    Frm土圧計算& ep = controls::Form<Frm土圧計算>();
-    ep.Txt設計水深->SetText(QString());
+    MainProject().CurrentFilePath = Path("fault.xlsx");
+    MainProject().CurrentFileTitle = "fault.xlsx";
+    NewProject();
+    struct Injected {
+        Injected()
+        {
+            sheet_pile_design::testing_hooks::designStepStarts = [](const char* step) {
+                if (std::string_view(step) == "CheckWaleBending")
+                    throw CalcError("腹起しの検討で計算が止まりました");
+            };
+        }
+        ~Injected() { sheet_pile_design::testing_hooks::designStepStarts = nullptr; }
+    } injected;
     main->MnuCalculate_Click();
     Settle();
-    EXPECT_EQ(Messages(), QStringList{QStringLiteral("設計水深の値は不正です。")});
+    EXPECT_EQ(Messages(), QStringList{ProgramMessageText(msg::ErrorDuring, QStringLiteral("計算")) + QChar(13) +
+                                      QStringLiteral("原因: 腹起しの検討で計算が止まりました")});
     EXPECT_FALSE(QFile::exists(QString::fromStdString(MainProject().CurrentFilePath)));
-    EXPECT_TRUE(ep.Shown());
-    EXPECT_FALSE(w.Shown());
-    EXPECT_EQ(QApplication::focusWidget(), ep.Txt設計水深);
+    EXPECT_FALSE(WorkbookSession::IsOpen());
 }

@@ -1,0 +1,172 @@
+// What the judge of an anchored wall refuses before a run: a message names a
+// field only where some value of that field alone lets the failing step
+// pass; the rows are cut at the tie rod, as the run cuts them, once the
+// tie-rod level has been judged; any other failure of the run is no refusal
+// but the run's, thrown on with its cause in words.
+
+#include "earth_pressure/core/EarthPressureInput.h"
+#include "earth_pressure/core/InputFields.h"
+#include "earth_pressure/core/SampleInput.h"
+#include "sheet_pile_input/core/AnchoredWallFields.h"
+#include "sheet_pile_input/core/AnchoredWallSample.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace {
+
+using anchored_wall_fields::Field;
+using earth_pressure::EarthPressureFormTexts;
+using earth_pressure::InputFault;
+using sheet_pile_design::AnchoredWallFormTexts;
+
+// The boxes the window lets the user at for these texts.
+bool CanLeave(Field field, const void* window)
+{
+    const auto& t = *static_cast<const AnchoredWallFormTexts*>(window);
+    switch (field) {
+    case Field::Txt前腐食代:
+    case Field::Txt継手I:
+    case Field::Txt継手地盤反力係数: return !t.Opn鋼矢板;
+    case Field::Txt控Fai:
+    case Field::Txt控t: return t.Cmb控え工形式 == "鋼管杭";
+    case Field::Txt控え杭0:
+    case Field::Txt控え杭1:
+    case Field::Txt控え杭2:
+    case Field::Txt控え杭3: return t.Cmb控え工形式 == "H型鋼" && t.Cmb控え使用杭 == "その他";
+    default: return true;
+    }
+}
+
+struct Input {
+    AnchoredWallFormTexts wall = anchored_wall_fields::SampleInputTexts();
+    EarthPressureFormTexts earth = earth_pressure::SampleInputTexts(1);
+};
+
+std::optional<InputFault> Judge(const Input& in)
+{
+    return anchored_wall_fields::JudgeAnchoredWallInput(in.wall, CanLeave, &in.wall, in.earth);
+}
+
+// A deep seabed whose rows in the hydrodynamic zone (L.W.L to the seabed)
+// are cut at the pitch.
+void DeepSeabed(Input& in, const char* seabed, const char* bottom, const char* pitch)
+{
+    in.earth.Txt設計水深 = seabed;
+    in.earth.Layers[0].Txt下側標高 = bottom;
+    in.earth.Cmb動水圧計算ピッチ = pitch;
+}
+
+struct Case {
+    const char* name;
+    std::function<void(Input&)> edit;
+    std::optional<InputFault> expect;
+};
+
+TEST(AnchoredWallRefusals, EachNamesTheFieldWhoseValueAloneMendsIt)
+{
+    const Case cases[] = {
+        {"the sample", [](Input&) {}, std::nullopt},
+        {"seismic coefficient 1: no seismic coefficient for sand of 30°",
+         [](Input& in) { in.earth.Txt設計震度 = "1.00"; }, InputFault{"設計震度", "Txt設計震度"}},
+        {"γ' 0 below the water with water of 10 and nothing loading the water's surface",
+         [](Input& in) {
+             in.earth.Txt水の単位体積重量 = "10.0";
+             in.earth.Txt主荷重地 = "0.0";
+             in.earth.TxtHWL = in.earth.TxtRWL = in.earth.Txt動水圧計算水位 = "+3.50";
+             in.earth.Layers[0].TxtGanmad = "0.0";
+         },
+         InputFault{"第1層のγ'", "TxtGanmad_0"}},
+        {"a front wall of pipes corroded through its wall",
+         [](Input& in) {
+             in.wall.Opn鋼矢板 = false;
+             in.wall.Cmb前矢板種類 = "φ500";
+             in.wall.Cmb前t = "9t";
+             in.wall.Txt継手I = "100";
+             in.wall.Txt前腐食代 = "9.00";
+             in.wall.Txt前モーメントI[1] = in.wall.Txt前係数Z[1] = "0";
+         },
+         InputFault{"前面矢板腐食代", "Txt前腐食代"}},
+        {"an anchorage pipe whose wall closes its bore",
+         [](Input& in) {
+             in.wall.Cmb控え工形式 = "鋼管杭";
+             in.wall.Txt控Fai = "500.0";
+             in.wall.Txt控t = "250";
+             in.wall.Txt控えモーメントI = {"0", "0"};
+             in.wall.Txt控え係数Z = {"0", "0"};
+         },
+         InputFault{"控え工鋼管杭のt", "Txt控t"}},
+        {"a custom H-beam whose web is as wide as its flanges",
+         [](Input& in) {
+             in.wall.Cmb控え使用杭 = "その他";
+             in.wall.Txt控え杭 = {"400", "20", "20", "10"};
+             in.wall.Txt控えモーメントI = {"0", "0"};
+         },
+         InputFault{"控え工H形鋼のt1", "Txt控え杭(2)"}},
+        // The apparent seismic coefficient of a soil hardly heavier than water
+        // grows beyond any φ; a smaller seismic coefficient mends it.
+        {"γ' 0 of the sample", [](Input& in) { in.earth.Layers[0].TxtGanmad = "0.0"; },
+         InputFault{"設計震度", "Txt設計震度"}},
+        {"a water unit weight of 0.1", [](Input& in) { in.earth.Txt水の単位体積重量 = "0.1"; },
+         InputFault{"設計震度", "Txt設計震度"}},
+        {"the tie rod at the L.W.L is named before the rows cut there are",
+         [](Input& in) {
+             in.wall.TxtTRL = "±0.00";
+             in.earth.Txt設計震度 = "1.00";
+         },
+         InputFault{"タイ材取付点T.R.L", "TxtTRL"}},
+        {"more rows above the seabed than the load table holds, which a pitch of 2.00 cuts few enough",
+         [](Input& in) { DeepSeabed(in, "-25.00", "-60.00", "1.00"); }, InputFault{"動水圧計算ピッチ", "Cmb動水圧計算ピッチ"}},
+        {"the same at a pitch of 2.00", [](Input& in) { DeepSeabed(in, "-25.00", "-60.00", "2.00"); }, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        Input in;
+        c.edit(in);
+        std::optional<InputFault> got;
+        try {
+            got = Judge(in);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << c.name << ": thrown " << e.what();
+            continue;
+        }
+        EXPECT_EQ(got, c.expect) << c.name << ": " << (got ? got->label + " " + got->control : "none");
+    }
+}
+
+// No one field mends these: the judge lets them through to Calculate, whose
+// message 1 gives the cause, in words an engineer knows.
+TEST(AnchoredWallRefusals, AFailureNoFieldMendsIsThrownOnWithItsCause)
+{
+    const struct {
+        const char* name;
+        std::function<void(Input&)> edit;
+        const char* cause;
+    } cases[] = {
+        {"clay without active pressure and the residual water at the L.W.L",
+         [](Input& in) {
+             in.earth.TxtRWL = in.earth.Txt動水圧計算水位 = "±0.00";
+             in.earth.Layers[0].Cmb土質 = "粘性土";
+             in.earth.Layers[0].Txt粘着力 = "100.0";
+         },
+         "主働"},
+        {"more rows above the seabed than the load table holds at any pitch",
+         [](Input& in) { DeepSeabed(in, "-45.00", "-90.00", "2.00"); }, "荷重表"},
+    };
+    for (const auto& c : cases) {
+        Input in;
+        c.edit(in);
+        try {
+            const auto got = Judge(in);
+            ADD_FAILURE() << c.name << ": no failure, " << (got ? got->label : "none");
+        } catch (const earth_pressure::InputQuantityError& e) {
+            ADD_FAILURE() << c.name << ": named a field: " << e.what();
+        } catch (const CalcError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.cause), std::string::npos) << c.name << ": " << e.what();
+        }
+    }
+}
+
+}  // namespace
