@@ -53,17 +53,29 @@ void SetScientific(SheetEdits& s, const char* mantissaCell, const char* exponent
     s.Set(exponentCell, text.substr(text.size() >= 3 ? text.size() - 3 : 0));
 }
 
+// A row of no thickness at the seabed.
+bool IsFlatAtSeabed(const EarthPressureBasis& basis, const earth_pressure::EarthPressureRow& row)
+{
+    return row.Thickness == 0 && SameLevel(row.TopLevel, basis.SeabedLevel) &&
+           SameLevel(row.BottomLevel, basis.SeabedLevel);
+}
+
 // The active row beside passive row k. The passive rows start at the seabed
-// and are cut as the active ones below it; a passive row without thickness
-// at the seabed (the seabed at a water level) stands beside the active row
-// that starts there, as the row after it does.
+// and are cut as the active ones below it. A passive row without thickness
+// at the seabed (the seabed at a water level) has nothing of the soil below
+// it: it stands beside the active row that ends at the seabed, so that its
+// balance is that of the wall above the seabed alone, and the rows after it
+// are paired as if it were absent.
 int ActiveRowBeside(const EarthPressureBasis& basis, int c, int seabedRow, int k)
 {
+    if (IsFlatAtSeabed(basis, basis.Rows.Row(c, 1, k))) {
+        if (seabedRow < 1)
+            throw CalcError("海底面で終わる主働土圧の行がありません");
+        return seabedRow - 1;
+    }
     int flat = 0;
     for (int j = 0; j < k; ++j) {
-        const earth_pressure::EarthPressureRow& row = basis.Rows.Row(c, 1, j);
-        if (row.Thickness == 0 && SameLevel(row.TopLevel, basis.SeabedLevel) &&
-            SameLevel(row.BottomLevel, basis.SeabedLevel))
+        if (IsFlatAtSeabed(basis, basis.Rows.Row(c, 1, j)))
             ++flat;
     }
     return seabedRow + k - flat;

@@ -13,8 +13,9 @@
 
 namespace sheet_edits {
 
-// A cell value: a raw number or a text (a text starting with an apostrophe
-// is stored without it, as a spreadsheet does: "'-2/3" keeps "-2/3" as text).
+// A cell value: a raw number (a zero is written as +0, never -0) or a text (a
+// text starting with an apostrophe is stored without it, as a spreadsheet
+// does: "'-2/3" keeps "-2/3" as text).
 using EditValue = std::variant<double, std::string>;
 
 // Where the cells beside a deleted range go: those on its right move left,
@@ -108,6 +109,9 @@ private:
         op.a = std::move(a);
         op.b = std::move(b);
         op.direction = direction;
+        // A zero a negation left negative would show as "-0" in its cell.
+        if (double* v = std::get_if<double>(&value); v && *v == 0)
+            *v = 0.0;
         op.value = std::move(value);
         ops.push_back(std::move(op));
     }
