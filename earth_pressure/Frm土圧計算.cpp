@@ -266,6 +266,7 @@ void Frm土圧計算::BindNumericBoxes()
         if (field.chars != field_table::CharSet::None) {
             const QString allowed = nb::AllowedWhileTyping(field.chars);
             box->onChange = [box, allowed] { FilterNumericTextChange(*box, allowed); };
+            JudgePastes(*box, allowed);
             box->SetInputMethodOff(true);
         } else {
             box->onChange = [box] { KeepOnOneLine(*box); };
@@ -286,6 +287,8 @@ void Frm土圧計算::BindNumericBoxes()
         const short check = nb::CheckCodeOf(field.check);
         for (TextBox* box : RowBoxes(field.control)) {
             box->onChange = [box, allowed] { FilterNumericTextChange(*box, allowed); };
+            if (!allowed.isEmpty())
+                JudgePastes(*box, allowed);
             box->SetInputMethodOff(field.chars != field_table::CharSet::None);
             box->onLostFocus = [box, format, check] { FormatAndCheckEarthPressureBox(*box, format, check, QString()); };
         }

@@ -11,6 +11,10 @@
 #include "shell/controls/FocusChecks.h"
 #include "shell/core/BoxJudge.h"
 
+#include <QApplication>
+
+#include <optional>
+
 namespace nb = numeric_box;
 using controls::TextBox;
 
@@ -21,6 +25,38 @@ void FilterNumericTextChange(TextBox& box, const QString& allowed)
         return;
     box.SetText(r.text);  // the nested change finds the caret at 0 and stops
     box.SetSelStart(r.caret);
+}
+
+QString PasteRefusedText(const QString& cleaned, const QString& refused, const QString& allowed, int maxLength)
+{
+    if (cleaned.isEmpty())
+        return QStringLiteral("貼り付けませんでした。貼り付けた文字に数値がありません。");
+    const QString head = QStringLiteral("「%1」を貼り付けませんでした。").arg(cleaned);
+    if (refused.isEmpty())
+        return head + QStringLiteral("この欄には%1文字までしか入りません。").arg(maxLength);
+    if (refused.size() == 1 && allowed.contains(refused.at(0)))
+        return head + QStringLiteral("「%1」はこの位置に入力できません。").arg(refused);
+    return head + QStringLiteral("「%1」はこの欄に入力できません。").arg(refused);
+}
+
+void JudgePastes(TextBox& box, const QString& allowed)
+{
+    box.onPaste = [&box, allowed](const QString& pasted) -> std::optional<QString> {
+        const QString cleaned = nb::CleanedPaste(pasted);
+        const int from = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
+        const nb::PasteVerdict verdict =
+            cleaned.isEmpty() ? nb::PasteVerdict{}
+                              : nb::JudgePaste(box.Text(), from, box.SelLength(), cleaned, allowed, box.MaxLength());
+        // Nothing of a pasted number is dropped without a word.
+        if (!verdict.taken)
+            QApplication::beep();
+        if (MainPortLoaded())
+            MainPort().SetStatusText(verdict.taken ? QString()
+                                                   : PasteRefusedText(cleaned, verdict.refused, allowed, box.MaxLength()));
+        if (!verdict.taken)
+            return std::nullopt;
+        return cleaned;
+    };
 }
 
 void KeepOnOneLine(TextBox& box)

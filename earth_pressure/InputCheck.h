@@ -19,6 +19,14 @@ class TextBox;
 // Runs on every change of a numeric box: removes the character just typed
 // when the box does not take it. A write from code (caret at 0) passes.
 void FilterNumericTextChange(controls::TextBox& box, const QString& allowed);
+// Makes a paste into a numeric box one edit, taken whole or not at all: the
+// pasted number, cleaned (CleanedPaste), goes in when typing it would keep
+// every character and the box then holds it; otherwise the box keeps its
+// text, and a beep and a line in the status bar say why.
+void JudgePastes(controls::TextBox& box, const QString& allowed);
+// The status-bar line of a refused paste of `cleaned`; `refused` the
+// character typing would drop, "" when the text would not fit `maxLength`.
+QString PasteRefusedText(const QString& cleaned, const QString& refused, const QString& allowed, int maxLength);
 // Runs on every change of a free-text box: a control character that arrived
 // (a pasted line end or tab) becomes a blank.
 void KeepOnOneLine(controls::TextBox& box);

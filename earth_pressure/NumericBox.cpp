@@ -4,6 +4,7 @@
 #include "numeric/TypedInput.h"
 #include "shell/core/BoxJudge.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace numeric_box {
@@ -123,6 +124,75 @@ FilterResult FilterArrived(const QString& before, const QString& now, int caret,
     r.text = text;
     r.caret = at;
     return r;
+}
+
+namespace {
+
+// What a character of a pasted number stands for; itself when nothing else.
+char16_t AsTyped(char16_t c)
+{
+    if (c == 0x2212 || c == 0xFF0D || (c >= 0x2010 && c <= 0x2015) || c == 0xFE63)
+        return u'-';
+    if (c == 0xFF0B)
+        return u'+';
+    if (c >= 0xFF10 && c <= 0xFF19)
+        return char16_t(u'0' + (c - 0xFF10));
+    if (c == 0xFF0E)
+        return u'.';
+    return c;
+}
+
+bool BlankOrLineEnd(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n') ||
+           c == QChar(0x3000) || c == QChar(0x00A0) || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+}  // namespace
+
+QString CleanedPaste(const QString& pasted)
+{
+    qsizetype from = 0;
+    qsizetype to = pasted.size();
+    while (from < to && BlankOrLineEnd(pasted.at(from)))
+        ++from;
+    while (to > from && BlankOrLineEnd(pasted.at(to - 1)))
+        --to;
+    QString out = pasted.mid(from, to - from);
+    for (QChar& c : out)
+        c = QChar(AsTyped(c.unicode()));
+    // "±0.00" copied from a box of this program is its zero.
+    if (out.size() >= 2 && out.at(0) == QChar(0x00B1) && out.at(1) == QLatin1Char('0'))
+        out.remove(0, 1);
+    return out;
+}
+
+PasteVerdict JudgePaste(const QString& text, int selStart, int selLength, const QString& cleaned,
+                        const QString& allowed, int maxLength)
+{
+    PasteVerdict v;
+    selStart = std::clamp(selStart, 0, int(text.size()));
+    selLength = std::clamp(selLength, 0, int(text.size()) - selStart);
+    QString now = text.left(selStart) + text.mid(selStart + selLength);
+    int at = selStart;
+    for (qsizetype i = 0; i < cleaned.size();) {
+        const int width = cleaned.at(i).isHighSurrogate() && i + 1 < cleaned.size() ? 2 : 1;
+        const QString c = cleaned.mid(i, width);
+        const QString candidate = now.left(at) + c + now.mid(at);
+        if (FilterTyped(candidate, at + width, allowed).removed) {
+            v.refused = c;
+            return v;
+        }
+        now = candidate;
+        at += width;
+        i += width;
+    }
+    if (maxLength > 0 && now.size() > maxLength)
+        return v;
+    v.taken = true;
+    v.text = now;
+    v.caret = at;
+    return v;
 }
 
 QString WithoutControlCharacters(const QString& text)

@@ -55,10 +55,36 @@ FilterResult FilterTyped(const QString& text, int caret, const QString& allowed)
 
 // Judges every character that arrived with a change from `before` to `now`
 // (caret after the change at `caret`). One character typed is judged as
-// FilterTyped judges it; a paste keeps the characters that typing them one
-// by one would keep, in their order, so "-1.5" pasted into an unsigned box
-// leaves "1.5" and "1 000" leaves "1000".
+// FilterTyped judges it; several that arrive at once without a paste (an
+// insert by the program, a move by dragging inside the box) keep the
+// characters that typing them one by one would keep, in their order. A paste
+// is judged whole by JudgePaste before it arrives.
 FilterResult FilterArrived(const QString& before, const QString& now, int caret, const QString& allowed);
+
+// A pasted number as the user meant it: signs, digits and points of other
+// scripts and widths (U+2212, full-width "－６．５" and the like) become their
+// ASCII characters; blanks (also ideographic and no-break ones, tabs) and line
+// ends around it go; the "±" this program writes in front of a zero goes.
+// Anything else stays, for the judge to refuse.
+QString CleanedPaste(const QString& pasted);
+
+// A paste into a numeric box, judged whole.
+struct PasteVerdict {
+    bool taken = false;
+    QString text;     // the box's text once taken
+    int caret = 0;    // behind the pasted characters
+    // Refused: the first character typing would have dropped ("" when each
+    // one was kept but the text would not fit the box).
+    QString refused;
+};
+
+// Judges `cleaned` (CleanedPaste) pasted into a box holding `text` with the
+// selection [selStart, selStart + selLength) (the caret at selStart when
+// nothing is selected): taken when typing its characters one by one there,
+// the first replacing the selection, would keep every one (FilterTyped) and
+// the text then holds at most `maxLength` characters (0: no limit).
+PasteVerdict JudgePaste(const QString& text, int selStart, int selLength, const QString& cleaned,
+                        const QString& allowed, int maxLength);
 
 // A title holds no control character: each one (a line end or a tab copied
 // with a spreadsheet cell) becomes a blank.

@@ -456,7 +456,7 @@ void Frm控え矢板::BuildAnchorage()
     sizeRow->addWidget(Lbl控え杭H);
     const char* sizes[] = {"458", "417", "30", "50"};
     for (int i = 0; i < 4; ++i) {
-        TextBox* b = NewBox(p, ("Txt控え杭_" + std::to_string(i)).c_str(), sizes[i], i < 2 ? 44 : 36);
+        TextBox* b = NewBox(p, ("Txt控え杭_" + std::to_string(i)).c_str(), sizes[i], i < 2 ? 52 : 44);
         Txt控え杭.Add(b);
         sizeRow->addWidget(b);
         if (i < 3) {
@@ -516,8 +516,7 @@ void Frm控え矢板::BindBoxes()
         box->SetMaxLength(row.maxLength);
         lastTexts_.insert(box, box->Text());
         const QString allowed = nb::AllowedWhileTyping(row.chars);
-        // Every box but the wale's material name takes a number, also the
-        // H-beam sizes that no filter guards.
+        // Every box but the wale's material name takes a number.
         box->SetInputMethodOff(field != fields::Field::Txt腹起しの材料);
         std::function<void()> recompute;
         switch (field) {
@@ -532,12 +531,14 @@ void Frm控え矢板::BindBoxes()
         case fields::Field::Txt控え杭3: recompute = [this] { Txt控え杭_Change(3); }; break;
         default: break;
         }
-        // The six recomputing rules filter first themselves.
+        // The recomputing rules filter first themselves.
         if (recompute) {
             box->onChange = recompute;
         } else if (!allowed.isEmpty()) {
             box->onChange = [this, box, allowed] { FilterTyped(*box, allowed); };
         }
+        if (!allowed.isEmpty())
+            JudgePastes(*box, allowed);
         if (!row.label)
             continue;
         const QString label = QString::fromUtf8(row.label);
@@ -987,8 +988,8 @@ void Frm控え矢板::Txt控t_Change()
 
 void Frm控え矢板::Txt控え杭_Change(int index)
 {
-    // A size is a whole number of millimetres, pasted or typed.
-    FilterTyped(Txt控え杭[index], numeric_box::kDigits);
+    // Sizes of rolled and welded sections come in tenths of a millimetre too.
+    FilterTyped(Txt控え杭[index], numeric_box::kUnsigned);
     HSizeValuesFromBoxes();
 }
 

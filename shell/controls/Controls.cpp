@@ -2,10 +2,15 @@
 
 #include "shell/controls/FocusChecks.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -26,6 +31,17 @@ bool KeyDown(Control* control, QKeyEvent* event)
 }
 
 }  // namespace
+
+QAction* PasteItemOf(const QMenu& menu)
+{
+    // The line edit names the item in newer Qt only; its caption is the line
+    // edit's own translated text followed by the shortcut.
+    const QString caption = QLineEdit::tr("&Paste");
+    for (QAction* action : menu.actions())
+        if (action->objectName() == QStringLiteral("edit-paste") || action->text().startsWith(caption))
+            return action;
+    return nullptr;
+}
 
 // ---------------------------------------------------------------- TextBox
 
@@ -120,7 +136,65 @@ void TextBox::keyPressEvent(QKeyEvent* event)
     if (KeyDown(this, event))
         return;
     lastCaret_ = cursorPosition();
+    if (onPaste && !isReadOnly() && event->matches(QKeySequence::Paste)) {
+        event->accept();
+        Paste(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+        return;
+    }
     QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    if (onPaste) {
+        if (QAction* paste = PasteItemOf(*menu)) {
+            disconnect(paste, &QAction::triggered, nullptr, nullptr);
+            connect(paste, &QAction::triggered, this,
+                    [this] { Paste(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (onPaste && event->button() == Qt::MiddleButton && !isReadOnly() && clipboard->supportsSelection()) {
+        // Where the line edit would put the selection: at the caret the press
+        // set, nothing selected.
+        deselect();
+        Paste(clipboard->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TextBox::dropEvent(QDropEvent* event)
+{
+    // Characters moved inside the box are no paste.
+    if (!onPaste || isReadOnly() || event->source() == this || !event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    event->acceptProposedAction();
+    if (!hasFocus())
+        setFocus(Qt::MouseFocusReason);
+    Paste(event->mimeData()->text());
+}
+
+void TextBox::Paste(const QString& pasted)
+{
+    if (pasted.isEmpty())
+        return;
+    const std::optional<QString> taken = onPaste(pasted);
+    if (taken)
+        insert(*taken);
 }
 
 // ---------------------------------------------------------------- ComboBox

@@ -22,6 +22,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+
+class QAction;
+class QMenu;
 
 namespace controls {
 
@@ -65,6 +69,12 @@ public:
     // Runs on every change of the text: typed, pasted, deleted or written by code.
     std::function<void()> onChange;
 
+    // A paste by any route (the paste keys, the context menu, the middle
+    // button, a drop from elsewhere) hands the pasted text to this judge, when
+    // set, before anything arrives: it returns the text to insert over the
+    // selection as one edit, or nothing to leave the box as it was.
+    std::function<std::optional<QString>(const QString& pasted)> onPaste;
+
     QString Text() const { return text(); }
     // While onChange runs for a change by the user: the text before it.
     QString TextBeforeChange() const { return textBefore_; }
@@ -93,9 +103,13 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void TextChanged(const QString& text);
+    void Paste(const QString& pasted);
     int maxLength_ = 0;
     bool inputMethodOff_ = false;
     bool writingFromCode_ = false;
@@ -103,6 +117,9 @@ private:
     QString textBefore_;
     int lastCaret_ = 0;
 };
+
+// The item 貼り付け of a text box's context menu.
+QAction* PasteItemOf(const QMenu& menu);
 
 // A drop-down list: the user can only pick an entry.
 class ComboBox : public QComboBox, public ControlBasics<ComboBox> {

@@ -92,6 +92,53 @@ TEST(NumericBoxFilter, EveryPastedCharacterIsJudged)
     EXPECT_EQ(FilterArrived("1.2", "1.2.", 4, kUnsigned).text, QStringLiteral("1.2"));
 }
 
+// A paste is cleaned, then typed one character after the other over the
+// selection: taken whole when each one stays and the text fits, else not at all.
+TEST(NumericBoxFilter, APasteIsTakenWholeOrNotAtAll)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        int selStart, selLength;
+        const char* pasted;
+        const QString* allowed;
+        int maxLength;
+        const char* held;     // nullptr: refused
+        const char* refused;  // the character typing drops; "" when too long
+    } cases[] = {
+        {"a word processor's minus over the program's zero", "\u00B10.00", 0, 5, "\u22124.00", &kSigned, 6, "-4.00", ""},
+        {"full-width digits, sign and point", "", 0, 0, "\uFF0D\uFF16\uFF0E\uFF15\uFF10", &kSigned, 6, "-6.50", ""},
+        {"dashes of every width", "", 0, 0, "\u2015\uFE63", &kSigned, 6, nullptr, "-"},
+        {"a full-width plus", "", 0, 0, "\uFF0B3", &kSigned, 6, "+3", ""},
+        {"the program's own zero", "", 0, 0, "\u00B10.00", &kUnsigned, 6, "0.00", ""},
+        {"a plus-minus before another value stays, and is refused", "", 0, 0, "\u00B11.00", &kSigned, 6, nullptr,
+         "\u00B1"},
+        {"blanks and line ends around, counted after trimming", "", 0, 0, "\u3000 -6.50\u00A0\t\r\n", &kSigned, 6,
+         "-6.50", ""},
+        {"a blank inside", "", 0, 0, "1 000", &kUnsigned, 6, nullptr, " "},
+        {"a thousands separator", "", 0, 0, "1,5", &kUnsigned, 6, nullptr, ","},
+        {"a sign into an unsigned box", "0.20", 0, 4, "-0.25", &kUnsigned, 6, nullptr, "-"},
+        {"over-long once in the box", "12", 2, 0, "345", &kUnsigned, 4, nullptr, ""},
+        {"fits over the selection it replaces", "1234", 1, 2, "56", &kUnsigned, 4, "1564", ""},
+        {"a second point against the text beside the caret", "1.5", 3, 0, "2.5", &kUnsigned, 6, nullptr, "."},
+        {"a point into the middle", "15", 1, 0, ".", &kDigits, 6, nullptr, "."},
+        {"a sign after digits, as typing keeps it", "12", 2, 0, "-", &kSigned, 6, "12-", ""},
+        {"a character beyond the basic plane", "", 0, 0, "1\U0001F600", &kUnsigned, 6, nullptr, "\U0001F600"},
+    };
+    for (const Case& c : cases) {
+        const QString cleaned = CleanedPaste(QString::fromUtf8(c.pasted));
+        const PasteVerdict v =
+            JudgePaste(QString::fromUtf8(c.text), c.selStart, c.selLength, cleaned, *c.allowed, c.maxLength);
+        EXPECT_EQ(v.taken, c.held != nullptr) << c.name;
+        if (c.held) {
+            EXPECT_EQ(v.text, QString::fromUtf8(c.held)) << c.name;
+            EXPECT_EQ(v.caret, c.selStart + cleaned.size()) << c.name;
+        } else {
+            EXPECT_EQ(v.refused, QString::fromUtf8(c.refused)) << c.name;
+        }
+    }
+}
+
 TEST(NumericBoxFilter, ATitleKeepsNoControlCharacter)
 {
     EXPECT_EQ(WithoutControlCharacters(QStringLiteral("岸壁\t一\r\n")), QStringLiteral("岸壁 一  "));

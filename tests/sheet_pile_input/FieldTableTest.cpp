@@ -198,12 +198,13 @@ TEST(AnchoredWallFieldTable, ASavedValueGoesOnlyWhereTheBoxCouldHaveHeldIt)
     }
 
     const std::pair<F, const char*> fits[] = {
-        {F::Txt控t, "9"}, {F::Txt控t, "12.5"}, {F::Txt控t, "9999.0"}, {F::Txt控Fai, "123456.0"}, {F::Txt控え杭0, "458"}, {F::Txt控え杭3, "12"}};
+        {F::Txt控t, "9"}, {F::Txt控t, "12.5"}, {F::Txt控t, "9999.0"}, {F::Txt控Fai, "123456.0"}, {F::Txt控え杭0, "458"}, {F::Txt控え杭3, "12"},
+        {F::Txt控え杭0, "458.5"}, {F::Txt控え杭2, "6.5"}};
     for (const auto& [field, text] : fits)
         EXPECT_TRUE(SavedTextFits(RowOf(field), text)) << text;
     const std::pair<F, std::string> refused[] = {
         {F::Txt控t, "00009"}, {F::Txt控t, "-9"}, {F::Txt控t, "99999.0"},
-        {F::Txt控Fai, std::string(100000, '9')}, {F::Txt控え杭0, "4580"}, {F::Txt控え杭2, "123"},
+        {F::Txt控Fai, std::string(100000, '9')}, {F::Txt控え杭0, "458.55"}, {F::Txt控え杭2, "12345"}, {F::Txt控え杭3, "-12"},
         {F::Txt控え杭1, std::string(100000, '4')}};
     for (const auto& [field, text] : refused)
         EXPECT_FALSE(SavedTextFits(RowOf(field), text)) << text.substr(0, 20);

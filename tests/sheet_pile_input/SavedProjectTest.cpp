@@ -226,7 +226,7 @@ TEST_F(SavedProjectTest, ACustomHSizeAndASheetPileWallWithItsJointBoxesComeBack)
     w.Opn港研S->SetValue(true);
     w.Opn港研C->SetValue(true);
     ASSERT_TRUE(w.Cmb控え使用杭->SetText(QStringLiteral("その他")));
-    w.Txt控え杭[2].SetText(QStringLiteral("9"));
+    w.Txt控え杭[2].SetText(QStringLiteral("9.5"));
     w.Txt控え杭[3].SetText(QStringLiteral("12"));
     RoundTrip({kSubgradePlain, kAnchorTopAsLeft, kAnchorEAsLeft});
     Frm控え矢板& r = AnchoredWallWindow();
@@ -236,7 +236,7 @@ TEST_F(SavedProjectTest, ACustomHSizeAndASheetPileWallWithItsJointBoxesComeBack)
     EXPECT_EQ(r.Cmbタイ材間隔->Text(), QStringLiteral("6"));
     EXPECT_EQ(r.Cmb控え使用杭->Text(), QStringLiteral("その他"));
     const QStringList sizes{r.Txt控え杭[0].Text(), r.Txt控え杭[1].Text(), r.Txt控え杭[2].Text(), r.Txt控え杭[3].Text()};
-    EXPECT_EQ(sizes, (QStringList{"458", "417", "9", "12"}));
+    EXPECT_EQ(sizes, (QStringList{"458", "417", "9.5", "12"}));
     EXPECT_TRUE(r.Txt控え杭[3].Visible());
     EXPECT_TRUE(r.Opn港研C->Value());
 }
@@ -337,7 +337,8 @@ TEST_F(SavedProjectTest, BadSavedValuesTakeOpensErrorPath)
         {"an anchorage diameter past its box", false, "B75", "φ1234567×9t"},
         {"an anchorage diameter of 100,000 digits", false, "B75", "φ" + std::string(100000, '9') + "×9t"},
         {"an anchorage thickness past its box", false, "B75", "φ500×00009t"},
-        {"a custom H height of four digits", false, "B75", "4580×417×9×12"},
+        {"a custom H height of six characters", false, "B75", "4580.5×417×9×12"},
+        {"a custom H web with two points", false, "B75", "458×417×9..5×12"},
         {"a custom H size of 100,000 characters", false, "B75", std::string(100000, '4') + "×417×9×12"},
         // A list takes only its entries; the option groups only their captions.
         {"a front-wall kind of neither option", false, "B44", "xyz"},
