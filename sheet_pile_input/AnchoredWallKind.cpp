@@ -111,9 +111,6 @@ void AnchoredWallKind::UnloadWindow() const
 
 bool AnchoredWallKind::Validate()
 {
-    // The run designs with what the windows show once left.
-    ShapeEarthPressureBoxesAsLeft();
-    ShapeAnchoredWallBoxesAsLeft();
     return ValidateEarthPressureInput(true) && ValidateWindow();
 }
 

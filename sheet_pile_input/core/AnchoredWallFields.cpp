@@ -12,6 +12,7 @@
 #include "shell/core/BoxJudge.h"
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -114,7 +115,7 @@ constexpr FieldRow kRows[] = {
      nullptr, SAVED(in.LateralResistanceK)},
     {"Cmb控え使用杭", Lst, TEXT(Cmb控え使用杭), nullptr, "B75", "控え工の使用杭 (鋼管杭: φ径×厚t)", nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 0,
      nullptr, SAVED(in.AnchorSection)},
-    {"Txt控Fai", Box, TEXT(Txt控Fai), nullptr, nullptr, nullptr, "控え工鋼管杭のφ", nullptr, C::Decimal, D::OneDecimal, K::NotEmptyNorZero, R, D::OneDecimal, 6,
+    {"Txt控Fai", Box, TEXT(Txt控Fai), nullptr, nullptr, nullptr, "控え工鋼管杭のφ", nullptr, C::Decimal, D::OneDecimal, K::NotEmptyNorZero, R, D::Keep, 6,
      nullptr, nullptr},
     {"Txt控t", Box, TEXT(Txt控t), nullptr, nullptr, nullptr, "控え工鋼管杭のt", nullptr, C::Decimal, D::OneDecimal, K::NotEmptyNorZero, R, D::Keep, 4,
      nullptr, nullptr},
@@ -282,6 +283,13 @@ typed_input::BoxRule SavedRule(const FieldRow& row, Display format)
 
 std::optional<std::string> SavedNumberText(const FieldRow& row, double value)
 {
+    // The front wall's I and Z come from the section tables and the
+    // corrosion rule as whole numbers, and a user types only digits there.
+    const Field field = FieldOf(row);
+    const bool frontSection = field == Field::Txt前モーメントI0 || field == Field::Txt前係数Z0 ||
+                              field == Field::Txt前モーメントI1 || field == Field::Txt前係数Z1;
+    if (frontSection && value != std::trunc(value))
+        return std::nullopt;
     typed_input::BoxRule rule = SavedRule(row, row.read);
     // A box without a filter that holds a number is one only the window
     // writes (the tie spacing, a product of two unsigned boxes).

@@ -197,11 +197,11 @@ TEST_F(SavedProjectTest, APipeFrontWallWithAnAnchoragePipeComesBack)
     w.Txt控t->SetText(QStringLiteral("12.5"));
     w.Txt横抵抗定数k->SetText(QStringLiteral("3000"));
     const QString i1 = w.Txt控えモーメントI[1].Text();
-    // The anchorage diameter comes back with one decimal.
-    RoundTrip({kSubgradePlain, {"Txt控Fai", "shown enabled [1000.0] 80000005"}, kAnchorTopAsLeft, kAnchorEAsLeft});
+    // The anchorage diameter and thickness come back as the boxes held them.
+    RoundTrip({kSubgradePlain, kAnchorTopAsLeft, kAnchorEAsLeft});
     Frm控え矢板& r = AnchoredWallWindow();
     EXPECT_TRUE(r.Txt控Fai->Visible());
-    EXPECT_EQ(r.Txt控Fai->Text(), QStringLiteral("1000.0"));
+    EXPECT_EQ(r.Txt控Fai->Text(), QStringLiteral("1000"));
     EXPECT_EQ(r.Txt控t->Text(), QStringLiteral("12.5"));
     EXPECT_EQ(r.Txt控えモーメントI[1].Text(), i1);
     EXPECT_EQ(r.Cmb前t->Text(), QStringLiteral("12t"));
@@ -315,6 +315,8 @@ TEST_F(SavedProjectTest, BadSavedValuesTakeOpensErrorPath)
         {"an anchorage pipe without its ×", false, "B75", "φ500"},
         {"a custom H size of three parts", false, "B75", "458×417×30"},
         {"a text where a number belongs", false, "B50", "abc"},
+        {"a front I with a fraction", false, "B50", 8740.5},
+        {"a front Z with a fraction as text", true, "B53", "1.23456789"},
         {"a text where a level belongs", false, "B63", "+x"},
         {"a text where the modulus belongs", false, "B73", "abc"},
         {"a number beyond a double as text", false, "B76", "1e400"},
@@ -450,7 +452,7 @@ TEST_F(SavedProjectTest, CalculateStoresTheWindowAndOpenBringsItBack)
     auto after = Shown(AnchoredWallWindow());
     after["Txt前地盤反力係数"] = before.at("Txt前地盤反力係数");  // "27.0" comes back as "27"
     after["Txt継手I"] = before.at("Txt継手I");                    // "" comes back as "0"
-    // Calculate shaped these two as leaving them does, and they come back so.
+    // These two come back as the reader shows their values.
     auto expected = before;
     expected[kAnchorTopAsLeft.first] = kAnchorTopAsLeft.second;
     expected[kAnchorEAsLeft.first] = kAnchorEAsLeft.second;
