@@ -19,16 +19,17 @@ void WriteEarthPressureConditionSheet(WorkbookSession& session, int calcKind,
     out.Unprotect();
 
     out.Set(earth_pressure::kConditionKindCell, static_cast<double>(calcKind));
-    // The earth-pressure cells keep the run's values alone, not the window's texts.
+    // The earth-pressure cells keep the run's values alone, not the window's
+    // texts; a text (the title) as it was typed.
     const earth_pressure::EarthPressureFormTexts none;
     for (const earth_pressure::InputField& f : earth_pressure::GeneralInputFields())
-        out.Set(f.cell, f.saved(v, none));
+        out.SetLiteral(f.cell, f.saved(v, none));
 
     for (int i = 0; i < v.LayerCount; ++i) {
         const earth_pressure::SoilLayer& layer =
             v.SoilLayers[checked::Index(i, v.SoilLayers.size())];
         for (const earth_pressure::LayerField& f : earth_pressure::LayerInputFields())
-            out.Set(earth_pressure::ConditionLayerCell(f, i), f.saved(layer, none.Layers[0]));
+            out.SetLiteral(earth_pressure::ConditionLayerCell(f, i), f.saved(layer, none.Layers[0]));
     }
 
     out.Select("A1");

@@ -64,8 +64,10 @@ QString BoxText(const controls::TextBox& box, const office::CellValue& value, co
     } else {
         text = numeric_box::SavedBoxText(NumberOf(value), allowed, box.MaxLength(),
                                          numeric_box::FormatCodeOf(field.read));
-        // A text stands for what was typed: it must fit the box as it is.
-        if (value.isText() && !numeric_box::SavedTextFits(PlainText(value), allowed, box.MaxLength()))
+        // A text stands for what was typed, or for what the box showed: it
+        // must fit the box as it is, or be the text the box shows for it.
+        if (value.isText() && text != PlainText(value) &&
+            !numeric_box::SavedTextFits(PlainText(value), allowed, box.MaxLength()))
             text.reset();
     }
     if (!text)

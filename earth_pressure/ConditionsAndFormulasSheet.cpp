@@ -42,7 +42,8 @@ void WriteConditionsAndFormulasSheet(WorkbookSession& session, const earth_press
     out.ShowAndActivate();
     out.GridLines(false);
 
-    SetInput(out, layout::kTitleRow, v.CalcTitle);
+    // The title is printed as typed, also when it starts with an apostrophe.
+    out.SetLiteral(Cell(layout::kValueColumn, layout::kTitleRow), v.CalcTitle);
     SetInput(out, layout::kGroundRow, Level(v.GroundLevel));
     SetInput(out, layout::kSeabedRow, Level(v.SeabedLevel));
     SetInput(out, layout::kHwlRow, Level(v.HighWaterLevel));

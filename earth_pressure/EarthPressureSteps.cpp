@@ -62,8 +62,6 @@ void EarthPressureSteps::ReadSavedInput(WorkbookSession& session) const
 
 bool EarthPressureSteps::Validate()
 {
-    // The run designs with what the window shows once left.
-    ShapeEarthPressureBoxesAsLeft();
     return ValidateEarthPressureInput();
 }
 

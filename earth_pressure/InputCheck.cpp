@@ -151,25 +151,3 @@ std::string EarthPressureBoxRefusedWhenLeft()
     const auto fault = earth_pressure::FirstBoxFault(EarthPressureWindowTexts());
     return fault ? fault->control : std::string();
 }
-
-void ShapeEarthPressureBoxesAsLeft()
-{
-    Frm土圧計算& f = controls::Form<Frm土圧計算>();
-    auto shape = [&f](TextBox& box, field_table::Display leave) {
-        // A box the window disables keeps its value all the same, and the
-        // saved project gives it back shaped: it is shaped here too.
-        if (!box.isVisibleTo(&f))
-            return;
-        const QString shaped = QString::fromStdString(field_table::ShapedAsLeft(box.Text().toStdString(), leave));
-        if (shaped != box.Text())
-            box.SetText(shaped);
-    };
-    for (const earth_pressure::InputField& field : earth_pressure::GeneralInputFields())
-        if (field.type == field_table::ControlType::TextBox)
-            shape(f.FieldBox(field.control), field.leave);
-    for (const earth_pressure::LayerField& field : earth_pressure::LayerInputFields())
-        if (field.type == field_table::ControlType::TextBox)
-            for (TextBox* box : f.RowBoxes(field.control))
-                shape(*box, field.leave);
-}
-

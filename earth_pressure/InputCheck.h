@@ -64,7 +64,3 @@ bool RefuseEarthPressureField(const earth_pressure::InputFault& fault, bool brin
 // The first box of the earth-pressure window, shown and enabled, that would
 // refuse its text when left (its control name); empty when each takes it.
 std::string EarthPressureBoxRefusedWhenLeft();
-// Before a run reads the window: each box of the rows in use (a disabled one
-// too) is shaped as leaving it would shape it, so that the run designs with
-// what the window shows and what the saved project gives back.
-void ShapeEarthPressureBoxesAsLeft();

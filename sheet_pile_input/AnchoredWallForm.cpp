@@ -374,11 +374,8 @@ private:
             const auto pipe = fields::SplitPipeSize(section.toStdString());
             if (!pipe)
                 Refuse("the anchorage pipe is not of the form φD×tt");
-            // Both parts are kept as the boxes held them; the diameter comes
-            // back with its one decimal.
-            KeptText(Field::Txt控Fai, pipe->diameter);
-            const QString diameter =
-                BoxText(fields::RowOf(Field::Txt控Fai), office::CellValue(ValueOfText(pipe->diameter)));
+            // Both parts come back as the boxes held them when the run saved them.
+            const QString diameter = KeptText(Field::Txt控Fai, pipe->diameter);
             const QString thickness = KeptText(Field::Txt控t, pipe->thickness);
             f_.Txt控Fai->SetText(diameter);
             f_.Txt控t->SetText(thickness);
@@ -470,19 +467,6 @@ bool CheckAnchoredWallWindow()
             return RefuseSheetPileBox(*ControlsOf(f, fields::FieldOf(r)).box, QString::fromStdString(fault->label));
     // The run found a value of the earth-pressure window at fault.
     return RefuseEarthPressureField(*fault, true);
-}
-
-void ShapeAnchoredWallBoxesAsLeft()
-{
-    Frm控え矢板& f = AnchoredWallWindow();
-    for (const fields::FieldRow& row : fields::AnchoredWallFieldRows()) {
-        if (row.type != field_table::ControlType::TextBox || !row.label || !CanLeave(fields::FieldOf(row), &f))
-            continue;
-        TextBox& box = *ControlsOf(f, fields::FieldOf(row)).box;
-        const QString shaped = QString::fromStdString(field_table::ShapedAsLeft(box.Text().toStdString(), row.leave));
-        if (shaped != box.Text())
-            box.SetText(shaped);
-    }
 }
 
 FieldControls ControlsOf(Frm控え矢板& window, Field field)

@@ -47,6 +47,3 @@ void ReadAnchoredSheetPileConditions(WorkbookSession& session, int barStart);
 // cannot take): on a fault message 0 naming the field, the window to the
 // front and the focus in the box. True when it passed.
 bool CheckAnchoredWallWindow();
-// Before a run reads the window: each box the user can leave is shaped as
-// leaving it would shape it.
-void ShapeAnchoredWallBoxesAsLeft();

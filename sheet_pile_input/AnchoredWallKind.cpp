@@ -111,9 +111,6 @@ void AnchoredWallKind::UnloadWindow() const
 
 bool AnchoredWallKind::Validate()
 {
-    // The run designs with what the windows show once left.
-    ShapeEarthPressureBoxesAsLeft();
-    ShapeAnchoredWallBoxesAsLeft();
     // The rows are cut at the tie-rod level: they are judged with the design,
     // once that level has been.
     return ValidateEarthPressureInput(true, earth_pressure::Rows::JudgedWithTheDesign) && ValidateWindow();

@@ -11,6 +11,7 @@
 #include "shell/ProjectFileGuard.h"
 #include "shell/ProjectKind.h"
 #include "shell/WorkbookSession.h"
+#include "shell/controls/FocusChecks.h"
 #include "shell/core/Project.h"
 
 #include <QProgressBar>
@@ -47,6 +48,11 @@ void RunCalculateCommand(Project& project, CalculateStageObserver* stages)
         if (stages)
             stages->Reached(stage);
     };
+    // The run designs with what the windows show: the box being edited is
+    // left first, as the user leaving it would leave it, and one that
+    // refuses its text ends the command. Every other box stands as it is.
+    if (!controls::LeaveFocusedBox())
+        return;
     MDIFrmMain& main = MainWindow();
     // A stage left over from an earlier command must not steer this one's error path.
     project.ExcelStage = WorkbookStage::Idle;

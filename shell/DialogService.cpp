@@ -27,6 +27,7 @@ QtDialogService& QtDialogs()
 
 DialogService* current = nullptr;
 int showingDepth = 0;
+unsigned messagesShown = 0;
 
 // Counts the dialogs that are up, also when a test's answer throws, and
 // gives the focus back to the control that had it when the dialog came up.
@@ -52,6 +53,7 @@ QString ProgramTitle(const QString& title)
 int DialogService::MessageBox(const QString& text, int flags, const QString& title)
 {
     ShowingScope scope;
+    ++messagesShown;
     return ShowMessageBox(text, flags, title);
 }
 
@@ -102,6 +104,11 @@ FileDialogResult DialogService::SaveFile(const FileDialogRequest& request)
 bool DialogService::DialogShowing()
 {
     return showingDepth > 0;
+}
+
+unsigned DialogService::MessagesShown()
+{
+    return messagesShown;
 }
 
 DialogService& Dialogs()

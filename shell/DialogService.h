@@ -81,6 +81,8 @@ public:
 
     // True while a message box or file dialog is up: focus checks wait then.
     static bool DialogShowing();
+    // How many message boxes have been shown so far, by any service.
+    static unsigned MessagesShown();
 
 protected:
     virtual int ShowMessageBox(const QString& text, int flags, const QString& title) = 0;

@@ -216,13 +216,14 @@ void MDIFrmMain::MnuSaveAs_Click()
     FileDialogFileName() = chosen;
     if (chosen.isEmpty() || !NameFitsItsFolder(chosen) || SameFile(chosen.toStdString(), oldPath))
         return;
+    // A project never calculated, or one closed, has no workbook to copy:
+    // nothing happens, and a file at the chosen name stays as it is.
+    if (!FileExists(oldPath))
+        return;
     // The copy goes through a temporary file beside the target, so a file
-    // already at the chosen name is replaced only by a complete copy; a
-    // project never calculated has nothing to copy yet. A folder that
-    // refuses the copy is named with its reason.
+    // already at the chosen name is replaced only by a complete copy. A
+    // folder that refuses the copy is named with its reason.
     try {
-        if (!FileExists(oldPath))
-            throw office::WorkbookError("the project has no file yet");
         office::CopyFileVerified(oldPath, chosen.toStdString());
     } catch (const office::FileHeldError& e) {
         // The file at the chosen name is open in another program.

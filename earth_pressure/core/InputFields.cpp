@@ -67,7 +67,7 @@ const InputField kGeneral[] = {
     {"TxtLWL",              Box,    TEXT(TxtLWL),              nullptr,            "B7",  "L.W.L. (m)",                      "L.W.L",                        "LWL",                           Signed,   D::Signed,     K::NotEmpty,         W, D::Signed,      0, NUMBER(TxtLWL, LowWaterLevel)},
     {"TxtRWL",              Box,    TEXT(TxtRWL),              nullptr,            "B8",  "R.W.L. (m)",                      "R.W.L",                        "RWL",                           Signed,   D::Signed,     K::NotEmpty,         W, D::Signed,      0, NUMBER(TxtRWL, ResidualWaterLevel)},
     {"Txt設計震度",          Box,    TEXT(Txt設計震度),          nullptr,            "B9",  "設計震度",                         "設計震度",                     nullptr,                         Unsigned, D::TwoDecimals, K::NotEmptyNorZero, W, D::TwoDecimals, 0, NUMBER(Txt設計震度, SeismicCoeff)},
-    {"Txt水の単位体積重量",   Box,    TEXT(Txt水の単位体積重量),   nullptr,            "B10", "水の単位体積重量 (kN/m3)",          "水の単位体積重量",              nullptr,                         Unsigned, D::OneDecimal,  K::NotEmptyNorZero, W, D::OneDecimal,  0, NUMBER(Txt水の単位体積重量, WaterUnitWeight)},
+    {"Txt水の単位体積重量",   Box,    TEXT(Txt水の単位体積重量),   nullptr,            "B10", "水の単位体積重量 (kN/m3)",          "水の単位体積重量",              nullptr,                         Unsigned, D::OneDecimal,  K::NotEmptyNorZero, W, D::TwoDecimals, 0, NUMBER(Txt水の単位体積重量, WaterUnitWeight)},
     {"Txt主荷重常",          Box,    TEXT(Txt主荷重常),          nullptr,            "B12", "上載荷重 主働側 常時 (kN/m2)",      "主働側常時上載荷重",            nullptr,                         Unsigned, D::OneDecimal,  K::NotEmpty,        W, D::OneDecimal,  0, NUMBER(Txt主荷重常, ActiveSurchargeNormal)},
     {"Txt主荷重地",          Box,    TEXT(Txt主荷重地),          nullptr,            "B13", "上載荷重 主働側 地震時 (kN/m2)",    "主働側地震時上載荷重",          nullptr,                         Unsigned, D::OneDecimal,  K::NotEmpty,        W, D::OneDecimal,  0, NUMBER(Txt主荷重地, ActiveSurchargeSeismic)},
     {"Txt受荷重常",          Box,    TEXT(Txt受荷重常),          nullptr,            "B15", "上載荷重 受働側 常時 (kN/m2)",      "受働側常時上載荷重",            nullptr,                         Unsigned, D::OneDecimal,  K::NotEmpty,        W, D::OneDecimal,  0, NUMBER(Txt受荷重常, PassiveSurchargeNormal)},
@@ -92,7 +92,7 @@ const LayerField kLayer[] = {
     {"TxtFai",         Box,  TEXT(TxtFai),       nullptr, "G", "φ (度)",        nullptr,  "層の内部摩擦角φ", Unsigned, D::OneDecimal,  K::None, W, D::OneDecimal,  4, NUMBER(TxtFai, FrictionAngle),             false, "40.0",  5, false},
     {"Txt粘着力",       Box,  TEXT(Txt粘着力),    nullptr, "H", "c (kN/m2)",     nullptr,  "層の粘着力c",     Unsigned, D::OneDecimal,  K::None, W, D::OneDecimal,  8, NUMBER(Txt粘着力, Cohesion),               false, "0.0",   6, true},
     {"TxtZ標高",        Box,  TEXT(TxtZ標高),     nullptr, "I", "Z0 (m)",        nullptr,  "層のZ=0時標高",   Signed,   D::Signed,     K::None, W, D::Signed,      6, NUMBER(TxtZ標高, CohesionRefLevel),        false, "0.00",  7, true},
-    {"Txt増加割合",     Box,  TEXT(Txt増加割合),  nullptr, "J", "増加割合",       nullptr,  "層の増加割合",    Unsigned, D::OneDecimal,  K::None, W, D::OneDecimal,  6, NUMBER(Txt増加割合, CohesionIncreaseRate),  false, "0.00",  8, true},
+    {"Txt増加割合",     Box,  TEXT(Txt増加割合),  nullptr, "J", "増加割合",       nullptr,  "層の増加割合",    Unsigned, D::OneDecimal,  K::None, W, D::TwoDecimals, 6, NUMBER(Txt増加割合, CohesionIncreaseRate),  false, "0.00",  8, true},
 };
 // clang-format on
 #undef TEXT

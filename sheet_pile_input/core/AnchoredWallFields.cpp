@@ -13,6 +13,7 @@
 #include "shell/core/BoxJudge.h"
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -109,13 +110,13 @@ constexpr FieldRow kRows[] = {
      nullptr, SAVED(in.AnchorCorrosion)},
     {"Cmb控え工記号", Lst, TEXT(Cmb控え工記号), nullptr, "B72", "控え工の使用材質", nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 0,
      nullptr, SAVED(in.AnchorGrade)},
-    {"Txt控え弾性係数", Box, TEXT(Txt控え弾性係数), nullptr, "B73", "控え工鋼材の弾性係数 E (kN/mm2)", "控え工鋼材弾性係数E", nullptr, C::Digits, D::TwoDecimals, K::NotEmpty, W, D::TwoDecimals, 5,
+    {"Txt控え弾性係数", Box, TEXT(Txt控え弾性係数), nullptr, "B73", "控え工鋼材の弾性係数 E (kN/mm2)", "控え工鋼材弾性係数E", nullptr, C::Digits, D::TwoDecimals, K::NotEmpty, W, D::Plain, 5,
      nullptr, SAVED(in.AnchorYoungModulus)},
     {"Txt横抵抗定数k", Box, TEXT(Txt横抵抗定数k), nullptr, "B74", "横抵抗定数 k", "横抵抗定数", nullptr, C::Digits, D::Whole, K::NotEmptyNorZero, W, D::Plain, 6,
      nullptr, SAVED(in.LateralResistanceK)},
     {"Cmb控え使用杭", Lst, TEXT(Cmb控え使用杭), nullptr, "B75", "控え工の使用杭 (鋼管杭: φ径×厚t)", nullptr, nullptr, C::None, D::Keep, K::None, R, D::Keep, 0,
      nullptr, SAVED(in.AnchorSection)},
-    {"Txt控Fai", Box, TEXT(Txt控Fai), nullptr, nullptr, nullptr, "控え工鋼管杭のφ", nullptr, C::Decimal, D::OneDecimal, K::NotEmptyNorZero, R, D::OneDecimal, 6,
+    {"Txt控Fai", Box, TEXT(Txt控Fai), nullptr, nullptr, nullptr, "控え工鋼管杭のφ", nullptr, C::Decimal, D::OneDecimal, K::NotEmptyNorZero, R, D::Keep, 6,
      nullptr, nullptr},
     {"Txt控t", Box, TEXT(Txt控t), nullptr, nullptr, nullptr, "控え工鋼管杭のt", nullptr, C::Decimal, D::OneDecimal, K::NotEmptyNorZero, R, D::Keep, 4,
      nullptr, nullptr},
@@ -127,7 +128,7 @@ constexpr FieldRow kRows[] = {
      nullptr, nullptr},
     {"Txt控え杭(3)", Box, TEXTI(Txt控え杭, 3), nullptr, nullptr, nullptr, "控え工H形鋼のt2", nullptr, C::Decimal, D::Keep, K::NotEmptyNorZero, R, D::Keep, 4,
      nullptr, nullptr},
-    {"Txt控え工天端高", Box, TEXT(Txt控え工天端高), nullptr, "B76", "控え工天端高 (m)", "控え工天端高", nullptr, C::Signed, D::TwoDecimals, K::NotEmpty, W, D::TwoDecimals, 6,
+    {"Txt控え工天端高", Box, TEXT(Txt控え工天端高), nullptr, "B76", "控え工天端高 (m)", "控え工天端高", nullptr, C::Signed, D::TwoDecimals, K::NotEmpty, W, D::Signed, 6,
      nullptr, SAVED(in.AnchorTopLevel)},
     {"Txt控え許容変位常", Box, TEXT(Txt控え許容変位常), nullptr, "B77", "控え工の許容変位量 常時 (cm)", "控え工頭部許容変位量常時", nullptr, C::Decimal, D::OneDecimal, K::NotEmptyNorZero, W, D::OneDecimal, 4,
      nullptr, SAVED(in.AnchorAllowDispNormal)},
@@ -283,6 +284,13 @@ typed_input::BoxRule SavedRule(const FieldRow& row, Display format)
 
 std::optional<std::string> SavedNumberText(const FieldRow& row, double value)
 {
+    // The front wall's I and Z come from the section tables and the
+    // corrosion rule as whole numbers, and a user types only digits there.
+    const Field field = FieldOf(row);
+    const bool frontSection = field == Field::Txt前モーメントI0 || field == Field::Txt前係数Z0 ||
+                              field == Field::Txt前モーメントI1 || field == Field::Txt前係数Z1;
+    if (frontSection && value != std::trunc(value))
+        return std::nullopt;
     typed_input::BoxRule rule = SavedRule(row, row.read);
     // A box without a filter that holds a number is one only the window
     // writes (the tie spacing, a product of two unsigned boxes).

@@ -48,6 +48,8 @@ QAction* PasteItemOf(const QMenu& menu)
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent), ControlBasics(colour::WindowBackground)
 {
     connect(this, &QLineEdit::textChanged, this, &TextBox::TextChanged);
+    // Only an edit of the user's: a write from code emits no textEdited.
+    connect(this, &QLineEdit::textEdited, this, [this] { changedByUser_ = true; });
 }
 
 void TextBox::SetText(const QString& text)
@@ -115,8 +117,25 @@ QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const
     return QLineEdit::inputMethodQuery(query);
 }
 
+bool TextBox::ChangedSinceFocus() const
+{
+    return changedByUser_ && text() != textAtFocus_;
+}
+
+void TextBox::LeaveNow()
+{
+    changedByUser_ = false;
+    if (onLostFocus)
+        onLostFocus();
+    textAtFocus_ = text();
+}
+
 void TextBox::focusInEvent(QFocusEvent* event)
 {
+    // A change the user has not yet left the box with keeps the text it
+    // started from (the focus went to a message box or another program).
+    if (!changedByUser_)
+        textAtFocus_ = text();
     // Making a line edit read-only and back turns its input method on again.
     if (inputMethodOff_)
         setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -128,7 +147,10 @@ void TextBox::focusInEvent(QFocusEvent* event)
 void TextBox::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    PostLostFocus(this, event->reason(), onLostFocus);
+    if (onLostFocus)
+        PostLostFocus(this, event->reason(), [this] { LeaveNow(); });
+    else
+        changedByUser_ = false;  // nothing runs on leaving it
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event)

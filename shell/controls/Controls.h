@@ -99,6 +99,16 @@ public:
     bool InputMethodOff() const { return inputMethodOff_; }
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
+    // Whether the user has changed the text (typing, pasting, deleting)
+    // since the box took the focus, and it now differs from the text it had
+    // then. The focus going to another program, a menu or a message box and
+    // coming back is no new start: the box has not been left meanwhile.
+    bool ChangedSinceFocus() const;
+    // Runs what leaving the box runs (onLostFocus) now, for a command that
+    // reads the box while it still holds the focus; from then on the box
+    // counts as left, with no change of the user's pending.
+    void LeaveNow();
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -110,6 +120,10 @@ protected:
 private:
     void TextChanged(const QString& text);
     void Paste(const QString& pasted);
+    // The text when the box took the focus, and whether the user has
+    // changed it since (until the box is left).
+    QString textAtFocus_;
+    bool changedByUser_ = false;
     int maxLength_ = 0;
     bool inputMethodOff_ = false;
     bool writingFromCode_ = false;

@@ -1,6 +1,8 @@
 #include "shell/controls/FocusChecks.h"
 
 #include "shell/DialogService.h"
+#include "shell/controls/Controls.h"
+#include "shell/controls/Form.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -16,6 +18,21 @@ bool programEnding = false;
 unsigned refocusCount = 0;
 
 bool WindowClosing(QWidget* w);
+
+// Runs a lost-focus reaction: focus losses it causes (the reaction putting
+// the focus back into its box) post nothing, and a reaction that moved the
+// focus makes those posted before it stale.
+void RunReaction(const std::function<void()>& reaction)
+{
+    QWidget* before = QApplication::focusWidget();
+    ++runningReactions;
+    struct Done {
+        ~Done() { --runningReactions; }
+    } done;
+    reaction();
+    if (QApplication::focusWidget() != before)
+        ++refocusCount;
+}
 }  // namespace
 
 bool FocusChecks::Paused()
@@ -61,15 +78,18 @@ void PostLostFocus(QWidget* control, Qt::FocusReason reason, const std::function
         if (!QApplication::activeWindow() && !QApplication::activePopupWidget() &&
             QGuiApplication::platformName() != QLatin1String("offscreen"))
             return;
-        QWidget* before = QApplication::focusWidget();
-        ++runningReactions;
-        struct Done {
-            ~Done() { --runningReactions; }
-        } done;
-        reaction();
-        if (QApplication::focusWidget() != before)
-            ++refocusCount;
+        RunReaction(reaction);
     });
+}
+
+bool LeaveFocusedBox()
+{
+    auto* box = qobject_cast<TextBox*>(FocusOpener());
+    if (!box || !box->onLostFocus || !box->ChangedSinceFocus() || FocusChecks::Paused() || WindowClosing(box))
+        return true;
+    const unsigned messagesBefore = DialogService::MessagesShown();
+    RunReaction([box] { box->LeaveNow(); });
+    return DialogService::MessagesShown() == messagesBefore;
 }
 
 }  // namespace controls

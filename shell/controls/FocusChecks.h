@@ -36,4 +36,12 @@ public:
 // a guard holds. A focus loss to a popup menu or to another program is none.
 void PostLostFocus(QWidget* control, Qt::FocusReason reason, const std::function<void()>& reaction);
 
+// Before a command reads the input windows: the text box that holds the
+// focus (or held it when a menu took the keyboard) is left as the user
+// leaving it would leave it, when the user has changed its text since it
+// took the focus; no other box is touched. Its lost-focus reaction runs now,
+// under the guards a posted one runs with. False when that reaction ended in
+// a message (it refused the text and put the focus back): the command ends.
+bool LeaveFocusedBox();
+
 }  // namespace controls

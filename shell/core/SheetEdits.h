@@ -63,6 +63,14 @@ struct SheetEdits {
     void Set(std::string cell, std::string text) { Add(SheetOp::Kind::SetCell, std::move(cell), {}, std::move(text)); }
     void Set(std::string cell, const char* text) { Set(std::move(cell), std::string(text)); }
     void Set(std::string cell, EditValue v) { Add(SheetOp::Kind::SetCell, std::move(cell), {}, std::move(v)); }
+    // A value the cell keeps exactly: a text that starts with an apostrophe
+    // (a title typed so) gets one more in front, which the cell drops.
+    void SetLiteral(std::string cell, EditValue v)
+    {
+        if (auto* text = std::get_if<std::string>(&v); text && text->starts_with('\''))
+            text->insert(0, 1, '\'');
+        Set(std::move(cell), std::move(v));
+    }
     void DeleteRange(std::string range, ShiftDirection direction)
     {
         Add(SheetOp::Kind::DeleteRange, std::move(range), {}, 0.0, direction);

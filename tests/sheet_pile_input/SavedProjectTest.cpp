@@ -72,9 +72,6 @@ std::map<std::string, std::string> Shown(Frm控え矢板& w)
 // empty joint I is stored as 0.
 const std::pair<std::string, std::string> kSubgradePlain{"Txt前地盤反力係数", "shown enabled [27] 80000005"};
 const std::pair<std::string, std::string> kJointIZero{"Txt継手I", "shown disabled [0] 8000000f"};
-// The defaults' "+3.00" and "200" come back as leaving the boxes shows them.
-const std::pair<std::string, std::string> kAnchorTopAsLeft{"Txt控え工天端高", "shown enabled [3.00] 80000005"};
-const std::pair<std::string, std::string> kAnchorEAsLeft{"Txt控え弾性係数", "shown enabled [200.00] 80000005"};
 
 class SavedProjectTest : public ProjectFixture {
 protected:
@@ -160,7 +157,7 @@ protected:
 TEST_F(SavedProjectTest, TheDefaultsComeBack)
 {
     NewProject();
-    RoundTrip({kSubgradePlain, kJointIZero, kAnchorTopAsLeft, kAnchorEAsLeft});
+    RoundTrip({kSubgradePlain, kJointIZero});
 }
 
 TEST_F(SavedProjectTest, AFishingPortProjectReopensWithTheFlexibilityBoxesGreyed)
@@ -199,11 +196,11 @@ TEST_F(SavedProjectTest, APipeFrontWallWithAnAnchoragePipeComesBack)
     w.Txt控t->SetText(QStringLiteral("12.5"));
     w.Txt横抵抗定数k->SetText(QStringLiteral("3000"));
     const QString i1 = w.Txt控えモーメントI[1].Text();
-    // The anchorage diameter comes back with one decimal.
-    RoundTrip({kSubgradePlain, {"Txt控Fai", "shown enabled [1000.0] 80000005"}, kAnchorTopAsLeft, kAnchorEAsLeft});
+    // The anchorage diameter and thickness come back as the boxes held them.
+    RoundTrip({kSubgradePlain});
     Frm控え矢板& r = AnchoredWallWindow();
     EXPECT_TRUE(r.Txt控Fai->Visible());
-    EXPECT_EQ(r.Txt控Fai->Text(), QStringLiteral("1000.0"));
+    EXPECT_EQ(r.Txt控Fai->Text(), QStringLiteral("1000"));
     EXPECT_EQ(r.Txt控t->Text(), QStringLiteral("12.5"));
     EXPECT_EQ(r.Txt控えモーメントI[1].Text(), i1);
     EXPECT_EQ(r.Cmb前t->Text(), QStringLiteral("12t"));
@@ -228,7 +225,7 @@ TEST_F(SavedProjectTest, ACustomHSizeAndASheetPileWallWithItsJointBoxesComeBack)
     ASSERT_TRUE(w.Cmb控え使用杭->SetText(QStringLiteral("その他")));
     w.Txt控え杭[2].SetText(QStringLiteral("9.5"));
     w.Txt控え杭[3].SetText(QStringLiteral("12"));
-    RoundTrip({kSubgradePlain, kAnchorTopAsLeft, kAnchorEAsLeft});
+    RoundTrip({kSubgradePlain});
     Frm控え矢板& r = AnchoredWallWindow();
     EXPECT_EQ(r.Cmb継手種類->Text(), QStringLiteral("P-P型(パイプ型)"));
     EXPECT_EQ(r.Txt前腐食代->Text(), QStringLiteral("1.50"));
@@ -247,7 +244,7 @@ TEST_F(SavedProjectTest, AnAnchorageOfSheetPilesComesBack)
     w.Cmb控え工形式->SetListIndex(2);
     ASSERT_TRUE(w.Cmb控え使用杭->SetText(QStringLiteral("ＳＰ－ⅥL型")));
     w.Cmb控え工記号->SetListIndex(1);
-    RoundTrip({kSubgradePlain, kJointIZero, kAnchorTopAsLeft, kAnchorEAsLeft});
+    RoundTrip({kSubgradePlain, kJointIZero});
     EXPECT_EQ(AnchoredWallWindow().Cmb控え使用杭->ListIndex(), 8);
 }
 
@@ -317,6 +314,8 @@ TEST_F(SavedProjectTest, BadSavedValuesTakeOpensErrorPath)
         {"an anchorage pipe without its ×", false, "B75", "φ500"},
         {"a custom H size of three parts", false, "B75", "458×417×30"},
         {"a text where a number belongs", false, "B50", "abc"},
+        {"a front I with a fraction", false, "B50", 8740.5},
+        {"a front Z with a fraction as text", true, "B53", "1.23456789"},
         {"a text where a level belongs", false, "B63", "+x"},
         {"a text where the modulus belongs", false, "B73", "abc"},
         {"a number beyond a double as text", false, "B76", "1e400"},
@@ -453,11 +452,7 @@ TEST_F(SavedProjectTest, CalculateStoresTheWindowAndOpenBringsItBack)
     auto after = Shown(AnchoredWallWindow());
     after["Txt前地盤反力係数"] = before.at("Txt前地盤反力係数");  // "27.0" comes back as "27"
     after["Txt継手I"] = before.at("Txt継手I");                    // "" comes back as "0"
-    // Calculate shaped these two as leaving them does, and they come back so.
-    auto expected = before;
-    expected[kAnchorTopAsLeft.first] = kAnchorTopAsLeft.second;
-    expected[kAnchorEAsLeft.first] = kAnchorEAsLeft.second;
-    EXPECT_EQ(after, expected);
+    EXPECT_EQ(after, before);
 }
 
 // Every section the tables offer, in front and at the anchorage, opens again

@@ -613,6 +613,71 @@ TEST_F(CalculateCommandTest, InputTheWindowWouldRefuseNeverRuns)
     }
 }
 
+// Before the run only the box holding the focus is left, and only when the
+// user changed it since it took the focus: every other box, and a focused
+// box the user has not changed, is designed with as it stands (texts with
+// more decimals than the box shows on leaving, as Open writes them).
+TEST_F(CalculateCommandTest, OnlyTheBoxTheUserIsEditingIsLeftBeforeTheRun)
+{
+    using Box = controls::TextBox* (*)(Frm土圧計算&);
+    const Box rate = [](Frm土圧計算& f) { return &f.Txt増加割合[3]; };
+    struct Case {
+        const char* name;
+        std::function<void(Frm土圧計算&)> edit;  // the focus ends where the user left it
+        Box box;
+        const char* shown;  // the box's text after the run
+        const char* cell;   // its cell in "Condition"
+        double saved;
+    } cases[] = {
+        {"typed with a third decimal, Ctrl+C inside the box",
+         [](Frm土圧計算& f) { typing::TypeOver(f.TxtRWL, "1.125"); }, [](Frm土圧計算& f) { return f.TxtRWL; }, "+1.13",
+         "B8", 1.13},
+        {"two decimals in a box of one, another box in focus",
+         [](Frm土圧計算& f) {
+             f.Txt増加割合[3].SetText(QStringLiteral("2.14"));
+             f.Txt主荷重常->setFocus();
+         },
+         rate, "2.14", "J35", 2.14},
+        {"two decimals in a box of one that holds the focus unchanged",
+         [](Frm土圧計算& f) {
+             f.Txt増加割合[3].SetText(QStringLiteral("2.14"));
+             f.Txt増加割合[3].setFocus();
+         },
+         rate, "2.14", "J35", 2.14},
+        {"a digit typed and taken back",
+         [](Frm土圧計算& f) {
+             f.Txt増加割合[3].SetText(QStringLiteral("2.14"));
+             f.Txt増加割合[3].setFocus();
+             Settle();
+             QTest::keyClick(&f.Txt増加割合[3], Qt::Key_5);
+             QTest::keyClick(&f.Txt増加割合[3], Qt::Key_Backspace);
+         },
+         rate, "2.14", "J35", 2.14},
+        {"the unit weight of water with two decimals",
+         [](Frm土圧計算& f) {
+             f.Txt水の単位体積重量->SetText(QStringLiteral("10.15"));
+             f.Txt水の単位体積重量->setFocus();
+         },
+         [](Frm土圧計算& f) { return f.Txt水の単位体積重量; }, "10.15", "B10", 10.15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewProject(0);
+        QApplication::setActiveWindow(main);
+        c.edit(*window);
+        Settle();
+        dialogs->clear();
+        typing::PressCtrlC(main);
+
+        ASSERT_EQ(Messages(), QStringList{kDone});
+        EXPECT_EQ(c.box(*window)->Text(), QString::fromUtf8(c.shown));
+        EXPECT_DOUBLE_EQ(Number(Saved()->sheet("Condition"), c.cell), c.saved);
+        // The sample's other texts stand as they were written.
+        EXPECT_EQ(window->Txt増加割合[4].Text(), QStringLiteral("0.00"));
+        EXPECT_EQ(window->TxtZ標高[4].Text(), QStringLiteral("0.00"));
+    }
+}
+
 TEST_F(CalculateCommandTest, AKindWithoutCalculationKeepsTheProjectFile)
 {
     WriteOldWorkbook();

@@ -363,6 +363,42 @@ TEST_F(FocusFixture, NoCheckWhileAMessageBoxIsUp)
     EXPECT_EQ(dialogs.calls().size(), 1u);
 }
 
+// A command that reads the boxes leaves the one holding the focus only when
+// the user changed its text since it took the focus; a message box on the
+// way is no leaving, and a refusal ends the command with the focus back.
+TEST_F(FocusFixture, ACommandLeavesTheFocusedBoxOnlyWhenTheUserChangedIt)
+{
+    window.a->SetText(QStringLiteral("1"));  // written by the program
+    EXPECT_TRUE(LeaveFocusedBox());
+    EXPECT_EQ(window.checks, 0);
+
+    QTest::keyClick(window.a, Qt::Key_2);
+    dialogs.whileShowing = [this](const ScriptedDialogs::Call&) {
+        window.b->setFocus();
+        Settle();
+        window.a->setFocus();
+        Settle();
+    };
+    ShowProgramMessage(6, 1);
+    dialogs.whileShowing = nullptr;
+    Settle();
+    ASSERT_TRUE(window.a->hasFocus());
+    EXPECT_TRUE(LeaveFocusedBox());
+    EXPECT_EQ(window.checks, 1);
+    EXPECT_TRUE(LeaveFocusedBox());  // left once: nothing pending
+    EXPECT_EQ(window.checks, 1);
+
+    QTest::keyClick(window.a, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window.a, Qt::Key_Delete);
+    EXPECT_FALSE(LeaveFocusedBox());
+    EXPECT_EQ(window.checks, 2);
+    ASSERT_EQ(dialogs.calls().size(), 2u);
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Aの値は不正です。"));
+    EXPECT_TRUE(window.a->hasFocus());
+    Settle();
+    EXPECT_EQ(dialogs.calls().size(), 2u);
+}
+
 int boxWindowChecks = 0;
 
 class BoxWindow : public FormWindow {

@@ -96,7 +96,7 @@ class OpenTest : public ProjectFixture {};
 
 // New -> sample data -> saved -> closed -> Open: the window comes back as it
 // was. Two boxes come back in the form the reader gives them: the unit
-// weight of water with two decimals, and Z0 of a clay layer signed.
+// weight of water with two decimals, and Z0 of each layer signed.
 TEST_F(OpenTest, OpenGivesEveryControlBackAsTheNewProjectHadIt)
 {
     const std::string path = Path("quay.xlsx");
@@ -132,13 +132,11 @@ TEST_F(OpenTest, OpenGivesEveryControlBackAsTheNewProjectHadIt)
         EXPECT_EQ(TextOf(after, name), to) << name.toStdString();
         before[name].replace(0, from.size(), to);
     };
+    expectChanged("Txt水の単位体積重量", "10.1", "10.10");
     expectChanged("TxtZ標高3", "0.00", "±0.00");
     expectChanged("TxtZ標高4", "0.00", "±0.00");
     for (int i = 0; i < 3; ++i)
         expectChanged("TxtZ標高" + QString::number(i), "0.00", "±0.00");
-    // The increase rate comes back as leaving its box shows it.
-    for (int i = 0; i < 5; ++i)
-        expectChanged("Txt増加割合" + QString::number(i), "0.00", "0.0");
     EXPECT_EQ(after, before);
 
     // The project read from disk, shown, the workbook closed and untouched.
@@ -186,12 +184,27 @@ TEST_F(OpenTest, SavedValuesComeBackThroughTheirConversionsAndTheWindowsRules)
              EXPECT_EQ(f.Txt設計水深->Text(), "-1.25");
              EXPECT_EQ(f.TxtHWL->Text(), "+3.00");
          }},
-        {"unit weight of water 10 reads 10.0, an unrounded level is rounded for the box",
+        {"unit weight of water 10 reads 10.00, an unrounded level is rounded for the box",
          [](office::Sheet& s) { s.setValue("B10", 10.0); s.setValue("B8", -2.345); },
          [](Frm土圧計算& f) {
-             EXPECT_EQ(f.Txt水の単位体積重量->Text(), "10.0");
+             EXPECT_EQ(f.Txt水の単位体積重量->Text(), "10.00");
              EXPECT_EQ(f.TxtRWL->Text(), "-2.35");
          }},
+        {"two decimals where leaving the box shows one",
+         [](office::Sheet& s) { s.setValue("B10", 10.15); s.setValue("J35", 2.14); },
+         [](Frm土圧計算& f) {
+             EXPECT_EQ(f.Txt水の単位体積重量->Text(), "10.15");
+             EXPECT_EQ(f.Txt増加割合[3].Text(), "2.14");
+         }},
+        {"a rate whose text is longer than its box takes from the keyboard",
+         [](office::Sheet& s) { s.setValue("J35", 1000.5); s.setValue("J36", "1000.50"); },
+         [](Frm土圧計算& f) {
+             EXPECT_EQ(f.Txt増加割合[3].Text(), "1000.50");
+             EXPECT_EQ(f.Txt増加割合[4].Text(), "1000.50");
+         }},
+        {"a title that starts with an apostrophe",
+         [](office::Sheet& s) { s.setValue("B3", "'岸壁"); },
+         [](Frm土圧計算& f) { EXPECT_EQ(f.Txtタイトル->Text(), "'岸壁"); }},
         {"a fishing-port project disables the hydrodynamic boxes",
          [](office::Sheet& s) { s.setValue("B22", "漁港"); },
          [](Frm土圧計算& f) {
@@ -231,7 +244,7 @@ TEST_F(OpenTest, SavedValuesComeBackThroughTheirConversionsAndTheWindowsRules)
              EXPECT_EQ(f.TxtGanmat[3].Text(), "18.0");
              EXPECT_EQ(f.Txt粘着力[3].Text(), "60.0");
              EXPECT_EQ(f.TxtZ標高[3].Text(), "-20.00");
-             EXPECT_EQ(f.Txt増加割合[3].Text(), "1.5");
+             EXPECT_EQ(f.Txt増加割合[3].Text(), "1.50");
              EXPECT_TRUE(f.Txt粘着力[3].Enabled());
              EXPECT_FALSE(f.TxtFai[3].Enabled());
          }},
@@ -521,20 +534,38 @@ TEST_F(SaveAsTest, TheSameFileUnderAnotherSpellingChangesNothing)
     EXPECT_TRUE(Messages().isEmpty());
 }
 
-TEST_F(SaveAsTest, ANewProjectNeverCalculatedHasNothingToCopy)
+// Without a workbook behind the project (new and never calculated, or
+// closed) Save As ends quietly: the project keeps its path and a file at the
+// chosen name stays as it was.
+TEST_F(SaveAsTest, WithoutAWorkbookNothingHappens)
 {
-    dialogs->QueueFile(QString::fromStdString(Path("new.xlsx")));
-    main->MnuNew->trigger();
-    controls::Form<Frm新規>().CmdCalKind_Click(0);
-    Settle();
-    const std::string target = Path("other.xlsx");
-    WriteProjectWorkbook(target, SampleConditionCells(), SampleLayers());
-    const QByteArray bytes = FileBytes(target);
-    dialogs->clear();
-    SaveAs(target);
-    EXPECT_EQ(Messages(), QStringList{ProgramMessageText(2)});
-    EXPECT_EQ(FileBytes(target), bytes);  // never deleted
-    EXPECT_EQ(MainProject().CurrentFilePath, Path("new.xlsx"));
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "after closing" : "a new project");
+        std::string path;
+        if (closed) {
+            OpenSample();
+            main->MnuClose->trigger();
+            Settle();
+        } else {
+            dialogs->QueueFile(QString::fromStdString(Path("new.xlsx")));
+            main->MnuNew->trigger();
+            controls::Form<Frm新規>().CmdCalKind_Click(0);
+            Settle();
+            path = Path("new.xlsx");
+        }
+        const std::string target = Path("other.xlsx");
+        WriteProjectWorkbook(target, SampleConditionCells(), SampleLayers());
+        const QByteArray bytes = FileBytes(target);
+        dialogs->clear();
+        ASSERT_TRUE(main->MnuSaveAs->isEnabled());
+        SaveAs(target);
+        EXPECT_EQ(dialogs->calls().size(), 1u);  // the file dialog alone
+        EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" ").toStdString();
+        EXPECT_EQ(FileBytes(target), bytes);
+        EXPECT_EQ(MainProject().CurrentFilePath, path);
+        controls::Unload<Frm土圧計算>();
+        Settle();
+    }
 }
 
 TEST_F(SaveAsTest, AfterAFinishedPreviewTheStepsStillComplete)
