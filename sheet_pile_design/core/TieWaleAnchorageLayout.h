@@ -150,7 +150,7 @@ inline constexpr int kPhriFirstRow = 44;
 struct PhriCells {
     // row 44: F and its log
     const char* force = "K44";
-    const char* logForce = "Q44";
+    const char* logForce = "S44";  // clear of the unit "kN/m" before it
     // A sheet-pile anchorage takes the tension per metre of wall: its unit
     // and the division by the tie-rod spacing.
     const char* forceUnit = "O44";

@@ -624,7 +624,7 @@ TEST(Anchorage, MethodsAndTypesTheSampleRunDoesNotTake)
         // S-type ground, a sheet-pile wall: F = 300 kN / 2.0 m = 150 kN/m,
         // B = 1000; L1 5.342423, L2 3.322219, LT 2.176091.
         {"S-type sheet pile", AnchorMethod::PhriS, "鋼矢板", "SY295", 110000, 5190, 2100, 5.0, 5.0,
-         {{"V17", 3.322219, nullptr}, {"Q44", 2.176091, nullptr}, {"I47", 2.242709, nullptr},
+         {{"V17", 3.322219, nullptr}, {"S44", 2.176091, nullptr}, {"I47", 2.242709, nullptr},
           {"W47", 174.87, nullptr}, {"I50", 0.659598, nullptr}, {"W50", 4.57, nullptr},
           {"I53", -2.402148, nullptr}, {"W53", 0.004, nullptr}, {"AE53", 0.4, nullptr},
           {"Z55", 33.7, nullptr}, {"N57", 180, nullptr}, {"N72", 290, nullptr}, {"Z72", 0, "O.K"},

@@ -80,7 +80,9 @@ void InputSection(Sheet& s, int& object)
         {layout::kActiveSurfaceAngleRow, "地表面の傾斜角　主働側", "β", "度"},
         {layout::kPassiveSurfaceAngleRow, "地表面の傾斜角　受働側", "β", "度"},
         {layout::kHydroPitchRow, "動水圧計算ピッチ", "Δh", "m"},
-        {layout::kHydroLevelRow, "動水圧計算水位", nullptr, "m"},
+        // Where the rows are cut at the pitch from; the pressure's depths are
+        // taken from the L.W.L. (the formula says so).
+        {layout::kHydroLevelRow, "動水圧計算水位（区切りの上端）", nullptr, "m"},
     };
     for (const InputRow& r : rows) {
         Text(s, A1("B", r.row), r.caption);

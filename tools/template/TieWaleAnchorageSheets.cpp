@@ -432,6 +432,10 @@ void AnchorHeader(Sheet& s)
     s.setBorder("C17:V17", BorderIndex::EdgeBottom, kMedium);
     s.setBorder("V4:V15", BorderIndex::EdgeLeft, kThin);
     s.setBorder("V16:V17", BorderIndex::EdgeLeft, kThin);
+    // The captions and the texts written beside them clear of the box's
+    // medium rules (Chang's caption of k brings its own indent along).
+    for (const char* range : {"C4:U17", "V4:AB6", anc::ChangKCaptionFirst})
+        s.updateFormat(range, [](CellFormat& f) { f.indent = 1; });
 }
 
 // One PHRI formula line: constant + L1/n − 2·L2/n + a·LT/n, numerators on
@@ -476,7 +480,7 @@ void PhriCase(Sheet& s, int i, const char* title, const char* allowCaption)
     Say(s, At("D", r0), "タイ材張力 F =");
     Field(s, at(c.force), 4, "0.00");
     Say(s, Right(at(c.force), 4), "kN");
-    Field(s, at(c.logForce), 12, "\"（log F = \"0.000000\"）\"", HAlign::Left);
+    Field(s, at(c.logForce), 10, "\"（log F = \"0.000000\"）\"", HAlign::Left);
 
     auto n3 = [&](const char* const n[3], std::string (&out)[3], const char* (&ptr)[3]) {
         for (int k = 0; k < 3; ++k) {
@@ -645,8 +649,9 @@ std::vector<std::string> PositionFormula(const char* depth, bool ordinary)
             "ω_a = \\tan^{-1} \\sqrt{1 - \\frac{(q' + σ_v) \\tan k'}{2 c_m}}"
             "\\,\\text{（根号内が負のとき 45°）},\\quad ω_p = 45°",
         "\\qquad\\quad\\,\\, q'\\text{：地震時の上載荷重（主働側）}\\quad "
-        "σ_v\\text{：層の上端の地震時鉛直応力（q' による項を含む）}\\quad "
-        "c_m\\text{：層の上端と下端の粘着力の平均}\\quad \\tan k'\\text{：k' をラジアンの角とした正接}",
+        "σ_v\\text{：層の上端の地震時鉛直応力（q' による項を含む）}",
+        "\\qquad\\quad\\,\\, c_m\\text{：層の上端と下端の粘着力の平均}\\quad "
+        "\\tan k'\\text{：k' をラジアンの角とした正接}",
     };
 }
 
@@ -866,6 +871,11 @@ void AnchorageSheet(office::Workbook& book)
     Columns(s, "A", "CU", kAnchorageNarrow);
     for (const char* c : {"V", "W", "X"})
         Columns(s, c, c, kAnchorageWide);
+    // The heading "1. 設計条件" clear of the box right under it, in the
+    // height of the rows 2-3 it had.
+    s.setRowHeight(2, 9.5);
+    s.setRowHeight(3, 17.5);
+    s.setRowHeight(4, 15.0);  // the member's bold type under the box's medium top
     // The row under the header and the gap before the blocks.
     Rows(s, 18, 38, 2.0);
     AnchorHeader(s);
