@@ -280,9 +280,11 @@ AnchorageResult::Phri DesignByPhri(AnchoredWallRecords& rec, const AnchorageGrou
     return out;
 }
 
-void WritePhri(SheetEdits& e, const AnchorageResult::Phri& phri, const AnchoredWallInputs& in, double l1, double l2)
+void WritePhri(SheetEdits& e, const AnchorageResult::Phri& phri, const AnchoredWallInputs& in, double l1, double l2,
+               double width)
 {
     const L::PhriCells c;
+    e.Set(L::PhriWidth, width);
     const double n = phri.n;
     for (int i = 0; i < 2; ++i) {
         auto at = [i](const char* cell) { return L::PhriCell(cell, i); };
@@ -539,7 +541,7 @@ SheetEdits AnchorageSheetEdits(const AnchorageResult& result, const AnchoredWall
     if (result.byChang)
         WriteChang(e, result.chang, in);
     else
-        WritePhri(e, result.phri, in, result.logStiffness, result.logResistance);
+        WritePhri(e, result.phri, in, result.logStiffness, result.logResistance, result.width);
     return e;
 }
 

@@ -147,6 +147,8 @@ inline constexpr const char* ChangFigures[3] = {"Object 3", "Object 4", "Object 
 // ---- PHRI (港研式): the ordinary case; the seismic case 15 rows lower.
 inline constexpr int kPhriCaseOffset = 15;
 inline constexpr int kPhriFirstRow = 44;
+// The pile width B of L2 (mm), as the step takes it.
+inline constexpr const char* PhriWidth = "D41";
 struct PhriCells {
     // row 44: F and its log
     const char* force = "K44";

@@ -1,7 +1,9 @@
-// The formula page says what the run computes: a checker who takes the
-// seismic clay formula as the page prints it (the notation the picture is
-// drawn from, kept as the picture's alternative text) and the values of a
-// table row gets the value the table prints.
+// The printed formulas say what the run computes: a checker who takes a
+// formula as the page prints it (the notation the picture is drawn from,
+// kept as the picture's alternative text) and the values of a table row gets
+// the value the table prints: the seismic clay pressure and its floor, the
+// hydrodynamic pressure, and the anchorage's failure-plane angle of a clay
+// row in an earthquake.
 
 #include "earth_pressure/ConditionsAndFormulasSheet.h"
 #include "earth_pressure/ResultSheets.h"

@@ -314,6 +314,11 @@ TEST_F(TemplateSheets, TheAnchorageDefinesWhatItsLengthAndPositionUse)
             EXPECT_NE(book->sheet(anc::kSheet).shape("Object 5").description.find("フランジ幅 − 2c"), std::string::npos);
         } else {
             EXPECT_EQ(position.find("常時"), std::string::npos);
+            // B of L2 as the step takes it: the flange 407 less 2 × 1 mm.
+            const office::CellRef b = office::ParseCellRef(anc::PhriWidth);
+            EXPECT_EQ(office::SheetPainter::DisplayText(book->sheet(anc::kSheet), b.row, b.col).toStdString(),
+                      "B = 405 mm");
+            EXPECT_NE(Text(anc::kSheet, "L41").find("フランジ幅 − 2c"), std::string::npos);
         }
         TearDown();
     }

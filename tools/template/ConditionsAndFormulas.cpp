@@ -338,9 +338,9 @@ std::vector<std::string> SeismicActiveClay(const std::string& floorNote)
     std::vector<std::string> lines = {"p_a = \\frac{(w + Σγ_i h_i) \\sin(ζ + θ)}{\\cos θ \\sin ζ} - \\frac{c}{\\cos ζ \\sin ζ}"
             "\\qquad ζ = \\tan^{-1} \\sqrt{1 - \\frac{2w + Σγ_i h_i}{2c} \\tan θ}"
             "\\qquad p_a ≧ σ_v / 2 \\, \\text{（下限値）}",
-            std::string("\\text{ここに、}\\quad w\\text{：地震時の上載荷重}\\, q' \\, \\text{(kN/m²)}\\quad "
-                        "Σγ_i h_i\\text{：上載荷重を除く鉛直応力 (kN/m²)}\\quad "
-                        "\\text{根号内が 0 以下のとき}\\, ζ = 1 \\, \\text{rad}"),
+            "\\text{ここに、}\\quad w\\text{：地震時の上載荷重}\\, q' \\, \\text{(kN/m²)}\\quad "
+            "Σγ_i h_i\\text{：上載荷重を除く鉛直応力 (kN/m²)}\\quad "
+            "\\text{根号内が 0 以下のとき}\\, ζ = 1 \\, \\text{rad}",
             "\\qquad σ_v = Σγ_i h_i + w \\cos ψ / \\cos(ψ - β)"
             "\\text{：地震時の鉛直応力（}q'\\text{ による項を含む。常時の値ではない）}"};
     if (!floorNote.empty())

@@ -51,6 +51,8 @@ constexpr double kAnchorageWide = kWide;
 constexpr double kRow = 13.5;     // points
 
 constexpr const char* kLevel = "+0.00;-0.00;\"±\"0.00";
+// What B of the ground's resistance is: the width the step takes.
+constexpr const char* kWidthOfB = "腐食代を引いた幅（H 形鋼はフランジ幅 − 2c、鋼管杭は外径 − 2c、鋼矢板は 1 m）";
 // What h of the anchorage's length is.
 constexpr const char* kHeadDepth = "（h = 控え工天端高 − タイ材取付点高 T.R.L.）";
 // Values taken as entered or from a table, shown with the decimals they
@@ -660,6 +662,9 @@ void PhriBlock(Sheet& s)
     Heading(s, "A40", "【港研式】");
     Say(s, "H40", "杭頭に水平力を受ける杭の最大曲げモーメント、特性長、杭頭変位（n, c, a は地盤の型による定数）",
         kSmall);
+    // B of L2 in the header, as the step takes it.
+    Field(s, anc::PhriWidth, 8, "\"B = \"0\" mm\"", HAlign::Left);
+    Say(s, "L41", (std::string("L2 の杭幅：") + kWidthOfB).c_str(), kSmall);
     PhriCase(s, 0, "(1) 常時", "N/mm²（許容曲げ応力度）");
     PhriCase(s, 1, "(2) 地震時", "N/mm²（許容曲げ応力度）");
 
@@ -787,8 +792,7 @@ void ChangBlock(Sheet& s)
     // Its symbols right under it, above k (at the sheet's foot they printed
     // alone on a page of their own).
     AddPicture(s, anc::ChangFigures[2], "AX43",
-               RenderFormula({"\\text{k：横方向地盤反力係数 (kN/m³)　B：杭幅 (m)、腐食代を引いた幅（H 形鋼はフランジ幅 − 2c、"
-                              "鋼管杭は外径 − 2c、鋼矢板は 1 m）}",
+               RenderFormula({std::string("\\text{k：横方向地盤反力係数 (kN/m³)　B：杭幅 (m)、") + kWidthOfB + "}",
                               "\\text{E I：曲げ剛性 (kN·m²)　Ap：支点反力 (kN/m)　ℓ：杭の有効長 (m)}"},
                              8.5), 0, 11);
     Say(s, "AX46", "k =");
