@@ -1,4 +1,5 @@
 #include "numeric/NumberRules.h"
+#include "numeric/PowerOfTen.h"
 
 #include <cmath>
 #include <cstdio>
@@ -283,6 +284,18 @@ std::string FormatNumber(double value, std::string_view pattern)
     if (d.negative && !zero)
         out.push_back('-');
     return out + pat.prefix + body + pat.suffix;
+}
+
+std::string FormatPowerOfTen(double value, std::string_view mantissaPattern)
+{
+    static const char* const kRaised[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    const std::string text = FormatNumber(value, std::string(mantissaPattern) + "E+00");
+    const std::size_t e = text.rfind('E');
+    const int exponent = std::atoi(text.c_str() + e + 1);
+    std::string out = text.substr(0, e) + "×10" + (exponent < 0 ? "⁻" : "");
+    for (const char digit : std::to_string(exponent < 0 ? -exponent : exponent))
+        out += kRaised[digit - '0'];
+    return out;
 }
 
 std::string ShortestNumberText(double value)

@@ -1,6 +1,7 @@
 #include "sheet_pile_design/core/AnchorageDesign.h"
 
 #include "numeric/NumberRules.h"
+#include "numeric/PowerOfTen.h"
 #include "sheet_pile_design/core/HalfMetre.h"
 #include "sheet_pile_design/core/TieWaleAnchorageLayout.h"
 
@@ -34,13 +35,6 @@ std::string Mid(const std::string& text, std::size_t first, std::size_t count)
         }
     }
     return begin == std::string::npos ? std::string() : text.substr(begin, end - begin);
-}
-
-using Scientific = AnchorageResult::Scientific;
-Scientific Split(double value, const char* pattern, std::size_t mantissaLength)
-{
-    const std::string t = FormatNumber(value, pattern);
-    return {t.substr(0, mantissaLength), t.size() >= 3 ? t.substr(t.size() - 3) : t};
 }
 
 const char* Sign(bool ok) { return ok ? "≦" : ">"; }
@@ -286,9 +280,11 @@ AnchorageResult::Phri DesignByPhri(AnchoredWallRecords& rec, const AnchorageGrou
     return out;
 }
 
-void WritePhri(SheetEdits& e, const AnchorageResult::Phri& phri, const AnchoredWallInputs& in, double l1, double l2)
+void WritePhri(SheetEdits& e, const AnchorageResult::Phri& phri, const AnchoredWallInputs& in, double l1, double l2,
+               double width)
 {
     const L::PhriCells c;
+    e.Set(L::PhriWidth, width);
     const double n = phri.n;
     for (int i = 0; i < 2; ++i) {
         auto at = [i](const char* cell) { return L::PhriCell(cell, i); };
@@ -369,8 +365,8 @@ AnchorageResult::Chang DesignByChang(AnchoredWallRecords& rec, const AnchorageGr
     const double z = in.AnchorModulusCorroded;
     out.k = k;
     out.width = width;
-    out.young = Split(young * 1000000, "0.0E+00", 3);
-    out.inertia = Split(inertia / 100000000, "0.00E+00", 4);
+    out.young = FormatPowerOfTen(young * 1000000, "0.0");
+    out.inertia = FormatPowerOfTen(inertia / 100000000, "0.00");
 
     const double stiffness = young * inertia / 100;  // kN·m2
     const double beta =
@@ -381,7 +377,7 @@ AnchorageResult::Chang DesignByChang(AnchoredWallRecords& rec, const AnchorageGr
     const double ap[2] = {rec.Results.TieReactionNormal, rec.Results.TieReactionSeismic};
     const double ya[2] = {in.AnchorAllowDispNormal, in.AnchorAllowDispSeismic};
     const double sa[2] = {allow.normal, allow.seismic};
-    out.modulus = Split(z / 100000000, "0.00E+00", 4);
+    out.modulus = FormatPowerOfTen(z / 100000000, "0.00");
     for (int i = 0; i < 2; ++i) {
         AnchorageResult::ChangCase& r = out.cases[static_cast<std::size_t>(i)];
         r.reaction = ap[i];
@@ -421,10 +417,8 @@ void WriteChang(SheetEdits& e, const AnchorageResult::Chang& chang, const Anchor
     e.Set(L::ChangK, chang.k);
     e.Set(L::ChangWidth, chang.width);
     for (int j = 0; j < 3; ++j) {
-        e.Set(L::ChangYoungMantissa[j], chang.young.mantissa);
-        e.Set(L::ChangYoungExponent[j], chang.young.exponent);
-        e.Set(L::ChangInertiaMantissa[j], chang.inertia.mantissa);
-        e.Set(L::ChangInertiaExponent[j], chang.inertia.exponent);
+        e.Set(L::ChangYoungPower[j], chang.young);
+        e.Set(L::ChangInertiaPower[j], chang.inertia);
     }
     e.Set(L::ChangBeta, chang.beta);
     e.Set(L::ChangBeta2, chang.beta);
@@ -445,8 +439,7 @@ void WriteChang(SheetEdits& e, const AnchorageResult::Chang& chang, const Anchor
         e.Set(c.yCm, r.yCm);
         WriteCheck(e, c.dispSign, c.dispVerdict, c.dispAllow, r.dispOk, r.allowDisp);
 
-        e.Set(c.modulusMantissa, chang.modulus.mantissa);
-        e.Set(c.modulusExponent, chang.modulus.exponent);
+        e.Set(c.modulusPower, chang.modulus);
         e.Set(c.moment2, r.maxMoment);
         e.Set(c.stressRaw, r.stressRaw);
         e.Set(c.stress, r.stress);
@@ -548,7 +541,7 @@ SheetEdits AnchorageSheetEdits(const AnchorageResult& result, const AnchoredWall
     if (result.byChang)
         WriteChang(e, result.chang, in);
     else
-        WritePhri(e, result.phri, in, result.logStiffness, result.logResistance);
+        WritePhri(e, result.phri, in, result.logStiffness, result.logResistance, result.width);
     return e;
 }
 

@@ -41,11 +41,6 @@ struct AnchorageGround {
 
 // What the anchorage step found, as its sheet shows it.
 struct AnchorageResult {
-    // Mantissa and exponent of a number in scientific notation, as two texts.
-    struct Scientific {
-        std::string mantissa;
-        std::string exponent;
-    };
     // A line of a position table: a wedge's layer and the width it takes.
     struct PositionLine {
         int row;  // on the sheet
@@ -87,7 +82,7 @@ struct AnchorageResult {
     };
     struct Chang {
         double k = 0, width = 0;
-        Scientific young, inertia, modulus;
+        std::string young, inertia, modulus;  // as powers of ten, "2.0×10⁸"
         double beta = 0, span = 0;
         std::array<ChangCase, 2> cases{};
         double head = 0, raw = 0, design = 0;

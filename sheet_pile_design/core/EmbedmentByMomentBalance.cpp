@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "numeric/NumberRules.h"
+#include "numeric/PowerOfTen.h"
 #include "sheet_pile_design/core/EmbedmentSheetLayout.h"
 #include "sheet_pile_design/core/EquationSolvers.h"
 #include "sheet_pile_design/core/HalfMetre.h"
@@ -44,14 +45,8 @@ void DeleteRows(SheetEdits& s, int first, const char* column, int last, ShiftDir
     s.DeleteRange("A" + std::to_string(first) + ":" + column + std::to_string(last), direction);
 }
 
-// The mantissa and the signed exponent of a number in scientific notation.
-void SetScientific(SheetEdits& s, const char* mantissaCell, const char* exponentCell, double v,
-                   const char* pattern)
-{
-    const std::string text = FormatNumber(v, pattern);
-    s.Set(mantissaCell, text.substr(0, 4));
-    s.Set(exponentCell, text.substr(text.size() >= 3 ? text.size() - 3 : 0));
-}
+// A number as a power of ten, "6.30×10⁻⁴".
+void SetPowerOfTen(SheetEdits& s, const char* cell, double v) { s.Set(cell, FormatPowerOfTen(v, "0.00")); }
 
 // A row of no thickness at the seabed.
 bool IsFlatAtSeabed(const EarthPressureBasis& basis, const earth_pressure::EarthPressureRow& row)
@@ -284,9 +279,9 @@ void WriteJointLength(SheetEdits& s, const EmbedmentResult::Joint& j)
     for (const char* cell : es::kJointWidth)
         s.Set(cell, j.width);
     for (int i = 0; i < 2; ++i)
-        SetScientific(s, es::kJointYoungMantissa[i], es::kJointYoungExponent[i], j.young, "0.00E+00");
+        SetPowerOfTen(s, es::kJointYoungPower[i], j.young);
     for (int i = 0; i < 2; ++i)
-        SetScientific(s, es::kJointInertiaMantissa[i], es::kJointInertiaExponent[i], j.inertia, "0.00E+00");
+        SetPowerOfTen(s, es::kJointInertiaPower[i], j.inertia);
     s.Set(es::kJointBeta, j.beta);
     s.Set(es::kJointInverseBeta, j.inverseBeta);
     s.Set(es::kJointLambda, j.lambda);
@@ -329,7 +324,7 @@ void WriteFlexibilityCheck(SheetEdits& s, const EmbedmentResult::Flexibility& f)
     s.Set(es::kFlexDepth, f.depth);
     s.Set(es::kFlexHeight, f.height);
     s.Set(es::kFlexYoung, f.young);
-    SetScientific(s, es::kFlexInertiaMantissa, es::kFlexInertiaExponent, f.inertia, "0.00E-00");
+    SetPowerOfTen(s, es::kFlexInertiaPower, f.inertia);
     s.Set(es::kFlexSubgrade, f.subgrade);
     s.Set(es::kFlexOmega, f.omega);
     s.Set(es::kFlexOmegaKh, f.omegaKh);

@@ -147,10 +147,12 @@ inline constexpr const char* ChangFigures[3] = {"Object 3", "Object 4", "Object 
 // ---- PHRI (港研式): the ordinary case; the seismic case 15 rows lower.
 inline constexpr int kPhriCaseOffset = 15;
 inline constexpr int kPhriFirstRow = 44;
+// The pile width B of L2 (mm), as the step takes it.
+inline constexpr const char* PhriWidth = "D41";
 struct PhriCells {
     // row 44: F and its log
     const char* force = "K44";
-    const char* logForce = "Q44";
+    const char* logForce = "S44";  // clear of the unit "kN/m" before it
     // A sheet-pile anchorage takes the tension per metre of wall: its unit
     // and the division by the tie-rod spacing.
     const char* forceUnit = "O44";
@@ -222,10 +224,9 @@ inline constexpr const char* PhriMember = "L79";
 // ---- Chang (チャンの方式), written in its own block from column AU.
 inline constexpr const char* ChangK = "BE46";
 inline constexpr const char* ChangWidth = "BL46";
-inline constexpr const char* ChangYoungMantissa[3] = {"BE47", "BK56", "BK70"};
-inline constexpr const char* ChangYoungExponent[3] = {"BK47", "BQ56", "BQ70"};
-inline constexpr const char* ChangInertiaMantissa[3] = {"BN47", "BT56", "BT70"};
-inline constexpr const char* ChangInertiaExponent[3] = {"BT47", "BZ56", "BZ70"};
+// E and I as powers of ten ("2.0×10⁸"), in the header and in each case's y.
+inline constexpr const char* ChangYoungPower[3] = {"BE47", "BK56", "BK70"};
+inline constexpr const char* ChangInertiaPower[3] = {"BN47", "BT56", "BT70"};
 inline constexpr const char* ChangBeta = "BA48";
 inline constexpr const char* ChangBeta2 = "BG52";
 inline constexpr const char* ChangSpan = "BN51";
@@ -242,8 +243,7 @@ struct ChangCaseCells {
     const char* dispSign;
     const char* dispAllow;
     const char* dispVerdict;
-    const char* modulusMantissa;
-    const char* modulusExponent;
+    const char* modulusPower; // Z×10⁻⁸ as a power of ten
     const char* moment2;      // Mmax in the stress formula
     const char* stressRaw;    // σ'
     const char* stress;       // σ, N/mm2
@@ -252,10 +252,10 @@ struct ChangCaseCells {
     const char* stressVerdict;
 };
 inline constexpr ChangCaseCells kChangNormal{"BN53", "BN54", "BU53", "BR55", "CC56", "BC57", "BK57", "BR57",
-                                             "BT57", "CD57", "BI60", "BR60", "BI59", "BU59", "CF59", "BC61",
+                                             "BT57", "CD57", "BI60", "BI59", "BU59", "CF59", "BC61",
                                              "BH61", "BT61"};
 inline constexpr ChangCaseCells kChangSeismic{"BN67", "BN68", "BU67", "BR69", "CC70", "BC71", "BK71", "BR71",
-                                              "BT71", "CD71", "BI74", "BR74", "BI73", "BU73", "CF73", "BC75",
+                                              "BT71", "CD71", "BI74", "BI73", "BU73", "CF73", "BC75",
                                               "BH75", "BT75"};
 inline constexpr const char* ChangTopLevel = "BL78";
 inline constexpr const char* ChangHeadDepth = "BB79";

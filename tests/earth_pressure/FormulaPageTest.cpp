@@ -1,7 +1,9 @@
-// The formula page says what the run computes: a checker who takes the
-// seismic clay formula as the page prints it (the notation the picture is
-// drawn from, kept as the picture's alternative text) and the values of a
-// table row gets the value the table prints.
+// The printed formulas say what the run computes: a checker who takes a
+// formula as the page prints it (the notation the picture is drawn from,
+// kept as the picture's alternative text) and the values of a table row gets
+// the value the table prints: the seismic clay pressure and its floor, the
+// hydrodynamic pressure, and the anchorage's failure-plane angle of a clay
+// row in an earthquake.
 
 #include "earth_pressure/ConditionsAndFormulasSheet.h"
 #include "earth_pressure/ResultSheets.h"
@@ -169,8 +171,47 @@ std::string Definition(const std::string& line, const std::string& name)
     }
 }
 
+// The notation that defines `name`, without the words that follow it.
+std::string Formula(const std::string& printed, const std::string& name)
+{
+    const std::string d = Definition(printed, name);
+    return d.substr(0, d.find("\\text"));
+}
+
 class FormulaPageTest : public ::testing::Test {
 protected:
+    // Sample set A (sand over clay, port standard, the clay partly below the
+    // seabed - 10 m) run into the template: its result sheets and its
+    // formula page.
+    office::Workbook& RunSampleA()
+    {
+        earth_pressure::ReadEarthPressureInputTexts(earth_pressure::SampleInputTexts(0), run.Vars);
+        earth_pressure::BuildEarthPressureSublayerTable(run.Vars, std::nullopt, run.Rows);
+        earth_pressure::ComputeEarthPressureLayers(run.Vars, run.Rows);
+        const ResultTableEnds ends =
+            FillEarthPressureTemplate(*session, TemplatePath(MainProject().AppFolder), run, [] {});
+        LayoutEarthPressureResultSheets(*session, run, ends);
+        WriteConditionsAndFormulasSheet(*session, run.Vars);
+        TrimEarthPressureReportByStandard(*session, run.Vars.Standard);
+        return WorkbookSession::Application().ActiveWorkbook();
+    }
+    // The printed notation of a formula picture (its lines read back joined
+    // by blanks).
+    static std::string Printed(const office::Workbook& book, const char* sheet, const char* shape)
+    {
+        const office::Shape* picture = book.sheet(sheet).findShape(shape);
+        EXPECT_NE(picture, nullptr) << shape;
+        return picture ? picture->description : std::string();
+    }
+    // The sheet rows of the seismic table, top and bottom of each earth-pressure row.
+    template <typename Visit>
+    void ForEachSeismicActiveRow(Visit visit) const
+    {
+        for (int r = 0, e = 7; r <= run.Rows.RowCount(1, 0); ++r, e = e == 25 ? 32 : e == 52 ? 59 : e + 2)
+            visit(run.Rows.Row(1, 0, r), e);
+    }
+
+    earth_pressure::EarthPressureRecords run;
     std::optional<WorkbookSession> session;
     void SetUp() override
     {
@@ -196,32 +237,21 @@ double Number(const office::Sheet& s, const std::string& column, int row)
 
 TEST_F(FormulaPageTest, TheSeismicClayRowsOfTheTableFollowThePrintedFormula)
 {
-    // Sand over clay, port standard, the clay partly below the seabed - 10 m.
-    earth_pressure::EarthPressureRecords run;
-    earth_pressure::ReadEarthPressureInputTexts(earth_pressure::SampleInputTexts(0), run.Vars);
-    earth_pressure::BuildEarthPressureSublayerTable(run.Vars, std::nullopt, run.Rows);
-    earth_pressure::ComputeEarthPressureLayers(run.Vars, run.Rows);
-    const ResultTableEnds ends = FillEarthPressureTemplate(*session, TemplatePath(MainProject().AppFolder), run, [] {});
-    LayoutEarthPressureResultSheets(*session, run, ends);
-    WriteConditionsAndFormulasSheet(*session, run.Vars);
-    TrimEarthPressureReportByStandard(*session, run.Vars.Standard);
-
-    office::Workbook& book = WorkbookSession::Application().ActiveWorkbook();
-    const office::Shape* picture = book.sheet(earth_pressure::kConditionsAndFormulasSheet).findShape("Object 42");
-    ASSERT_NE(picture, nullptr);
-    const std::string printed = picture->description.substr(0, picture->description.find("\\n"));
-    const std::string zeta = Definition(printed, "ζ");
-    const std::string pressure = Definition(printed, "p_a");
+    office::Workbook& book = RunSampleA();
+    const std::string printed = Printed(book, earth_pressure::kConditionsAndFormulasSheet, "Object 42");
+    const std::string zeta = Formula(printed, "ζ");
+    const std::string pressure = Formula(printed, "p_a");
+    const std::string stress = Formula(printed, "σ_v");  // of the floor
 
     const office::Sheet& table = book.sheet(earth_pressure::kSeismicSheet);
-    const double w = run.Vars.ActiveSurchargeSeismic;
-    const double surcharge = std::cos(run.Vars.WallInclination * 3.1415926 / 180) * w /
-                             std::cos((run.Vars.WallInclination - run.Vars.ActiveSurfaceAngle) * 3.1415926 / 180);
+    const double w = run.Vars.ActiveSurchargeSeismic;  // the page's q'
+    const double psi = run.Vars.WallInclination * 3.1415926 / 180;
+    const double beta = run.Vars.ActiveSurfaceAngle * 3.1415926 / 180;
+    const double surcharge = std::cos(psi) * w / std::cos(psi - beta);
     int checked = 0, floored = 0;
-    const auto& rows = run.Rows;
-    for (int r = 0, e = 7; r <= rows.RowCount(1, 0); ++r, e = e == 25 ? 32 : e == 52 ? 59 : e + 2) {
-        if (rows.Row(1, 0, r).Soil != earth_pressure::SoilType::Clay)
-            continue;
+    ForEachSeismicActiveRow([&](const earth_pressure::EarthPressureRow& row, int e) {
+        if (row.Soil != earth_pressure::SoilType::Clay)
+            return;
         for (int at : {e, e + 1}) {
             // The values as the table prints them: the vertical stress, the
             // cohesion and the seismic coefficient of the row.
@@ -229,21 +259,88 @@ TEST_F(FormulaPageTest, TheSeismicClayRowsOfTheTableFollowThePrintedFormula)
             const double c = Number(table, "Z", at);
             const double k = Number(table, "AM", at);
             std::map<std::string, double> vars = {
-                {"w", w}, {"c", c}, {"Σγ_i h_i", sigma - surcharge}, {"θ", std::atan(k)}};
+                {"w", w}, {"c", c}, {"Σγ_i h_i", sigma - surcharge}, {"θ", std::atan(k)}, {"ψ", psi}, {"β", beta}};
             vars["ζ"] = Notation(zeta, vars).Evaluate();
             if (!(vars["ζ"] == vars["ζ"]))
                 vars["ζ"] = 1;  // the printed rule for a root of nothing
             const double p = RoundHalfUp(Notation(pressure, vars).Evaluate(), 1);
             EXPECT_NEAR(p, Number(table, "AV", at), 1e-9) << "row " << at << ": " << pressure;
-            // The printed floor, half the vertical stress, decides the pressure.
-            const double pa = std::max(p, RoundHalfUp(sigma / 2, 2));
+            // The printed floor, half the seismic vertical stress, decides the pressure.
+            const double pa = std::max(p, RoundHalfUp(Notation(stress, vars).Evaluate() / 2, 2));
             EXPECT_NEAR(pa, Number(table, "BD", at), 1e-9) << "row " << at;
             floored += pa > p;
             ++checked;
         }
-    }
+    });
     EXPECT_GE(checked, 4);
     EXPECT_GE(floored, 1);
+}
+
+// The depths H and y are taken from the L.W.L. as the page defines them, not
+// from the hydrodynamic water level the conditions page also prints.
+TEST_F(FormulaPageTest, TheHydrodynamicPressuresFollowThePrintedFormula)
+{
+    office::Workbook& book = RunSampleA();
+    ASSERT_NE(run.Vars.HydroWaterLevel, run.Vars.LowWaterLevel);
+    const std::string printed = Printed(book, earth_pressure::kConditionsAndFormulasSheet, "Object 45");
+    std::string pressure = Formula(printed, "p_{dw}");
+    ASSERT_EQ(pressure.rfind("± ", 0), 0u) << pressure;
+    pressure.erase(0, std::string("± ").size());  // the side it acts on
+    const std::string depth = Formula(printed, "H"), below = Formula(printed, "y");
+
+    const office::Sheet& table = book.sheet(earth_pressure::kSeismicSheet);
+    std::map<std::string, double> vars = {{"h_{LWL}", run.Vars.LowWaterLevel},
+                                          {"h_S", run.Vars.SeabedLevel},
+                                          {"k", run.Vars.SeismicCoeff},
+                                          {"γ_w", run.Vars.WaterUnitWeight}};
+    vars["H"] = Notation(depth, vars).Evaluate();
+    int checked = 0;
+    ForEachSeismicActiveRow([&](const earth_pressure::EarthPressureRow& row, int e) {
+        if (!(row.BottomLevel < run.Vars.LowWaterLevel && row.BottomLevel >= run.Vars.SeabedLevel))
+            return;
+        vars["h_b"] = row.BottomLevel;
+        vars["y"] = Notation(below, vars).Evaluate();
+        EXPECT_NEAR(RoundHalfUp(Notation(pressure, vars).Evaluate(), 1), Number(table, "BN", e + 1), 1e-9)
+            << "row " << e + 1 << " at " << row.BottomLevel;
+        ++checked;
+    });
+    EXPECT_GE(checked, 5);
+}
+
+// The failure-plane angle of a clay row in an earthquake, which the
+// anchorage's position tables take from the rows, as both methods' pages
+// print it, from the values the seismic table prints.
+TEST_F(FormulaPageTest, TheAnchoragePositionPrintsTheSeismicClayAngleOfTheRows)
+{
+    office::Workbook& results = RunSampleA();
+    const office::Sheet& table = results.sheet(earth_pressure::kSeismicSheet);
+    office::Workbook& tmpl = WorkbookSession::Application().Open(TemplatePath(MainProject().AppFolder));
+    for (const char* shape : {"Object 1", "Object 3"}) {
+        SCOPED_TRACE(shape);
+        const std::string printed = Printed(tmpl, "控え工", shape);
+        const std::size_t at = printed.find("ω_a = \\tan^{-1}");
+        ASSERT_NE(at, std::string::npos);
+        const std::size_t from = at + std::string("ω_a = ").size();
+        const std::string angle = printed.substr(from, printed.find("\\,\\text", from) - from);
+        int checked = 0, level = 0;
+        ForEachSeismicActiveRow([&](const earth_pressure::EarthPressureRow& row, int e) {
+            if (row.Soil != earth_pressure::SoilType::Clay)
+                return;
+            const std::map<std::string, double> vars = {
+                {"q'", run.Vars.ActiveSurchargeSeismic},
+                {"σ_v", Number(table, "AH", e)},
+                {"c_m", (Number(table, "Z", e) + Number(table, "Z", e + 1)) / 2},
+                {"k'", Number(table, "AM", e)}};
+            const double radians = Notation(angle, vars).Evaluate();
+            // The printed rule for a negative root.
+            const double degrees = radians == radians ? RoundHalfUp(radians * 180 / 3.1415926, 1) : 45;
+            EXPECT_NEAR(degrees, row.ActiveFailureAngle, 0.05 + 1e-9) << "row " << e << ": " << angle;
+            level += degrees != 45;
+            ++checked;
+        });
+        EXPECT_GE(checked, 3);
+        EXPECT_GE(level, 1);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "numeric/NumberRules.h"
+#include "numeric/PowerOfTen.h"
 
 #include <cmath>
 #include <limits>
@@ -87,6 +88,26 @@ TEST(FormatNumber, RoundsHalfAwayFromZeroOnTheDecimalValue)
         EXPECT_EQ(FormatNumber(c.value, c.pattern), c.expected);
     }
     EXPECT_THROW(FormatNumber(std::nan(""), "#0.00"), CalcError);
+}
+
+TEST(FormatPowerOfTen, WritesThePowerAsAnEngineerDoes)
+{
+    const FormatCase cases[] = {
+        {0.000634, "0.00", "6.34×10⁻⁴"},   // no "0" in front of the digit
+        {2.05e8, "0.0", "2.1×10⁸"},        // no "+"
+        {9.995e-5, "0.00", "1.00×10⁻⁴"},   // rounding carries into the exponent
+        {1.23e12, "0.00", "1.23×10¹²"},
+        {3.24e-10, "0.00", "3.24×10⁻¹⁰"},
+        {7.5, "0.0", "7.5×10⁰"},
+        {0.0, "0.00", "0.00×10⁰"},
+        {5.19e-5, "0.00", "5.19×10⁻⁵"},
+        {1.0e7, "0.00", "1.00×10⁷"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.value << " with " << c.pattern);
+        EXPECT_EQ(FormatPowerOfTen(c.value, c.pattern), c.expected);
+    }
+    EXPECT_THROW(FormatPowerOfTen(std::nan(""), "0.00"), CalcError);
 }
 
 TEST(ShortestNumberText, GivesAtMostFifteenSignificantDigits)

@@ -246,10 +246,6 @@ TEST_F(TemplateSheets, FormulaRowsReadAsEngineersWriteThem)
         const office::CellRef c = office::ParseCellRef(cell);
         return office::SheetPainter::DisplayText(book->sheet(sheet), c.row, c.col).toStdString();
     };
-    const auto raised = [this](const char* cell) {
-        const office::CellRef c = office::ParseCellRef(cell);
-        return book->sheet(anc::kSheet).format(c.row, c.col).font.script == office::Script::Superscript;
-    };
     const auto endsAt = [this](const char* sheet, const char* cell) {
         const office::CellRef c = office::ParseCellRef(cell);
         const office::CellRange* m = book->sheet(sheet).mergeAt(c.row, c.col);
@@ -270,27 +266,62 @@ TEST_F(TemplateSheets, FormulaRowsReadAsEngineersWriteThem)
     EXPECT_EQ(shown("腹起し", "K12"), "10");
 
     // 控え工 after Chang's block moved 46 columns left: E and I in the
-    // header row, and the denominator 2 × E × I × β³.
-    const std::string e = Text(anc::kSheet, "K47"), i = Text(anc::kSheet, "T47");
-    EXPECT_EQ(shown(anc::kSheet, "K47"), e + "×10");
-    EXPECT_EQ(endsAt(anc::kSheet, "K47") + 1, office::ColumnNumber("Q"));
-    EXPECT_TRUE(raised("Q47"));
-    EXPECT_EQ(shown(anc::kSheet, "T47"), "I = " + i + "×10");
-    EXPECT_EQ(endsAt(anc::kSheet, "T47") + 1, office::ColumnNumber("Z"));
-    EXPECT_TRUE(raised("Z47"));
-    EXPECT_EQ(shown(anc::kSheet, "Q56"), "2 × " + e + "×10");
-    EXPECT_EQ(endsAt(anc::kSheet, "Q56") + 1, office::ColumnNumber("W"));
-    EXPECT_TRUE(raised("W56"));
+    // header row, and the denominator 2 × E × I × β³, each power of ten one
+    // text as engineers write it (2.0×10⁸, 1.10×10⁻³, 5.19×10⁻⁵), ending where
+    // the next term begins.
+    EXPECT_EQ(shown(anc::kSheet, "K47"), "2.0×10⁸");
+    EXPECT_EQ(endsAt(anc::kSheet, "K47") + 1, office::ColumnNumber("S"));
+    EXPECT_EQ(shown(anc::kSheet, "T47"), "I = 1.10×10⁻³");
+    EXPECT_EQ(endsAt(anc::kSheet, "T47") + 1, office::ColumnNumber("AB"));
+    EXPECT_EQ(shown(anc::kSheet, "Q56"), "2 × 2.0×10⁸");
+    EXPECT_EQ(endsAt(anc::kSheet, "Q56") + 1, office::ColumnNumber("X"));
     EXPECT_EQ(shown(anc::kSheet, "X56"), "×");
-    EXPECT_EQ(shown(anc::kSheet, "Z56"), i + "×10");
-    EXPECT_EQ(endsAt(anc::kSheet, "Z56") + 1, office::ColumnNumber("AF"));
-    EXPECT_TRUE(raised("AF56"));
+    EXPECT_EQ(shown(anc::kSheet, "Z56"), "1.10×10⁻³");
+    EXPECT_EQ(endsAt(anc::kSheet, "Z56") + 1, office::ColumnNumber("AH"));
     EXPECT_EQ(shown(anc::kSheet, "AH56"), "×");
     EXPECT_EQ(shown(anc::kSheet, "AI56"), FormatNumber(Number(anc::kSheet, "AI56"), "0.000") + "³");
     EXPECT_EQ(shown(anc::kSheet, "AL56"), "");
-    EXPECT_EQ(endsAt(anc::kSheet, "O60") + 1, office::ColumnNumber("X"));
-    EXPECT_TRUE(raised("X60"));
+    EXPECT_EQ(shown(anc::kSheet, "O60"), "5.19×10⁻⁵");
+    EXPECT_EQ(endsAt(anc::kSheet, "O60") + 1, office::ColumnNumber("Y"));
     EXPECT_EQ(book->sheet(anc::kSheet).format(15, 3).left.style, office::LineStyle::Medium);
+}
+
+// Each symbol the anchorage's length and position use is defined where it
+// is printed: h beside the length, the pile width B with what is taken off
+// it, and the failure-plane angles each row of the position tables takes.
+TEST_F(TemplateSheets, TheAnchorageDefinesWhatItsLengthAndPositionUse)
+{
+    struct Case {
+        AnchorMethod method;
+        const char* headCell;    // where h is defined, after the tidy-up
+        const char* shape;       // the position formula
+        const char* ordinary;    // said of the ordinary case, or nullptr (seismic only)
+    };
+    const Case cases[] = {{AnchorMethod::PhriC, "W77", "Object 1", nullptr},
+                          {AnchorMethod::Chang, "X78", "Object 3", "常時は θ = 0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        SetUp();
+        Run(c.method);
+        EXPECT_EQ(Text(anc::kSheet, c.headCell), "（h = 控え工天端高 − タイ材取付点高 T.R.L.）");
+        const std::string& position = book->sheet(anc::kSheet).shape(c.shape).description;
+        for (const char* said : {"\\cot(ω_a - β) = -\\tan(φ + δ + ψ - β)", "\\cot(ω_p - β) = \\tan(φ - δ - ψ + β)",
+                                 "θ = \\tan^{-1} k'", "ω_a = \\tan^{-1} \\sqrt{1 - \\frac{(q' + σ_v) \\tan k'}{2 c_m}}",
+                                 "q'\\text{：地震時の上載荷重"})
+            EXPECT_NE(position.find(said), std::string::npos) << said;
+        if (c.ordinary) {
+            EXPECT_NE(position.find(c.ordinary), std::string::npos);
+            EXPECT_NE(book->sheet(anc::kSheet).shape("Object 5").description.find("フランジ幅 − 2c"), std::string::npos);
+        } else {
+            EXPECT_EQ(position.find("常時"), std::string::npos);
+            // B of L2 as the step takes it: the flange 407 less 2 × 1 mm.
+            const office::CellRef b = office::ParseCellRef(anc::PhriWidth);
+            EXPECT_EQ(office::SheetPainter::DisplayText(book->sheet(anc::kSheet), b.row, b.col).toStdString(),
+                      "B = 405 mm");
+            EXPECT_NE(Text(anc::kSheet, "L41").find("フランジ幅 − 2c"), std::string::npos);
+        }
+        TearDown();
+    }
 }
 
 TEST_F(TemplateSheets, ValuesShowTheDecimalsTheyHave)
@@ -357,11 +388,10 @@ TEST_F(TemplateSheets, PositionRowsNameTheirWedgeAndASheetPileAnchorageTakesItsF
 }
 
 // Every caption of the template as an engineer writes it: no "^", "_",
-// "E+" or "(1/4)"; powers of ten as "×10" (a caption, or the end of a
-// mantissa field's format) right before a raised exponent field.
+// "E+" or "(1/4)"; no "×10" split from its exponent (the run writes each
+// power of ten whole, "2.0×10⁸").
 TEST_F(TemplateSheets, CaptionsUseAnEngineersNotation)
 {
-    int powers = 0;
     for (int i = 0; i < book->sheetCount(); ++i) {
         const office::Sheet& s = book->sheet(i);
         if (s.name() == "Condition")
@@ -370,14 +400,7 @@ TEST_F(TemplateSheets, CaptionsUseAnEngineersNotation)
             for (std::size_t col = 0; col < s.rows()[row].cells.size(); ++col) {
                 const office::CellValue& v = s.rows()[row].cells[col].value;
                 const std::string& format = s.format(int(row) + 1, int(col) + 1).numberFormat;
-                if (format.size() > 6 && format.ends_with("@\"×10\"")) {
-                    ++powers;
-                    const office::CellRange* m = s.mergeAt(int(row) + 1, int(col) + 1);
-                    const int next = (m ? m->right : int(col) + 1) + 1;
-                    EXPECT_EQ(s.format(int(row) + 1, next).font.script, office::Script::Superscript)
-                        << s.name() << " " << row + 1 << "," << col + 1;
-                    EXPECT_EQ(s.format(int(row) + 1, int(col) + 1).horizontal, office::HAlign::Right);
-                }
+                EXPECT_EQ(format.find("×10"), std::string::npos) << s.name() << " " << row + 1 << "," << col + 1;
                 if (!v.isText())
                     continue;
                 const std::string at = s.name() + "!" + office::ToA1(office::CellRef{int(row) + 1, int(col) + 1});
@@ -390,15 +413,9 @@ TEST_F(TemplateSheets, CaptionsUseAnEngineersNotation)
                 }
                 for (const char* programmer : {"^", "_", "E+", "(1/4)", "m2", "m3"})
                     EXPECT_EQ(line.find(programmer), std::string::npos) << at << " " << v.text();
-                if (v.text() != "×10")
-                    continue;
-                ++powers;
-                const office::CellRange* m = s.mergeAt(int(row) + 1, int(col) + 1);
-                const int next = (m ? m->right : int(col) + 1) + 1;
-                EXPECT_EQ(s.format(int(row) + 1, next).font.script, office::Script::Superscript) << at;
+                EXPECT_FALSE(v.text().ends_with("×10")) << at;
             }
     }
-    EXPECT_GE(powers, 10);
     const office::CellRange k = office::ParseRange(anc::PhriKCaption);
     EXPECT_EQ(book->sheet(anc::kSheet).value(k.top, k.left),
               office::CellValue::Scripted("横抵抗定数 k（C型 kN/m^{2.5}・S型 kN/m^{3.5}）"));

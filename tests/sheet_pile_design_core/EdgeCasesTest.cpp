@@ -114,9 +114,8 @@ TEST(Embedment, PipeSheetPilesUnderThePortStandardGetTheJointLength)
     rec.Inputs.JointInertia = 2500;
     const auto edits = CalcEmbedmentByMomentBalance(rec, {table, -5.0, true});
     EXPECT_FALSE(HasOp(edits[1], SheetOp::Kind::DeleteShape, "Object 9"));
-    EXPECT_EQ(Txt(edits[1], "G127"), "2.00");
-    EXPECT_EQ(Txt(edits[1], "M127"), "+07");
-    EXPECT_EQ(Txt(edits[1], "T133"), "2.50");
+    EXPECT_EQ(Txt(edits[1], "G127"), "2.00×10⁷");
+    EXPECT_EQ(Txt(edits[1], "T133"), "2.50×10³");
     // β = (100·42 / 4 / 200000 / 100 / 2500)^(1/4)
     const auto beta = std::get<double>(*edits[1].ValueAt("G134"));
     EXPECT_EQ(beta, RoundHalfUp(std::pow(100.0 * 42 / 4 / 200000 / 100 / 2500, 0.25), 6));

@@ -107,8 +107,7 @@ TEST(SampleRun, EmbedmentLengthsOfBothCases)
     EXPECT_EQ(Num(embed, "Y76"), 22.0);
     EXPECT_EQ(Txt(embed, "P104"), "≧");
     EXPECT_EQ(Txt(embed, "N107"), "(全長L=22.00m)");
-    EXPECT_EQ(Txt(embed, "X96"), "6.30");
-    EXPECT_EQ(Txt(embed, "AD96"), "-04");
+    EXPECT_EQ(Txt(embed, "X96"), "6.30×10⁻⁴");
     // d < 0 is shown as its magnitude beside a minus sign.
     EXPECT_EQ(Txt(embed, "AB30"), "-");
     EXPECT_GT(Num(embed, "AC30"), 0.0);

@@ -523,18 +523,16 @@ TEST(Anchorage, ChangWorkedCase)
     const auto ground = Ground(kThreeLayers);
     const SheetEdits e = DesignAnchorageWork(r, PipeWindow(), {ground, -10.0});
     EXPECT_EQ(Num(e, "BL46"), 498.0);
-    EXPECT_EQ(Txt(e, "BE47"), "2.0");
-    EXPECT_EQ(Txt(e, "BK47"), "+08");
-    EXPECT_EQ(Txt(e, "BT70"), "3.00");
-    EXPECT_EQ(Txt(e, "BZ56"), "-04");
+    EXPECT_EQ(Txt(e, "BE47"), "2.0×10⁸");
+    EXPECT_EQ(Txt(e, "BT70"), "3.00×10⁻⁴");
+    EXPECT_EQ(Txt(e, "BT56"), "3.00×10⁻⁴");
     EXPECT_EQ(Num(e, "BA48"), 0.451);
     EXPECT_EQ(Num(e, "BN51"), 6.96);
     EXPECT_EQ(Num(e, "BC65"), 6.96);
     EXPECT_EQ(Num(e, "BU53"), 107.1);
     EXPECT_EQ(Num(e, "BC57"), 0.0136);
     EXPECT_EQ(Num(e, "BK57"), 1.36);
-    EXPECT_EQ(Txt(e, "BI60"), "1.20");
-    EXPECT_EQ(Txt(e, "BR60"), "-05");
+    EXPECT_EQ(Txt(e, "BI60"), "1.20×10⁻⁵");
     EXPECT_EQ(Num(e, "BU59"), 8925000.0);
     EXPECT_EQ(Num(e, "CF59"), 89.3);
     EXPECT_EQ(Txt(e, "BT61"), "O.K");
@@ -626,7 +624,7 @@ TEST(Anchorage, MethodsAndTypesTheSampleRunDoesNotTake)
         // S-type ground, a sheet-pile wall: F = 300 kN / 2.0 m = 150 kN/m,
         // B = 1000; L1 5.342423, L2 3.322219, LT 2.176091.
         {"S-type sheet pile", AnchorMethod::PhriS, "鋼矢板", "SY295", 110000, 5190, 2100, 5.0, 5.0,
-         {{"V17", 3.322219, nullptr}, {"Q44", 2.176091, nullptr}, {"I47", 2.242709, nullptr},
+         {{"V17", 3.322219, nullptr}, {"S44", 2.176091, nullptr}, {"I47", 2.242709, nullptr},
           {"W47", 174.87, nullptr}, {"I50", 0.659598, nullptr}, {"W50", 4.57, nullptr},
           {"I53", -2.402148, nullptr}, {"W53", 0.004, nullptr}, {"AE53", 0.4, nullptr},
           {"Z55", 33.7, nullptr}, {"N57", 180, nullptr}, {"N72", 290, nullptr}, {"Z72", 0, "O.K"},
@@ -646,10 +644,10 @@ TEST(Anchorage, MethodsAndTypesTheSampleRunDoesNotTake)
         // displacement 0.79 cm over its allowable 0.78; 1.00 + 5.96 = 6.96 m
         // rounds up to 7.0 m.
         {"Chang sheet pile", AnchorMethod::Chang, "鋼矢板", "SY295", 32400, 1800, 20000, 1.0, 0.78,
-         {{"BL46", 1000, nullptr}, {"BE47", 0, "2.0"}, {"BK47", 0, "+08"}, {"BN47", 0, "3.24"},
-          {"BT47", 0, "-04"}, {"BA48", 0.527, nullptr}, {"BN51", 5.96, nullptr}, {"BU53", 61.1, nullptr},
-          {"BC57", 0.0053, nullptr}, {"BK57", 0.53, nullptr}, {"BR57", 0, "≦"}, {"BI60", 0, "1.80"},
-          {"BR60", 0, "-05"}, {"BU59", 3394444, nullptr}, {"CF59", 33.9, nullptr}, {"BH61", 180, nullptr},
+         {{"BL46", 1000, nullptr}, {"BE47", 0, "2.0×10⁸"}, {"BN47", 0, "3.24×10⁻⁴"},
+          {"BA48", 0.527, nullptr}, {"BN51", 5.96, nullptr}, {"BU53", 61.1, nullptr},
+          {"BC57", 0.0053, nullptr}, {"BK57", 0.53, nullptr}, {"BR57", 0, "≦"}, {"BI60", 0, "1.80×10⁻⁵"},
+          {"BU59", 3394444, nullptr}, {"CF59", 33.9, nullptr}, {"BH61", 180, nullptr},
           {"BU67", 91.7, nullptr}, {"BK71", 0.79, nullptr}, {"BR71", 0, ">"}, {"CD71", 0, "N.G"},
           {"BU73", 5094444, nullptr}, {"CF73", 50.9, nullptr}, {"BH75", 290, nullptr},
           {"CH79", 7.0, nullptr}, {"BG80", 0, "鋼矢板-ＳＰ－Ⅲ型"}}},

@@ -80,7 +80,9 @@ void InputSection(Sheet& s, int& object)
         {layout::kActiveSurfaceAngleRow, "地表面の傾斜角　主働側", "β", "度"},
         {layout::kPassiveSurfaceAngleRow, "地表面の傾斜角　受働側", "β", "度"},
         {layout::kHydroPitchRow, "動水圧計算ピッチ", "Δh", "m"},
-        {layout::kHydroLevelRow, "動水圧計算水位", nullptr, "m"},
+        // Where the rows are cut at the pitch from; the pressure's depths are
+        // taken from the L.W.L. (the formula says so).
+        {layout::kHydroLevelRow, "動水圧計算水位（区切りの上端）", nullptr, "m"},
     };
     for (const InputRow& r : rows) {
         Text(s, A1("B", r.row), r.caption);
@@ -259,12 +261,6 @@ public:
             pending_.clear();
         }
         AddPicture(s_, "Object " + std::to_string(object), A1("E", row_ + caption), pic, 0, 1.0);
-        // The notation itself as the picture's alternative text: what a
-        // reader without the picture, or a check of the page, reads.
-        std::string text;
-        for (const std::string& l : lines)
-            text += (text.empty() ? "" : "\n") + l;
-        s_.shape("Object " + std::to_string(object)).description = text;
         row_ += rows;
     }
     void setSize(double pt) { size_ = pt; }
@@ -335,15 +331,18 @@ const std::vector<std::string> kSandLegend = {
 
 // The active seismic pressure of clay as the run computes it: the failure
 // angle takes twice the surcharge, the pressure is floored at half the
-// vertical stress (both standards).
+// seismic vertical stress, the seismic surcharge's term included (both
+// standards).
 std::vector<std::string> SeismicActiveClay(const std::string& floorNote)
 {
     std::vector<std::string> lines = {"p_a = \\frac{(w + Σγ_i h_i) \\sin(ζ + θ)}{\\cos θ \\sin ζ} - \\frac{c}{\\cos ζ \\sin ζ}"
             "\\qquad ζ = \\tan^{-1} \\sqrt{1 - \\frac{2w + Σγ_i h_i}{2c} \\tan θ}"
             "\\qquad p_a ≧ σ_v / 2 \\, \\text{（下限値）}",
-            "\\text{ここに、}\\quad Σγ_i h_i\\text{：上載荷重を除く鉛直応力 (kN/m²)}\\quad "
-            "σ_v\\text{：常時と同じ鉛直応力}\\quad "
-            "\\text{根号内が 0 以下のとき}\\, ζ = 1 \\, \\text{rad}"};
+            "\\text{ここに、}\\quad w\\text{：地震時の上載荷重}\\, q' \\, \\text{(kN/m²)}\\quad "
+            "Σγ_i h_i\\text{：上載荷重を除く鉛直応力 (kN/m²)}\\quad "
+            "\\text{根号内が 0 以下のとき}\\, ζ = 1 \\, \\text{rad}",
+            "\\qquad σ_v = Σγ_i h_i + w \\cos ψ / \\cos(ψ - β)"
+            "\\text{：地震時の鉛直応力（}q'\\text{ による項を含む。常時の値ではない）}"};
     if (!floorNote.empty())
         lines.push_back(floorNote);
     return lines;
@@ -448,9 +447,16 @@ void PortSeismic(Sheet& s)
     b.note("f) 残留水圧");
     b.formula(44, {"p_w = γ_w (h_{RWL} - h_{LWL})"});
     b.note("g) 動水圧（ウェスターガード式）");
-    b.formula(45, {"p_{dw} = ± \\frac{7}{8} k γ_w \\sqrt{H y}",
-                   "\\text{ここに、}\\quad H\\text{：水深 (m)}\\quad "
-                   "y\\text{：水面からの深さ (m)}\\quad k\\text{：設計震度}"});
+    // H and y are taken from the L.W.L.; the hydrodynamic water level only
+    // says from where down the rows are cut at the pitch.
+    b.setSize(11);
+    b.formula(45, {"p_{dw} = ± \\frac{7}{8} k γ_w \\sqrt{H y}\\qquad H = h_{LWL} - h_S \\qquad y = h_{LWL} - h_b",
+                   "\\text{ここに、}\\quad k\\text{：設計震度}\\quad "
+                   "H\\text{：L.W.L. から海底面までの深さ (m)}\\quad y\\text{：L.W.L. から行の下端までの深さ (m)}",
+                   "\\qquad h_{LWL}, h_S, h_b\\text{：L.W.L.・設計水深・行の下端の標高 (m)}\\quad "
+                   "\\text{行の上端の値は上の行の下端の値}",
+                   "\\qquad \\text{L.W.L. より下、海底面までの行に作用する。動水圧計算水位は、そこから海底面までの行を}",
+                   "\\qquad \\text{動水圧計算ピッチで区切る位置を定めるだけで、}\\, H, y \\,\\text{には用いない}"});
 }
 
 void FishingSeismic(Sheet& s)
@@ -472,8 +478,8 @@ void FishingSeismic(Sheet& s)
     b.note("b) 粘性土の主働土圧（海底面から 10 m より深い層は k' = 0）");
     b.formula(50, SeismicActiveClay(""));
     b.note("c) 粘性土の受働土圧・残留水圧");
-    b.formula(51, {"p_p = σ_v + 2c \\quad \\text{（震度によらない）}",
-                   "p_w = γ_w (h_{RWL} - h_{LWL})"});
+    // On one line: the clay formula above took the row.
+    b.formula(51, {"p_p = σ_v + 2c \\quad \\text{（震度によらない）}\\qquad p_w = γ_w (h_{RWL} - h_{LWL})"});
 }
 
 }  // namespace

@@ -287,7 +287,7 @@ void EmbedmentCase(Writer& w, int c)
     w.FractionBar(At("F", rb) + ":" + At("V", rb));
     w.Note(At("J", rb + 1), 3, "2 ×", HAlign::Right);
     w.Value(k.bThickness, 5);
-    w.Value(k.bArm, 4);  // W: "× ℓ" reads from the fraction
+    w.Value(k.bArm, 4, "\"×\"0.00");  // the fraction times ℓ
     w.Note(At("AA", rb), 1, "+(");
     w.Value(k.bPpTop, 5);
     w.Note(At("AG", rb), 1, "−");
@@ -295,7 +295,7 @@ void EmbedmentCase(Writer& w, int c)
     w.Note(At("AM", rb), 1, "×");
     w.Value(k.bFs2, 3);
     w.Note(At("AQ", rb), 3, ")／2", HAlign::Left);
-    w.Note(At("W", rb + 1), 4, "（×ℓ）");
+    w.Note(At("W", rb + 1), 4, "（ℓ）");
 
     // c = (ppt − Fs·pat)·ℓ, d = ΣMp − Fs·ΣMa above the row
     const int rc = RowOf(k.cPpTop);
@@ -410,14 +410,9 @@ void EmbedmentSheet(office::Workbook& book)
     line(es::kFlexHeight, "タイ材取付点から海底面までの高さ H", 5, "m");
     line(es::kFlexYoung, "ヤング係数 E", 6, "MN/m²", kWhole);
     {
-        const int r = RowOf(es::kFlexInertiaMantissa);
+        const int r = RowOf(es::kFlexInertiaPower);
         w.Put(At("A", r) + ":" + At("W", r), "断面二次モーメント I（腐食前，壁幅1mあたり）", HAlign::Left);
-        // "6.30×10" in one cell, right up against its raised exponent.
-        w.TextField(es::kFlexInertiaMantissa, 6, HAlign::Right);
-        w.sheet().updateFormat(Span(es::kFlexInertiaMantissa, 6),
-                               [](CellFormat& f) { f.numberFormat = "@\"×10\""; });
-        w.TextField(es::kFlexInertiaExponent, 2, HAlign::Left);
-        Raised(w.sheet(), Span(es::kFlexInertiaExponent, 2));
+        w.TextField(es::kFlexInertiaPower, 8, HAlign::Right);  // "6.30×10⁻⁴"
         w.Note(At("AF", r), 4, "m⁴/m", HAlign::Left);
     }
     line(es::kFlexSubgrade, "地盤反力係数 l_{h}", 5, "MN/m³", kOne);
@@ -463,15 +458,11 @@ void EmbedmentSheet(office::Workbook& book)
     };
     jointLine(es::kJointSubgrade[0], "k_{h}", "N/cm³", kOne);
     jointLine(es::kJointWidth[0], "B", "cm", kOne);
-    for (const auto& [label, mant, expo, unit] :
-         {std::tuple{"E", es::kJointYoungMantissa[0], es::kJointYoungExponent[0], "N/cm²"},
-          std::tuple{"I", es::kJointInertiaMantissa[0], es::kJointInertiaExponent[0], "cm⁴/m"}}) {
-        const int r = RowOf(mant);
+    for (const auto& [label, power, unit] : {std::tuple{"E", es::kJointYoungPower[0], "N/cm²"},
+                                              std::tuple{"I", es::kJointInertiaPower[0], "cm⁴/m"}}) {
+        const int r = RowOf(power);
         w.Put(At("A", r) + ":" + At("F", r), label, HAlign::Left);
-        w.TextField(mant, 4, HAlign::Right);
-        w.Note(At("K", r), 2, "×10", HAlign::Right);
-        w.TextField(expo, 2, HAlign::Left);
-        Raised(w.sheet(), Span(expo, 2));
+        w.TextField(power, 8, HAlign::Right);  // "2.00×10⁷"
         w.Note(At("O", r), 5, unit, HAlign::Left);
     }
     {
@@ -484,15 +475,9 @@ void EmbedmentSheet(office::Workbook& book)
         w.FractionBar(At("M", r) + ":" + At("AA", r));
         w.Note(At("AB", r), 5, ")^{1/4}", HAlign::Left);
         w.Note(At("G", r + 1), 4, "4 ×", HAlign::Right);
-        w.TextField(es::kJointYoungMantissa[1], 4, HAlign::Right);
-        w.Note(At("O", r + 1), 2, "×10", HAlign::Right);
-        w.TextField(es::kJointYoungExponent[1], 2, HAlign::Left);
-        Raised(w.sheet(), Span(es::kJointYoungExponent[1], 2));
+        w.TextField(es::kJointYoungPower[1], 8, HAlign::Right);
         w.Note(At("S", r + 1), 1, "×");
-        w.TextField(es::kJointInertiaMantissa[1], 4, HAlign::Right);
-        w.Note(At("X", r + 1), 2, "×10", HAlign::Right);
-        w.TextField(es::kJointInertiaExponent[1], 2, HAlign::Left);
-        Raised(w.sheet(), Span(es::kJointInertiaExponent[1], 2));
+        w.TextField(es::kJointInertiaPower[1], 8, HAlign::Right);
     }
     jointLine(es::kJointBeta, "β", "1/cm", "0.000000");
     {

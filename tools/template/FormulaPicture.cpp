@@ -490,6 +490,8 @@ FormulaPicture RenderFormula(const std::vector<std::string>& lines, double sizeP
     out.png = office::EncodePng(image, office::PngPacking::Smallest,
                                 static_cast<int>(std::lround(kStoredPxPerPt * 72.0 / 0.0254)));
     out.sizePt = QSizeF(iw / kPxPerPt, ih / kPxPerPt);
+    for (const std::string& line : lines)
+        out.notation += (out.notation.empty() ? "" : "\n") + line;
     return out;
 }
 

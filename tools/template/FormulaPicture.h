@@ -18,6 +18,9 @@ namespace tmpl {
 struct FormulaPicture {
     QByteArray png;
     QSizeF sizePt;  // the picture's size on the sheet, points
+    // The lines as written, one under the other: the picture's alternative
+    // text, what a reader without the picture, or a check of the page, reads.
+    std::string notation;
 };
 
 // The lines one under the other, left-aligned, at a body size of `sizePt`,

@@ -60,11 +60,6 @@ void Text(Sheet& s, std::string_view cell, std::string_view text, double size, b
         });
 }
 
-void Raised(Sheet& s, std::string_view range)
-{
-    s.updateFormat(range, [](CellFormat& f) { f.font.script = office::Script::Superscript; });
-}
-
 void Title(Sheet& s, std::string_view range, std::string_view text)
 {
     const office::CellRange r = ParseRange(range);
@@ -160,6 +155,7 @@ void AddPicture(Sheet& s, const std::string& name, std::string_view cell, const 
     shape.anchor.widthPt = pic.sizePt.width();
     shape.anchor.heightPt = pic.sizePt.height();
     shape.picture = pic.png;
+    shape.description = pic.notation;
     s.addShape(std::move(shape));
 }
 

@@ -56,9 +56,6 @@ void CellStyle(Sheet& s, std::string_view range, office::HAlign h, double size, 
 // styled, with its number format (nullptr: a text).
 void ValueField(Sheet& s, std::string_view cell, int columns, const char* format, office::HAlign h,
                 double size);
-// Raises the text of a range: the exponent a program writes into a cell of
-// its own beside a "×10" caption.
-void Raised(Sheet& s, std::string_view range);
 // A picture of a formula with its top left corner (dxPt, dyPt) points into
 // the cell; `name` is the shape's name, by which the writers find it.
 void AddPicture(Sheet& s, const std::string& name, std::string_view cell, const FormulaPicture& pic,

@@ -26,6 +26,7 @@
 #include "sheet_pile_design/core/TieWaleAnchorageLayout.h"
 
 #include <string>
+#include <vector>
 
 namespace tmpl {
 
@@ -50,6 +51,10 @@ constexpr double kAnchorageWide = kWide;
 constexpr double kRow = 13.5;     // points
 
 constexpr const char* kLevel = "+0.00;-0.00;\"±\"0.00";
+// What B of the ground's resistance is: the width the step takes.
+constexpr const char* kWidthOfB = "腐食代を引いた幅（H 形鋼はフランジ幅 − 2c、鋼管杭は外径 − 2c、鋼矢板は 1 m）";
+// What h of the anchorage's length is.
+constexpr const char* kHeadDepth = "（h = 控え工天端高 − タイ材取付点高 T.R.L.）";
 // Values taken as entered or from a table, shown with the decimals they
 // have: small wale channels have moduli such as 20.2 cm3, and corrosion
 // allowances are entered to hundredths of a millimetre.
@@ -131,22 +136,14 @@ void OnBar(Sheet& s, const std::string& cell, int columns, const char* text, con
     });
 }
 
-// A mantissa the program writes as a text, with its "×10" after it (and
-// `before` in front), ending where the raised exponent's cell begins, so
-// that the power follows its mantissa without a gap.
-void Mantissa(Sheet& s, const std::string& cell, int columns, const char* before = "")
+// A power of ten the program writes as one text ("2.0×10⁸"), with `before`
+// in front.
+void Power(Sheet& s, const std::string& cell, int columns, const char* before = "")
 {
     Field(s, cell, columns, nullptr, HAlign::Right);
-    s.updateFormat(Span(cell, columns), [&](CellFormat& f) {
-        f.numberFormat = std::string(*before ? "\"" + std::string(before) + "\"" : "") + "@\"×10\"";
-    });
-}
-
-// The exponent beside a Mantissa: raised, from the left of its cell.
-void Exponent(Sheet& s, const std::string& cell, int columns)
-{
-    Field(s, cell, columns, nullptr, HAlign::Left);
-    Raised(s, Span(cell, columns));
+    if (*before)
+        s.updateFormat(Span(cell, columns),
+                       [&](CellFormat& f) { f.numberFormat = "\"" + std::string(before) + "\"@"; });
 }
 
 Sheet& ReportSheet(office::Workbook& book, const char* name, const char* title, const char* lastColumn, int lastRow)
@@ -437,6 +434,10 @@ void AnchorHeader(Sheet& s)
     s.setBorder("C17:V17", BorderIndex::EdgeBottom, kMedium);
     s.setBorder("V4:V15", BorderIndex::EdgeLeft, kThin);
     s.setBorder("V16:V17", BorderIndex::EdgeLeft, kThin);
+    // The captions and the texts written beside them clear of the box's
+    // medium rules (Chang's caption of k brings its own indent along).
+    for (const char* range : {"C4:U17", "V4:AB6", anc::ChangKCaptionFirst})
+        s.updateFormat(range, [](CellFormat& f) { f.indent = 1; });
 }
 
 // One PHRI formula line: constant + L1/n − 2·L2/n + a·LT/n, numerators on
@@ -481,7 +482,7 @@ void PhriCase(Sheet& s, int i, const char* title, const char* allowCaption)
     Say(s, At("D", r0), "タイ材張力 F =");
     Field(s, at(c.force), 4, "0.00");
     Say(s, Right(at(c.force), 4), "kN");
-    Field(s, at(c.logForce), 12, "\"（log F = \"0.000000\"）\"", HAlign::Left);
+    Field(s, at(c.logForce), 10, "\"（log F = \"0.000000\"）\"", HAlign::Left);
 
     auto n3 = [&](const char* const n[3], std::string (&out)[3], const char* (&ptr)[3]) {
         for (int k = 0; k < 3; ++k) {
@@ -627,11 +628,43 @@ void PositionSum(Sheet& s, const char* sumCell, const char* lead, const char* ca
     s.setBorder(office::CellRange(sum.row, r.left, sum.row, sum.col), BorderIndex::EdgeTop, kMedium);
 }
 
+// The position formula and the failure-plane angle each row of its tables
+// takes, as the earth-pressure rows computed it: sand by the angle of the
+// wedge (θ = 0 in the ordinary case), clay at 45° but for the wall's active
+// wedge in an earthquake. `depth`: how far below the tie the anchorage's
+// passive wedge reaches; `ordinary`: the tables include the ordinary case.
+std::vector<std::string> PositionFormula(const char* depth, bool ordinary)
+{
+    return {
+        "L = Σ h_i \\cot ω_{ai} + Σ h_j \\cot ω_{pj}\\qquad "
+        "ω_a\\text{：主働崩壊角（タイ材取付点から海底面まで）}\\quad "
+        "ω_p\\text{：受働崩壊角（タイ材取付点から " + std::string(depth) + " の深さまで）}",
+        "\\text{砂質土}\\quad \\cot(ω_a - β) = -\\tan(φ + δ + ψ - β) + \\sec(φ + δ + ψ - β) "
+        "\\sqrt{\\frac{\\cos(ψ + δ + θ) \\sin(φ + δ)}{\\cos(ψ - β) \\sin(φ - β - θ)}}",
+        "\\qquad\\quad\\,\\, \\cot(ω_p - β) = \\tan(φ - δ - ψ + β) + \\sec(φ - δ - ψ + β) "
+        "\\sqrt{\\frac{\\cos(δ + ψ - θ) \\sin(φ - δ)}{\\cos(ψ - β) \\sin(φ + β - θ)}}"
+        "\\quad \\text{（δ に −δ を用いる）}",
+        std::string("\\qquad\\quad\\,\\, θ = \\tan^{-1} k'\\quad k'\\text{：層の震度（土圧計算(地震時)の表）") +
+            (ordinary ? "、常時は θ = 0" : "") +
+            "}\\quad β\\text{：}ω_a\\text{ では主働側、}ω_p\\text{ では受働側の地表面の傾斜角}",
+        std::string("\\text{粘性土}\\quad ") + (ordinary ? "\\text{常時}\\, ω_a = ω_p = 45°\\qquad \\text{地震時}\\, " : "") +
+            "ω_a = \\tan^{-1} \\sqrt{1 - \\frac{(q' + σ_v) \\tan k'}{2 c_m}}"
+            "\\,\\text{（根号内が負のとき 45°）},\\quad ω_p = 45°",
+        "\\qquad\\quad\\,\\, q'\\text{：地震時の上載荷重（主働側）}\\quad "
+        "σ_v\\text{：層の上端の地震時鉛直応力（q' による項を含む）}",
+        "\\qquad\\quad\\,\\, c_m\\text{：層の上端と下端の粘着力の平均}\\quad "
+        "\\tan k'\\text{：k' をラジアンの角とした正接}",
+    };
+}
+
 void PhriBlock(Sheet& s)
 {
     Heading(s, "A40", "【港研式】");
     Say(s, "H40", "杭頭に水平力を受ける杭の最大曲げモーメント、特性長、杭頭変位（n, c, a は地盤の型による定数）",
         kSmall);
+    // B of L2 in the header, as the step takes it.
+    Field(s, anc::PhriWidth, 8, "\"B = \"0\" mm\"", HAlign::Left);
+    Say(s, "L41", (std::string("L2 の杭幅：") + kWidthOfB).c_str(), kSmall);
     PhriCase(s, 0, "(1) 常時", "N/mm²（許容曲げ応力度）");
     PhriCase(s, 1, "(2) 地震時", "N/mm²（許容曲げ応力度）");
 
@@ -647,6 +680,7 @@ void PhriBlock(Sheet& s)
     Say(s, "D77", "控え工天端高");
     Field(s, anc::PhriTopLevel, 4, kLevel);
     Say(s, "U77", "m");
+    Say(s, "W77", kHeadDepth, kSmall);
     Say(s, "D78", "h =");
     Field(s, anc::PhriHeadDepth, 4, "0.00");
     Say(s, "K78", "m　L = h + ℓ =", kSmall);
@@ -663,11 +697,7 @@ void PhriBlock(Sheet& s)
     Say(s, "AF79", "m");
 
     Heading(s, "C81", "(4) 控え工の設置位置（地震時）");
-    AddPicture(s, anc::PhriFigure, "D82",
-               RenderFormula({"L = Σ h_i \\cot ω_{ai} + Σ h_j \\cot ω_{pj}",
-                              "ω_a\\text{：主働崩壊角（タイ材取付点から海底面まで）}",
-                              "ω_p\\text{：受働崩壊角（タイ材取付点から ℓm/3 の深さまで）}"},
-                             10.0), 0, 2);
+    AddPicture(s, anc::PhriFigure, "D82", RenderFormula(PositionFormula("ℓm/3", false), 9.0), 0, 2);
     Say(s, "D94", "L：控え工の設置位置（前面矢板からの距離）、地震時の ℓ_{m} による", kSmall);
     PositionHeader(s, 96, "C", anc::kPhriPosition, "W");
     PositionRows(s, anc::kPhriTableFirst, anc::kPhriTablePageEnd, "C", anc::kPhriPosition);
@@ -712,11 +742,9 @@ void ChangCase(Sheet& s, const anc::ChangCaseCells& c, int first, const char* ti
     Field(s, c.reaction2, 1, "0.00", HAlign::Center);
     Bar(s, At("BG", yRow), 26);
     // 2 × E × I × β³, each power right after its mantissa.
-    Mantissa(s, anc::ChangYoungMantissa[sci], 6, "2 × ");
-    Exponent(s, anc::ChangYoungExponent[sci], 1);
+    Power(s, anc::ChangYoungPower[sci], 7, "2 × ");
     Fixed(s, At("BR", yRow + 1), 2, "×");
-    Mantissa(s, anc::ChangInertiaMantissa[sci], 6);
-    Exponent(s, anc::ChangInertiaExponent[sci], 2);
+    Power(s, anc::ChangInertiaPower[sci], 8);
     Fixed(s, At("CB", yRow + 1), 1, "×");
     Field(s, c.beta2, 4, "0.000\"³\"", HAlign::Left);
     Say(s, At("AX", yRow + 1), "（2 E I β³）", kSmall);
@@ -737,8 +765,7 @@ void ChangCase(Sheet& s, const anc::ChangCaseCells& c, int first, const char* ti
     Say(s, At("AX", sRow), "σ' =");
     Field(s, c.moment2, 10, "0.0", HAlign::Center);
     Bar(s, At("BI", sRow), 10);
-    Mantissa(s, c.modulusMantissa, 9);
-    Exponent(s, c.modulusExponent, 1);
+    Power(s, c.modulusPower, 10);
     Say(s, At("AX", sRow + 1), "（Z×10⁻⁸）", kSmall);
     Fixed(s, At("BS", sRow), 2, "=");
     Field(s, c.stressRaw, 6, "0");
@@ -765,18 +792,16 @@ void ChangBlock(Sheet& s)
     // Its symbols right under it, above k (at the sheet's foot they printed
     // alone on a page of their own).
     AddPicture(s, anc::ChangFigures[2], "AX43",
-               RenderFormula({"\\text{k：横方向地盤反力係数 (kN/m³)　B：杭幅 (m)　E I：曲げ剛性 (kN·m²)}",
-                              "\\text{Ap：支点反力 (kN/m)　ℓ：杭の有効長 (m)}"},
+               RenderFormula({std::string("\\text{k：横方向地盤反力係数 (kN/m³)　B：杭幅 (m)、") + kWidthOfB + "}",
+                              "\\text{E I：曲げ剛性 (kN·m²)　Ap：支点反力 (kN/m)　ℓ：杭の有効長 (m)}"},
                              8.5), 0, 11);
     Say(s, "AX46", "k =");
     Field(s, anc::ChangK, 4, "0");
     Say(s, "BI46", "kN/m³");
     Field(s, anc::ChangWidth, 6, "\"B = \"0\" mm\"", HAlign::Left);
     Say(s, "AX47", "E =");
-    Mantissa(s, anc::ChangYoungMantissa[0], 6);
-    Exponent(s, anc::ChangYoungExponent[0], 2);
-    Mantissa(s, anc::ChangInertiaMantissa[0], 6, "I = ");
-    Exponent(s, anc::ChangInertiaExponent[0], 2);
+    Power(s, anc::ChangYoungPower[0], 8);
+    Power(s, anc::ChangInertiaPower[0], 8, "I = ");
     Say(s, "BV47", "（E：kN/m²，I：m⁴）", kSmall);
     Say(s, "AX48", "β =");
     Field(s, anc::ChangBeta, 4, "0.000");
@@ -802,6 +827,7 @@ void ChangBlock(Sheet& s)
     Say(s, "AX78", "控え工天端高");
     Field(s, anc::ChangTopLevel, 4, kLevel);
     Say(s, "BP78", "m");
+    Say(s, "BR78", kHeadDepth, kSmall);
     Say(s, "AX79", "h =");
     Field(s, anc::ChangHeadDepth, 4, "0.00");
     Say(s, "BF79", "m, L = h + ℓ =", kSmall);
@@ -819,11 +845,7 @@ void ChangBlock(Sheet& s)
     Say(s, "CA80", "m");
 
     Heading(s, "AU81", "(4) 控え工の設置位置");
-    AddPicture(s, anc::ChangFigures[0], "AY82",
-               RenderFormula({"L = Σ h_i \\cot ω_{ai} + Σ h_j \\cot ω_{pj}",
-                              "ω_a\\text{：主働崩壊角（タイ材取付点から海底面まで）}",
-                              "ω_p\\text{：受働崩壊角（タイ材取付点から ℓ/3 の深さまで）}"},
-                             10.0), 0, 2);
+    AddPicture(s, anc::ChangFigures[0], "AY82", RenderFormula(PositionFormula("ℓ/3", true), 9.0), 0, 2);
     Heading(s, "AX99", "常時");
     PositionHeader(s, 101, "AX", anc::kChangPosition, "BR");
     PositionRows(s, anc::kChangNormalFirst, anc::kChangNormalLast, "AX", anc::kChangPosition);
@@ -853,6 +875,11 @@ void AnchorageSheet(office::Workbook& book)
     Columns(s, "A", "CU", kAnchorageNarrow);
     for (const char* c : {"V", "W", "X"})
         Columns(s, c, c, kAnchorageWide);
+    // The heading "1. 設計条件" clear of the box right under it, in the
+    // height of the rows 2-3 it had.
+    s.setRowHeight(2, 9.5);
+    s.setRowHeight(3, 17.5);
+    s.setRowHeight(4, 15.0);  // the member's bold type under the box's medium top
     // The row under the header and the gap before the blocks.
     Rows(s, 18, 38, 2.0);
     AnchorHeader(s);
