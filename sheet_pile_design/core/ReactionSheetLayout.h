@@ -15,6 +15,8 @@
 //   page 7 (229-266) port-standard factors
 //   page 8           stress check 268-296
 
+#include "shell/core/ReportPages.h"
+
 namespace sheet_pile_design::reaction_sheet {
 
 inline constexpr const char* kSheet = "支点反力及び曲げモーメント";
@@ -157,5 +159,27 @@ inline constexpr StressCells kStress[2] = {
     {"H290", "R290", "H291", "V291", "Q291", "AF291"},
     {"H295", "R295", "H296", "V296", "Q296", "AF296"},
 };
+
+// What the rows are to the printed pages: the sections, the heads of the
+// tables and their repetition over a page, the entries of two lines, the
+// sums, the sub-headings of the factors and the stress check.
+inline report_pages::RowMarks RowMarks()
+{
+    using report_pages::RowRole;
+    report_pages::RowMarks m;
+    for (int row : {8, 49, 78, 133, 158, 191, 230, 270})
+        report_pages::AddHeading(m, "A", row);
+    report_pages::AddRows(m, "A", {kContinuationHeading[0], kContinuationHeading[1]}, RowRole::Continuation);
+    for (int c = 0; c < 2; ++c) {
+        const int heads[] = {kFirstRow[c] - 3, kFirstRow[c] - 1, kJumpTo[c] - 3, kJumpTo[c] - 1};
+        for (int row : heads)
+            m.push_back({report_pages::MarkCell("A", row), RowRole::Head});
+        report_pages::AddTwoLineEntries(m, "A", kFirstRow[c], (kJumpFrom[c] - kFirstRow[c]) / 2);
+        report_pages::AddTwoLineEntries(m, "A", kJumpTo[c], kContinuationRows[c] / 2);
+        m.push_back({report_pages::MarkCell("A", kSumRow[c]), RowRole::Sum});
+    }
+    report_pages::AddRows(m, "A", {241, 245, 260, 264, 289, 294}, RowRole::Entry);
+    return m;
+}
 
 }  // namespace sheet_pile_design::reaction_sheet

@@ -70,14 +70,14 @@ bool RowHoldsValue(const office::Sheet& s, int row, const office::CellRange& are
 }
 
 // The pages of a sheet printed by sections: each page but the last ends
-// before a section (a "■" heading) or is three quarters full, begins with
-// no row of sums and holds five rows with values or more.
+// before a section or is three quarters full, begins with no row of sums
+// and holds five rows with values or more.
 void ExpectPagesKeepTheirSections(const office::Sheet& s)
 {
     SCOPED_TRACE(s.name());
     const office::CellRange area = office::SheetPainter(s).printedArea();
-    const std::vector<int> headings =
-        office::RowsOfHeadings(s, [](std::string_view text) { return text.starts_with("■"); });
+    const office::RowRoles roles(s);
+    const std::vector<int> headings = roles.sectionStarts();
     const double room = office::PrintableSize(s.pageSetup).height() * 100.0 / s.pageSetup.scale;
     std::vector<int> starts{area.top};
     for (int b : s.pageSetup.rowBreaks)
@@ -96,8 +96,7 @@ void ExpectPagesKeepTheirSections(const office::Sheet& s)
         EXPECT_TRUE(atHeading || used >= 0.72 * room) << "a section cut at row " << next << " on a page "
                                                       << 100 * used / room << " % full";
         EXPECT_GE(rows, 5);
-        for (int c = area.left; c <= area.right; ++c)
-            EXPECT_NE(s.value(next, c).text(), "合計") << "row " << next;
+        EXPECT_FALSE(roles.has(next, office::RowRole::Sum)) << "row " << next;
     }
 }
 
