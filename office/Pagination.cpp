@@ -66,8 +66,9 @@ bool RowHoldsValue(const Sheet& s, int row, const CellRange& area)
 // A page may not begin with a row kept with the one above (an entry's
 // further line, the sums of a table, a conclusion), nor after one kept with
 // the row below (a heading, a head, an entry's first line). Hidden rows are
-// passed over, and so are rows that hold nothing, but for an entry: its
-// lines follow each other.
+// passed over, and so is one row that holds nothing below a heading (an
+// entry's lines follow each other) and any above the rows kept with what
+// is above them.
 bool MayBeginPage(const Sheet& s, int row, const CellRange& area, const RowRoles& roles)
 {
     if (row <= area.top)
@@ -81,9 +82,11 @@ bool MayBeginPage(const Sheet& s, int row, const CellRange& area, const RowRoles
         if (roles.keepsWithNext(above))
             return false;
     } else {
+        // A heading set off from what it heads by an empty row still heads it.
+        int blanks = 0;
         while (above >= area.top && (s.rowHidden(above) || !RowHoldsValue(s, above, area)))
-            --above;
-        if (above >= area.top && roles.keepsWithNext(above) && !roles.has(above, RowRole::Entry))
+            blanks += !s.rowHidden(above--);
+        if (above >= area.top && blanks <= 1 && roles.keepsWithNext(above) && !roles.has(above, RowRole::Entry))
             return false;
     }
     int first = row;
@@ -92,12 +95,16 @@ bool MayBeginPage(const Sheet& s, int row, const CellRange& area, const RowRoles
     return !(first <= area.bottom && roles.keepsWithAbove(first));
 }
 
+// The most rows a page's break moves up to keep rows together: a table's
+// last entry, its sums and the conclusion below them.
+constexpr int kMostRowsKept = 8;
+
 // The row to break after instead of `row`: the nearest higher one after
-// which the page may begin, but below `floor`; `row` itself when the rows
-// kept together reach down from the floor.
+// which the page may begin, but below `floor` and at most kMostRowsKept
+// rows up; `row` itself when there is none.
 int BreakWherePageMayBegin(const Sheet& s, const CellRange& area, const RowRoles& roles, int row, int floor)
 {
-    for (int r = row; r > floor; --r)
+    for (int r = row; r > floor && r >= row - kMostRowsKept; --r)
         if (MayBeginPage(s, r + 1, area, roles))
             return r;
     return row;
@@ -113,9 +120,10 @@ void KeepRowsTogether(const Sheet& s, const CellRange& area, const RowRoles& rol
 }
 
 // A page of the layout that begins at `row` goes on the page begun when
-// both fit on one: the rows the page begun left empty below its last value
-// are hidden but one, which sets the next part off. A short table then
-// shares the page of the one above.
+// both fit on one: the empty rows between the last value of the one and
+// the first of the other are hidden but one, which sets the part off, and
+// so are those below the part's last value. A short table then shares the
+// page of the one above.
 bool RunOnFromThePageBegun(Sheet& s, const CellRange& area, const std::vector<int>& pages,
                            const std::vector<int>& breaks, int row, double room)
 {
@@ -129,11 +137,17 @@ bool RunOnFromThePageBegun(Sheet& s, const CellRange& area, const std::vector<in
     int partLast = (nextPage == pages.end() ? area.bottom + 1 : *nextPage) - 1;
     while (partLast >= row && RowEmpty(s, partLast, area))
         --partLast;
-    if (partLast < row ||
-        RowsPoints(s, top, last + 1) + RowsPoints(s, row, partLast) > room)
+    int partFirst = row;
+    while (partFirst <= partLast && RowEmpty(s, partFirst, area))
+        ++partFirst;
+    if (partFirst > partLast || RowsPoints(s, top, last + 1) + RowsPoints(s, partFirst, partLast) > room)
         return false;
-    for (int r = last + 2; r < row; ++r)
+    const int partEnd = nextPage == pages.end() ? area.bottom : *nextPage - 1;
+    for (int r = last + 2; r < partFirst; ++r)
         s.setRowHidden(r, true);
+    for (int r = partLast + 2; r <= partEnd; ++r)
+        if (RowEmpty(s, r, area))
+            s.setRowHidden(r, true);
     return true;
 }
 
@@ -209,7 +223,8 @@ int FitToWidthScale(const Sheet& sheet)
     return std::clamp(scale, 10, 100);
 }
 
-void PaginateSheet(Sheet& sheet, const std::vector<int>& pageStarts, std::vector<int> blockStarts)
+void PaginateSheet(Sheet& sheet, const std::vector<int>& pageStarts, std::vector<int> blockStarts,
+                   bool shareShortPages)
 {
     PageSetup& ps = sheet.pageSetup;
     SetPrintScale(sheet);
@@ -235,7 +250,7 @@ void PaginateSheet(Sheet& sheet, const std::vector<int>& pageStarts, std::vector
         // full): no program prints a page of nothing, so that page begins here
         // already.
         if (std::binary_search(pages.begin(), pages.end(), row) && !OnlyEmptyRows(sheet, area, ps.rowBreaks, row) &&
-            !RunOnFromThePageBegun(sheet, area, pages, ps.rowBreaks, row, room)) {
+            !(shareShortPages && RunOnFromThePageBegun(sheet, area, pages, ps.rowBreaks, row, room))) {
             ps.rowBreaks.push_back(row - 1);
             used = 0;
         }
@@ -349,11 +364,21 @@ void PaginateSections(Sheet& sheet)
         }
         const double content = RowsPoints(sheet, row, last);
         const bool continuation = roles.has(row, RowRole::Continuation);
-        if (used > 0 && used + content > room &&
-            (continuation || (content <= room && used >= 0.25 * room) || used >= 0.75 * room)) {
-            // A section that fits on a page starts one, unless the page
-            // begun would be left less than a quarter full; so does one
-            // taller than a page when this page is already well filled. A
+        if (used > 0 && used + content > room && !continuation) {
+            // The empty rows that set the section off give way where it
+            // then fits on the page begun.
+            int gap = row - 1;
+            while (gap > pageTop && !sheet.rowHidden(gap) && RowEmpty(sheet, gap, area))
+                --gap;
+            if (gap < row - 1 && used - RowsPoints(sheet, gap + 1, row - 1) + content <= room) {
+                used -= RowsPoints(sheet, gap + 1, row - 1);
+                for (int r = gap + 1; r < row; ++r)
+                    sheet.setRowHidden(r, true);
+            }
+        }
+        if (used > 0 && used + content > room && (continuation || content <= room || used >= 0.75 * room)) {
+            // A section that fits on a page starts one; so does one taller
+            // than a page when this page is already well filled. A
             // continuation always does, under its heading.
             breakAfter(row - 1);
         }

@@ -52,7 +52,11 @@ private:
 // trimmed prints no empty pages. No page begins with a row kept with the
 // row above, nor after one kept with the row below (the rows' roles): the
 // break moves up to where a page may begin.
-void PaginateSheet(Sheet& sheet, const std::vector<int>& pageStarts, std::vector<int> blockStarts = {});
+// With `shareShortPages`, a page of the layout goes on the page begun where
+// both fit on one (the rows left empty between them hidden but one); a
+// template, whose tables are empty, keeps its pages.
+void PaginateSheet(Sheet& sheet, const std::vector<int>& pageStarts, std::vector<int> blockStarts = {},
+                   bool shareShortPages = true);
 
 // Fits the sheet to the paper's width as PaginateSheet does and sets its
 // row breaks for a report of sections (rows of the Heading and Continuation

@@ -91,7 +91,7 @@ TEST(Pagination, SectionsKeepTheirPages)
         {"short: every section on the one page", 6, {1, 4}, {}, {}, {}, {}},
         {"long: whole sections a page, the blank rows of a fixed layout hidden but the spacers", 18, {1, 8, 15},
          {}, {5, 6, 7, 12, 13, 14}, {7, 14}, {5, 6, 12, 13}, {7, 14}},
-        {"the rows a table left empty above its sums hidden", 12, {1, 8}, {6}, {4, 5}, {}, {4, 5}},
+        {"the rows a table left empty above its sums hidden", 12, {1, 8}, {6}, {4, 5}, {7}, {4, 5}},
         {"a section taller than a page begins on a page a quarter full, and no page begins with its sums", 15,
          {1, 3, 13}, {9}, {}, {7}, {}},
         {"a section taller than a page begins a new page after one three quarters full", 17, {1, 8}, {}, {},

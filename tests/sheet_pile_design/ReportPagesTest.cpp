@@ -11,6 +11,7 @@
 
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/core/ReportSheets.h"
+#include "office/ExcelApplication.h"
 #include "office/Pagination.h"
 #include "office/SheetPainter.h"
 #include "office/Workbook.h"
@@ -27,7 +28,12 @@
 #include "support/ModalWindows.h"
 #include "support/NewProject.h"
 #include "support/ScopedProjectKind.h"
+#include "sheet_pile_design/SheetEditsWriter.h"
+#include "sheet_pile_design/core/EmbedmentByMomentBalance.h"
+#include "sheet_pile_design/core/TieReactionAndMaxMoment.h"
+#include "sheet_pile_design_core/AnchoredSample.h"
 #include "tests/support/ProjectReset.h"
+#include "tests/support/SyntheticTables.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,6 +42,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -222,17 +229,28 @@ void ExpectReadablePages(const office::Sheet& s)
             alone = alone && isConclusion(r);
         EXPECT_FALSE(alone) << "a conclusion alone on the page";
         // A page nearly empty, while the first of what it holds would have
-        // begun on the page before.
+        // begun on the page before: the section it begins with, where that
+        // fits on a page (sections are never cut that fit on one), else its
+        // first rows that go together.
         const bool last = k + 1 == pages.size();
         if (k > 0 && p.used < (last ? 0.125 : 0.25) * room) {
+            auto height = [&](int r) {
+                double h = 0;
+                for (int q = p.first; q <= r; ++q)
+                    h += s.rowHidden(q) ? 0.0 : s.rowHeight(q);
+                return h;
+            };
             double piece = 0;
             for (std::size_t i = 0; i < p.printing.size(); ++i) {
-                const int r = p.printing[i];
-                piece = 0;
-                for (int q = p.first; q <= r; ++q)
-                    piece += s.rowHidden(q) ? 0.0 : s.rowHeight(q);
-                if (i + 1 == p.printing.size() || mayEnd(r, p.printing[i + 1]))
+                piece = height(p.printing[i]);
+                if (i + 1 == p.printing.size() || mayEnd(p.printing[i], p.printing[i + 1]))
                     break;
+            }
+            if (read.Heading(top)) {
+                std::size_t i = 1;
+                while (i < p.printing.size() && !read.Heading(p.printing[i]))
+                    ++i;
+                piece = std::max(piece, height(p.printing[i - 1]));
             }
             EXPECT_GT(pages[k - 1].used + piece, room)
                 << "the page is " << 100 * p.used / room << " % full and its first rows would fit on the page before ("
@@ -362,6 +380,34 @@ TEST(ReportPages, EveryPageOfCalculatedProjectsReadsWhole)
         }
         EXPECT_EQ(sheets, project.kind == 0 ? 3 : 10);
     }
+}
+
+// The load tables of the tie reaction at every length they take, each
+// with a seismic table of every length: the steps of the design written
+// into the template as a run writes them.
+TEST(ReportPages, LoadTablesOfEveryLengthReadWhole)
+{
+    using namespace sheet_pile_design;
+    for (int normal = 1; normal <= reaction_sheet::kRoom[0]; ++normal)
+        for (int seismic = 1; seismic <= reaction_sheet::kRoom[1]; ++seismic) {
+            SCOPED_TRACE(std::to_string(normal) + " and " + std::to_string(seismic) + " entries");
+            earth_pressure::EarthPressureTable table;
+            synthetic_tables::FillCase(table, 0, normal, 2);
+            synthetic_tables::FillCase(table, 1, seismic, 2);
+            AnchoredWallRecords rec;
+            ReadAnchoredWallInputTexts(anchored_sample::DefaultWindowTexts(), rec.Inputs);
+            rec.Inputs.TieRodLevel = 0;
+            const EarthPressureBasis basis{table, synthetic_tables::kSeabed, (normal + seismic) % 2 == 0};
+            WorkbookSession session;
+            session.OpenWorkbook(DORVANE_BINARY_DIR "/Template/Razav.dat");
+            for (const SheetEdits& e : CalcEmbedmentByMomentBalance(rec, basis))
+                ApplySheetEdits(session, e);
+            ApplySheetEdits(session, CalcTieReactionAndMaxMoment(rec, basis));
+            const office::Workbook& book = WorkbookSession::Application().ActiveWorkbook();
+            for (const char* sheet : {moment_sheet::kSheet, embedment_sheet::kSheet, reaction_sheet::kSheet})
+                ExpectReadablePages(book.sheet(sheet));
+            WorkbookSession::Release();
+        }
 }
 
 }  // namespace

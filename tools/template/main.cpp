@@ -40,7 +40,7 @@ int main(int argc, char** argv)
             sheet_edits::MarkRows(book.sheet(d.name), d.rowMarks());
         for (int i = 0; i < book.sheetCount(); ++i) {
             office::Sheet& s = book.sheet(i);
-            office::PaginateSheet(s, office::PageStartsOfBreaks(s));
+            office::PaginateSheet(s, office::PageStartsOfBreaks(s), {}, false);
         }
         book.setActiveSheetIndex(0);
         office::SaveWorkbook(book, argv[1]);
