@@ -125,7 +125,7 @@ void KeepRowsTogether(const Sheet& s, const CellRange& area, const RowRoles& rol
 // so are those below the part's last value. A short table then shares the
 // page of the one above.
 bool RunOnFromThePageBegun(Sheet& s, const CellRange& area, const std::vector<int>& pages,
-                           const std::vector<int>& breaks, int row, double room)
+                           const std::vector<int>& breaks, int row, double room, const RowRoles& roles)
 {
     const int top = breaks.empty() ? area.top : breaks.back() + 1;
     int last = row - 1;
@@ -140,7 +140,9 @@ bool RunOnFromThePageBegun(Sheet& s, const CellRange& area, const std::vector<in
     int partFirst = row;
     while (partFirst <= partLast && RowEmpty(s, partFirst, area))
         ++partFirst;
-    if (partFirst > partLast || RowsPoints(s, top, last + 1) + RowsPoints(s, partFirst, partLast) > room)
+    // A table going on under its repeated head keeps the page its layout gives it.
+    if (partFirst > partLast || roles.has(partFirst, RowRole::Continuation) ||
+        RowsPoints(s, top, last + 1) + RowsPoints(s, partFirst, partLast) > room)
         return false;
     const int partEnd = nextPage == pages.end() ? area.bottom : *nextPage - 1;
     for (int r = last + 2; r < partFirst; ++r)
@@ -250,7 +252,7 @@ void PaginateSheet(Sheet& sheet, const std::vector<int>& pageStarts, std::vector
         // full): no program prints a page of nothing, so that page begins here
         // already.
         if (std::binary_search(pages.begin(), pages.end(), row) && !OnlyEmptyRows(sheet, area, ps.rowBreaks, row) &&
-            !(shareShortPages && RunOnFromThePageBegun(sheet, area, pages, ps.rowBreaks, row, room))) {
+            !(shareShortPages && RunOnFromThePageBegun(sheet, area, pages, ps.rowBreaks, row, room, roles))) {
             ps.rowBreaks.push_back(row - 1);
             used = 0;
         }

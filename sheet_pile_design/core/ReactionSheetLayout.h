@@ -167,7 +167,8 @@ inline report_pages::RowMarks RowMarks()
 {
     using report_pages::RowRole;
     report_pages::RowMarks m;
-    for (int row : {8, 49, 78, 133, 158, 191, 230, 270})
+    m.push_back({"A8", RowRole::Heading});  // right under the span, no spacing row above
+    for (int row : {49, 78, 133, 158, 191, 230, 270})
         report_pages::AddHeading(m, "A", row);
     report_pages::AddRows(m, "A", {kContinuationHeading[0], kContinuationHeading[1]}, RowRole::Continuation);
     for (int c = 0; c < 2; ++c) {
