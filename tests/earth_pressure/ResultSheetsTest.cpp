@@ -367,7 +367,7 @@ TEST_F(ResultSheetsTest, PagePartsAndThePassiveMoveFollowTheTableEnds)
         // the figure); a part of the active table going on keeps its page.
         {5, 1, "A17", 18, {27}},               // moved up into page part 1
         {10, 1, "A32", 29, {54}},              // part 1 full: the passive table keeps its part, on page 1
-        {11, 1, "A34", 35, {54}},              // moved into part 2, the figure beside it
+        {11, 1, "A34", 35, {27, 54}},          // moved into part 2
         {21, 1, "A59", 56, {27, 81}},          // part 3 deleted, not part 2; the passive table on page 2
         {25, 1, "A67", 68, {27, 54, 81}},      // moved into part 3
         {31, 1, "A79", 83, {27, 54, 108}},     // nothing moves; the figure beside the passive table
