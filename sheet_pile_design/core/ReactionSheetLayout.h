@@ -64,15 +64,7 @@ inline constexpr ReactionCells kReaction[2] = {
     {{"R131", "H135", "H140"}, {"AP131", "V135", "H137"}, "H138", {"P137", "N140"}, "T140"},
 };
 
-// The row of a cell address ("R47" → 47).
-constexpr int RowOfCell(const char* cell)
-{
-    int row = 0;
-    for (; *cell; ++cell)
-        if (*cell >= '0' && *cell <= '9')
-            row = row * 10 + (*cell - '0');
-    return row;
-}
+using report_pages::RowOfCell;
 
 // The continuation's heading, at the top of the page the table goes on to.
 inline constexpr int kContinuationHeading[2] = {kJumpTo[0] - 4, kJumpTo[1] - 4};

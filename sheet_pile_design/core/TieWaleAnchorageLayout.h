@@ -12,15 +12,7 @@
 
 namespace sheet_pile_design::layout {
 
-// The row of a cell address ("BR118" -> 118).
-constexpr int RowOfCell(const char* cell)
-{
-    int row = 0;
-    for (; *cell; ++cell)
-        if (*cell >= '0' && *cell <= '9')
-            row = row * 10 + (*cell - '0');
-    return row;
-}
+using report_pages::RowOfCell;
 
 // "G" + 4 -> "G4".
 inline std::string At(const char* column, int row) { return std::string(column) + std::to_string(row); }

@@ -30,6 +30,16 @@ struct RowMark {
 
 using RowMarks = std::vector<RowMark>;
 
+// The row of a cell address ("BR118" -> 118).
+constexpr int RowOfCell(const char* cell)
+{
+    int row = 0;
+    for (; *cell; ++cell)
+        if (*cell >= '0' && *cell <= '9')
+            row = row * 10 + (*cell - '0');
+    return row;
+}
+
 // "C" + 12 -> "C12".
 inline std::string MarkCell(const char* column, int row) { return column + std::to_string(row); }
 

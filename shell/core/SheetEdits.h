@@ -42,7 +42,7 @@ struct SheetOp {
         Hide,
         DeleteSheet,        // the sheet leaves the workbook
         PageStarts,         // rows: the first row of each page after the first;
-                            // no page begins with a row of sums
+                            // the rows the marks keep together stay together
         PagesFromBreaks,    // the same from the manual breaks the rows kept
         MarkRow,            // a: cell whose row takes the role rows[0] (report_pages::RowRole)
     };

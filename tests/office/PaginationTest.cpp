@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -90,7 +91,9 @@ TEST(Pagination, SectionsKeepTheirPages)
     const SectionCase cases[] = {
         {"short: every section on the one page", 6, {1, 4}, {}, {}, {}, {}},
         {"long: whole sections a page, the blank rows of a fixed layout hidden but the spacers", 18, {1, 8, 15},
-         {}, {5, 6, 7, 12, 13, 14}, {7, 14}, {5, 6, 12, 13}, {7, 14}},
+         {}, {5, 6, 7, 13, 14}, {7, 14}, {5, 6, 13}, {7, 14}},
+        {"a spacer gives way where the next section then fits", 18, {1, 8, 15}, {}, {5, 6, 7, 12, 13, 14},
+         {14}, {5, 6, 7, 12, 13, 14}, {7, 14}},
         {"the rows a table left empty above its sums hidden", 12, {1, 8}, {6}, {4, 5}, {7}, {4, 5}},
         {"a section taller than a page begins on a page a quarter full, and no page begins with its sums", 15,
          {1, 3, 13}, {9}, {}, {7}, {}},
@@ -162,40 +165,37 @@ TEST(Pagination, ARepeatedHeaderShowsOnlyWhereItsTableGoesOnOverAPage)
     }
 }
 
-TEST(Pagination, NoPageBeginsWithARowOfSums)
+TEST(Pagination, RowsKeptTogetherMoveTheBreakUp)
 {
-    // Full pages of eight rows would put the sums of row 9 at the top of
-    // the second page: the last entry goes with them.
-    office::Workbook book;
-    office::Sheet& s = book.addSheet("s");
-    s.pageSetup.topMargin = s.pageSetup.bottomMargin = 0;
-    for (int r = 1; r <= 12; ++r) {
-        s.setRowHeight(r, 100);
-        s.setValue(r, 2, office::CellValue(double(r)));
+    // Full pages of eight rows of 100 pt.
+    struct Case {
+        const char* what;
+        int rows;
+        std::vector<std::pair<int, office::RowRole>> marks;
+        std::vector<int> breaks;
+    } cases[] = {
+        {"the sums of row 9 take the last entry along", 12, {{9, office::RowRole::Sum}}, {7}},
+        {"an entry on rows 8-9 goes over whole; the sums on 16 and the conclusion on 17 take row 15", 20,
+         {{8, office::RowRole::Entry},
+          {9, office::RowRole::EntryLine},
+          {16, office::RowRole::Sum},
+          {17, office::RowRole::Conclusion}},
+         {7, 14}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        office::Workbook book;
+        office::Sheet& s = book.addSheet("s");
+        s.pageSetup.topMargin = s.pageSetup.bottomMargin = 0;
+        for (int r = 1; r <= c.rows; ++r) {
+            s.setRowHeight(r, 100);
+            s.setValue(r, 2, office::CellValue(double(r)));
+        }
+        for (const auto& [row, role] : c.marks)
+            s.markRow({row, 1}, role);
+        office::PaginateSheet(s, {});
+        EXPECT_EQ(s.pageSetup.rowBreaks, c.breaks);
     }
-    s.setValue(9, 1, office::CellValue("合計"));
-    s.markRow({9, 1}, office::RowRole::Sum);
-    office::PaginateSheet(s, {});
-    EXPECT_EQ(s.pageSetup.rowBreaks, (std::vector<int>{7}));
-}
-
-TEST(Pagination, AnEntryKeepsItsLinesAndAConclusionItsTable)
-{
-    // Full pages of eight rows: an entry on rows 7-8 would be cut; the
-    // conclusion on row 16 with the sums on 15 would open the third page.
-    office::Workbook book;
-    office::Sheet& s = book.addSheet("s");
-    s.pageSetup.topMargin = s.pageSetup.bottomMargin = 0;
-    for (int r = 1; r <= 20; ++r) {
-        s.setRowHeight(r, 100);
-        s.setValue(r, 2, office::CellValue(double(r)));
-    }
-    s.markRow({8, 1}, office::RowRole::Entry);
-    s.markRow({9, 1}, office::RowRole::EntryLine);
-    s.markRow({16, 1}, office::RowRole::Sum);
-    s.markRow({17, 1}, office::RowRole::Conclusion);
-    office::PaginateSheet(s, {});
-    EXPECT_EQ(s.pageSetup.rowBreaks, (std::vector<int>{7, 14}));
 }
 
 // A role rides on its cell: it moves with whole rows inserted and deleted
