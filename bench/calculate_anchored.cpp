@@ -20,6 +20,7 @@
 #include "tests/support/ProjectReset.h"
 #include "tests/support/DefaultWindowKind.h"
 #include "tests/support/NewProject.h"
+#include "tests/support/AnchoredVariants.h"
 #include "WindowBenchmarkMain.h"
 
 #include <QApplication>
@@ -82,65 +83,6 @@ BENCHMARK(BM_CalculateAnchoredSampleSetB)->Unit(benchmark::kMillisecond)->MinTim
 
 }  // namespace
 
-namespace {
-
-std::string NumberText(std::optional<double> v) { return QString::number(v.value_or(0.0), 'g', 10).toStdString(); }
-std::string Fixed3(double v) { return QString::number(v, 'f', 3).toStdString(); }
-
-// A front wall of pipe sheet piles φ500×9t, about as stiff as the sample's
-// sheet piles, with I, Z and the pile width as the window fills them.
-void PipeSheetPileFrontWall(sheet_pile_design::AnchoredWallFormTexts& t)
-{
-    t.Opn鋼矢板 = false;
-    t.Cmb前矢板種類 = "φ500";
-    t.Cmb前t = "9t";
-    t.Cmb前矢板記号 = std::string(SteelGradeTexts(SteelMember::PipeSheetPile).front());
-    const double D = ValueOfText(PipeDiameterPart(t.Cmb前矢板種類));
-    const double thickness = ValueOfText(PipeThicknessPart(t.Cmb前t));
-    const auto section = FindPipeSheetPileSection(*PipeJointOfText(t.Cmb継手種類), PipeKey(t.Cmb前矢板種類, t.Cmb前t), D);
-    const double c = ValueOfText(t.Txt前腐食代);
-    t.Txt前モーメントI = {NumberText(section->inertia), NumberText(CalcPipeInertiaPerWidth(D, thickness, c, section->width))};
-    t.Txt前係数Z = {NumberText(section->modulus), NumberText(CalcPipeModulusPerWidth(D, thickness, c, section->width))};
-    t.Txt継手I = t.Txt前モーメントI[0];
-    t.Txtタイ材取付一本 = Fixed3(section->width);
-    t.Txtタイ材取付間隔 = Fixed3(ValueOfText(t.Cmbタイ材間隔) * section->width);
-}
-
-// An anchorage of sheet piles ＳＰ－Ⅲ型, of pipe piles φ600×9t, or of
-// H-beams of a size the list does not hold ("H型鋼その他": 430×410×20×35).
-void Anchorage(sheet_pile_design::AnchoredWallFormTexts& t, const QString& type)
-{
-    if (type.isEmpty())
-        return;  // the sample's H-beams
-    if (type == QStringLiteral("H型鋼その他")) {
-        t.Cmb控え使用杭 = "その他";
-        t.Txt控え杭 = {"430", "410", "20", "35"};
-        t.Txt控えモーメントI = {"121000", "112000"};
-        t.Txt控え係数Z = {"5630", "5240"};
-        return;
-    }
-    t.Cmb控え工形式 = type.toStdString();
-    if (type == QStringLiteral("鋼矢板")) {
-        t.Cmb控え工記号 = std::string(SteelGradeTexts(SteelMember::SheetPile).front());
-        t.Cmb控え使用杭 = "ＳＰ－Ⅲ型";
-        const auto section = FindSteelSheetPileSection(t.Cmb控え使用杭);
-        t.Txt控えモーメントI = {NumberText(section->inertia), NumberText(section->inertia)};
-        t.Txt控え係数Z = {NumberText(section->modulus), NumberText(section->modulus)};
-    } else if (type == QStringLiteral("鋼管杭")) {
-        t.Cmb控え工記号 = std::string(SteelGradeTexts(SteelMember::PipePile).front());
-        t.Cmb控え使用杭.clear();
-        t.Txt控Fai = "600.0";
-        t.Txt控t = "9";
-        const double c = ValueOfText(t.Txt控え腐食代);
-        t.Txt控えモーメントI = {NumberText(CalcPipeInertiaPerWidth(600, 9, 0, 1)),
-                               NumberText(CalcPipeInertiaPerWidth(600, 9, c, 1))};
-        t.Txt控え係数Z = {NumberText(CalcPipeModulusPerWidth(600, 9, 0, 1)),
-                            NumberText(CalcPipeModulusPerWidth(600, 9, c, 1))};
-    }
-}
-
-}  // namespace
-
 // DORVANE_BENCH_ANCHOR_METHOD (港研C, 港研S or チャン) picks the method
 // of the anchorage's design, DORVANE_BENCH_ANCHOR_TYPE (鋼矢板, 鋼管杭 or
 // H型鋼その他) the anchorage instead of the listed H-beams, and DORVANE_BENCH_FRONT_WALL=鋼管矢板
@@ -150,19 +92,10 @@ class ChosenMethodKind final : public anchored_sample::DefaultWindowKind {
 protected:
     sheet_pile_design::AnchoredWallFormTexts WindowTexts() override
     {
-        sheet_pile_design::AnchoredWallFormTexts texts = DefaultWindowKind::WindowTexts();
-        if (qEnvironmentVariable("DORVANE_BENCH_FRONT_WALL") == QStringLiteral("鋼管矢板"))
-            PipeSheetPileFrontWall(texts);
-        Anchorage(texts, qEnvironmentVariable("DORVANE_BENCH_ANCHOR_TYPE"));
-        const QString method = qEnvironmentVariable("DORVANE_BENCH_ANCHOR_METHOD");
-        if (method.isEmpty())
-            return texts;
-        texts.Opn港研C = method == QStringLiteral("港研C");
-        texts.Opn港研S = method == QStringLiteral("港研S");
-        texts.Opnチャン = method == QStringLiteral("チャン");
-        if (texts.Opnチャン)
-            texts.Txt横抵抗定数k = "20000";  // Chang's constant is of another order
-        return texts;
+        return anchored_variants::Varied(DefaultWindowKind::WindowTexts(),
+                                         qEnvironmentVariable("DORVANE_BENCH_ANCHOR_METHOD"),
+                                         qEnvironmentVariable("DORVANE_BENCH_ANCHOR_TYPE"),
+                                         qEnvironmentVariable("DORVANE_BENCH_FRONT_WALL") == QStringLiteral("鋼管矢板"));
     }
 };
 

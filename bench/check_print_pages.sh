@@ -11,8 +11,9 @@
 #   - no number cell shows "###" and no word runs into the right margin;
 #   - no page begins with a row of sums (合計), and every page but the last
 #     holds five printed lines or more;
-#   - on the sheets printed by "■" sections, a page that a section goes on
-#     from is three quarters full or more;
+#   - on the sheets printed by sections, a page that a section goes on
+#     from is a quarter full or more (a section that fits on a page begins
+#     one unless the page before would be left less than a quarter full);
 #   - no picture stands over a cell that holds a value (what a picture
 #     left behind by its deleted rows does), and no shown row holds only
 #     a line number;
@@ -371,9 +372,9 @@ for name in names:
             # sheet smaller, but the breaks are the file's.
             fill = filled[number - 1] / (height - top_margin - bottom_margin) if number <= len(filled) else 1.0
             fills.append(fill)
-            # A section may go on over a page only from a page three quarters full.
+            # A section may go on over a page only from a page a quarter full.
             next_first = first_lines[number]
-            if sheet in SECTIONED and next_first and not next_first[0].startswith('■') and fill < 0.75:
+            if sheet in SECTIONED and next_first and not next_first[0].startswith('■') and fill < 0.25:
                 problems.append('page %d: a section cut at %.0f %% of the page' % (number, 100 * fill))
         print('  %-24s %2d pages (breaks %2d)  fill %s  type median %s, 1 in 10 under %s  %s' % (
             sheet, len(pages), expected, '%3.0f %%' % (100 * min(fills)) if fills else '    -',

@@ -39,6 +39,7 @@ void DeleteShapes(SheetEdits& out, int first, int last)
 void WriteConditionsAndFormulasSheet(WorkbookSession& session, const earth_pressure::EarthPressureVariables& v)
 {
     SheetEdits out{earth_pressure::kConditionsAndFormulasSheet, {}};
+    out.MarkRows(layout::RowMarks());
     out.ShowAndActivate();
     out.GridLines(false);
 

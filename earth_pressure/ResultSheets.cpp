@@ -344,6 +344,7 @@ ResultTableEnds FillEarthPressureTemplate(WorkbookSession& session, const std::s
     for (int c = 0; c <= 1; ++c) {
         const char* sheet = c == 0 ? kNormalSheet : kSeismicSheet;
         SheetEdits shown{sheet, {}};
+        shown.MarkRows(c == 0 ? normal::RowMarks() : seismic::RowMarks());
         shown.ShowAndActivate();
         session.Apply(shown);
         for (int s = 0; s <= 1; ++s) {

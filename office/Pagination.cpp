@@ -55,47 +55,124 @@ double RowsPoints(const Sheet& s, int first, int last)
     return h;
 }
 
-// The rows the caller keeps with the row above them, and where no page may
-// begin either.
-struct Kept {
-    std::vector<int> rows;  // sorted
-    bool contains(int row) const { return std::binary_search(rows.begin(), rows.end(), row); }
-};
-
-Kept Sorted(std::vector<int> rows)
+bool RowHoldsValue(const Sheet& s, int row, const CellRange& area)
 {
-    std::sort(rows.begin(), rows.end());
-    return {std::move(rows)};
+    for (int c = area.left; c <= area.right; ++c)
+        if (!s.value(row, c).isEmpty())
+            return true;
+    return false;
 }
 
-// A page may not begin with a row kept with the one above (the table's last
-// rows go with it), nor with the second line of a numbered entry (a number
-// in the first column above, none beside it).
-bool MayBeginPage(const Sheet& s, int row, const CellRange& area, const Kept& kept)
+// A page may not begin with a row kept with the one above (an entry's
+// further line, the sums of a table, a conclusion), nor after one kept with
+// the row below (a heading, a head, an entry's first line). Hidden rows are
+// passed over, and so is one row that holds nothing below a heading (an
+// entry's lines follow each other) and any above the rows kept with what
+// is above them.
+bool MayBeginPage(const Sheet& s, int row, const CellRange& area, const RowRoles& roles)
 {
     if (row <= area.top)
         return true;
-    if (kept.contains(row))
-        return false;
-    return !(s.value(row, area.left).isEmpty() && s.value(row - 1, area.left).isNumber() && !RowEmpty(s, row, area));
+    int above = row - 1;
+    while (above >= area.top && s.rowHidden(above))
+        --above;
+    if (above < area.top)
+        return true;
+    if (RowHoldsValue(s, above, area)) {
+        if (roles.keepsWithNext(above))
+            return false;
+    } else {
+        // A heading set off from what it heads by an empty row still heads it.
+        int blanks = 0;
+        while (above >= area.top && (s.rowHidden(above) || !RowHoldsValue(s, above, area)))
+            blanks += !s.rowHidden(above--);
+        if (above >= area.top && blanks <= 1 && roles.keepsWithNext(above) && !roles.has(above, RowRole::Entry))
+            return false;
+    }
+    int first = row;
+    while (first <= area.bottom && (s.rowHidden(first) || !RowHoldsValue(s, first, area)))
+        ++first;
+    return !(first <= area.bottom && roles.keepsWithAbove(first));
 }
 
-// The row to break after instead of `row`: up to three rows higher, until
-// the page after it may begin there, but below `floor`.
-int BreakWherePageMayBegin(const Sheet& s, const CellRange& area, const Kept& kept, int row, int floor)
+// The most rows a page's break moves up to keep rows together: a table's
+// last entry, its sums and the conclusion below them.
+constexpr int kMostRowsKept = 8;
+
+// The row to break after instead of `row`: the nearest higher one after
+// which the page may begin, but below `floor` and at most kMostRowsKept
+// rows up; `row` itself when there is none.
+int BreakWherePageMayBegin(const Sheet& s, const CellRange& area, const RowRoles& roles, int row, int floor)
 {
-    for (int tries = 0; tries < 3 && row > floor && !MayBeginPage(s, row + 1, area, kept); ++tries)
-        --row;
+    for (int r = row; r > floor && r >= row - kMostRowsKept; --r)
+        if (MayBeginPage(s, r + 1, area, roles))
+            return r;
     return row;
 }
 
 // Moves each break up until the page after it may begin there.
-void KeepRowsWithTheRowsAbove(const Sheet& s, const CellRange& area, const Kept& kept, std::vector<int>& breaks)
+void KeepRowsTogether(const Sheet& s, const CellRange& area, const RowRoles& roles, std::vector<int>& breaks)
 {
     for (int& b : breaks)
-        b = BreakWherePageMayBegin(s, area, kept, b, area.top);
+        b = BreakWherePageMayBegin(s, area, roles, b, area.top);
     std::sort(breaks.begin(), breaks.end());
     breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
+}
+
+// A page of the layout that begins at `row` goes on the page begun when
+// both fit on one: the empty rows between the last value of the one and
+// the first of the other are hidden but one, which sets the part off, and
+// so are those below the part's last value. A short table then shares the
+// page of the one above.
+bool RunOnFromThePageBegun(Sheet& s, const CellRange& area, const std::vector<int>& pages,
+                           const std::vector<int>& breaks, int row, double room, const RowRoles& roles)
+{
+    const int top = breaks.empty() ? area.top : breaks.back() + 1;
+    int last = row - 1;
+    while (last >= top && RowEmpty(s, last, area))
+        --last;
+    if (last < top || last + 1 >= row)
+        return false;
+    const auto nextPage = std::upper_bound(pages.begin(), pages.end(), row);
+    int partLast = (nextPage == pages.end() ? area.bottom + 1 : *nextPage) - 1;
+    while (partLast >= row && RowEmpty(s, partLast, area))
+        --partLast;
+    int partFirst = row;
+    while (partFirst <= partLast && RowEmpty(s, partFirst, area))
+        ++partFirst;
+    // A table going on under its repeated head keeps the page its layout gives it.
+    if (partFirst > partLast || roles.has(partFirst, RowRole::Continuation) ||
+        RowsPoints(s, top, last + 1) + RowsPoints(s, partFirst, partLast) > room)
+        return false;
+    const int partEnd = nextPage == pages.end() ? area.bottom : *nextPage - 1;
+    for (int r = last + 2; r < partFirst; ++r)
+        s.setRowHidden(r, true);
+    for (int r = partLast + 2; r <= partEnd; ++r)
+        if (RowEmpty(s, r, area))
+            s.setRowHidden(r, true);
+    return true;
+}
+
+// A last page of a few rows (less than an eighth) takes more of the page
+// before, as long as that page stays a quarter full: its break moves up to
+// the lowest row after which a page may begin.
+void FillTheLastPage(const Sheet& s, const CellRange& area, const RowRoles& roles, double room, int lastPrinted,
+                     std::vector<int>& breaks)
+{
+    if (breaks.empty())
+        return;
+    const int before = breaks.size() > 1 ? breaks[breaks.size() - 2] + 1 : area.top;
+    int& b = breaks.back();
+    if (RowsPoints(s, b + 1, lastPrinted) >= room / 8)
+        return;
+    for (int r = b - 1; r >= before; --r) {
+        if (RowsPoints(s, before, r) < room / 4 || RowsPoints(s, r + 1, lastPrinted) > room)
+            return;
+        if (MayBeginPage(s, r + 1, area, roles) && RowsPoints(s, r + 1, lastPrinted) >= room / 8) {
+            b = r;
+            return;
+        }
+    }
 }
 
 // Nothing on the row at all: no value, no line, no picture over it.
@@ -109,14 +186,6 @@ bool RowBlank(const Sheet& s, int row, const CellRange& area)
             return false;
     }
     return true;
-}
-
-bool RowHoldsNumber(const Sheet& s, int row, const CellRange& area)
-{
-    for (int c = area.left; c <= area.right; ++c)
-        if (s.value(row, c).isNumber())
-            return true;
-    return false;
 }
 
 void SetPrintScale(Sheet& sheet)
@@ -157,12 +226,13 @@ int FitToWidthScale(const Sheet& sheet)
 }
 
 void PaginateSheet(Sheet& sheet, const std::vector<int>& pageStarts, std::vector<int> blockStarts,
-                   const std::vector<int>& keepWithAbove)
+                   bool shareShortPages)
 {
     PageSetup& ps = sheet.pageSetup;
     SetPrintScale(sheet);
     const CellRange area = SheetPainter(sheet).printedArea();
     const double room = PageRoom(sheet);
+    const RowRoles roles(sheet);
     auto inside = [&](std::vector<int> rows) {
         std::erase_if(rows, [&](int r) { return r <= area.top || r > area.bottom; });
         std::sort(rows.begin(), rows.end());
@@ -181,10 +251,15 @@ void PaginateSheet(Sheet& sheet, const std::vector<int>& pageStarts, std::vector
         // holds only empty rows (the end of a block cut where its page was
         // full): no program prints a page of nothing, so that page begins here
         // already.
-        if (std::binary_search(pages.begin(), pages.end(), row) && !OnlyEmptyRows(sheet, area, ps.rowBreaks, row)) {
+        if (std::binary_search(pages.begin(), pages.end(), row) && !OnlyEmptyRows(sheet, area, ps.rowBreaks, row) &&
+            !(shareShortPages && RunOnFromThePageBegun(sheet, area, pages, ps.rowBreaks, row, room, roles))) {
             ps.rowBreaks.push_back(row - 1);
             used = 0;
         }
+        if (!ps.rowBreaks.empty() && ps.rowBreaks.back() == row - 1)
+            used = 0;
+        else if (std::binary_search(pages.begin(), pages.end(), row))
+            used = RowsPoints(sheet, ps.rowBreaks.empty() ? area.top : ps.rowBreaks.back() + 1, row - 1);
         const double block = RowsPoints(sheet, row, next - 1);
         // A block taller than a page is cut below anyway: empty rows before
         // it need no page of their own.
@@ -209,6 +284,7 @@ void PaginateSheet(Sheet& sheet, const std::vector<int>& pageStarts, std::vector
                             cut = e;
                             break;
                         }
+                    cut = BreakWherePageMayBegin(sheet, area, roles, cut, top);
                     ps.rowBreaks.push_back(cut);
                     top = cut + 1;
                     used = RowsPoints(sheet, top, r - 1);
@@ -219,38 +295,41 @@ void PaginateSheet(Sheet& sheet, const std::vector<int>& pageStarts, std::vector
         row = next;
     }
     ps.rowBreaks.erase(std::unique(ps.rowBreaks.begin(), ps.rowBreaks.end()), ps.rowBreaks.end());
-    KeepRowsWithTheRowsAbove(sheet, area, Sorted(keepWithAbove), ps.rowBreaks);
+    KeepRowsTogether(sheet, area, roles, ps.rowBreaks);
 }
 
-void PaginateSections(Sheet& sheet, std::vector<int> sectionStarts, const std::vector<int>& continuations,
-                      const std::vector<int>& keepWithAbove)
+void PaginateSections(Sheet& sheet)
 {
     PageSetup& ps = sheet.pageSetup;
-    const Kept kept = Sorted(keepWithAbove);
     SetPrintScale(sheet);
     const CellRange area = SheetPainter(sheet).printedArea();
     const double room = PageRoom(sheet);
-    std::erase_if(sectionStarts, [&](int r) { return r <= area.top || r > area.bottom; });
-    std::sort(sectionStarts.begin(), sectionStarts.end());
-    sectionStarts.erase(std::unique(sectionStarts.begin(), sectionStarts.end()), sectionStarts.end());
-    sectionStarts.push_back(area.bottom + 1);
-
-    // The blank rows that kept each section on its page in a layout of
-    // fixed pages are hidden, but for one that sets the next heading off:
-    // sections follow each other, and each page is filled with them.
     for (int r = area.top; r <= area.bottom; ++r)
         if (sheet.rowHidden(r))
             sheet.setRowHidden(r, false);
+    const RowRoles roles(sheet);
+    std::vector<int> sectionStarts = roles.sectionStarts();
+    std::erase_if(sectionStarts, [&](int r) { return r <= area.top || r > area.bottom; });
+    sectionStarts.push_back(area.bottom + 1);
+
+    // What the run left empty of a layout of fixed pages (a table's unused
+    // rows, the room that kept a section on its page) prints nothing: the
+    // sections follow each other, and a table's sums follow its last entry.
+    auto hideEmpty = [&](int r) {
+        if (!roles.has(r, RowRole::Spacer) && RowEmpty(sheet, r, area))
+            sheet.setRowHidden(r, true);
+    };
     {
         int row = area.top;
         for (const int next : sectionStarts) {
-            int blank = next - 1;
-            while (blank >= row && RowBlank(sheet, blank, area))
-                --blank;
-            for (int r = blank + 2; r < next; ++r)
-                sheet.setRowHidden(r, true);
+            for (int r = next - 1; r > row && !RowHoldsValue(sheet, r, area); --r)
+                hideEmpty(r);
             row = next;
         }
+        for (int sum = area.top; sum <= area.bottom; ++sum)
+            if (roles.has(sum, RowRole::Sum))
+                for (int r = sum - 1; r > area.top && !RowHoldsValue(sheet, r, area); --r)
+                    hideEmpty(r);
     }
 
     std::vector<int>& breaks = ps.rowBreaks;
@@ -267,9 +346,9 @@ void PaginateSections(Sheet& sheet, std::vector<int> sectionStarts, const std::v
     auto cutBefore = [&](int over) {
         const double enough = 0.75 * room;
         for (int e = over - 1; e > pageTop && RowsPoints(sheet, pageTop, e) >= enough; --e)
-            if (RowEmpty(sheet, e, area) && MayBeginPage(sheet, e + 1, area, kept))
+            if (RowEmpty(sheet, e, area) && MayBeginPage(sheet, e + 1, area, roles))
                 return e;
-        return BreakWherePageMayBegin(sheet, area, kept, over - 1, pageTop);
+        return BreakWherePageMayBegin(sheet, area, roles, over - 1, pageTop);
     };
 
     int row = area.top;
@@ -277,18 +356,32 @@ void PaginateSections(Sheet& sheet, std::vector<int> sectionStarts, const std::v
         int last = next - 1;  // the section's last row that holds anything
         while (last >= row && RowEmpty(sheet, last, area))
             --last;
-        if (used > 0 && std::binary_search(continuations.begin(), continuations.end(), row)) {
-            int body = row + 1;  // the repeated header ends above the first row with a number
-            while (body <= last && !RowHoldsNumber(sheet, body, area))
+        if (used > 0 && roles.has(row, RowRole::Continuation)) {
+            int body = row + 1;  // the repeated head ends above the first row that is no head
+            while (body <= last && (roles.has(body, RowRole::Head) || !RowHoldsValue(sheet, body, area)))
                 ++body;
             if (body <= last && used + RowsPoints(sheet, body, last) <= room)
                 for (int r = row; r < body; ++r)
                     sheet.setRowHidden(r, true);
         }
         const double content = RowsPoints(sheet, row, last);
-        if (used > 0 && used + content > room && (content <= room || used >= 0.75 * room)) {
+        const bool continuation = roles.has(row, RowRole::Continuation);
+        if (used > 0 && used + content > room && !continuation) {
+            // The empty rows that set the section off give way where it
+            // then fits on the page begun.
+            int gap = row - 1;
+            while (gap > pageTop && !sheet.rowHidden(gap) && RowEmpty(sheet, gap, area))
+                --gap;
+            if (gap < row - 1 && used - RowsPoints(sheet, gap + 1, row - 1) + content <= room) {
+                used -= RowsPoints(sheet, gap + 1, row - 1);
+                for (int r = gap + 1; r < row; ++r)
+                    sheet.setRowHidden(r, true);
+            }
+        }
+        if (used > 0 && used + content > room && (continuation || content <= room || used >= 0.75 * room)) {
             // A section that fits on a page starts one; so does one taller
-            // than a page when this page is already well filled.
+            // than a page when this page is already well filled. A
+            // continuation always does, under its heading.
             breakAfter(row - 1);
         }
         for (int r = row; r < next; ++r) {
@@ -320,39 +413,45 @@ void PaginateSections(Sheet& sheet, std::vector<int> sectionStarts, const std::v
     std::erase_if(breaks, [&](int b) { return b >= lastPrinted; });
     if (ps.printArea && ps.printArea->bottom > lastPrinted)
         ps.printArea->bottom = lastPrinted;
+    FillTheLastPage(sheet, area, roles, room, lastPrinted, breaks);
 }
 
-std::vector<int> RowsOfHeadings(const Sheet& sheet, const std::function<bool(std::string_view)>& heading)
-{
-    std::vector<int> rows;
-    const int last = sheet.lastRow();
-    for (int r = 1; r <= last; ++r) {
-        const auto& cells = sheet.rows()[static_cast<std::size_t>(r - 1)].cells;
-        for (const Cell& c : cells) {
-            if (c.value.isEmpty())
-                continue;
-            if (c.value.isText() && heading(c.value.text()))
-                rows.push_back(r);
-            break;
-        }
-    }
-    return rows;
-}
-
-std::vector<int> RowsOfTextAndNumber(const Sheet& sheet, std::string_view text)
+RowRoles::RowRoles(const Sheet& sheet)
 {
     const CellRange area = SheetPainter(sheet).printedArea();
-    std::vector<int> rows;
-    for (int r = area.top; r <= area.bottom; ++r) {
-        bool found = false, number = false;
-        for (int c = area.left; c <= area.right; ++c) {
-            const CellValue& v = sheet.value(r, c);
-            found = found || (v.isText() && v.text() == text);
-            number = number || v.isNumber();
-        }
-        if (found && number)
-            rows.push_back(r);
+    for (const RowMark& m : sheet.rowMarks()) {
+        const int row = m.at.row;
+        if (m.role != RowRole::Spacer && !RowHoldsValue(sheet, row, area))
+            continue;
+        if (bits_.size() < static_cast<std::size_t>(row))
+            bits_.resize(static_cast<std::size_t>(row));
+        bits_[static_cast<std::size_t>(row - 1)] |= static_cast<std::uint8_t>(1u << static_cast<unsigned>(m.role));
     }
+}
+
+bool RowRoles::has(int row, RowRole role) const
+{
+    return row >= 1 && static_cast<std::size_t>(row) <= bits_.size() &&
+           (bits_[static_cast<std::size_t>(row - 1)] & (1u << static_cast<unsigned>(role))) != 0;
+}
+
+bool RowRoles::keepsWithNext(int row) const
+{
+    return has(row, RowRole::Heading) || has(row, RowRole::Continuation) || has(row, RowRole::Head) ||
+           has(row, RowRole::Entry);
+}
+
+bool RowRoles::keepsWithAbove(int row) const
+{
+    return has(row, RowRole::EntryLine) || has(row, RowRole::Sum) || has(row, RowRole::Conclusion);
+}
+
+std::vector<int> RowRoles::sectionStarts() const
+{
+    std::vector<int> rows;
+    for (int r = 1; r <= static_cast<int>(bits_.size()); ++r)
+        if (has(r, RowRole::Heading) || has(r, RowRole::Continuation))
+            rows.push_back(r);
     return rows;
 }
 

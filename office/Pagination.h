@@ -9,8 +9,7 @@
 
 #include <QSizeF>
 
-#include <functional>
-#include <string_view>
+#include <cstdint>
 #include <vector>
 
 namespace office {
@@ -22,6 +21,25 @@ QSizeF PrintableSize(const PageSetup& ps);
 // fit the paper's width.
 int FitToWidthScale(const Sheet& sheet);
 
+// The roles in force on a sheet's rows (Sheet::rowMarks): a role counts
+// where its row holds a value, a spacing row's always.
+class RowRoles {
+public:
+    explicit RowRoles(const Sheet& sheet);
+    bool has(int row, RowRole role) const;
+    // A heading, a continuation's heading, a head row or the first line of
+    // an entry: the row below goes on the same page.
+    bool keepsWithNext(int row) const;
+    // A further line of an entry, a row of sums or a conclusion: it goes on
+    // the page of the row above.
+    bool keepsWithAbove(int row) const;
+    // The first rows of the sections, ascending.
+    std::vector<int> sectionStarts() const;
+
+private:
+    std::vector<std::uint8_t> bits_;  // index row-1: one bit per role
+};
+
 // Fits the sheet to the paper's width (scale kept as FitToWidthScale, which
 // is the scale it prints at) and sets its row breaks: a new
 // page at each of `pageStarts` (the pages of the sheet's layout), and within
@@ -31,36 +49,29 @@ int FitToWidthScale(const Sheet& sheet);
 // overflow it. A block taller than a page is cut where the page is full,
 // after the last empty row on the page if it has one.
 // Starts beyond the last printed row are dropped, so a sheet that was
-// trimmed prints no empty pages. No page begins with a row of
-// `keepWithAbove` (a table's closing rows, that go with the rows above), nor
-// with the second line of a numbered entry: the break moves up to three
-// rows higher.
+// trimmed prints no empty pages. No page begins with a row kept with the
+// row above, nor after one kept with the row below (the rows' roles): the
+// break moves up to where a page may begin.
+// With `shareShortPages`, a page of the layout goes on the page begun where
+// both fit on one (the rows left empty between them hidden but one); a
+// template, whose tables are empty, keeps its pages.
 void PaginateSheet(Sheet& sheet, const std::vector<int>& pageStarts, std::vector<int> blockStarts = {},
-                   const std::vector<int>& keepWithAbove = {});
+                   bool shareShortPages = true);
 
 // Fits the sheet to the paper's width as PaginateSheet does and sets its
-// row breaks for a report of sections: a page breaks only between sections
-// (`sectionStarts`, their first rows), as many whole sections on a page as
-// fit; a section taller than a page begins on the page begun so far unless
-// that page is three quarters full, and is cut where a page is full, after
-// an empty row where one leaves the page three quarters full. No page
-// begins with a row of `keepWithAbove` or with the second line of a
-// numbered entry (the rule PaginateSheet keeps too). Blank rows that a
-// layout of fixed pages left between sections are hidden but for one.
-// `continuations` are sections that go on with the table above them under
-// its header repeated: where the rest of the table fits on the page begun,
-// the repeated header (the rows down to the first that holds a number) is
-// hidden and the table runs on; elsewhere the section begins a page.
-void PaginateSections(Sheet& sheet, std::vector<int> sectionStarts, const std::vector<int>& continuations = {},
-                      const std::vector<int>& keepWithAbove = {});
-
-// The rows whose first value is a text that `heading` accepts (the
-// headings of a report's sections).
-std::vector<int> RowsOfHeadings(const Sheet& sheet, const std::function<bool(std::string_view)>& heading);
-
-// The rows of the printed area with a cell that holds exactly `text` and a
-// cell that holds a number.
-std::vector<int> RowsOfTextAndNumber(const Sheet& sheet, std::string_view text);
+// row breaks for a report of sections (rows of the Heading and Continuation
+// roles begin them): a page breaks only between sections, as many whole
+// sections on a page as fit; a section taller than a page begins on the
+// page begun so far unless that page is three quarters full, and is cut
+// where a page is full, after an empty row where one leaves the page three
+// quarters full. The roles keep rows together as PaginateSheet does. Rows
+// that hold nothing between a section's last value and the next section,
+// and between a table and its sums, are hidden, but for spacing rows and
+// rows under a picture. A continuation goes on with the table above it
+// under its head repeated: where the rest of the table fits on the page
+// begun, its heading and head rows are hidden and the table runs on;
+// elsewhere the section begins a page.
+void PaginateSections(Sheet& sheet);
 
 // The page starts a sheet's own row breaks give: the row after each break.
 // The template keeps the layout's pages as breaks, and the engine moves

@@ -590,6 +590,14 @@ const CellRange* Sheet::mergeAt(int row, int col) const
     return nullptr;
 }
 
+// ================================================================ row roles
+
+void Sheet::markRow(CellRef at, RowRole role)
+{
+    std::erase_if(rowMarks_, [&](const RowMark& m) { return m.at == at; });
+    rowMarks_.push_back({at, role});
+}
+
 // ================================================================ shapes
 
 Shape* Sheet::findShape(std::string_view name)
@@ -840,8 +848,14 @@ void Sheet::deleteCells(const CellRange& range, bool shiftLeft)
     // belongs to a deleted block would otherwise float over what moves up);
     // shapes in the moving block move.
     std::erase_if(shapes_, [&](const Shape& s) { return range.contains(s.anchor.from.row, s.anchor.from.col); });
-    for (Shape& s : shapes_) {
-        CellRef& f = s.anchor.from;
+    std::erase_if(rowMarks_, [&](const RowMark& m) { return range.contains(m.at.row, m.at.col); });
+    std::vector<CellRef*> anchors;
+    for (Shape& s : shapes_)
+        anchors.push_back(&s.anchor.from);
+    for (RowMark& m : rowMarks_)
+        anchors.push_back(&m.at);
+    for (CellRef* a : anchors) {
+        CellRef& f = *a;
         if (shiftLeft) {
             if (f.row >= range.top && f.row <= range.bottom && f.col > range.right)
                 f.col -= range.columnCount();
@@ -908,6 +922,9 @@ void Sheet::insertCells(const CellRange& range, bool shiftDown)
             if (f.row >= range.top && (range.wholeRows() || (f.col >= range.left && f.col <= range.right)))
                 f.row = std::min(kMaxRows, f.row + n);
         }
+        for (RowMark& m : rowMarks_)
+            if (m.at.row >= range.top && (range.wholeRows() || (m.at.col >= range.left && m.at.col <= range.right)))
+                m.at.row = std::min(kMaxRows, m.at.row + n);
 
         if (range.wholeRows()) {
             const std::size_t at = static_cast<std::size_t>(range.top - 1);
@@ -984,6 +1001,9 @@ void Sheet::insertCells(const CellRange& range, bool shiftDown)
     for (Shape& s : shapes_)
         if (s.anchor.from.col >= range.left)
             s.anchor.from.col = std::min(kMaxColumns, s.anchor.from.col + n);
+    for (RowMark& m : rowMarks_)
+        if (m.at.col >= range.left)
+            m.at.col = std::min(kMaxColumns, m.at.col + n);
     for (RowInfo& row : rows_) {
         const std::size_t at = static_cast<std::size_t>(range.left - 1);
         if (at < row.cells.size()) {
@@ -1049,6 +1069,12 @@ void Sheet::cutAndPaste(const CellRange& source, CellRef target)
         if (source.contains(s.anchor.from.row, s.anchor.from.col)) {
             s.anchor.from.row += dr;
             s.anchor.from.col += dc;
+        }
+    std::erase_if(rowMarks_, [&](const RowMark& m) { return dest.contains(m.at.row, m.at.col) && !source.contains(m.at.row, m.at.col); });
+    for (RowMark& m : rowMarks_)
+        if (source.contains(m.at.row, m.at.col)) {
+            m.at.row += dr;
+            m.at.col += dc;
         }
 }
 

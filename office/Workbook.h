@@ -192,6 +192,31 @@ struct Shape {
     std::string description;   // alternative text
 };
 
+// ---------------------------------------------------------------- row roles
+
+// What a row is to the pages a sheet prints on, as the report's layout
+// declares it (the engine reads no text to tell). A role sits on a cell of
+// its row and moves with that cell as a shape's anchor does: with whole rows
+// inserted and deleted, as the row breaks do, and with the cells moved up or
+// left; it goes with the cell when the cell is deleted, and counts for
+// nothing while its row holds no value.
+enum class RowRole : std::uint8_t {
+    Heading,       // a section begins here
+    Continuation,  // a section that goes on with the table above, its head repeated below
+    Head,          // a row of a table's head: kept with the row below
+    Entry,         // the first line of a numbered entry, a sub-heading: kept with the row below
+    EntryLine,     // a further line of an entry: kept with the row above
+    Sum,           // a table's row of sums: kept with the table
+    Conclusion,    // what the rows above conclude: kept with them
+    Spacer,        // a spacing row that stays shown though it holds nothing
+};
+
+struct RowMark {
+    CellRef at;
+    RowRole role = RowRole::Heading;
+    friend bool operator==(const RowMark&, const RowMark&) = default;
+};
+
 // ---------------------------------------------------------------- page set-up
 
 enum class Orientation : std::uint8_t { Default, Portrait, Landscape };
@@ -321,6 +346,12 @@ public:
     Shape& addShape(Shape s);
     void deleteShape(std::string_view name);  // throws when missing
 
+    // ----- row roles (kept in memory only: a file carries none)
+    const std::vector<RowMark>& rowMarks() const { return rowMarks_; }
+    // Marks the cell's row; a role already on that cell gives way to it.
+    void markRow(CellRef at, RowRole role);
+    void clearRowMarks() { rowMarks_.clear(); }
+
     // ----- protection
     bool isProtected() const { return protection.enabled; }
     void protect(std::string_view password);
@@ -369,6 +400,7 @@ private:
     std::vector<double> columnWidths_;
     std::vector<CellRange> merges_;
     std::vector<Shape> shapes_;
+    std::vector<RowMark> rowMarks_;
     SheetProtection removedProtection_;  // the lock unprotect() last opened
 };
 

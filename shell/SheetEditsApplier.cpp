@@ -2,21 +2,11 @@
 
 #include "office/AccessLayer.h"
 #include "office/Pagination.h"
-#include "shell/core/ReportPages.h"
+#include "shell/SheetRowMarks.h"
 
 #include <string>
 
 namespace sheet_edits {
-
-namespace {
-
-// A row of sums closes its table: no page begins with it.
-std::vector<int> SumRows(const office::Sheet& sheet)
-{
-    return office::RowsOfTextAndNumber(sheet, report_pages::kSumCaption);
-}
-
-}  // namespace
 
 void Apply(const SheetEdits& edits, office::AccessLayer& access)
 {
@@ -77,12 +67,16 @@ void Apply(const SheetEdits& edits, office::AccessLayer& access)
             break;
         case SheetOp::Kind::PageStarts: {
             office::Sheet& sheet = access.ActiveBook().sheet(edits.sheet);
-            office::PaginateSheet(sheet, op.rows, {}, SumRows(sheet));
+            office::PaginateSheet(sheet, op.rows);
             break;
         }
+        case SheetOp::Kind::MarkRow:
+            access.ActiveBook().sheet(edits.sheet).markRow(office::ParseCellRef(op.a),
+                                                           OfficeRole(static_cast<report_pages::RowRole>(op.rows.at(0))));
+            break;
         case SheetOp::Kind::PagesFromBreaks: {
             office::Sheet& sheet = access.ActiveBook().sheet(edits.sheet);
-            office::PaginateSheet(sheet, office::PageStartsOfBreaks(sheet), {}, SumRows(sheet));
+            office::PaginateSheet(sheet, office::PageStartsOfBreaks(sheet));
             break;
         }
         }

@@ -8,6 +8,8 @@
 
 #include "earth_pressure/core/ColumnSpan.h"
 
+#include "shell/core/ReportPages.h"
+
 namespace earth_pressure::conditions_and_formulas {
 
 // ---- the input, one row each, value in column V (merged V:AB, the title V:AY)
@@ -81,5 +83,19 @@ inline constexpr const char* kBlockEdge = "AY";
 // above them push it there.
 inline constexpr int kPortSeismicHeadingRow = 136;
 inline constexpr int kPortSeismicHeadingRowsInserted = 6;
+
+// What the rows are to the printed pages: the numbered headings, the
+// headings of the cases and of each formula, each kept with what follows.
+inline report_pages::RowMarks RowMarks()
+{
+    using report_pages::RowRole;
+    report_pages::RowMarks m;
+    report_pages::AddRows(m, "B", {5, 40, 54, 80, 139}, RowRole::Heading);
+    report_pages::AddRows(m, "C", {81, 137, 140, 319}, RowRole::Entry);
+    report_pages::AddRows(m, "D", {82, 97, 120, 127, 141, 160, 175, 181, 203, 214, 229, 244, 252, 256, 260, 325,
+                                   339, 346},
+                          RowRole::Entry);
+    return m;
+}
 
 }  // namespace earth_pressure::conditions_and_formulas

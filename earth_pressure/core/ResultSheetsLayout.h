@@ -9,6 +9,10 @@
 
 #include "earth_pressure/core/ColumnSpan.h"
 
+#include "shell/core/ReportPages.h"
+
+#include <iterator>
+
 namespace earth_pressure::result_sheets {
 
 // A field: a block of columns merged per row; an anchor field is one column.
@@ -25,6 +29,18 @@ struct TablePart {
     // The top row of the part's last record.
     constexpr int lastRecordRow() const { return firstRow + 2 * (records - 1); }
 };
+
+// What the rows of a table part are to the printed pages: its caption
+// (a heading, or the heading of the table going on), its head and its
+// records of two lines.
+inline void AddTableMarks(report_pages::RowMarks& m, int captionRow, const TablePart& part,
+                          report_pages::RowRole caption)
+{
+    m.push_back({report_pages::MarkCell("A", captionRow), caption});
+    for (int r = part.headerFirst; r <= part.headerLast; ++r)
+        m.push_back({report_pages::MarkCell("C", r), report_pages::RowRole::Head});
+    report_pages::AddTwoLineEntries(m, "A", part.firstRow, part.records);
+}
 
 // ---- columns C to AL, the same on both sheets
 inline constexpr Span kLevel{"C", "F"};
@@ -74,6 +90,14 @@ inline constexpr const char* kActiveRuleEnd = kTotal.first;                // BJ
 inline constexpr const char* kActiveRuleEndWithoutClay = "AX";             // BJ less 12 columns
 inline constexpr const char* kPassiveRuleEnd = kPassivePressure.first;     // AR
 inline constexpr const char* kPassiveRuleEndWithoutClay = "AN";            // AR less 4 columns
+
+inline report_pages::RowMarks RowMarks()
+{
+    report_pages::RowMarks m;
+    AddTableMarks(m, kActiveCaptionRow, kActive, report_pages::RowRole::Heading);
+    AddTableMarks(m, kPassiveCaptionRow, kPassive, report_pages::RowRole::Heading);
+    return m;
+}
 }  // namespace normal
 
 // ---- "土圧計算(地震時)"
@@ -114,6 +138,17 @@ inline constexpr const char* kHydroColumns = "BN3:BQ81";
 // Deleted when no row of the case is clay.
 inline constexpr const char* kActiveClayColumns = "AV3:BC81";
 inline constexpr const char* kCohesionColumn = "Z3:AC106";
+
+inline report_pages::RowMarks RowMarks()
+{
+    using report_pages::RowRole;
+    report_pages::RowMarks m;
+    AddTableMarks(m, kActiveCaptionRow, kActiveParts[0], RowRole::Heading);
+    for (std::size_t k = 1; k < std::size(kActiveParts); ++k)
+        AddTableMarks(m, kActiveParts[k].headerFirst - 1, kActiveParts[k], RowRole::Continuation);
+    AddTableMarks(m, kPassiveCaptionRow, kPassive, RowRole::Heading);
+    return m;
+}
 }  // namespace seismic
 
 }  // namespace earth_pressure::result_sheets

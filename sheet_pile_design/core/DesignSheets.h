@@ -10,6 +10,9 @@
 #include "sheet_pile_design/core/ReactionSheetLayout.h"
 #include "sheet_pile_design/core/SummarySheetLayout.h"
 #include "sheet_pile_design/core/TieWaleAnchorageLayout.h"
+#include "shell/core/ReportPages.h"
+
+#include <string_view>
 
 namespace sheet_pile_design {
 
@@ -24,16 +27,26 @@ struct DesignSheet {
     PageCut pages;
     // Object name of its item in the anchored-wall preview submenu.
     const char* previewItem;
+    // What its layout's rows are to the printed pages.
+    report_pages::RowMarks (*rowMarks)();
 };
 
 inline constexpr DesignSheet kDesignSheets[] = {
-    {moment_sheet::kSheet, PageCut::OfLayout, "HikaeMo"},
-    {embedment_sheet::kSheet, PageCut::BySections, "HikaeCalNe"},
-    {reaction_sheet::kSheet, PageCut::BySections, "HikaeCalMage"},
-    {layout::tie::kSheet, PageCut::BySections, "HikaeCalTai"},
-    {layout::wale::kSheet, PageCut::BySections, "HikaeCalHara"},
-    {layout::anchorage::kSheet, PageCut::BySections, "HikaeCalHikae"},
-    {summary_layout::kSheet, PageCut::BySections, "HikaeSoukatu"},
+    {moment_sheet::kSheet, PageCut::OfLayout, "HikaeMo", moment_sheet::RowMarks},
+    {embedment_sheet::kSheet, PageCut::BySections, "HikaeCalNe", embedment_sheet::RowMarks},
+    {reaction_sheet::kSheet, PageCut::BySections, "HikaeCalMage", reaction_sheet::RowMarks},
+    {layout::tie::kSheet, PageCut::BySections, "HikaeCalTai", layout::tie::RowMarks},
+    {layout::wale::kSheet, PageCut::BySections, "HikaeCalHara", layout::wale::RowMarks},
+    {layout::anchorage::kSheet, PageCut::BySections, "HikaeCalHikae", layout::anchorage::RowMarks},
+    {summary_layout::kSheet, PageCut::BySections, "HikaeSoukatu", [] { return report_pages::RowMarks{}; }},
 };
+
+inline const DesignSheet* FindDesignSheet(std::string_view name)
+{
+    for (const DesignSheet& s : kDesignSheets)
+        if (s.name == name)
+            return &s;
+    return nullptr;
+}
 
 }  // namespace sheet_pile_design

@@ -8,6 +8,8 @@
 // Pages are 38 rows long: 1-38 ordinary case, 39-76 seismic case and the
 // governing length, 77-114 flexibility, 115-152 joint length.
 
+#include "shell/core/ReportPages.h"
+
 namespace sheet_pile_design::embedment_sheet {
 
 inline constexpr const char* kSheet = "根入長";
@@ -90,5 +92,15 @@ inline constexpr const char* kJointTip = "S140";
 inline constexpr const char* kJointTipRounded = "AB140";
 
 inline constexpr int kRowsPerPage = 38;
+
+// What the rows are to the printed pages: the sections of the two cases,
+// the flexibility check and the joint length.
+inline report_pages::RowMarks RowMarks()
+{
+    report_pages::RowMarks m;
+    for (int row : {17, 55, 78, kJointContentFirstRow})
+        report_pages::AddHeading(m, "A", row);
+    return m;
+}
 
 }  // namespace sheet_pile_design::embedment_sheet

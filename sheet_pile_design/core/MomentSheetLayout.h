@@ -9,6 +9,8 @@
 // 43-84, 85-126, 127-168, 169-210); every row below the title has the same
 // height, because the trimming moves cells up by parts of rows.
 
+#include "shell/core/ReportPages.h"
+
 namespace sheet_pile_design::moment_sheet {
 
 inline constexpr const char* kSheet = "モーメント";
@@ -46,5 +48,32 @@ inline constexpr int kBlockEnd[2][2] = {{42, 84}, {167, 210}};
 // The seismic active block goes on from row 130 after the pair on 122-123.
 inline constexpr int kSeismicJumpFrom = 124;
 inline constexpr int kSeismicJumpTo = 130;
+
+// What the rows are to the printed pages: each block's heading over its
+// head of two rows, the seismic active block's continuation, and the
+// entries of two lines.
+inline report_pages::RowMarks RowMarks()
+{
+    using report_pages::RowRole;
+    report_pages::RowMarks m;
+    auto block = [&](int heading, RowRole role) {
+        m.push_back({report_pages::MarkCell(kActiveRowNo, heading), role});
+        m.push_back({report_pages::MarkCell(kActiveRowNo, heading + 1), RowRole::Head});
+        m.push_back({report_pages::MarkCell(kActiveRowNo, heading + 2), RowRole::Head});
+    };
+    for (int c = 0; c < 2; ++c)
+        for (int side = 0; side < 2; ++side) {
+            block(kFirstRow[c][side] - 3, RowRole::Heading);
+            const bool jumps = c == 1 && side == 0;
+            const int first = kFirstRow[c][side];
+            const int entries = jumps ? (kSeismicJumpFrom - first) / 2 : kRoom[c][side];
+            report_pages::AddTwoLineEntries(m, kActiveRowNo, first, entries);
+            if (jumps) {
+                block(kSeismicJumpTo - 3, RowRole::Continuation);
+                report_pages::AddTwoLineEntries(m, kActiveRowNo, kSeismicJumpTo, kRoom[c][side] - entries);
+            }
+        }
+    return m;
+}
 
 }  // namespace sheet_pile_design::moment_sheet

@@ -15,6 +15,8 @@
 //   page 7 (229-266) port-standard factors
 //   page 8           stress check 268-296
 
+#include "shell/core/ReportPages.h"
+
 namespace sheet_pile_design::reaction_sheet {
 
 inline constexpr const char* kSheet = "支点反力及び曲げモーメント";
@@ -62,15 +64,7 @@ inline constexpr ReactionCells kReaction[2] = {
     {{"R131", "H135", "H140"}, {"AP131", "V135", "H137"}, "H138", {"P137", "N140"}, "T140"},
 };
 
-// The row of a cell address ("R47" → 47).
-constexpr int RowOfCell(const char* cell)
-{
-    int row = 0;
-    for (; *cell; ++cell)
-        if (*cell >= '0' && *cell <= '9')
-            row = row * 10 + (*cell - '0');
-    return row;
-}
+using report_pages::RowOfCell;
 
 // The continuation's heading, at the top of the page the table goes on to.
 inline constexpr int kContinuationHeading[2] = {kJumpTo[0] - 4, kJumpTo[1] - 4};
@@ -157,5 +151,28 @@ inline constexpr StressCells kStress[2] = {
     {"H290", "R290", "H291", "V291", "Q291", "AF291"},
     {"H295", "R295", "H296", "V296", "Q296", "AF296"},
 };
+
+// What the rows are to the printed pages: the sections, the heads of the
+// tables and their repetition over a page, the entries of two lines, the
+// sums, the sub-headings of the factors and the stress check.
+inline report_pages::RowMarks RowMarks()
+{
+    using report_pages::RowRole;
+    report_pages::RowMarks m;
+    m.push_back({"A8", RowRole::Heading});  // right under the span, no spacing row above
+    for (int row : {49, 78, 133, 158, 191, 230, 270})
+        report_pages::AddHeading(m, "A", row);
+    report_pages::AddRows(m, "A", {kContinuationHeading[0], kContinuationHeading[1]}, RowRole::Continuation);
+    for (int c = 0; c < 2; ++c) {
+        const int heads[] = {kFirstRow[c] - 3, kFirstRow[c] - 1, kJumpTo[c] - 3, kJumpTo[c] - 1};
+        for (int row : heads)
+            m.push_back({report_pages::MarkCell("A", row), RowRole::Head});
+        report_pages::AddTwoLineEntries(m, "A", kFirstRow[c], (kJumpFrom[c] - kFirstRow[c]) / 2);
+        report_pages::AddTwoLineEntries(m, "A", kJumpTo[c], kContinuationRows[c] / 2);
+        m.push_back({report_pages::MarkCell("A", kSumRow[c]), RowRole::Sum});
+    }
+    report_pages::AddRows(m, "A", {241, 245, 260, 264, 289, 294}, RowRole::Entry);
+    return m;
+}
 
 }  // namespace sheet_pile_design::reaction_sheet

@@ -8,7 +8,11 @@
 
 #include <string>
 
+#include "shell/core/ReportPages.h"
+
 namespace sheet_pile_design::layout {
+
+using report_pages::RowOfCell;
 
 // "G" + 4 -> "G4".
 inline std::string At(const char* column, int row) { return std::string(column) + std::to_string(row); }
@@ -58,6 +62,16 @@ struct CheckCells {
 inline constexpr CheckCells kCheckNormal{"H41", "R41", "Y41", "G42", "K42", "T42"};
 inline constexpr CheckCells kCheckSeismic{"H46", "R46", "Y46", "G47", "K47", "T47"};
 inline constexpr int kLastRow = 48;
+
+// Numbered sections, their sub-headings.
+inline report_pages::RowMarks RowMarks()
+{
+    report_pages::RowMarks m;
+    for (int row : {3, 6, kNormalFirstRow, kSeismicFirstRow, 32, 35, 39})
+        report_pages::AddHeading(m, "A", row);
+    report_pages::AddRows(m, "C", {17, 21, 25, 29, 40, 45}, report_pages::RowRole::Entry);
+    return m;
+}
 }  // namespace tie
 
 // ---------------------------------------------------------------- 腹起し
@@ -96,6 +110,16 @@ struct CheckCells {
 inline constexpr CheckCells kCheckNormal{"G34", "Q34", "G35", "P35", "AE35"};
 inline constexpr CheckCells kCheckSeismic{"G38", "Q38", "G39", "P39", "AE39"};
 inline constexpr int kLastRow = 40;
+
+// Numbered sections, their sub-headings.
+inline report_pages::RowMarks RowMarks()
+{
+    report_pages::RowMarks m;
+    for (int row : {5, 18, 27, 31})
+        report_pages::AddHeading(m, "A", row);
+    report_pages::AddRows(m, "C", {8, 13, 21, 24, 33, 37}, report_pages::RowRole::Entry);
+    return m;
+}
 }  // namespace wale
 
 // ---------------------------------------------------------------- 控え工
@@ -308,6 +332,40 @@ inline constexpr const char* ChangPosition = "BL157";
 inline constexpr const char* ChangInsertRow = "AU121:CU121";
 inline constexpr const char* ChangTableColumnsFirst = "AX";
 inline constexpr const char* ChangTableColumnsLast = "BR";
+
+// What the rows of both layouts are to the printed pages: the numbered
+// sections, each case's section, the position tables with their heads and
+// sums (Chang's a section for each case), and the conclusions drawn from
+// the sums. Chang's marks stand in his
+// block and move with it.
+inline report_pages::RowMarks RowMarks()
+{
+    using report_pages::RowRole;
+    report_pages::RowMarks m;
+    report_pages::AddHeading(m, "A", 3);
+    report_pages::AddHeading(m, "A", kBlockFirstRow);
+    for (int row : {43, 58, 73, 81})
+        report_pages::AddHeading(m, "C", row);
+    report_pages::AddRows(m, "C", {kPhriTableGapFirst}, RowRole::Continuation);
+    report_pages::AddRows(m, "C", {96, 97, kPhriTableGapFirst + 1, kPhriTableGapLast}, RowRole::Head);
+    report_pages::AddRows(m, "C", {RowOfCell(PhriPositionSum)}, RowRole::Sum);
+    report_pages::AddRows(m, "C", {RowOfCell(PhriPositionSum) + 2}, RowRole::Conclusion);
+    report_pages::AddRows(m, "D", {RowOfCell(PhriPosition)}, RowRole::Conclusion);
+
+    for (int row : {50, 64, 77, 81})
+        report_pages::AddHeading(m, "AU", row);
+    // Each case's table a section of its own: the room the ordinary table
+    // left unused goes with the end of its section.
+    report_pages::AddHeading(m, "AX", kChangNormalFirst - 4);
+    report_pages::AddHeading(m, "AX", kChangSeismicFirst - 4);
+    report_pages::AddRows(m, "AX", {kChangNormalFirst - 2, kChangNormalFirst - 1, kChangSeismicFirst - 2,
+                                    kChangSeismicFirst - 1},
+                          RowRole::Head);
+    report_pages::AddRows(m, "AX", {RowOfCell(ChangNormalSum), RowOfCell(ChangSeismicSum)}, RowRole::Sum);
+    report_pages::AddRows(m, "AX", {RowOfCell(ChangGoverningCase) - 1}, RowRole::Conclusion);
+    report_pages::AddRows(m, "AY", {RowOfCell(ChangGoverningCase), RowOfCell(ChangPosition)}, RowRole::Conclusion);
+    return m;
+}
 }  // namespace anchorage
 
 }  // namespace sheet_pile_design::layout

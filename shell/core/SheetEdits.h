@@ -7,6 +7,8 @@
 //
 // No Qt, no workbook.
 
+#include "shell/core/ReportPages.h"
+
 #include <string>
 #include <variant>
 #include <vector>
@@ -41,8 +43,9 @@ struct SheetOp {
         Hide,
         DeleteSheet,        // the sheet leaves the workbook
         PageStarts,         // rows: the first row of each page after the first;
-                            // no page begins with a row of sums
+                            // the rows the marks keep together stay together
         PagesFromBreaks,    // the same from the manual breaks the rows kept
+        MarkRow,            // a: cell whose row takes the role rows[0] (report_pages::RowRole)
     };
     Kind kind = Kind::SetCell;
     std::string a;
@@ -98,6 +101,15 @@ struct SheetEdits {
         ops.back().rows = std::move(firstRows);
     }
     void PagesFromBreaks() { Add(SheetOp::Kind::PagesFromBreaks); }
+    // The layout's marks on the rows, handed to the engine before the edits
+    // that move them.
+    void MarkRows(const report_pages::RowMarks& marks)
+    {
+        for (const report_pages::RowMark& m : marks) {
+            Add(SheetOp::Kind::MarkRow, m.cell);
+            ops.back().rows = {static_cast<int>(m.role)};
+        }
+    }
 
     // The value last written to a cell by these edits (for tests); nullptr when none.
     const EditValue* ValueAt(const std::string& cell) const {

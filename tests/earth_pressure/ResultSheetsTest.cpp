@@ -244,7 +244,8 @@ TEST_F(ResultSheetsTest, SampleAUnderThePortStandardFillsAndLaysOutBothCases)
     EXPECT_EQ(Top(q, "AV69"), office::LineStyle::Medium);
     EXPECT_EQ(Top(q, "AW69"), office::LineStyle::None);
     EXPECT_TRUE(HasText(q, "動水圧"));
-    EXPECT_EQ(q.pageSetup.rowBreaks, (std::vector<int>{27, 54, 81}));
+    // The short passive table shares the page of the active table's last part.
+    EXPECT_EQ(q.pageSetup.rowBreaks, (std::vector<int>{27, 81}));
 
     // The figures: the ordinary one plain, the seismic one with the
     // hydrodynamic pressure and the earth pressure alone marked under it.
@@ -268,7 +269,7 @@ TEST_F(ResultSheetsTest, SampleAUnderThePortStandardFillsAndLaysOutBothCases)
     EXPECT_GT(normal.entities.size(), 100u);
 
     RenderPages(n, "sampleA_normal", 2);
-    RenderPages(q, "sampleA_seismic", 4);
+    RenderPages(q, "sampleA_seismic", 3);
 
     // Another reader of the file format sees the same cells and formats.
     const QString path = QStringLiteral(DORVANE_BINARY_DIR "/test_output/sampleA.xlsx");
@@ -362,13 +363,15 @@ TEST_F(ResultSheetsTest, PagePartsAndThePassiveMoveFollowTheTableEnds)
         std::vector<int> breaks;
     };
     const Case cases[] = {
+        // A part that fits on the page begun goes on it (the passive table,
+        // the figure); a part of the active table going on keeps its page.
         {5, 1, "A17", 18, {27}},               // moved up into page part 1
-        {10, 1, "A32", 29, {27, 54}},          // part 1 full: the passive table keeps its part
+        {10, 1, "A32", 29, {54}},              // part 1 full: the passive table keeps its part, on page 1
         {11, 1, "A34", 35, {27, 54}},          // moved into part 2
-        {21, 1, "A59", 56, {27, 54, 81}},      // part 3 deleted, not part 2
+        {21, 1, "A59", 56, {27, 81}},          // part 3 deleted, not part 2; the passive table on page 2
         {25, 1, "A67", 68, {27, 54, 81}},      // moved into part 3
-        {31, 1, "A79", 83, {27, 54, 81, 108}}, // nothing moves
-        {5, 9, "A17", 29, {27, 54}},           // full passive table keeps its last record
+        {31, 1, "A79", 83, {27, 54, 108}},     // nothing moves; the figure beside the passive table
+        {5, 9, "A17", 29, {54}},               // full passive table keeps its last record, on page 1
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.seismicActive * 100 + k.seismicPassive);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -73,22 +74,27 @@ TEST(Pagination, ScaleIsWhatTheColumnsGive)
     EXPECT_EQ(s.pageSetup.scale, office::FitToWidthScale(s));
 }
 
-// A report of "■" sections on rows of 100 pt, eight rows a page: `sections`
-// are the first rows of the sections, `sums` rows of sums ("合計" and a
-// number, kept with the rows above), `last` the last row that holds anything; rows in between hold a
-// number, but `blank` rows hold nothing.
+// A report of sections on rows of 100 pt, eight rows a page: `sections`
+// are the first rows of the sections (marked as headings), `sums` rows of
+// sums (marked so: kept with the rows above), `spacers` rows marked to stay
+// though empty, `last` the last row that holds anything; rows in between
+// hold a number, but `blank` rows hold nothing.
 struct SectionCase {
     const char* what;
     int last;
     std::vector<int> sections, sums, blank, breaks, hidden;
+    std::vector<int> spacers = {};
 };
 
 TEST(Pagination, SectionsKeepTheirPages)
 {
     const SectionCase cases[] = {
         {"short: every section on the one page", 6, {1, 4}, {}, {}, {}, {}},
-        {"long: whole sections a page, the blank rows of a fixed layout but one hidden", 18, {1, 8, 15},
-         {}, {5, 6, 7, 12, 13, 14}, {7, 14}, {6, 7, 13, 14}},
+        {"long: whole sections a page, the blank rows of a fixed layout hidden but the spacers", 18, {1, 8, 15},
+         {}, {5, 6, 7, 13, 14}, {7, 14}, {5, 6, 13}, {7, 14}},
+        {"a spacer gives way where the next section then fits", 18, {1, 8, 15}, {}, {5, 6, 7, 12, 13, 14},
+         {14}, {5, 6, 7, 12, 13, 14}, {7, 14}},
+        {"the rows a table left empty above its sums hidden", 12, {1, 8}, {6}, {4, 5}, {7}, {4, 5}},
         {"a section taller than a page begins on a page a quarter full, and no page begins with its sums", 15,
          {1, 3, 13}, {9}, {}, {7}, {}},
         {"a section taller than a page begins a new page after one three quarters full", 17, {1, 8}, {}, {},
@@ -105,19 +111,15 @@ TEST(Pagination, SectionsKeepTheirPages)
             s.setRowHeight(r, 100);
             if (std::find(c.blank.begin(), c.blank.end(), r) != c.blank.end())
                 continue;
-            if (std::find(c.sections.begin(), c.sections.end(), r) != c.sections.end()) {
-                s.setValue(r, 1, office::CellValue("■ section"));
-            } else if (std::find(c.sums.begin(), c.sums.end(), r) != c.sums.end()) {
-                s.setValue(r, 1, office::CellValue("合計"));
-                s.setValue(r, 2, office::CellValue(1.0));
-            } else {
-                s.setValue(r, 2, office::CellValue(double(r)));
-            }
+            s.setValue(r, 2, office::CellValue(double(r)));
         }
-        const auto heading = [](std::string_view text) { return text.starts_with("■"); };
-        EXPECT_EQ(office::RowsOfHeadings(s, heading), c.sections);
-        EXPECT_EQ(office::RowsOfTextAndNumber(s, "合計"), c.sums);
-        office::PaginateSections(s, office::RowsOfHeadings(s, heading), {}, c.sums);
+        for (int r : c.sections)
+            s.markRow({r, 1}, office::RowRole::Heading);
+        for (int r : c.sums)
+            s.markRow({r, 1}, office::RowRole::Sum);
+        for (int r : c.spacers)
+            s.markRow({r, 1}, office::RowRole::Spacer);
+        office::PaginateSections(s);
         EXPECT_EQ(s.pageSetup.rowBreaks, c.breaks);
         std::vector<int> hidden;
         for (int r = 1; r <= c.last; ++r)
@@ -150,7 +152,10 @@ TEST(Pagination, ARepeatedHeaderShowsOnlyWhereItsTableGoesOnOverAPage)
         s.setValue(caption, 1, office::CellValue("■ table, continued"));
         s.setValue(caption, 2, office::CellValue());
         s.setValue(caption + 1, 2, office::CellValue("header"));
-        office::PaginateSections(s, {1, caption}, {caption});
+        s.markRow({1, 1}, office::RowRole::Heading);
+        s.markRow({caption, 1}, office::RowRole::Continuation);
+        s.markRow({caption + 1, 1}, office::RowRole::Head);
+        office::PaginateSections(s);
         EXPECT_EQ(s.pageSetup.rowBreaks, c.breaks);
         std::vector<int> hidden;
         for (int r = 1; r <= caption + 3; ++r)
@@ -160,20 +165,64 @@ TEST(Pagination, ARepeatedHeaderShowsOnlyWhereItsTableGoesOnOverAPage)
     }
 }
 
-TEST(Pagination, NoPageBeginsWithARowOfSums)
+TEST(Pagination, RowsKeptTogetherMoveTheBreakUp)
 {
-    // Full pages of eight rows would put the sums of row 9 at the top of
-    // the second page: the last entry goes with them.
+    // Full pages of eight rows of 100 pt.
+    struct Case {
+        const char* what;
+        int rows;
+        std::vector<std::pair<int, office::RowRole>> marks;
+        std::vector<int> breaks;
+    } cases[] = {
+        {"the sums of row 9 take the last entry along", 12, {{9, office::RowRole::Sum}}, {7}},
+        {"an entry on rows 8-9 goes over whole; the sums on 16 and the conclusion on 17 take row 15", 20,
+         {{8, office::RowRole::Entry},
+          {9, office::RowRole::EntryLine},
+          {16, office::RowRole::Sum},
+          {17, office::RowRole::Conclusion}},
+         {7, 14}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        office::Workbook book;
+        office::Sheet& s = book.addSheet("s");
+        s.pageSetup.topMargin = s.pageSetup.bottomMargin = 0;
+        for (int r = 1; r <= c.rows; ++r) {
+            s.setRowHeight(r, 100);
+            s.setValue(r, 2, office::CellValue(double(r)));
+        }
+        for (const auto& [row, role] : c.marks)
+            s.markRow({row, 1}, role);
+        office::PaginateSheet(s, {});
+        EXPECT_EQ(s.pageSetup.rowBreaks, c.breaks);
+    }
+}
+
+// A role rides on its cell: it moves with whole rows inserted and deleted
+// as the row breaks do, and with cells moved up or left; it goes with its
+// cell, and counts for nothing while its row holds no value.
+TEST(Pagination, RolesMoveWithTheirCells)
+{
     office::Workbook book;
     office::Sheet& s = book.addSheet("s");
-    s.pageSetup.topMargin = s.pageSetup.bottomMargin = 0;
-    for (int r = 1; r <= 12; ++r) {
-        s.setRowHeight(r, 100);
-        s.setValue(r, 2, office::CellValue(double(r)));
-    }
-    s.setValue(9, 1, office::CellValue("合計"));
-    office::PaginateSheet(s, {}, {}, {9});
-    EXPECT_EQ(s.pageSetup.rowBreaks, (std::vector<int>{7}));
+    for (int r = 1; r <= 30; ++r)
+        s.setValue(r, 3, office::CellValue(double(r)));
+    s.markRow({10, 3}, office::RowRole::Sum);
+    s.markRow({20, 3}, office::RowRole::Heading);
+    s.markRow({25, 5}, office::RowRole::Conclusion);  // a column that holds nothing
+    s.pageSetup.rowBreaks = {19};
+    s.insertCells(office::ParseRange("5:6"), true);       // whole rows: all move
+    s.deleteCells(office::ParseRange("A2:D3"), false);    // cells up in A:D: the sum and the heading
+    s.deleteCells(office::ParseRange("A10:D10"), false);  // the cell of the sum goes
+    s.deleteCells(office::ParseRange("A1:A30"), true);    // cells left: every mark in B: on
+    std::vector<office::RowMark> expected{{{19, 2}, office::RowRole::Heading},
+                                          {{27, 4}, office::RowRole::Conclusion}};
+    EXPECT_EQ(s.rowMarks(), expected);
+    EXPECT_EQ(s.pageSetup.rowBreaks, (std::vector<int>{21}));
+    EXPECT_TRUE(office::RowRoles(s).has(19, office::RowRole::Heading));
+    EXPECT_TRUE(office::RowRoles(s).has(27, office::RowRole::Conclusion));
+    s.setValue(27, 2, office::CellValue());  // the row emptied: its role lapses
+    EXPECT_FALSE(office::RowRoles(s).has(27, office::RowRole::Conclusion));
 }
 
 }  // namespace
@@ -193,7 +242,8 @@ TEST(Pagination, SectionsEndTheirPrintAreaAtTheLastPrintedRow)
     for (int r = 2; r <= 7; ++r)
         s.setValue(r, 2, office::CellValue(double(r)));
     s.setBorder("A20:D20", office::BorderIndex::EdgeBottom, {office::LineStyle::Thin, office::kAutomatic});
-    office::PaginateSections(s, {1});
+    s.markRow({1, 1}, office::RowRole::Heading);
+    office::PaginateSections(s);
     ASSERT_TRUE(s.pageSetup.printArea);
     EXPECT_EQ(s.pageSetup.printArea->bottom, 20);  // the rule still prints
     for (int b : s.pageSetup.rowBreaks)

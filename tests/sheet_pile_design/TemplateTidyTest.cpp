@@ -15,6 +15,7 @@
 #include "sheet_pile_design_core/AnchoredSample.h"
 #include "shell/WorkbookSession.h"
 #include "tests/support/ProjectReset.h"
+#include "tests/support/SyntheticTables.h"
 
 #include <QTemporaryDir>
 
@@ -29,37 +30,8 @@ namespace {
 
 using namespace sheet_pile_design;
 
-constexpr double kSeabed = -7.0;
-
-// `above` rows from +0.5 down to the seabed at −7 (the tie rod at 0), then
-// `below` rows over the 14 m under it on both sides, in case c of the table.
-void FillCase(earth_pressure::EarthPressureTable& t, int c, int above, int below)
-{
-    const double h = (0.5 - kSeabed) / above;
-    int k = 0;
-    for (int i = 0; i < above; ++i, ++k) {
-        auto& r = t.Row(c, 0, k);
-        r.TopLevel = 0.5 - h * i;
-        r.BottomLevel = i + 1 == above ? kSeabed : r.TopLevel - h;
-        r.Thickness = RoundHalfUp(r.TopLevel - r.BottomLevel, 2);
-        r.TotalTop = 5 + 10 * (0.5 - r.TopLevel);
-        r.TotalBottom = 5 + 10 * (0.5 - r.BottomLevel);
-    }
-    const double hb = 14.0 / below;
-    for (int i = 0; i < below; ++i, ++k) {
-        for (int side = 0; side < 2; ++side) {
-            auto& r = t.Row(c, side, side == 0 ? k : i);
-            const double z0 = hb * i, z1 = hb * (i + 1);
-            r.TopLevel = kSeabed - z0;
-            r.BottomLevel = kSeabed - z1;
-            r.Thickness = RoundHalfUp(hb, 2);
-            r.TotalTop = side == 0 ? 80 + 5 * z0 : 200 * z0;
-            r.TotalBottom = side == 0 ? 80 + 5 * z1 : 200 * z1;
-        }
-    }
-    t.Row(c, 0, 0).RowCount = static_cast<std::int16_t>(k - 1);
-    t.Row(c, 1, 0).RowCount = static_cast<std::int16_t>(below - 1);
-}
+using synthetic_tables::FillCase;
+using synthetic_tables::kSeabed;
 
 bool RowHoldsValue(const office::Sheet& s, int row, const office::CellRange& area)
 {
@@ -70,14 +42,14 @@ bool RowHoldsValue(const office::Sheet& s, int row, const office::CellRange& are
 }
 
 // The pages of a sheet printed by sections: each page but the last ends
-// before a section (a "■" heading) or is three quarters full, begins with
-// no row of sums and holds five rows with values or more.
+// before a section or is three quarters full, begins with no row of sums
+// and holds five rows with values or more.
 void ExpectPagesKeepTheirSections(const office::Sheet& s)
 {
     SCOPED_TRACE(s.name());
     const office::CellRange area = office::SheetPainter(s).printedArea();
-    const std::vector<int> headings =
-        office::RowsOfHeadings(s, [](std::string_view text) { return text.starts_with("■"); });
+    const office::RowRoles roles(s);
+    const std::vector<int> headings = roles.sectionStarts();
     const double room = office::PrintableSize(s.pageSetup).height() * 100.0 / s.pageSetup.scale;
     std::vector<int> starts{area.top};
     for (int b : s.pageSetup.rowBreaks)
@@ -96,8 +68,7 @@ void ExpectPagesKeepTheirSections(const office::Sheet& s)
         EXPECT_TRUE(atHeading || used >= 0.72 * room) << "a section cut at row " << next << " on a page "
                                                       << 100 * used / room << " % full";
         EXPECT_GE(rows, 5);
-        for (int c = area.left; c <= area.right; ++c)
-            EXPECT_NE(s.value(next, c).text(), "合計") << "row " << next;
+        EXPECT_FALSE(roles.has(next, office::RowRole::Sum)) << "row " << next;
     }
 }
 

@@ -4,7 +4,11 @@
 
 #include "office/Pagination.h"
 #include "office/Xlsx.h"
-#include "shell/core/ReportPages.h"
+#include "earth_pressure/core/ConditionsAndFormulasLayout.h"
+#include "earth_pressure/core/ReportSheets.h"
+#include "earth_pressure/core/ResultSheetsLayout.h"
+#include "sheet_pile_design/core/DesignSheets.h"
+#include "shell/SheetRowMarks.h"
 
 #include <QGuiApplication>
 
@@ -24,11 +28,19 @@ int main(int argc, char** argv)
         tmpl::AddAnchoredWallSheets(book);
         tmpl::AddConditionSheet(book);
         // Every sheet prints at a fixed scale with its layout's pages as
-        // breaks, also where no calculation has written it yet.
+        // breaks, also where no calculation has written it yet, its rows
+        // kept together as its layout marks them.
+        sheet_edits::MarkRows(book.sheet(earth_pressure::kConditionsAndFormulasSheet),
+                              earth_pressure::conditions_and_formulas::RowMarks());
+        sheet_edits::MarkRows(book.sheet(earth_pressure::kNormalSheet),
+                              earth_pressure::result_sheets::normal::RowMarks());
+        sheet_edits::MarkRows(book.sheet(earth_pressure::kSeismicSheet),
+                              earth_pressure::result_sheets::seismic::RowMarks());
+        for (const sheet_pile_design::DesignSheet& d : sheet_pile_design::kDesignSheets)
+            sheet_edits::MarkRows(book.sheet(d.name), d.rowMarks());
         for (int i = 0; i < book.sheetCount(); ++i) {
             office::Sheet& s = book.sheet(i);
-            office::PaginateSheet(s, office::PageStartsOfBreaks(s), {},
-                                  office::RowsOfTextAndNumber(s, report_pages::kSumCaption));
+            office::PaginateSheet(s, office::PageStartsOfBreaks(s), {}, false);
         }
         book.setActiveSheetIndex(0);
         office::SaveWorkbook(book, argv[1]);
