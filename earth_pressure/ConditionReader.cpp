@@ -19,7 +19,6 @@ namespace {
 
 using namespace project_reader;
 using field_table::CharSet;
-using field_table::Display;
 
 void Progress(int value)
 {
@@ -32,12 +31,12 @@ office::CellValue Cell(const office::Sheet& condition, const std::string& addres
 }
 
 // The text a saved value shows in its control.
-QString Shown(const office::CellValue& value, Display shown)
+QString Shown(const office::CellValue& value, BoxFormat shown)
 {
     switch (shown) {
-    case Display::Signed: return SignedText(value);
-    case Display::OneDecimal: return PatternText(value, "#0.0");
-    case Display::TwoDecimals: return PatternText(value, "#0.00");
+    case BoxFormat::Signed: return SignedText(value);
+    case BoxFormat::OneDecimal: return PatternText(value, "#0.0");
+    case BoxFormat::TwoDecimals: return PatternText(value, "#0.00");
     default: break;
     }
     return PlainText(value);
@@ -55,15 +54,14 @@ QString BoxText(const controls::TextBox& box, const office::CellValue& value, co
         return QString();
     const QString& allowed = numeric_box::AllowedWhileTyping(field.chars);
     std::optional<QString> text;
-    if (field.read == Display::Plain && field.chars == CharSet::None) {
+    if (field.read == BoxFormat::Plain && field.chars == CharSet::None) {
         // A title: the text as it stands, a control character (a line end
         // an earlier version let a paste keep) a blank, as the box makes it.
         const QString plain = numeric_box::WithoutControlCharacters(PlainText(value));
         if (numeric_box::SavedTextFits(plain, allowed, box.MaxLength()))
             text = plain;
     } else {
-        text = numeric_box::SavedBoxText(NumberOf(value), allowed, box.MaxLength(),
-                                         numeric_box::FormatCodeOf(field.read));
+        text = numeric_box::SavedBoxText(NumberOf(value), allowed, box.MaxLength(), field.read);
         // A text stands for what was typed, or for what the box showed: it
         // must fit the box as it is, or be the text the box shows for it.
         if (value.isText() && text != PlainText(value) &&

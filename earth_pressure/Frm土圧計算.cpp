@@ -7,6 +7,7 @@
 #include "earth_pressure/SoilConditionDrawing.h"
 #include "earth_pressure/LayerRows.h"
 #include "earth_pressure/core/InputFields.h"
+#include "numeric/BoxRule.h"
 #include "shell/MainWindowPort.h"
 #include "shell/ProjectKind.h"
 #include "shell/controls/NewControls.h"
@@ -271,8 +272,8 @@ void Frm土圧計算::BindNumericBoxes()
         } else {
             box->onChange = [box] { KeepOnOneLine(*box); };
         }
-        const short format = nb::FormatCodeOf(field.leave);
-        const short check = nb::CheckCodeOf(field.check);
+        const BoxFormat format = field.leave;
+        const field_table::Check check = field.check;
         box->onLostFocus = [box, format, check, label] {
             FormatAndCheckEarthPressureBox(*box, format, check, label);
         };
@@ -283,8 +284,8 @@ void Frm土圧計算::BindNumericBoxes()
         if (field.type != field_table::ControlType::TextBox)
             continue;
         const QString allowed = nb::AllowedWhileTyping(field.chars);
-        const short format = nb::FormatCodeOf(field.leave);
-        const short check = nb::CheckCodeOf(field.check);
+        const BoxFormat format = field.leave;
+        const field_table::Check check = field.check;
         for (TextBox* box : RowBoxes(field.control)) {
             box->onChange = [box, allowed] { FilterNumericTextChange(*box, allowed); };
             if (!allowed.isEmpty())
@@ -412,7 +413,7 @@ void Frm土圧計算::SetRowVisible(int row, bool visible)
 
 void Frm土圧計算::Cmb土層層数_Click()
 {
-    const double value = nb::ValueOf(Cmb土層層数->Text());
+    const double value = RunValueOfText(Cmb土層層数->Text().toStdString());
     const int n = value < 0 ? 0 : value > kLayerRows ? kLayerRows : int(value);
     for (int i = 0; i < n; ++i)
         SetRowVisible(i, true);

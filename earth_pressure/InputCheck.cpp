@@ -116,13 +116,13 @@ bool RefuseEarthPressureField(const earth_pressure::InputFault& fault, bool brin
     return false;
 }
 
-void FormatAndCheckBox(TextBox& box, short formatCode, short checkCode, const QString& label, bool sheetPile,
+void FormatAndCheckBox(TextBox& box, BoxFormat format, field_table::Check check, const QString& label, bool sheetPile,
                        const std::function<void()>& bringWindowToFront)
 {
-    const QString formatted = nb::FormatBoxText(box.Text(), formatCode, sheetPile);
+    const QString formatted = nb::FormatBoxText(box.Text(), format, sheetPile);
     if (formatted != box.Text())
         box.SetText(formatted);
-    if (!nb::CheckRefuses(box.Text(), checkCode))
+    if (!field_table::CheckRefuses(box.Text().toStdString(), check))
         return;
     Refuse(label);
     if (bringWindowToFront)
@@ -130,9 +130,9 @@ void FormatAndCheckBox(TextBox& box, short formatCode, short checkCode, const QS
     box.SetFocus();
 }
 
-void FormatAndCheckEarthPressureBox(TextBox& box, short formatCode, short checkCode, const QString& label)
+void FormatAndCheckEarthPressureBox(TextBox& box, BoxFormat format, field_table::Check check, const QString& label)
 {
-    FormatAndCheckBox(box, formatCode, checkCode, label, false,
+    FormatAndCheckBox(box, format, check, label, false,
                       SwapsInputWindows(MainPort().CurrentProject()) ? BringEarthPressureWindowToFront : std::function<void()>());
 }
 

@@ -32,18 +32,18 @@ QString PasteRefusedText(const QString& cleaned, const QString& refused, const Q
 void KeepOnOneLine(controls::TextBox& box);
 
 // Runs when a box of the earth-pressure window is left: rewrites the text in
-// the box's format (codes 0 to 2) and refuses an empty or zero text as the
-// check code says, with message 0 naming `label` and the focus back in the
+// the box's format (Signed, TwoDecimals, OneDecimal; any other keeps it) and
+// refuses an empty or zero text as the check says, with message 0 naming `label` and the focus back in the
 // box. In a project with another input window the earth-pressure window
 // comes back to the front first.
-void FormatAndCheckEarthPressureBox(controls::TextBox& box, short formatCode, short checkCode,
+void FormatAndCheckEarthPressureBox(controls::TextBox& box, BoxFormat format, field_table::Check check,
                                     const QString& label);
 // The shaping and check of a box left in any input window: rewrites the text
-// in its format (`sheetPile`: the formats with code 3 "#0" too) and, when the
-// check code refuses it, shows message 0 naming `label`, brings the box's
+// in its format (`sheetPile`: Whole "#0" and ThreeDecimals "#0.000" too) and,
+// when the check refuses it, shows message 0 naming `label`, brings the box's
 // window to the front (when `bringWindowToFront` is given) and puts the
 // focus back into the box.
-void FormatAndCheckBox(controls::TextBox& box, short formatCode, short checkCode, const QString& label,
+void FormatAndCheckBox(controls::TextBox& box, BoxFormat format, field_table::Check check, const QString& label,
                        bool sheetPile, const std::function<void()>& bringWindowToFront);
 // Message 0 naming `label`, as every refused value shows it.
 void RefuseValue(const QString& label);

@@ -2,6 +2,7 @@
 
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/NumericBox.h"
+#include "numeric/BoxRule.h"
 #include "shell/MessageCatalogue.h"
 #include "shell/core/Project.h"
 
@@ -31,7 +32,7 @@ void CopyRow(Frm土圧計算& f, int from, int to)
 
 int LayerCount(const Frm土圧計算& f)
 {
-    return int(std::nearbyint(numeric_box::ValueOf(f.Cmb土層層数->Text())));
+    return int(std::nearbyint(RunValueOfText(f.Cmb土層層数->Text().toStdString())));
 }
 
 }  // namespace

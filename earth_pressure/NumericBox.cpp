@@ -21,27 +21,6 @@ const QString& AllowedWhileTyping(field_table::CharSet chars)
     return any;
 }
 
-short FormatCodeOf(field_table::Display leave)
-{
-    switch (leave) {
-    case field_table::Display::Signed: return kFormatSigned;
-    case field_table::Display::TwoDecimals: return kFormat2Dec;
-    case field_table::Display::OneDecimal: return kFormat1Dec;
-    case field_table::Display::Whole: return kFormatWhole;
-    default: return -1;
-    }
-}
-
-short CheckCodeOf(field_table::Check check)
-{
-    switch (check) {
-    case field_table::Check::NotEmpty: return kCheckNotEmpty;
-    case field_table::Check::NotEmptyNorZero: return kCheckNotEmptyNorZero;
-    case field_table::Check::None: break;
-    }
-    return kCheckNone;
-}
-
 namespace {
 
 bool HasAfterFirst(const QString& text, QChar first, const QString& followers)
@@ -204,70 +183,16 @@ QString WithoutControlCharacters(const QString& text)
     return out;
 }
 
-bool ReadsAsNumber(const QString& text, double* value)
+QString FormatBoxText(const QString& text, BoxFormat format, bool anchoredWallFormats)
 {
-    return field_table::ReadsAsBoxNumber(text.toStdString(), value);
-}
-
-QString FormatBoxText(const QString& text, short code, bool wholeNumberKnown)
-{
-    field_table::Display leave = field_table::Display::Keep;
-    switch (code) {
-    case kFormatSigned: leave = field_table::Display::Signed; break;
-    case kFormat2Dec: leave = field_table::Display::TwoDecimals; break;
-    case kFormat1Dec: leave = field_table::Display::OneDecimal; break;
-    case kFormatWhole:
-        if (wholeNumberKnown)
-            leave = field_table::Display::Whole;
-        break;
-    default: break;
-    }
-    if (leave == field_table::Display::Keep)
+    if (!anchoredWallFormats && (format == BoxFormat::Whole || format == BoxFormat::ThreeDecimals))
         return text;
-    return QString::fromStdString(field_table::ShapedAsLeft(text.toStdString(), leave));
+    if (format == BoxFormat::Keep || format == BoxFormat::Plain)
+        return text;
+    return QString::fromStdString(field_table::ShapedAsLeft(text.toStdString(), format));
 }
 
-double ValueOf(const QString& text)
-{
-    return ValueOfText(text.toStdString());
-}
-
-bool CheckRefuses(const QString& text, short code)
-{
-    field_table::Check check = field_table::Check::None;
-    if (code == kCheckNotEmpty)
-        check = field_table::Check::NotEmpty;
-    else if (code == kCheckNotEmptyNorZero)
-        check = field_table::Check::NotEmptyNorZero;
-    return field_table::CheckRefuses(text.toStdString(), check);
-}
-
-namespace {
-
-typed_input::BoxFormat BoxFormatOf(short code)
-{
-    switch (code) {
-    case kFormatSigned:
-        return typed_input::BoxFormat::Signed;
-    case kFormat2Dec:
-        return typed_input::BoxFormat::TwoDecimals;
-    case kFormat1Dec:
-        return typed_input::BoxFormat::OneDecimal;
-    case kFormatWhole:
-        return typed_input::BoxFormat::Whole;
-    default:
-        return typed_input::BoxFormat::Shortest;
-    }
-}
-
-}  // namespace
-
-std::optional<QString> SavedBoxText(double value, const QString& allowed, int maxLength, short code)
-{
-    return SavedBoxText(value, allowed, maxLength, BoxFormatOf(code));
-}
-
-std::optional<QString> SavedBoxText(double value, const QString& allowed, int maxLength, typed_input::BoxFormat format)
+std::optional<QString> SavedBoxText(double value, const QString& allowed, int maxLength, BoxFormat format)
 {
     const std::string chars = allowed.toStdString();
     const auto text = typed_input::TextForSavedNumber(value, {chars, maxLength, format});
@@ -279,7 +204,7 @@ std::optional<QString> SavedBoxText(double value, const QString& allowed, int ma
 bool SavedTextFits(const QString& text, const QString& allowed, int maxLength)
 {
     const std::string chars = allowed.toStdString();
-    return typed_input::CouldBeTyped(text.toStdString(), {chars, maxLength, typed_input::BoxFormat::Shortest});
+    return typed_input::CouldBeTyped(text.toStdString(), {chars, maxLength, BoxFormat::Plain});
 }
 
 }  // namespace numeric_box

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "numeric/TypedInput.h"
+#include "numeric/BoxRule.h"
 #include "shell/core/FieldTable.h"
 
 #include <optional>
@@ -18,27 +18,9 @@ inline const QString kUnsigned = QStringLiteral("0123456789.");
 inline const QString kSigned = QStringLiteral("0123456789.+-");
 inline const QString kDigits = QStringLiteral("0123456789");
 
-// Display formats on leaving a box.
-enum FormatCode : short {
-    kFormatSigned = 0,   // "+3.00", "-12.60", "±0.00"
-    kFormat2Dec = 1,     // "#0.00"
-    kFormat1Dec = 2,     // "#0.0"
-    kFormatWhole = 3,    // "#0" (anchored-wall window only)
-};
-
-// Checks on leaving a box.
-enum CheckCode : short {
-    kCheckNotEmpty = 0,
-    kCheckNotEmptyNorZero = 1,
-    kCheckNone = 2,
-};
-
-// The codes of a row of a field table: the characters its box takes while
-// the user types (empty: any), its display format when left (-1: the text
-// stays; "#0.000" is the anchored-wall window's own), its check when left.
+// The characters of a row of a field table its box takes while the user
+// types (empty: any).
 const QString& AllowedWhileTyping(field_table::CharSet chars);
-short FormatCodeOf(field_table::Display leave);
-short CheckCodeOf(field_table::Check check);
 
 struct FilterResult {
     bool removed = false;  // false: the text and caret stay as they are
@@ -90,32 +72,19 @@ PasteVerdict JudgePaste(const QString& text, int selStart, int selLength, const 
 // with a spreadsheet cell) becomes a blank.
 QString WithoutControlCharacters(const QString& text);
 
-// The value of a text that reads as a whole number: blanks around it, one
-// sign in front of it or behind it ("12-" is -12, as the user wrote it),
-// digits with at most one point. False for "", "+", ".", "±0.00", "1.2.3".
-bool ReadsAsNumber(const QString& text, double* value);
-
-// The text rewritten in the display format of `code`. A text that does not
-// read as a number, and any code the window does not know, leave it as it is.
-// `wholeNumberKnown`: the anchored-wall window also knows code 3 ("#0").
-QString FormatBoxText(const QString& text, short code, bool wholeNumberKnown);
-
-// True when the check `code` refuses the text: code 0 an empty text, code 1
-// an empty text or one whose leading number is 0 (or that has none).
-bool CheckRefuses(const QString& text, short code);
-
-// The number at the start of a box's text, 0 when there is none.
-double ValueOf(const QString& text);
+// The text rewritten in `format` as leaving the box shapes it. A text that
+// does not read as a number, and a format the window does not shape with,
+// leave it as it is: `anchoredWallFormats`, the anchored-wall window also
+// shapes Whole ("#0") and ThreeDecimals ("#0.000").
+QString FormatBoxText(const QString& text, BoxFormat format, bool anchoredWallFormats);
 
 // What a box with the characters `allowed`, the length `maxLength` and the
-// display format `code` shows for a number read from a saved project, or
+// display format `format` shows for a number read from a saved project, or
 // nothing when no user could have typed it there (not finite, a sign in an
-// unsigned box, longer than the box once formatted). A code the windows do
-// not format with keeps the number's shortest text. The reader of each input
-// window refuses the project on nothing.
-std::optional<QString> SavedBoxText(double value, const QString& allowed, int maxLength, short code);
-// The same for a reader's own conversion ("#0.000" among them).
-std::optional<QString> SavedBoxText(double value, const QString& allowed, int maxLength, typed_input::BoxFormat format);
+// unsigned box, longer than the box once formatted). Keep and Plain give the
+// number's shortest text. The reader of each input window refuses the
+// project on nothing.
+std::optional<QString> SavedBoxText(double value, const QString& allowed, int maxLength, BoxFormat format);
 // True when a text read from a saved project fits a box as it stands: the
 // box's length, the box's characters (`allowed` empty: any printable one).
 bool SavedTextFits(const QString& text, const QString& allowed, int maxLength);

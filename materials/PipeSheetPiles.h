@@ -53,7 +53,7 @@ std::vector<std::string> PipeDiameterEntries();
 // the diameter entry less its first character ("φ508.0" -> "508.0"), the
 // thickness entry less its last one ("10t" -> "10"); empty for an empty
 // entry. PipeKey joins them: ("φ508.0", "10t") -> "508.0-10". The diameter D
-// passed to the lookups is ValueOfText of the diameter part (508).
+// passed to the lookups is RunValueOfText of the diameter part (508).
 std::string_view PipeDiameterPart(std::string_view diameterEntry);
 std::string_view PipeThicknessPart(std::string_view thicknessEntry);
 std::string PipeKey(std::string_view diameterEntry, std::string_view thicknessEntry);

@@ -236,35 +236,6 @@ std::string FormatSigned(double value, std::string_view decimals)
     return ShortestNumberText(value);  // not reached for finite values
 }
 
-double ValueOfText(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r'))
-        ++i;
-    std::string number;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        number.push_back(text[i++]);
-    bool digits = false;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            number.push_back(c);
-            digits = true;
-        } else if (c == '.' && !point) {
-            number.push_back(c);
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (!digits)
-        return 0.0;
-    const double v = std::strtod(number.c_str(), nullptr);
-    // "-0" is the value 0: adding a zero drops the sign of a negative zero.
-    return std::isfinite(v) ? v + 0.0 : 0.0;
-}
-
 std::string FormatNumber(double value, std::string_view pattern)
 {
     RequireFinite(value, "formatted value");

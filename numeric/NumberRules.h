@@ -28,11 +28,6 @@ double RoundHalfUp(double x, int n);
 // is chosen on the value before rounding: FormatSigned(-0.001, "00") == "-0.00".
 std::string FormatSigned(double value, std::string_view decimals);
 
-// The number at the start of a text: leading blanks, an optional sign, digits
-// and at most one point. 0 when the text does not start with a number
-// ("±0.00", "", "abc"). "12-" is 12, "1.2.3" is 1.2.
-double ValueOfText(std::string_view text);
-
 // Formats a number with a display pattern as the original program's format
 // function does: "#" optional digit, "0" required digit, "." point,
 // "E+00"/"E-00" exponent, any other character a literal ("±#0.00",

@@ -125,15 +125,16 @@ std::optional<std::string> TextForSavedNumber(double value, const BoxRule& rule)
     case BoxFormat::Whole:
         text = FormatNumber(value, "#0");
         break;
-    case BoxFormat::Shortest:
+    case BoxFormat::Keep:
+    case BoxFormat::Plain:
         text = ShortestNumberText(value);
         break;
     }
     const std::string plain = PlainDecimalText(value);
     BoxRule typed = rule;
-    typed.format = BoxFormat::Shortest;
+    typed.format = BoxFormat::Plain;
     typed.maxLength = static_cast<int>(plain.size());
-    if (!CouldBeTyped(plain, typed) || TypedLength(plain, BoxFormat::Shortest) > static_cast<std::size_t>(rule.maxLength))
+    if (!CouldBeTyped(plain, typed) || TypedLength(plain, BoxFormat::Plain) > static_cast<std::size_t>(rule.maxLength))
         return std::nullopt;
     // The box holds the formatted text, so each of its characters must be one
     // the box takes; its length is what the user typed before the format

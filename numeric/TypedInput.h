@@ -6,21 +6,13 @@
 // sign in an unsigned box, a value far past the box's length, a title of a
 // hundred thousand characters).
 
+#include "numeric/BoxRule.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace typed_input {
-
-// The text a box is given when the user leaves it.
-enum class BoxFormat {
-    Signed,       // "+3.00", "-12.60", "±0.00"
-    TwoDecimals,  // "#0.00"
-    OneDecimal,   // "#0.0"
-    ThreeDecimals,  // "#0.000"
-    Whole,        // "#0"
-    Shortest,     // the number's shortest text, as the user would type it
-};
 
 struct BoxRule {
     // Characters typing may leave in the box (ASCII); empty means any
@@ -29,7 +21,8 @@ struct BoxRule {
     // Characters the box holds (counted as the box counts them: a character
     // beyond the basic plane takes two).
     int maxLength = 0;
-    BoxFormat format = BoxFormat::Shortest;
+    // Keep and Plain: the number's shortest text, as the user would type it.
+    BoxFormat format = BoxFormat::Plain;
 };
 
 // The text the box shows for a saved number, or nothing when no user could

@@ -21,9 +21,9 @@ void BringAnchoredWallWindowToFront()
 
 }  // namespace
 
-void FormatAndCheckSheetPileBox(TextBox& box, short formatCode, short checkCode, const QString& label)
+void FormatAndCheckSheetPileBox(TextBox& box, BoxFormat format, field_table::Check check, const QString& label)
 {
-    FormatAndCheckBox(box, formatCode, checkCode, label, true,
+    FormatAndCheckBox(box, format, check, label, true,
                       SwapsInputWindows(MainPort().CurrentProject()) ? BringAnchoredWallWindowToFront
                                                                      : std::function<void()>());
 }

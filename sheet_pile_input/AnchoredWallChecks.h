@@ -5,14 +5,16 @@
 
 #include <QString>
 
+#include "shell/core/FieldTable.h"
+
 namespace controls {
 class TextBox;
 }
 
 // Runs when a box of the anchored-wall window is left: rewrites the text in
-// the box's format (codes 0 to 3, "#0" for 3) and refuses it as the check
-// code says, with message 0 naming `label`.
-void FormatAndCheckSheetPileBox(controls::TextBox& box, short formatCode, short checkCode, const QString& label);
+// the box's format (Whole "#0" and ThreeDecimals "#0.000" among them) and
+// refuses it as the check says, with message 0 naming `label`.
+void FormatAndCheckSheetPileBox(controls::TextBox& box, BoxFormat format, field_table::Check check, const QString& label);
 
 // The tie-rod level against the L.W.L of the earth-pressure window, checked
 // after the earth-pressure checks: on a fault message 0 and the focus in

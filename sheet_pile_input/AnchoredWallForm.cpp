@@ -8,6 +8,7 @@
 #include "materials/PipeSheetPiles.h"
 #include "materials/SectionTables.h"
 #include "materials/SteelGrades.h"
+#include "numeric/BoxRule.h"
 #include "numeric/NumberRules.h"
 #include "office/ExcelApplication.h"
 #include "office/Workbook.h"
@@ -280,7 +281,7 @@ private:
         case Field::Cmb前t: {
             if (sheetPile_)
                 return;
-            const double D = ValueOfText(PipeDiameterPart(f_.Cmb前矢板種類->Text().toStdString()));
+            const double D = RunValueOfText(PipeDiameterPart(f_.Cmb前矢板種類->Text().toStdString()));
             const std::vector<QString> entries = Texts(PipeThicknessEntries(D));
             FillList(*f_.Cmb前t, entries);
             Choose(*f_.Cmb前t, PlainText(Cell(row.cell)), "pipe wall thickness");

@@ -2,6 +2,7 @@
 
 #include "earth_pressure/core/ReportSheets.h"
 #include "earth_pressure/InputCheck.h"
+#include "numeric/BoxRule.h"
 #include "numeric/NumberRules.h"
 #include "sheet_pile_design/AnchoredWallRun.h"
 #include "sheet_pile_design/Frm結果確認.h"
@@ -123,7 +124,7 @@ bool AnchoredWallKind::ValidateWindow()
 
 double AnchoredWallKind::TieRodLevel()
 {
-    return ValueOfText(AnchoredWallWindow().TxtTRL->Text().toStdString());
+    return RunValueOfText(AnchoredWallWindow().TxtTRL->Text().toStdString());
 }
 
 AnchoredWallFormTexts AnchoredWallKind::WindowTexts()

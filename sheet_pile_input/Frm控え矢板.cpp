@@ -7,6 +7,7 @@
 #include "materials/PipeSheetPiles.h"
 #include "materials/SectionTables.h"
 #include "materials/SteelGrades.h"
+#include "numeric/BoxRule.h"
 #include "numeric/NumberRules.h"
 #include "numeric/TypedInput.h"
 #include "sheet_pile_input/AnchoredWallChecks.h"
@@ -62,11 +63,6 @@ std::string Utf8Text(const QString& text)
     return text.toStdString();
 }
 
-double Value(const QString& text)
-{
-    return ValueOfText(Utf8Text(text));
-}
-
 // A number written into a box: its shortest text in plain decimals, never an
 // exponent (the run reads the box's text as a user would). A value that is
 // not finite never reaches a box.
@@ -115,7 +111,7 @@ std::optional<std::array<double, 4>> HSizeOf(const QString& size)
         return std::nullopt;
     std::array<double, 4> v{};
     for (std::size_t i = 0; i < 4; ++i)
-        v[i] = ValueOfText((*parts)[i]);
+        v[i] = RunValueOfText((*parts)[i]);
     return v;
 }
 
@@ -542,21 +538,10 @@ void Frm控え矢板::BindBoxes()
         if (!row.label)
             continue;
         const QString label = QString::fromUtf8(row.label);
-        const short check = nb::CheckCodeOf(row.check);
-        const fields::Display leave = row.leave;
-        const short format = nb::FormatCodeOf(leave);
-        box->onLostFocus = [box, leave, format, check, label] {
-            if (leave == fields::Display::ThreeDecimals) {
-                // Widths per pile keep the three decimals the lists give them.
-                double v = 0;
-                if (nb::ReadsAsNumber(box->Text(), &v)) {
-                    const QString shaped = QtText(FormatNumber(v, "#0.000"));
-                    if (shaped != box->Text())
-                        box->SetText(shaped);
-                }
-            }
-            FormatAndCheckSheetPileBox(*box, format, check, label);
-        };
+        const field_table::Check check = row.check;
+        // Widths per pile (ThreeDecimals) keep the three decimals the lists give them.
+        const BoxFormat format = row.leave;
+        box->onLostFocus = [box, format, check, label] { FormatAndCheckSheetPileBox(*box, format, check, label); };
     }
 }
 
@@ -693,9 +678,9 @@ void Frm控え矢板::PipeSectionValues()
     WriteNumber(Txt前係数Z[0], pipe_.modulus);
     const std::string diameter = Utf8Text(Cmb前矢板種類->Text());
     const std::string thickness = Utf8Text(Cmb前t->Text());
-    const double D = ValueOfText(PipeDiameterPart(diameter));
-    const double t = ValueOfText(PipeThicknessPart(thickness));
-    const double c = Value(Txt前腐食代->Text());
+    const double D = RunValueOfText(PipeDiameterPart(diameter));
+    const double t = RunValueOfText(PipeThicknessPart(thickness));
+    const double c = RunValueOfText(Utf8Text(Txt前腐食代->Text()));
     WritePair(Txt前モーメントI[1], Txt前係数Z[1], CalcPipeInertiaPerWidth(D, t, c, pipe_.width),
               CalcPipeModulusPerWidth(D, t, c, pipe_.width));
 }
@@ -704,7 +689,7 @@ void Frm控え矢板::PipeRefresh(bool emptyJointIsLT65)
 {
     const std::string diameter = Utf8Text(Cmb前矢板種類->Text());
     const std::string key = PipeKey(diameter, Utf8Text(Cmb前t->Text()));
-    const double D = ValueOfText(PipeDiameterPart(diameter));
+    const double D = RunValueOfText(PipeDiameterPart(diameter));
     const QString jointText = Cmb継手種類->Text();
     if (const auto joint = PipeJointOfText(Utf8Text(jointText)))
         pipe_ = LookupPipeSheetPile(*joint, key, D);
@@ -734,11 +719,11 @@ void Frm控え矢板::SheetPileRefresh()
 
 void Frm控え矢板::AnchorPipeValues()
 {
-    const double D = Value(Txt控Fai->Text());
+    const double D = RunValueOfText(Utf8Text(Txt控Fai->Text()));
     if (D == 0)
         return;
-    const double t = Value(Txt控t->Text());
-    const double c = Value(Txt控え腐食代->Text());
+    const double t = RunValueOfText(Utf8Text(Txt控t->Text()));
+    const double c = RunValueOfText(Utf8Text(Txt控え腐食代->Text()));
     const auto i0 = CalcPipeInertiaPerWidth(D, t, 0, 1);
     const auto z0 = CalcPipeModulusPerWidth(D, t, 0, 1);
     const auto i1 = CalcPipeInertiaPerWidth(D, t, c, 1);
@@ -751,11 +736,11 @@ void Frm控え矢板::AnchorPipeValues()
 
 void Frm控え矢板::HSizeValuesFromBoxes()
 {
-    const double H = Value(Txt控え杭[0].Text());
-    const double B = Value(Txt控え杭[1].Text());
-    const double t1 = Value(Txt控え杭[2].Text());
-    const double t2 = Value(Txt控え杭[3].Text());
-    const double c = Value(Txt控え腐食代->Text());
+    const double H = RunValueOfText(Utf8Text(Txt控え杭[0].Text()));
+    const double B = RunValueOfText(Utf8Text(Txt控え杭[1].Text()));
+    const double t1 = RunValueOfText(Utf8Text(Txt控え杭[2].Text()));
+    const double t2 = RunValueOfText(Utf8Text(Txt控え杭[3].Text()));
+    const double c = RunValueOfText(Utf8Text(Txt控え腐食代->Text()));
     const auto i0 = CalcHSectionInertia(H, B, t1, t2, 0);
     const auto z0 = CalcHSectionModulus(H, B, t1, t2, 0);
     const auto i1 = CalcHSectionInertia(H, B, t1, t2, c);
@@ -776,7 +761,7 @@ void Frm控え矢板::ListedHBeamValues()
     WriteNumber(Txt控えモーメントI[0], listed.inertia);
     WriteNumber(Txt控え係数Z[0], listed.modulus);
     const auto& [H, B, t1, t2] = *dims;
-    const double c = Value(Txt控え腐食代->Text());
+    const double c = RunValueOfText(Utf8Text(Txt控え腐食代->Text()));
     WritePair(Txt控えモーメントI[1], Txt控え係数Z[1], CalcHSectionInertia(H, B, t1, t2, c),
               CalcHSectionModulus(H, B, t1, t2, c));
 }
@@ -835,7 +820,7 @@ void Frm控え矢板::Opn鋼管矢板_Click()
     FillFrom(*Cmb前矢板種類, PipeDiameterEntries());
     Cmb前矢板種類->SetListIndex(0);
     Cmb前t->SetVisible(true);
-    FillFrom(*Cmb前t, PipeThicknessEntries(ValueOfText(PipeDiameterPart(Utf8Text(Cmb前矢板種類->Text())))));
+    FillFrom(*Cmb前t, PipeThicknessEntries(RunValueOfText(PipeDiameterPart(Utf8Text(Cmb前矢板種類->Text())))));
     Cmb前t->SetListIndex(0);
     FillFrom(*Cmb前矢板記号, SteelGradeTexts(SteelMember::PipeSheetPile));
     Cmb前矢板記号->SetListIndex(0);
@@ -843,7 +828,7 @@ void Frm控え矢板::Opn鋼管矢板_Click()
     Enable(Cmb継手種類, true);
     Cmb継手種類->SetListIndex(0);
     const std::string diameter = Utf8Text(Cmb前矢板種類->Text());
-    pipe_ = LookupPipeSheetPileLT65(PipeKey(diameter, Utf8Text(Cmb前t->Text())), ValueOfText(PipeDiameterPart(diameter)));
+    pipe_ = LookupPipeSheetPileLT65(PipeKey(diameter, Utf8Text(Cmb前t->Text())), RunValueOfText(PipeDiameterPart(diameter)));
     PipeSectionValues();
     Enable(Txt継手I, true);
     WriteNumber(*Txt継手I, pipe_.inertia);
@@ -866,7 +851,7 @@ void Frm控え矢板::Cmb前矢板種類_Click()
 
 void Frm控え矢板::FillPipeThicknessCombo()
 {
-    const double D = ValueOfText(PipeDiameterPart(Utf8Text(Cmb前矢板種類->Text())));
+    const double D = RunValueOfText(PipeDiameterPart(Utf8Text(Cmb前矢板種類->Text())));
     FillFrom(*Cmb前t, PipeThicknessEntries(D));
     if (Cmb前t->ListCount() > 0)
         Cmb前t->SetListIndex(0);
@@ -1012,9 +997,9 @@ void Frm控え矢板::Txt前腐食代_Change()
     FilterTyped(*Txt前腐食代, numeric_box::kUnsigned);
     if (!Txt前腐食代->isEnabledTo(this))
         return;
-    const double D = ValueOfText(PipeDiameterPart(Utf8Text(Cmb前矢板種類->Text())));
-    const double t = ValueOfText(PipeThicknessPart(Utf8Text(Cmb前t->Text())));
-    const double c = Value(Txt前腐食代->Text());
+    const double D = RunValueOfText(PipeDiameterPart(Utf8Text(Cmb前矢板種類->Text())));
+    const double t = RunValueOfText(PipeThicknessPart(Utf8Text(Cmb前t->Text())));
+    const double c = RunValueOfText(Utf8Text(Txt前腐食代->Text()));
     const double w = pipe_.width;
     WritePair(Txt前モーメントI[1], Txt前係数Z[1], CalcPipeInertiaPerWidth(D, t, c, w),
               CalcPipeModulusPerWidth(D, t, c, w));

@@ -8,6 +8,7 @@
 
 #include "earth_pressure/core/DomainValues.h"
 #include "earth_pressure/core/EarthPressureRows.h"
+#include "numeric/BoxRule.h"
 #include "numeric/NumberRules.h"
 #include "shell/core/BoxJudge.h"
 
@@ -25,7 +26,7 @@ constexpr field_table::ControlType Option = field_table::ControlType::Option;
 constexpr field_table::CharSet Any = field_table::CharSet::None;
 constexpr field_table::CharSet Signed = field_table::CharSet::Signed;
 constexpr field_table::CharSet Unsigned = field_table::CharSet::Decimal;
-using D = field_table::Display;
+using D = BoxFormat;
 using K = field_table::Check;
 constexpr field_table::Restore R = field_table::Restore::ByReader;
 constexpr field_table::Restore W = field_table::Restore::Write;
@@ -34,7 +35,7 @@ constexpr field_table::Restore W = field_table::Restore::Write;
 // to even, 16 bits.
 std::int16_t LayerCountOfText(const std::string& text)
 {
-    const double v = std::nearbyint(ValueOfText(text));
+    const double v = std::nearbyint(RunValueOfText(text));
     if (!(v >= -32768.0 && v <= 32767.0)) {
         throw CalcError("層数が整数の範囲を超えています");
     }
@@ -45,7 +46,7 @@ std::int16_t LayerCountOfText(const std::string& text)
 #define FLAG(m) [](auto& t) { return &t.m; }
 // The value a run takes from the text, and the value the cell keeps.
 #define NUMBER(m, var) \
-    [](const auto& t, auto& v) { v.var = ValueOfText(t.m); }, [](const auto& v, const auto&) -> SavedValue { return v.var; }
+    [](const auto& t, auto& v) { v.var = RunValueOfText(t.m); }, [](const auto& v, const auto&) -> SavedValue { return v.var; }
 #define TITLE(m) \
     [](const T& t, V& v) { v.CalcTitle = t.m; }, [](const V& v, const T&) -> SavedValue { return v.CalcTitle; }
 #define STANDARD(m) \
@@ -137,13 +138,11 @@ InputFault LayerFault(std::string_view control, int row)
     return {"第" + std::to_string(row + 1) + f.checkLabel, LayerControlName(f, row)};
 }
 
-double Val(const std::string& text) { return ValueOfText(text); }
-
 // Loop bounds from the layer count: rounded to whole numbers, halves to
 // even, and never beyond the eight rows the window has.
 int LayersInUse(const std::string& countText)
 {
-    const double n = std::nearbyint(Val(countText));
+    const double n = std::nearbyint(RunValueOfText(countText));
     return int(std::clamp(n, 0.0, double(kMaxLayers)));
 }
 
@@ -183,28 +182,28 @@ std::string ConditionLayerCell(const LayerField& field, int row)
 std::optional<InputFault> FirstInputFault(const EarthPressureFormTexts& in,
                                           const std::array<bool, kMaxLayers>& phiEnabled)
 {
-    if (Val(in.TxtHWL) > Val(in.Txt地表面高))
+    if (RunValueOfText(in.TxtHWL) > RunValueOfText(in.Txt地表面高))
         return FaultOf("Txt地表面高");
-    if (Val(in.TxtRWL) > Val(in.TxtHWL))
+    if (RunValueOfText(in.TxtRWL) > RunValueOfText(in.TxtHWL))
         return FaultOf("TxtHWL");
-    if (Val(in.TxtLWL) > Val(in.TxtRWL))
+    if (RunValueOfText(in.TxtLWL) > RunValueOfText(in.TxtRWL))
         return FaultOf("TxtRWL");
-    if (Val(in.Txt設計水深) > Val(in.TxtLWL))
+    if (RunValueOfText(in.Txt設計水深) > RunValueOfText(in.TxtLWL))
         return FaultOf("TxtLWL");
-    if (in.Opn港湾基準 && Val(in.TxtRWL) > Val(in.Txt動水圧計算水位))
+    if (in.Opn港湾基準 && RunValueOfText(in.TxtRWL) > RunValueOfText(in.Txt動水圧計算水位))
         return FaultOf("Txt動水圧計算水位");
-    if (in.Txt壁面摩擦角.empty() || Val(in.Txt壁面摩擦角) > 30 || Val(in.Txt壁面摩擦角) == 0)
+    if (in.Txt壁面摩擦角.empty() || RunValueOfText(in.Txt壁面摩擦角) > 30 || RunValueOfText(in.Txt壁面摩擦角) == 0)
         return FaultOf("Txt壁面摩擦角");
-    if (in.Txt鉛直角.empty() || Val(in.Txt鉛直角) > 30)
+    if (in.Txt鉛直角.empty() || RunValueOfText(in.Txt鉛直角) > 30)
         return FaultOf("Txt鉛直角");
-    if (in.Txt主水平角.empty() || Val(in.Txt主水平角) > 30)
+    if (in.Txt主水平角.empty() || RunValueOfText(in.Txt主水平角) > 30)
         return FaultOf("Txt主水平角");
-    if (in.Txt受水平角.empty() || Val(in.Txt受水平角) > 30)
+    if (in.Txt受水平角.empty() || RunValueOfText(in.Txt受水平角) > 30)
         return FaultOf("Txt受水平角");
 
     const int n = LayersInUse(in.Cmb土層層数);
     for (int j = 0; j + 1 < n; ++j) {
-        if (Val(in.Layers[std::size_t(j + 1)].Txt下側標高) >= Val(in.Layers[std::size_t(j)].Txt下側標高))
+        if (RunValueOfText(in.Layers[std::size_t(j + 1)].Txt下側標高) >= RunValueOfText(in.Layers[std::size_t(j)].Txt下側標高))
             return LayerFault("Txt下側標高", j);
     }
     for (int i = 0; i < n; ++i) {
@@ -224,7 +223,7 @@ std::optional<InputFault> FirstInputFault(const EarthPressureFormTexts& in,
                 fault.control = LayerControlName(Layer("Cmb土質"), i);
             return fault;
         }
-        if (soil == SoilType::Sand && Val(l.TxtFai) == 0)
+        if (soil == SoilType::Sand && RunValueOfText(l.TxtFai) == 0)
             return LayerFault("TxtFai", i);
         if (soil == SoilType::Clay) {
             if (l.Txt粘着力.empty())
@@ -247,37 +246,37 @@ std::optional<InputFault> FirstGeometryFault(const EarthPressureFormTexts& in)
     if (n > 0) {
         // A first layer must start below the ground: one ending at or above
         // it would be printed with a thickness of 0 or less.
-        if (Val(in.Layers[0].Txt下側標高) >= Val(in.Txt地表面高))
+        if (RunValueOfText(in.Layers[0].Txt下側標高) >= RunValueOfText(in.Txt地表面高))
             return LayerFault("Txt下側標高", 0);
         // The passive side lies below the seabed: the layers must go on
         // below it, or the passive side has no row.
-        if (Val(in.Layers[std::size_t(n - 1)].Txt下側標高) >= Val(in.Txt設計水深))
+        if (RunValueOfText(in.Layers[std::size_t(n - 1)].Txt下側標高) >= RunValueOfText(in.Txt設計水深))
             return LayerFault("Txt下側標高", n - 1);
     }
-    if (in.Opn港湾基準 && Val(in.Txt動水圧計算水位) > Val(in.Txt地表面高))
+    if (in.Opn港湾基準 && RunValueOfText(in.Txt動水圧計算水位) > RunValueOfText(in.Txt地表面高))
         return FaultOf("Txt動水圧計算水位");
     // The hydrodynamic zone is cut at this pitch: none chosen cuts nothing.
-    if (in.Opn港湾基準 && !(Val(in.Cmb動水圧計算ピッチ) > 0))
+    if (in.Opn港湾基準 && !(RunValueOfText(in.Cmb動水圧計算ピッチ) > 0))
         return PitchFault();
     for (int i = 0; i < n; ++i) {
         // The run cuts its rows at levels above kCutSentinel; a layer ending
         // there would be taken for no cut at all.
-        if (Val(in.Layers[std::size_t(i)].Txt下側標高) <= kCutSentinel)
+        if (RunValueOfText(in.Layers[std::size_t(i)].Txt下側標高) <= kCutSentinel)
             return LayerFault("Txt下側標高", i);
     }
     for (int i = 0; i < n; ++i) {
         const EarthPressureLayerTexts& l = in.Layers[std::size_t(i)];
         // A soil without weight in air and under water gives no stress for
         // its coefficients to act on.
-        if (Val(l.TxtGanmat) == 0 && Val(l.TxtGanmad) == 0)
+        if (RunValueOfText(l.TxtGanmat) == 0 && RunValueOfText(l.TxtGanmad) == 0)
             return LayerFault("TxtGanmat", i);
         // Without an increase with depth the cohesion stays 0 through the
         // layer, and the clay formulas divide by it.
-        if (SoilTypeOfText(l.Cmb土質) == SoilType::Clay && Val(l.Txt粘着力) == 0 && Val(l.Txt増加割合) == 0)
+        if (SoilTypeOfText(l.Cmb土質) == SoilType::Clay && RunValueOfText(l.Txt粘着力) == 0 && RunValueOfText(l.Txt増加割合) == 0)
             return LayerFault("Txt粘着力", i);
         // Sand whose friction angle is below the slope of the ground behind
         // the wall has no active coefficient.
-        if (SoilTypeOfText(l.Cmb土質) == SoilType::Sand && Val(l.TxtFai) <= Val(in.Txt主水平角))
+        if (SoilTypeOfText(l.Cmb土質) == SoilType::Sand && RunValueOfText(l.TxtFai) <= RunValueOfText(in.Txt主水平角))
             return LayerFault("TxtFai", i);
     }
     return std::nullopt;

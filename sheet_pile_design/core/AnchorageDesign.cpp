@@ -1,5 +1,6 @@
 #include "sheet_pile_design/core/AnchorageDesign.h"
 
+#include "numeric/BoxRule.h"
 #include "numeric/NumberRules.h"
 #include "numeric/PowerOfTen.h"
 #include "sheet_pile_design/core/HalfMetre.h"
@@ -475,11 +476,11 @@ double AnchorSectionWidth(const AnchoredWallInputs& in, const AnchoredWallFormTe
         return 1000;
     case AnchorType::HBeam:
         if (window.Cmb控え使用杭 == "その他")
-            return ValueOfText(window.Txt控え杭[1]) - 2 * c;
+            return RunValueOfText(window.Txt控え杭[1]) - 2 * c;
         // The flange width of a size "HHH×BBB×t1×t2".
-        return ValueOfText(Mid(in.AnchorSection, 5, 7)) - 2 * c;
+        return RunValueOfText(Mid(in.AnchorSection, 5, 7)) - 2 * c;
     case AnchorType::SteelPipe:
-        return ValueOfText(window.Txt控Fai) - 2 * c;
+        return RunValueOfText(window.Txt控Fai) - 2 * c;
     case AnchorType::Other:
         break;
     }

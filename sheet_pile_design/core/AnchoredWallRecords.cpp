@@ -1,6 +1,7 @@
 #include "sheet_pile_design/core/AnchoredWallRecords.h"
 
 #include "materials/SectionTables.h"
+#include "numeric/BoxRule.h"
 #include "numeric/NumberRules.h"
 
 #include <cmath>
@@ -48,30 +49,30 @@ AnchorMethod AnchorMethodFromText(const std::string& text) {
 void ReadAnchoredWallInputTexts(const AnchoredWallFormTexts& t, AnchoredWallInputs& in) {
     in.FrontKind = t.Opn鋼矢板 ? FrontPileKind::SteelSheetPile : FrontPileKind::SteelPipeSheetPile;
     in.FrontPileType = t.Opn鋼矢板 ? t.Cmb前矢板種類 : t.Cmb前矢板種類 + "×" + t.Cmb前t;
-    in.FrontPileTopLevel = ValueOfText(t.Txt前矢板天端高);
+    in.FrontPileTopLevel = RunValueOfText(t.Txt前矢板天端高);
     in.FrontPileGrade = t.Cmb前矢板記号;
     in.FrontPileJoint = t.Cmb継手種類;
-    in.FrontPileCorrosion = ValueOfText(t.Txt前腐食代);
-    in.FrontPileInertia = ValueOfText(t.Txt前モーメントI[0]);
-    in.FrontPileModulus = ValueOfText(t.Txt前係数Z[0]);
-    in.FrontPileInertiaCorroded = ValueOfText(t.Txt前モーメントI[1]);
-    in.FrontPileModulusCorroded = ValueOfText(t.Txt前係数Z[1]);
-    in.FrontSubgradeModulus = ValueOfText(t.Txt前地盤反力係数);
-    in.FrontYoungModulus = ValueOfText(t.Txt前ヤング係数);
-    in.JointInertia = ValueOfText(t.Txt継手I);
-    in.JointSubgradeModulus = ValueOfText(t.Txt継手地盤反力係数);
-    in.EmbedSafetyFactorNormal = ValueOfText(t.Txt前安全率[0]);
-    in.EmbedSafetyFactorSeismic = ValueOfText(t.Txt前安全率[1]);
+    in.FrontPileCorrosion = RunValueOfText(t.Txt前腐食代);
+    in.FrontPileInertia = RunValueOfText(t.Txt前モーメントI[0]);
+    in.FrontPileModulus = RunValueOfText(t.Txt前係数Z[0]);
+    in.FrontPileInertiaCorroded = RunValueOfText(t.Txt前モーメントI[1]);
+    in.FrontPileModulusCorroded = RunValueOfText(t.Txt前係数Z[1]);
+    in.FrontSubgradeModulus = RunValueOfText(t.Txt前地盤反力係数);
+    in.FrontYoungModulus = RunValueOfText(t.Txt前ヤング係数);
+    in.JointInertia = RunValueOfText(t.Txt継手I);
+    in.JointSubgradeModulus = RunValueOfText(t.Txt継手地盤反力係数);
+    in.EmbedSafetyFactorNormal = RunValueOfText(t.Txt前安全率[0]);
+    in.EmbedSafetyFactorSeismic = RunValueOfText(t.Txt前安全率[1]);
     in.JointCoefficient = 100.0;
     in.TieRodGrade = t.Cmbタイ材;
-    in.TieRodCorrosion = ValueOfText(t.Txtタイ材腐食代);
-    in.TieRodLevel = ValueOfText(t.TxtTRL);
-    in.TiePileWidth = ValueOfText(t.Txtタイ材取付一本);
-    in.TiePileInterval = ValueOfText(t.Cmbタイ材間隔);
-    in.TieRodSpacing = ValueOfText(TieSpacingText(t.Cmbタイ材間隔, t.Txtタイ材取付一本));
+    in.TieRodCorrosion = RunValueOfText(t.Txtタイ材腐食代);
+    in.TieRodLevel = RunValueOfText(t.TxtTRL);
+    in.TiePileWidth = RunValueOfText(t.Txtタイ材取付一本);
+    in.TiePileInterval = RunValueOfText(t.Cmbタイ材間隔);
+    in.TieRodSpacing = RunValueOfText(TieSpacingText(t.Cmbタイ材間隔, t.Txtタイ材取付一本));
     // A channel outside the table has nothing else to go by than its box.
     const std::string wale = WaleModulusText(t.Cmb腹起し);
-    in.WaleModulus = ValueOfText(wale.empty() ? t.Txt腹Z : wale);
+    in.WaleModulus = RunValueOfText(wale.empty() ? t.Txt腹Z : wale);
     in.WaleSection = t.Cmb腹起し;
     in.WaleMaterial = t.Txt腹起しの材料;
     if (t.Opnチャン) {
@@ -82,10 +83,10 @@ void ReadAnchoredWallInputTexts(const AnchoredWallFormTexts& t, AnchoredWallInpu
         in.Method = AnchorMethod::PhriS;
     }
     in.AnchorTypeText = t.Cmb控え工形式;
-    in.AnchorCorrosion = ValueOfText(t.Txt控え腐食代);
+    in.AnchorCorrosion = RunValueOfText(t.Txt控え腐食代);
     in.AnchorGrade = t.Cmb控え工記号;
-    in.AnchorYoungModulus = ValueOfText(t.Txt控え弾性係数);
-    in.LateralResistanceK = ValueOfText(t.Txt横抵抗定数k);
+    in.AnchorYoungModulus = RunValueOfText(t.Txt控え弾性係数);
+    in.LateralResistanceK = RunValueOfText(t.Txt横抵抗定数k);
     switch (AnchorTypeFromText(t.Cmb控え工形式)) {
     case AnchorType::HBeam:
         if (t.Cmb控え使用杭 == "その他") {
@@ -104,17 +105,17 @@ void ReadAnchoredWallInputTexts(const AnchoredWallFormTexts& t, AnchoredWallInpu
     case AnchorType::Other:
         break;
     }
-    in.AnchorTopLevel = ValueOfText(t.Txt控え工天端高);
-    in.AnchorAllowDispNormal = ValueOfText(t.Txt控え許容変位常);
-    in.AnchorAllowDispSeismic = ValueOfText(t.Txt控え許容変位地);
-    in.AnchorInertia = ValueOfText(t.Txt控えモーメントI[0]);
-    in.AnchorInertiaCorroded = ValueOfText(t.Txt控えモーメントI[1]);
-    in.AnchorModulus = ValueOfText(t.Txt控え係数Z[0]);
-    in.AnchorModulusCorroded = ValueOfText(t.Txt控え係数Z[1]);
+    in.AnchorTopLevel = RunValueOfText(t.Txt控え工天端高);
+    in.AnchorAllowDispNormal = RunValueOfText(t.Txt控え許容変位常);
+    in.AnchorAllowDispSeismic = RunValueOfText(t.Txt控え許容変位地);
+    in.AnchorInertia = RunValueOfText(t.Txt控えモーメントI[0]);
+    in.AnchorInertiaCorroded = RunValueOfText(t.Txt控えモーメントI[1]);
+    in.AnchorModulus = RunValueOfText(t.Txt控え係数Z[0]);
+    in.AnchorModulusCorroded = RunValueOfText(t.Txt控え係数Z[1]);
 }
 
 std::string TieSpacingText(const std::string& pilesPerTie, const std::string& widthPerPile) {
-    const double spacing = ValueOfText(pilesPerTie) * ValueOfText(widthPerPile);
+    const double spacing = RunValueOfText(pilesPerTie) * RunValueOfText(widthPerPile);
     return std::isfinite(spacing) ? FormatNumber(spacing, "#0.000") : std::string();
 }
 

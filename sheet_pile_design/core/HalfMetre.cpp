@@ -1,5 +1,6 @@
 #include "sheet_pile_design/core/HalfMetre.h"
 
+#include "numeric/BoxRule.h"
 #include "numeric/NumberRules.h"
 
 #include <cmath>
@@ -11,7 +12,7 @@ double RoundUpToHalfMetre(double x)
 {
     const std::string text = FormatNumber(x, "#0.00");
     const int hundredths = std::stoi(text.substr(text.size() - 2));
-    const double whole = std::floor(ValueOfText(text));
+    const double whole = std::floor(RunValueOfText(text));
     return whole + (hundredths <= 50 ? 0.5 : 1.0);
 }
 

@@ -1,5 +1,6 @@
 #include "sheet_pile_design/core/SummarySheet.h"
 
+#include "numeric/BoxRule.h"
 #include "numeric/NumberRules.h"
 #include "sheet_pile_design/core/SummarySheetLayout.h"
 
@@ -28,8 +29,8 @@ std::array<SummaryCheck, 10> SummaryChecks(const ResultSummary& s)
         {s.ResWaleStressSeismic, s.ResWaleAllowSeismic, false},
         {s.ResAnchorStressNormal, s.ResAnchorAllowNormal, false},
         {s.ResAnchorStressSeismic, s.ResAnchorAllowSeismic, false},
-        {ValueOfText(s.ResAnchorDispNormalText), ValueOfText(s.ResAnchorAllowDispNormalText), false},
-        {ValueOfText(s.ResAnchorDispSeismicText), ValueOfText(s.ResAnchorAllowDispSeismicText), false},
+        {RunValueOfText(s.ResAnchorDispNormalText), RunValueOfText(s.ResAnchorAllowDispNormalText), false},
+        {RunValueOfText(s.ResAnchorDispSeismicText), RunValueOfText(s.ResAnchorAllowDispSeismicText), false},
     }};
 }
 

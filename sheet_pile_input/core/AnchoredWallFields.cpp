@@ -2,6 +2,7 @@
 
 #include "earth_pressure/core/EarthPressureRows.h"
 #include "materials/PipeSheetPiles.h"
+#include "numeric/BoxRule.h"
 #include "numeric/NumberRules.h"
 #include "sheet_pile_design/core/AnchorageDesign.h"
 #include "sheet_pile_design/core/DesignBasis.h"
@@ -24,7 +25,7 @@ namespace {
 using sheet_pile_design::AnchoredWallFormTexts;
 using sheet_pile_design::AnchoredWallInputs;
 using C = CharSet;
-using D = Display;
+using D = BoxFormat;
 using K = Check;
 constexpr Restore R = Restore::ByReader;
 constexpr Restore W = Restore::Write;
@@ -249,24 +250,11 @@ constexpr std::string_view kDecimalChars = "0123456789.";
 constexpr std::string_view kComputedChars = "0123456789.-";
 constexpr int kComputedLength = 24;
 
-typed_input::BoxFormat FormatOf(Display display)
-{
-    switch (display) {
-    case Display::Signed: return typed_input::BoxFormat::Signed;
-    case Display::Whole: return typed_input::BoxFormat::Whole;
-    case Display::OneDecimal: return typed_input::BoxFormat::OneDecimal;
-    case Display::TwoDecimals: return typed_input::BoxFormat::TwoDecimals;
-    case Display::ThreeDecimals: return typed_input::BoxFormat::ThreeDecimals;
-    case Display::Plain: case Display::Keep: break;
-    }
-    return typed_input::BoxFormat::Shortest;
-}
-
-typed_input::BoxRule SavedRule(const FieldRow& row, Display format)
+typed_input::BoxRule SavedRule(const FieldRow& row, BoxFormat format)
 {
     typed_input::BoxRule rule;
     rule.maxLength = row.maxLength;
-    rule.format = FormatOf(format);
+    rule.format = format;
     switch (row.chars) {
     case CharSet::Signed: rule.allowed = kSignedChars; break;
     case CharSet::Decimal:
@@ -304,9 +292,9 @@ bool SavedTextFits(const FieldRow& row, std::string_view text)
     const typed_input::BoxRule rule = SavedRule(row, row.leave);
     if (typed_input::CouldBeTyped(text, rule))
         return true;
-    if (row.leave == Display::Keep || rule.allowed.empty())
+    if (row.leave == BoxFormat::Keep || rule.allowed.empty())
         return false;
-    const auto shown = typed_input::TextForSavedNumber(ValueOfText(text), rule);
+    const auto shown = typed_input::TextForSavedNumber(RunValueOfText(text), rule);
     return shown && *shown == text;
 }
 
@@ -344,7 +332,7 @@ std::optional<PipeSize> SplitPipeSize(std::string_view size)
 
 std::optional<earth_pressure::InputFault> TieRodLevelFault(const std::string& tieRodLevel, const std::string& lwl)
 {
-    if (ValueOfText(tieRodLevel) <= ValueOfText(lwl))
+    if (RunValueOfText(tieRodLevel) <= RunValueOfText(lwl))
         return earth_pressure::InputFault{"タイ材取付点T.R.L", "TxtTRL"};
     return std::nullopt;
 }
@@ -352,7 +340,7 @@ std::optional<earth_pressure::InputFault> TieRodLevelFault(const std::string& ti
 std::optional<earth_pressure::InputFault> TieRodAboveGroundFault(const std::string& tieRodLevel,
                                                                  const std::string& groundLevel)
 {
-    if (ValueOfText(tieRodLevel) > ValueOfText(groundLevel))
+    if (RunValueOfText(tieRodLevel) > RunValueOfText(groundLevel))
         return earth_pressure::InputFault{"タイ材取付点T.R.L", "TxtTRL"};
     return std::nullopt;
 }
@@ -382,24 +370,24 @@ std::optional<earth_pressure::InputFault> FirstDesignFault(const sheet_pile_desi
     // A front wall of pipes (the only one whose corrosion the user types)
     // must keep steel on its outer face once corroded.
     if (canLeave(Field::Txt前腐食代, window) &&
-        ValueOfText(t.Txt前腐食代) >= ValueOfText(PipeThicknessPart(t.Cmb前t)))
+        RunValueOfText(t.Txt前腐食代) >= RunValueOfText(PipeThicknessPart(t.Cmb前t)))
         return FaultOf(Field::Txt前腐食代);
-    const double corrosion = ValueOfText(t.Txt控え腐食代);
+    const double corrosion = RunValueOfText(t.Txt控え腐食代);
     if (canLeave(Field::Txt控Fai, window) && canLeave(Field::Txt控t, window)) {
         // The bore must stay open, and the outer face must keep steel once
         // corroded: the section's formulas would give a negative or no area.
-        const double D = ValueOfText(t.Txt控Fai);
-        const double wall = ValueOfText(t.Txt控t);
+        const double D = RunValueOfText(t.Txt控Fai);
+        const double wall = RunValueOfText(t.Txt控t);
         if (2 * wall >= D)
             return FaultOf(Field::Txt控t);
         if (corrosion >= wall)
             return FaultOf(Field::Txt控え腐食代);
     }
     if (canLeave(Field::Txt控え杭0, window)) {
-        const double H = ValueOfText(t.Txt控え杭[0]);
-        const double B = ValueOfText(t.Txt控え杭[1]);
-        const double web = ValueOfText(t.Txt控え杭[2]);
-        const double flange = ValueOfText(t.Txt控え杭[3]);
+        const double H = RunValueOfText(t.Txt控え杭[0]);
+        const double B = RunValueOfText(t.Txt控え杭[1]);
+        const double web = RunValueOfText(t.Txt控え杭[2]);
+        const double flange = RunValueOfText(t.Txt控え杭[3]);
         if (web >= B)
             return FaultOf(Field::Txt控え杭2);
         if (2 * flange >= H)
@@ -408,7 +396,7 @@ std::optional<earth_pressure::InputFault> FirstDesignFault(const sheet_pile_desi
             return FaultOf(Field::Txt控え腐食代);
     }
     // The anchorage's flexibility divides by its modulus.
-    if (canLeave(Field::Txt控え弾性係数, window) && ValueOfText(t.Txt控え弾性係数) == 0)
+    if (canLeave(Field::Txt控え弾性係数, window) && RunValueOfText(t.Txt控え弾性係数) == 0)
         return FaultOf(Field::Txt控え弾性係数);
     return std::nullopt;
 }
@@ -462,7 +450,7 @@ std::optional<earth_pressure::InputFault> FirstDesignRunFault(const sheet_pile_d
         earth_pressure::EarthPressureVariables vars;
         earth_pressure::ReadEarthPressureInputTexts(earthPressure, vars);
         earth_pressure::EarthPressureTable rows;
-        earth_pressure::BuildEarthPressureSublayerTable(vars, ValueOfText(texts.TxtTRL), rows);
+        earth_pressure::BuildEarthPressureSublayerTable(vars, RunValueOfText(texts.TxtTRL), rows);
         earth_pressure::ComputeEarthPressureLayers(vars, rows);
         AnchoredWallRecords records;
         const EarthPressureBasis basis{rows, vars.SeabedLevel, vars.Standard == earth_pressure::DesignStandard::Port,

@@ -45,7 +45,6 @@ enum class Field {
 // One row type for every input window (shell/core/FieldTable.h).
 using field_table::CharSet;
 using field_table::Check;
-using field_table::Display;
 using field_table::Restore;
 using SavedValue = field_table::SavedValue;
 using FieldRow = field_table::FieldRow<sheet_pile_design::AnchoredWallFormTexts, sheet_pile_design::AnchoredWallInputs>;

@@ -1,5 +1,6 @@
 #include "shell/core/BoxJudge.h"
 
+#include "numeric/BoxRule.h"
 #include "numeric/NumberRules.h"
 
 #include <cmath>
@@ -7,69 +8,22 @@
 
 namespace field_table {
 
-bool ReadsAsBoxNumber(std::string_view text, double* value)
-{
-    std::size_t i = 0;
-    std::size_t n = text.size();
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-    while (i < n && blank(text[i]))
-        ++i;
-    while (n > i && blank(text[n - 1]))
-        --n;
-    bool negative = false;
-    bool signedFront = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        signedFront = true;
-        ++i;
-    }
-    std::string digits;
-    bool anyDigit = false;
-    bool point = false;
-    for (; i < n; ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            digits.push_back(c);
-            anyDigit = true;
-        } else if (c == '.' && !point) {
-            digits.push_back('.');
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (!anyDigit)
-        return false;
-    if (i < n && !signedFront && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    if (i != n)
-        return false;
-    const double v = std::strtod(digits.c_str(), nullptr);
-    if (!std::isfinite(v))
-        return false;
-    if (value)
-        *value = (negative ? -v : v) + 0.0;
-    return true;
-}
-
-std::string ShapedAsLeft(std::string_view text, Display leave)
+std::string ShapedAsLeft(std::string_view text, BoxFormat leave)
 {
     double v = 0;
-    if (!ReadsAsBoxNumber(text, &v))
+    if (!LeftValueOfText(text, &v))
         return std::string(text);
     switch (leave) {
-    case Display::Signed:
+    case BoxFormat::Signed:
         if (FormatNumber(v, "#0.00") == "0.00")
             v = 0;
         return FormatSigned(v, "00");
-    case Display::TwoDecimals: return FormatNumber(v, "#0.00");
-    case Display::OneDecimal: return FormatNumber(v, "#0.0");
-    case Display::Whole: return FormatNumber(v, "#0");
-    case Display::ThreeDecimals: return FormatNumber(v, "#0.000");
-    case Display::Keep:
-    case Display::Plain: break;
+    case BoxFormat::TwoDecimals: return FormatNumber(v, "#0.00");
+    case BoxFormat::OneDecimal: return FormatNumber(v, "#0.0");
+    case BoxFormat::Whole: return FormatNumber(v, "#0");
+    case BoxFormat::ThreeDecimals: return FormatNumber(v, "#0.000");
+    case BoxFormat::Keep:
+    case BoxFormat::Plain: break;
     }
     return std::string(text);
 }
@@ -78,7 +32,7 @@ bool CheckRefuses(std::string_view text, Check check)
 {
     switch (check) {
     case Check::NotEmpty: return text.empty();
-    case Check::NotEmptyNorZero: return text.empty() || ValueOfText(text) == 0.0;
+    case Check::NotEmptyNorZero: return text.empty() || RunValueOfText(text) == 0.0;
     case Check::None: break;
     }
     return false;

@@ -12,14 +12,9 @@
 
 namespace field_table {
 
-// The value of a text that reads as a number the way a box reads it: blanks
-// around it, one sign in front of it or behind it ("12-" is -12), digits with
-// at most one point. False for "", "+", ".", "±0.00", "1.2.3".
-bool ReadsAsBoxNumber(std::string_view text, double* value);
-
 // The text as leaving the box shapes it. A text that is no number stays as it
 // is; a value that shows as zero is zero ("±0.00", never "-0.00").
-std::string ShapedAsLeft(std::string_view text, Display leave);
+std::string ShapedAsLeft(std::string_view text, BoxFormat leave);
 
 // True when the box's own check refuses the text (already shaped).
 bool CheckRefuses(std::string_view text, Check check);

@@ -10,6 +10,8 @@
 //
 // No Qt here: texts are UTF-8, so the template generator can use it.
 
+#include "numeric/BoxRule.h"
+
 #include <string>
 #include <variant>
 
@@ -24,17 +26,6 @@ enum class CharSet {
     Signed,   // digits, point and sign
     Decimal,  // digits and point
     Digits,   // digits only
-};
-
-// A text's shape: of a box when it is left, of a saved value read back.
-enum class Display {
-    Keep,           // the text stays as it is
-    Plain,          // shortest number text ("74400", "0.75"), a text unchanged
-    Signed,         // "+3.00", "-1.20", "±0.00"
-    Whole,          // "#0"
-    OneDecimal,     // "#0.0"
-    TwoDecimals,    // "#0.00"
-    ThreeDecimals,  // "#0.000"
 };
 
 // When a box refuses the text it is left with.
@@ -69,10 +60,10 @@ struct FieldRow {
     const char* label;
     const char* checkLabel;
     CharSet chars;
-    Display leave;    // shape of the box when it is left
+    BoxFormat leave;  // shape of the box when it is left
     Check check;
     Restore restore;
-    Display read;     // shape of a saved value written back
+    BoxFormat read;   // shape of a saved value written back
     int maxLength;    // most characters typed; 0: the window sets it (or no limit)
     // The value the run takes from the window copy, and the value the cell
     // keeps after a run; nullptr where the window's kind does it otherwise.

@@ -1,4 +1,5 @@
 #include "earth_pressure/NumericBox.h"
+#include "shell/core/BoxJudge.h"
 
 #include <gtest/gtest.h>
 
@@ -149,43 +150,42 @@ TEST(NumericBoxFormat, HalfWayValuesAndCodes)
 {
     struct Case {
         const char* text;
-        short code;
+        BoxFormat code;
         bool whole;
         const char* expect;
     } cases[] = {
-        {"0.125", kFormat2Dec, false, "0.13"},
-        {"2.5", kFormatWhole, true, "3"},
-        {"2.5", kFormatWhole, false, "2.5"},  // the earth-pressure window has no code 3
-        {"0", kFormatSigned, false, "±0.00"},
-        {"3", kFormatSigned, false, "+3.00"},
-        {"-12.6", kFormatSigned, false, "-12.60"},
-        {"-0.005", kFormatSigned, false, "-0.01"},
-        {"15", kFormat1Dec, false, "15.0"},
-        {"0.05", kFormat1Dec, false, "0.1"},
-        {".2", kFormat2Dec, false, "0.20"},
-        {"0", kFormat2Dec, false, "0.00"},
-        {"12-", kFormatSigned, false, "-12.00"},
-        {"", kFormatSigned, false, ""},
-        {"", kFormat1Dec, false, ""},
-        {"-", kFormatSigned, false, "-"},
-        {".", kFormat2Dec, false, "."},
-        {"±0.00", kFormatSigned, false, "±0.00"},
-        {"7.25", 9, true, "7.25"},
+        {"0.125", BoxFormat::TwoDecimals, false, "0.13"},
+        {"2.5", BoxFormat::Whole, true, "3"},
+        {"2.5", BoxFormat::Whole, false, "2.5"},  // the earth-pressure window has no whole-number format
+        {"0", BoxFormat::Signed, false, "±0.00"},
+        {"3", BoxFormat::Signed, false, "+3.00"},
+        {"-12.6", BoxFormat::Signed, false, "-12.60"},
+        {"-0.005", BoxFormat::Signed, false, "-0.01"},
+        {"15", BoxFormat::OneDecimal, false, "15.0"},
+        {"0.05", BoxFormat::OneDecimal, false, "0.1"},
+        {".2", BoxFormat::TwoDecimals, false, "0.20"},
+        {"0", BoxFormat::TwoDecimals, false, "0.00"},
+        {"12-", BoxFormat::Signed, false, "-12.00"},
+        {"", BoxFormat::Signed, false, ""},
+        {"", BoxFormat::OneDecimal, false, ""},
+        {"-", BoxFormat::Signed, false, "-"},
+        {".", BoxFormat::TwoDecimals, false, "."},
+        {"±0.00", BoxFormat::Signed, false, "±0.00"},
+        {"7.25", BoxFormat::Keep, true, "7.25"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatBoxText(QString::fromUtf8(c.text), c.code, c.whole), QString::fromUtf8(c.expect))
-            << c.text << " code " << c.code;
+            << c.text << " format " << int(c.code);
 }
 
 TEST(NumericBoxCheck, EmptyAndZero)
 {
-    EXPECT_TRUE(CheckRefuses("", kCheckNotEmpty));
-    EXPECT_FALSE(CheckRefuses("±0.00", kCheckNotEmpty));
-    EXPECT_TRUE(CheckRefuses("", kCheckNotEmptyNorZero));
-    EXPECT_TRUE(CheckRefuses("0.00", kCheckNotEmptyNorZero));
-    EXPECT_TRUE(CheckRefuses("-", kCheckNotEmptyNorZero));
-    EXPECT_TRUE(CheckRefuses("±0.00", kCheckNotEmptyNorZero));
-    EXPECT_FALSE(CheckRefuses("0.19", kCheckNotEmptyNorZero));
-    EXPECT_FALSE(CheckRefuses("", kCheckNone));
-    EXPECT_FALSE(CheckRefuses("", 3));
+    EXPECT_TRUE(CheckRefuses("", field_table::Check::NotEmpty));
+    EXPECT_FALSE(CheckRefuses("±0.00", field_table::Check::NotEmpty));
+    EXPECT_TRUE(CheckRefuses("", field_table::Check::NotEmptyNorZero));
+    EXPECT_TRUE(CheckRefuses("0.00", field_table::Check::NotEmptyNorZero));
+    EXPECT_TRUE(CheckRefuses("-", field_table::Check::NotEmptyNorZero));
+    EXPECT_TRUE(CheckRefuses("±0.00", field_table::Check::NotEmptyNorZero));
+    EXPECT_FALSE(CheckRefuses("0.19", field_table::Check::NotEmptyNorZero));
+    EXPECT_FALSE(CheckRefuses("", field_table::Check::None));
 }

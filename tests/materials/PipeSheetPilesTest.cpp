@@ -1,5 +1,6 @@
 #include "materials/PipeSheetPiles.h"
 
+#include "numeric/BoxRule.h"
 #include "numeric/NumberRules.h"
 
 #include <cmath>
@@ -252,7 +253,7 @@ TEST(PipeThicknessEntries, EachDiameterOffersTheThicknessesItsRowsHold)
     EXPECT_EQ(diameters.back(), "φ2032.0");
     std::size_t pairs = 0;
     for (const auto& entry : diameters) {
-        const double diameter = ValueOfText(PipeDiameterPart(entry));
+        const double diameter = RunValueOfText(PipeDiameterPart(entry));
         for (const auto& t : PipeThicknessEntries(diameter)) {
             const std::string key = PipeKey(entry, t);
             for (PipeJoint joint : kJoints)
@@ -269,7 +270,7 @@ TEST(PipeKey, DropsTheFirstAndLastCharacterOfTheEntries)
     EXPECT_EQ(PipeThicknessPart("10t"), "10");
     EXPECT_EQ(PipeKey("φ508.0", "10t"), "508.0-10");
     EXPECT_EQ(PipeKey("φ1000", "9t"), "1000-9");
-    EXPECT_EQ(ValueOfText(PipeDiameterPart("φ508.0")), 508);
+    EXPECT_EQ(RunValueOfText(PipeDiameterPart("φ508.0")), 508);
     // Whole characters, not bytes, even for a wide last character.
     EXPECT_EQ(PipeThicknessPart("9ｔ"), "9");
     EXPECT_EQ(PipeDiameterPart("5"), "");

@@ -1,3 +1,4 @@
+#include "numeric/BoxRule.h"
 #include "numeric/NumberRules.h"
 #include "numeric/PowerOfTen.h"
 
@@ -121,17 +122,17 @@ TEST(ShortestNumberText, GivesAtMostFifteenSignificantDigits)
     EXPECT_THROW(ShortestNumberText(std::numeric_limits<double>::infinity()), CalcError);
 }
 
-TEST(ValueOfText, TakesTheNumberAtTheStart)
+TEST(RunValueOfText, TakesTheNumberAtTheStart)
 {
-    EXPECT_DOUBLE_EQ(ValueOfText("+3.00"), 3.0);
-    EXPECT_DOUBLE_EQ(ValueOfText("-1.25"), -1.25);
-    EXPECT_DOUBLE_EQ(ValueOfText("±0.00"), 0.0);
-    EXPECT_DOUBLE_EQ(ValueOfText(""), 0.0);
-    EXPECT_DOUBLE_EQ(ValueOfText("12-"), 12.0);
-    EXPECT_DOUBLE_EQ(ValueOfText("1.2.3"), 1.2);
-    EXPECT_DOUBLE_EQ(ValueOfText("  .5"), 0.5);
-    EXPECT_DOUBLE_EQ(ValueOfText("abc"), 0.0);
-    EXPECT_DOUBLE_EQ(ValueOfText("-"), 0.0);
+    EXPECT_DOUBLE_EQ(RunValueOfText("+3.00"), 3.0);
+    EXPECT_DOUBLE_EQ(RunValueOfText("-1.25"), -1.25);
+    EXPECT_DOUBLE_EQ(RunValueOfText("±0.00"), 0.0);
+    EXPECT_DOUBLE_EQ(RunValueOfText(""), 0.0);
+    EXPECT_DOUBLE_EQ(RunValueOfText("12-"), 12.0);
+    EXPECT_DOUBLE_EQ(RunValueOfText("1.2.3"), 1.2);
+    EXPECT_DOUBLE_EQ(RunValueOfText("  .5"), 0.5);
+    EXPECT_DOUBLE_EQ(RunValueOfText("abc"), 0.0);
+    EXPECT_DOUBLE_EQ(RunValueOfText("-"), 0.0);
 }
 
 TEST(CheckedArithmetic, ThrowsWhereTheOriginalStopped)

@@ -9,7 +9,6 @@
 
 namespace {
 
-using typed_input::BoxFormat;
 using typed_input::BoxRule;
 
 constexpr std::string_view kUnsigned = "0123456789.";
@@ -57,11 +56,11 @@ TEST(TypedInput, ASavedNumberPassesOnlyAsTheBoxCouldHaveHeldIt)
         {"a point in a box of digits", 2.5, {kDigits, 3, BoxFormat::Whole}, std::nullopt},
         {"whole number too long", 12345.0, {kDigits, 3, BoxFormat::Whole}, std::nullopt},
         {"zero level", 0.0, {kSigned, 1, BoxFormat::Signed}, "±0.00"},
-        {"shortest", 74400.0, {kUnsigned, 8, BoxFormat::Shortest}, "74400"},
-        {"shortest with an exponent", 1e-20, {kUnsigned, 30, BoxFormat::Shortest}, std::nullopt},
+        {"shortest", 74400.0, {kUnsigned, 8, BoxFormat::Plain}, "74400"},
+        {"shortest with an exponent", 1e-20, {kUnsigned, 30, BoxFormat::Plain}, std::nullopt},
         {"infinity", inf, {kSigned, 60, BoxFormat::Signed}, std::nullopt},
         {"minus infinity", -inf, {kUnsigned, 60, BoxFormat::TwoDecimals}, std::nullopt},
-        {"not a number", nan, {kSigned, 60, BoxFormat::Shortest}, std::nullopt},
+        {"not a number", nan, {kSigned, 60, BoxFormat::Plain}, std::nullopt},
         {"huge in a long box", 1e300, {kSigned, 600, BoxFormat::OneDecimal}, std::nullopt},
     };
     for (const auto& c : cases) {
@@ -72,7 +71,7 @@ TEST(TypedInput, ASavedNumberPassesOnlyAsTheBoxCouldHaveHeldIt)
 
 TEST(TypedInput, ATextFitsABoxByLengthAndCharacters)
 {
-    const BoxRule title{{}, 60, BoxFormat::Shortest};
+    const BoxRule title{{}, 60, BoxFormat::Plain};
     EXPECT_TRUE(typed_input::CouldBeTyped("サンプルデータ", title));
     EXPECT_TRUE(typed_input::CouldBeTyped("", title));
     EXPECT_TRUE(typed_input::CouldBeTyped(std::string(60, 'x'), title));

@@ -3,6 +3,7 @@
 #include "materials/Corrosion.h"
 #include "materials/PipeSheetPiles.h"
 #include "materials/SectionTables.h"
+#include "numeric/BoxRule.h"
 #include "numeric/NumberRules.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +96,7 @@ namespace {
 void ExpectReadBack(Field field, double written, const char* pattern = nullptr)
 {
     const std::string text = pattern ? FormatNumber(written, pattern) : ShortestNumberText(written);
-    EXPECT_TRUE(SavedNumberText(RowOf(field), ValueOfText(text))) << RowOf(field).control << " " << text;
+    EXPECT_TRUE(SavedNumberText(RowOf(field), RunValueOfText(text))) << RowOf(field).control << " " << text;
 }
 
 void ExpectCorrodedReadBack(Field inertia, Field modulus, std::optional<double> i, std::optional<double> z)

@@ -9,6 +9,7 @@
 #include "materials/PipeSheetPiles.h"
 #include "materials/SectionTables.h"
 #include "materials/SteelGrades.h"
+#include "numeric/BoxRule.h"
 #include "numeric/NumberRules.h"
 #include "sheet_pile_design/core/SavedInput.h"
 
@@ -30,15 +31,15 @@ inline void PipeSheetPileFrontWall(sheet_pile_design::AnchoredWallFormTexts& t)
     t.Cmb前矢板種類 = "φ500";
     t.Cmb前t = "9t";
     t.Cmb前矢板記号 = std::string(SteelGradeTexts(SteelMember::PipeSheetPile).front());
-    const double D = ValueOfText(PipeDiameterPart(t.Cmb前矢板種類));
-    const double thickness = ValueOfText(PipeThicknessPart(t.Cmb前t));
+    const double D = RunValueOfText(PipeDiameterPart(t.Cmb前矢板種類));
+    const double thickness = RunValueOfText(PipeThicknessPart(t.Cmb前t));
     const auto section = FindPipeSheetPileSection(*PipeJointOfText(t.Cmb継手種類), PipeKey(t.Cmb前矢板種類, t.Cmb前t), D);
-    const double c = ValueOfText(t.Txt前腐食代);
+    const double c = RunValueOfText(t.Txt前腐食代);
     t.Txt前モーメントI = {NumberText(section->inertia), NumberText(CalcPipeInertiaPerWidth(D, thickness, c, section->width))};
     t.Txt前係数Z = {NumberText(section->modulus), NumberText(CalcPipeModulusPerWidth(D, thickness, c, section->width))};
     t.Txt継手I = t.Txt前モーメントI[0];
     t.Txtタイ材取付一本 = Fixed3(section->width);
-    t.Txtタイ材取付間隔 = Fixed3(ValueOfText(t.Cmbタイ材間隔) * section->width);
+    t.Txtタイ材取付間隔 = Fixed3(RunValueOfText(t.Cmbタイ材間隔) * section->width);
 }
 
 // An anchorage of sheet piles ＳＰ－Ⅲ型, of pipe piles φ600×9t, or of
@@ -66,7 +67,7 @@ inline void Anchorage(sheet_pile_design::AnchoredWallFormTexts& t, const QString
         t.Cmb控え使用杭.clear();
         t.Txt控Fai = "600.0";
         t.Txt控t = "9";
-        const double c = ValueOfText(t.Txt控え腐食代);
+        const double c = RunValueOfText(t.Txt控え腐食代);
         t.Txt控えモーメントI = {NumberText(CalcPipeInertiaPerWidth(600, 9, 0, 1)),
                                NumberText(CalcPipeInertiaPerWidth(600, 9, c, 1))};
         t.Txt控え係数Z = {NumberText(CalcPipeModulusPerWidth(600, 9, 0, 1)),

@@ -4,6 +4,7 @@
 // Shared by the anchored-wall run tests and the benchmark.
 
 #include "../sheet_pile_design_core/AnchoredSample.h"
+#include "numeric/BoxRule.h"
 #include "numeric/NumberRules.h"
 #include "sheet_pile_input/AnchoredWallKind.h"
 
@@ -14,7 +15,7 @@ protected:
     // The texts stand in for the window: there is no window to check.
     bool ValidateWindow() override { return true; }
     sheet_pile_design::AnchoredWallFormTexts WindowTexts() override { return DefaultWindowTexts(); }
-    double TieRodLevel() override { return ValueOfText(DefaultWindowTexts().TxtTRL); }
+    double TieRodLevel() override { return RunValueOfText(DefaultWindowTexts().TxtTRL); }
 };
 
 }  // namespace anchored_sample
