@@ -4,7 +4,10 @@
 // by the main window and handed to its commands and to the project's kind;
 // every member zero or empty until start-up sets the program's folder.
 
+#include "shell/core/ProjectInput.h"
+
 #include <cstdint>
+#include <memory>
 #include <string>
 
 // How far the calculation has come in the workbook.
@@ -42,4 +45,7 @@ struct Project {
     bool FileOnDisk = false;
     // Soil-layer row chosen for the popup menu 編集.
     std::int16_t SelectedLayerRow = 0;
+    // The input of the open project (its kind's own value); empty while no
+    // project of a calculating kind is open.
+    std::shared_ptr<ProjectInput> Input;
 };
