@@ -1,27 +1,23 @@
-// Calculate of sample set A, from the click to the saved project workbook:
-// a new earth-pressure project filled with its sample data, the closing
-// message answered at once by script so that only the program's own work is
-// timed (computation, template, sheets, figures, saved input, save).
+// Calculate of sample set A as a function of its input value, to the saved
+// project workbook, without a window: the computation, template, sheets,
+// figures, saved input and save that a Calculate of a new earth-pressure
+// project with its sample data runs.
 
 #include "KeepWorkbook.h"
+#include "RunBenchmarkMain.h"
 
 #include "app/ProjectKinds.h"
-#include "earth_pressure/Frm土圧計算.h"
-#include "shell/controls/Form.h"
-#include "shell/DialogService.h"
-#include "shell/MDIFrmMain.h"
-#include "shell/MainCommands.h"
-#include "tests/support/ProjectReset.h"
-#include "tests/support/NewProject.h"
-#include "WindowBenchmarkMain.h"
+#include "earth_pressure/core/SampleInput.h"
+#include "tests/support/CalculateProject.h"
+#include "tests/support/RecordingRunDisplay.h"
 
-#include <QApplication>
 #include <QFile>
+#include <QString>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <exception>
 
 namespace {
 
@@ -31,39 +27,32 @@ namespace {
 void CalculateSampleSetA(benchmark::State& state, bool vary)
 {
     QTemporaryDir dir;
-    MainProject().AppFolder = DORVANE_BINARY_DIR;
-    ScriptedDialogs dialogs;
-    MDIFrmMain& main = MainWindow();
-    main.show();
-    StartNewProject(main, 0, dir.path(), "quay.xlsx");
-    QApplication::processEvents();
-
-    auto& form = controls::Form<Frm土圧計算>();
+    auto input = calculate_project::EarthPressureInput(earth_pressure::SampleInputTexts(0));
     // DORVANE_BENCH_STANDARD=漁港: the same project under the fishing-port standard.
-    if (qEnvironmentVariable("DORVANE_BENCH_STANDARD") == QStringLiteral("漁港")) {
-        form.Opn漁港基準->SetValue(true);
-        form.Opn漁港基準_Click();
-        QApplication::processEvents();
-    }
+    if (qEnvironmentVariable("DORVANE_BENCH_STANDARD") == QStringLiteral("漁港"))
+        input->earthPressure.Opn港湾基準 = false;
+    Project project = calculate_project::NewProject(0, input, (dir.path() + QStringLiteral("/quay.xlsx")).toStdString());
     int round = 0;
     for (auto _ : state) {
         if (vary) {
             state.PauseTiming();
-            form.TxtGanmat[0].SetText(QString::number(17.0 + 0.1 * (round++ % 30), 'f', 1));
+            input->earthPressure.Layers[0].TxtGanmat =
+                QString::number(17.0 + 0.1 * (round++ % 30), 'f', 1).toStdString();
             state.ResumeTiming();
         }
-        main.MnuCalculate_Click();
-        state.PauseTiming();
-        const auto messages = dialogs.messages();
-        if (messages.size() != 1 || messages.front().text != QStringLiteral("計算と保存が終わりました。")) {
-            state.SkipWithError("Calculate did not end with its closing message");
+        RecordingRunDisplay display;
+        try {
+            calculate_project::Calculate(project, display);
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
             break;
         }
-        dialogs.clear();
-        QApplication::processEvents();
-        state.ResumeTiming();
+        if (!display.messages.empty()) {
+            state.SkipWithError("Calculate showed a message");
+            break;
+        }
     }
-    const QString saved = QString::fromStdString(MainProject().CurrentFilePath);
+    const QString saved = QString::fromStdString(project.CurrentFilePath);
     state.counters["workbook_bytes"] = static_cast<double>(QFile(saved).size());
     KeepBenchWorkbook(saved);
 }
@@ -84,7 +73,5 @@ BENCHMARK(BM_CalculateSampleSetAChangedInput)->Unit(benchmark::kMillisecond)->Mi
 
 int main(int argc, char** argv)
 {
-    return RunWindowBenchmarks(argc, argv, [] {
-        RegisterProjectKinds();
-    });
+    return RunCalculateBenchmarks(argc, argv, [] { RegisterProjectKinds(); });
 }

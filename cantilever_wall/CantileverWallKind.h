@@ -21,9 +21,11 @@ public:
     }
     void ReadSavedInput(WorkbookSession& session) override { steps_.ReadSavedInput(session); }
     bool Validate() override { return EarthPressureSteps::Validate(); }
-    RunOutcome Run(Project& project, WorkbookSession& session) override
+    void TakeInputFromWindows(Project& project) override { EarthPressureSteps::TakeInputFromWindows(project); }
+    RunOutcome Run(Project& project, WorkbookSession& session, RunDisplay& display) override
     {
-        steps_.Run(project, session, nullptr, ProgressStages());
+        steps_.Run(project, EarthPressureSteps::InputOf(project).earthPressure, session, display, nullptr,
+                   ProgressStages());
         return RunOutcome::Saved;
     }
     KindUiState UiState() const override;

@@ -2,7 +2,6 @@
 
 #include "earth_pressure/ConditionBlock.h"
 #include "earth_pressure/ConditionsAndFormulasSheet.h"
-#include "earth_pressure/InputSnapshot.h"
 #include "earth_pressure/ResultSheets.h"
 #include "earth_pressure/core/ReportSheets.h"
 #include "earth_pressure/SoilSectionFigure.h"
@@ -11,7 +10,7 @@
 #include "office/Workbook.h"
 #include "shell/WorkbookSession.h"
 #include "shell/core/SheetEdits.h"
-#include "shell/MainWindowPort.h"
+#include "shell/RunDisplay.h"
 #include "shell/core/Project.h"
 
 #include <optional>
@@ -81,41 +80,47 @@ EarthPressureTable BuildEarthPressureSublayerTable(const EarthPressureVariables&
 
 }  // namespace earth_pressure
 
-earth_pressure::EarthPressureRecords RunEarthPressureCalculation(Project& project, WorkbookSession& session,
+earth_pressure::EarthPressureRecords RunEarthPressureCalculation(Project& project,
+                                                                 const earth_pressure::EarthPressureFormTexts& input,
+                                                                 WorkbookSession& session, RunDisplay& display,
                                                                  const EarthPressureRunPlan& plan)
 {
-    MainWindowPort& main = MainPort();
     const bool earthPressureProject = plan.savesWorkbook;
 
-    main.SetBusyPicture(true);
+    display.SetBusyPicture(true);
     project.ExcelStage = WorkbookStage::Calculating;
     // A project whose design follows shares one bar with it: this run fills
     // its first stage.
-    main.SetStatusText(QString::fromUtf8(earthPressureProject ? run_status::Calculating
-                                                              : run_status::CalculatingEarthPressure));
-    main.SetProgressRange(0, plan.progressTotal);
-    main.SetProgressVisible(true);
-    main.SetProgress(0);
+    display.SetStatusText(earthPressureProject ? run_status::Calculating : run_status::CalculatingEarthPressure);
+    display.SetProgressRange(0, plan.progressTotal);
+    display.SetProgressVisible(true);
+    int progress = 0;
+    auto setProgress = [&display, &progress](int value) {
+        progress = value;
+        display.SetProgress(value);
+    };
+    setProgress(0);
 
     earth_pressure::EarthPressureRecords run;
-    run.Vars = ReadEarthPressureInputForm();
+    earth_pressure::ReadEarthPressureInputTexts(input, run.Vars);
     run.Rows = earth_pressure::BuildEarthPressureSublayerTable(run.Vars, plan.tieRodLevel);
-    main.SetProgress(5);
+    setProgress(5);
     earth_pressure::ComputeEarthPressureLayers(run.Vars, run.Rows);
 
     // From here a result workbook may be open: a failure must close it unsaved.
     project.ExcelStage = WorkbookStage::WorkbookOpen;
-    main.SetProgress(10);
+    setProgress(10);
     const ResultTableEnds ends =
         FillEarthPressureTemplate(session, TemplatePath(project.AppFolder), run,
-                                  [&main] { main.SetProgress(main.ProgressValue() + 10); });
-    main.SetProgress(70);
+                                  [&setProgress, &progress] { setProgress(progress + 10); });
+    setProgress(70);
     LayoutEarthPressureResultSheets(session, run, ends);
-    main.SetProgress(80);
+    setProgress(80);
     WriteEarthPressureConditionSheet(session, project.CalcKind, run.Vars);
-    main.SetProgress(85);
+    setProgress(85);
     WriteConditionsAndFormulasSheet(session, run.Vars);
     DrawSoilSectionFigure(session, run.Vars);
+    // The figures are drawn: the main window need not stay above the CAD program.
     UnpinMainWindow();
     TrimEarthPressureReportByStandard(session, run.Vars.Standard);
     DeleteSheetSilently(session, earth_pressure::kIntroSheet);
@@ -125,12 +130,12 @@ earth_pressure::EarthPressureRecords RunEarthPressureCalculation(Project& projec
         HideUnfilledSheets(session);
         // The saved project opens on its conditions sheet.
         session.ActiveWorkbook().activate(earth_pressure::kConditionsAndFormulasSheet);
-        main.SetStatusText(QString::fromUtf8(run_status::Saving));
-        main.SetProgress(95);
+        display.SetStatusText(run_status::Saving);
+        setProgress(95);
         session.SaveActiveAs(project.CurrentFilePath);
     }
-    main.SetProgress(100);
+    setProgress(100);
     if (earthPressureProject)
-        main.SetProgressVisible(false);
+        display.SetProgressVisible(false);
     return run;
 }

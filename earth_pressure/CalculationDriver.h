@@ -1,6 +1,6 @@
 #pragma once
-// The earth-pressure run of one Calculate: snapshot of the input window,
-// sub-layer table, pressures, then the result workbook built from the
+// The earth-pressure run of one Calculate: the project's input texts turned
+// into the calculation variables, sub-layer table, pressures, then the result workbook built from the
 // template (result sheets, saved input, figures), trimmed to the design
 // standard and, for an earth-pressure project, saved as the project workbook.
 //
@@ -10,10 +10,12 @@
 // workbook may be open).
 
 #include "earth_pressure/RunRecords.h"
+#include "earth_pressure/core/EarthPressureInput.h"
 
 #include <functional>
 
 struct Project;
+class RunDisplay;
 class WorkbookSession;
 
 // What the project's kind asks of the run.
@@ -31,14 +33,17 @@ struct EarthPressureRunPlan {
     int progressTotal = 100;
 };
 
-// Needs the command's open workbook session (a fresh application) and the earth-pressure window holding
-// the project's input; returns the run's records. The run marks its stage in
-// the project and writes its kind into the saved input. A plan that saves
+// Needs the command's open workbook session (a fresh application) and the
+// texts of the earth-pressure input; shows its status and progress on
+// `display` and returns the run's records. The run marks its stage in the
+// project and writes its kind into the saved input. A plan that saves
 // returns with the workbook saved at the project's CurrentFilePath, the
 // application released and the
 // progress bar hidden; otherwise it returns with the workbook still open and
 // the bar at 100 of its total, for the design to go on.
-earth_pressure::EarthPressureRecords RunEarthPressureCalculation(Project& project, WorkbookSession& session,
+earth_pressure::EarthPressureRecords RunEarthPressureCalculation(Project& project,
+                                                                 const earth_pressure::EarthPressureFormTexts& input,
+                                                                 WorkbookSession& session, RunDisplay& display,
                                                                  const EarthPressureRunPlan& plan);
 
 namespace earth_pressure {

@@ -27,9 +27,10 @@ QPixmap EarthPressureKind::NewProjectPicture() const
     });
 }
 
-RunOutcome EarthPressureKind::Run(Project& project, WorkbookSession& session)
+RunOutcome EarthPressureKind::Run(Project& project, WorkbookSession& session, RunDisplay& display)
 {
-    steps_.Run(project, session, nullptr, ProgressStages());
+    steps_.Run(project, EarthPressureSteps::InputOf(project).earthPressure, session, display, nullptr,
+               ProgressStages());
     return RunOutcome::Saved;
 }
 

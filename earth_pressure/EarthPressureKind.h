@@ -14,7 +14,8 @@ public:
     void StartNewProject(Project& project) override { EarthPressureSteps::StartNewProject(project, 0); }
     void ReadSavedInput(WorkbookSession& session) override { steps_.ReadSavedInput(session); }
     bool Validate() override { return EarthPressureSteps::Validate(); }
-    RunOutcome Run(Project& project, WorkbookSession& session) override;
+    void TakeInputFromWindows(Project& project) override { EarthPressureSteps::TakeInputFromWindows(project); }
+    RunOutcome Run(Project& project, WorkbookSession& session, RunDisplay& display) override;
     KindUiState UiState() const override;
     run_progress::Stages ProgressStages() const override { return {EarthPressureSteps::ProgressStage()}; }
     void ShowRunEnd() override;

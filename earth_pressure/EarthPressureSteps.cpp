@@ -4,11 +4,15 @@
 #include "earth_pressure/ConditionReader.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/InputCheck.h"
+#include "earth_pressure/InputSnapshot.h"
 #include "earth_pressure/SampleData.h"
+#include "numeric/NumberRules.h"
 #include "shell/ToolbarPictures.h"
 
 #include <QPainter>
 #include <QPolygonF>
+
+#include <memory>
 
 namespace {
 
@@ -65,9 +69,32 @@ bool EarthPressureSteps::Validate()
     return ValidateEarthPressureInput();
 }
 
-earth_pressure::EarthPressureRecords EarthPressureSteps::Run(Project& project, WorkbookSession& session,
+earth_pressure::EarthPressureFormTexts EarthPressureSteps::WindowTexts()
+{
+    return EarthPressureWindowTexts();
+}
+
+void EarthPressureSteps::TakeInputFromWindows(Project& project)
+{
+    auto input = std::make_shared<EarthPressureProjectInput>();
+    input->earthPressure = WindowTexts();
+    project.Input = std::move(input);
+}
+
+const EarthPressureProjectInput& EarthPressureSteps::InputOf(const Project& project)
+{
+    const auto* input = dynamic_cast<const EarthPressureProjectInput*>(project.Input.get());
+    if (!input)
+        throw CalcError("the project holds no earth-pressure input");
+    return *input;
+}
+
+earth_pressure::EarthPressureRecords EarthPressureSteps::Run(Project& project,
+                                                             const earth_pressure::EarthPressureFormTexts& input,
+                                                             WorkbookSession& session, RunDisplay& display,
                                                              const std::function<double()>& tieRodLevel,
                                                              const run_progress::Stages& stages) const
 {
-    return RunEarthPressureCalculation(project, session, {tieRodLevel, endProject_, run_progress::Total(stages)});
+    return RunEarthPressureCalculation(project, input, session, display,
+                                       {tieRodLevel, endProject_, run_progress::Total(stages)});
 }

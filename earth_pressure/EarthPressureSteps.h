@@ -6,6 +6,7 @@
 // they end, in the same workbook and on the same progress bar.
 
 #include "earth_pressure/RunRecords.h"
+#include "earth_pressure/core/EarthPressureProjectInput.h"
 #include "shell/ProjectKind.h"
 
 #include <functional>
@@ -34,9 +35,18 @@ public:
     void ReadSavedInput(WorkbookSession& session) const;
     // The checks of the window, its boxes first shaped as if each were left.
     static bool Validate();
-    // The run of the earth pressures, the first stage of that bar: it reads
-    // the tie-rod level (when one is given) while cutting the sub-layers.
-    earth_pressure::EarthPressureRecords Run(Project& project, WorkbookSession& session,
+    // The project's input taken from the window, as it stands.
+    static void TakeInputFromWindows(Project& project);
+    // The texts of the earth-pressure window, as they stand.
+    static earth_pressure::EarthPressureFormTexts WindowTexts();
+    // The earth-pressure input of the project; throws CalcError when the
+    // project holds none.
+    static const EarthPressureProjectInput& InputOf(const Project& project);
+    // The run of the earth pressures on `input`, the first stage of that
+    // bar: it reads the tie-rod level (when one is given) while cutting the
+    // sub-layers.
+    earth_pressure::EarthPressureRecords Run(Project& project, const earth_pressure::EarthPressureFormTexts& input,
+                                             WorkbookSession& session, RunDisplay& display,
                                              const std::function<double()>& tieRodLevel,
                                              const run_progress::Stages& stages) const;
 

@@ -10,8 +10,7 @@
 #include "sheet_pile_design/core/TieReactionAndMaxMoment.h"
 #include "sheet_pile_design/core/TieRodDesign.h"
 #include "sheet_pile_design/core/WaleCheck.h"
-#include "shell/MainWindowPort.h"
-#include "shell/MessageCatalogue.h"
+#include "shell/RunDisplay.h"
 #include "office/Workbook.h"
 #include "shell/WorkbookSession.h"
 #include "shell/core/UserError.h"
@@ -27,7 +26,7 @@ struct StepContext {
     const AnchoredWallFormTexts& window;  // the anchorage step reads a few controls directly
     const SavedInputCells& savedInput;
     const EarthPressureBasis& basis;
-    const RunDisplay& display;
+    RunDisplay& display;
 };
 
 struct Step {
@@ -42,8 +41,7 @@ void Embedment(StepContext& ctx)
     try {
         edits = CalcEmbedmentByMomentBalance(ctx.records, ctx.basis);
     } catch (const NoEmbedmentBalance& e) {
-        if (ctx.display.noEmbedmentLength)
-            ctx.display.noEmbedmentLength();
+        ctx.display.ShowMessage(msg::NoEmbedmentLength, msg::Warning);
         throw UserError(e.what(), {msg::NoEmbedmentLength, msg::Warning, {}, {}}, UserError::Shown::Already);
     }
     for (const SheetEdits& sheet : edits)
@@ -91,55 +89,36 @@ const Step kSteps[] = {
     {90, "WriteAnchoredWallSummarySheet", &Summary},    // 総括
 };
 
-void Progress(const RunDisplay& display, int value)
-{
-    if (display.progress)
-        display.progress(value);
-}
-
-void Status(const RunDisplay& display, const char* text)
-{
-    if (display.status)
-        display.status(text);
-}
-
 }  // namespace
-
-RunDisplay MainWindowRunDisplay(int barStart)
-{
-    RunDisplay d;
-    d.status = [](const std::string& text) { MainPort().SetStatusText(QString::fromStdString(text)); };
-    d.progress = [barStart](int within) { MainPort().SetProgress(barStart + within); };
-    d.noEmbedmentLength = [] { ShowProgramMessage(msg::NoEmbedmentLength, msg::Warning); };
-    return d;
-}
 
 void RunAnchoredSheetPileCalculation(AnchoredWallRecords& records, const AnchoredWallFormTexts& window,
                                      const SavedInputCells& savedInput,
                                      const earth_pressure::EarthPressureTable& rows,
                                      const earth_pressure::EarthPressureVariables& earthPressure,
                                      WorkbookSession& session, const std::string& projectPath,
-                                     const RunDisplay& display)
+                                     RunDisplay& display, int barStart)
 {
-    Status(display, anchored_run_status::Calculating);
-    Progress(display, 5);
+    // The run's share of the bar begins where the earth pressures end.
+    auto progress = [&display, barStart](int within) { display.SetProgress(barStart + within); };
+    display.SetStatusText(anchored_run_status::Calculating);
+    progress(5);
     ReadAnchoredWallInputTexts(window, records.Inputs);
 
     const EarthPressureBasis basis{rows, earthPressure.SeabedLevel,
                                    earthPressure.Standard == earth_pressure::DesignStandard::Port, &earthPressure};
     StepContext ctx{session, records, window, savedInput, basis, display};
     for (const Step& step : kSteps) {
-        Progress(display, step.progress);
+        progress(step.progress);
         if (step.run)
             step.run(ctx);
     }
 
     // The saved project opens on its conditions sheet.
     session.ActiveWorkbook().activate(earth_pressure::kConditionsAndFormulasSheet);
-    Progress(display, 90);
-    Status(display, anchored_run_status::Saving);
+    progress(90);
+    display.SetStatusText(anchored_run_status::Saving);
     session.SaveActiveAs(projectPath);
-    Progress(display, kProgressStage.weight);
+    progress(kProgressStage.weight);
 }
 
 }  // namespace sheet_pile_design

@@ -7,10 +7,9 @@
 //
 // The run handles no error itself: every failure is thrown to Calculate.
 // The one failure it reports itself is a moment balance without solution:
-// message 10 through the display, then a UserError that says it has been
+// message 10 on the run's display, then a UserError that says it has been
 // shown, so that Calculate shows no second message.
 
-#include <functional>
 #include <string>
 
 #include "earth_pressure/core/EarthPressureInput.h"
@@ -19,6 +18,7 @@
 #include "sheet_pile_design/core/SavedInput.h"
 #include "shell/core/RunProgress.h"
 
+class RunDisplay;
 class WorkbookSession;
 
 namespace sheet_pile_design {
@@ -26,19 +26,6 @@ namespace sheet_pile_design {
 // The share of the progress bar the anchored wall fills, after the earth
 // pressures: reading its block of a saved project, or its design.
 inline constexpr run_progress::Stage kProgressStage{"anchored wall", 100};
-
-// What the run shows while it works: the text of the first status panel,
-// how far it is in its share of the progress bar (0 to
-// kProgressStage.weight), and message 10 (style 0).
-struct RunDisplay {
-    std::function<void(const std::string&)> status;
-    std::function<void(int)> progress;
-    std::function<void()> noEmbedmentLength;
-};
-
-// The display of the main window (status bar, progress bar, message catalogue).
-// Its progress fills the bar's share that begins at barStart.
-RunDisplay MainWindowRunDisplay(int barStart);
 
 // Status texts of the run.
 namespace anchored_run_status {
@@ -50,12 +37,14 @@ inline constexpr const char* Saving = "保存中:";
 // run, `rows` and `earthPressure` are that run's table and input. `window`
 // holds the texts of the anchored-wall window as ReadAnchoredWallFormInputs
 // copied them; `savedInput` makes the window's block of "Condition". Saves under `projectPath` in the session, which closes
-// the workbook and releases the session's application.
+// the workbook and releases the session's application. Shows its status,
+// its progress in the bar's share that begins at `barStart` (0 to
+// kProgressStage.weight within it) and message 10 on `display`.
 void RunAnchoredSheetPileCalculation(AnchoredWallRecords& records, const AnchoredWallFormTexts& window,
                                      const SavedInputCells& savedInput,
                                      const earth_pressure::EarthPressureTable& rows,
                                      const earth_pressure::EarthPressureVariables& earthPressure,
                                      WorkbookSession& session, const std::string& projectPath,
-                                     const RunDisplay& display);
+                                     RunDisplay& display, int barStart);
 
 }  // namespace sheet_pile_design

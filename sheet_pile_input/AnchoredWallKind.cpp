@@ -11,7 +11,6 @@
 #include "sheet_pile_input/AnchoredWallForm.h"
 #include "sheet_pile_input/Frm控え矢板.h"
 #include "sheet_pile_input/core/AnchoredWallFields.h"
-#include "shell/MainWindowPort.h"
 #include "shell/NewProjectDialog.h"
 #include "shell/ToolbarPictures.h"
 
@@ -122,30 +121,29 @@ bool AnchoredWallKind::ValidateWindow()
     return CheckAnchoredWallWindow();
 }
 
-double AnchoredWallKind::TieRodLevel()
+void AnchoredWallKind::TakeInputFromWindows(Project& project)
 {
-    return RunValueOfText(AnchoredWallWindow().TxtTRL->Text().toStdString());
+    auto input = std::make_shared<AnchoredWallProjectInput>();
+    input->earthPressure = EarthPressureSteps::WindowTexts();
+    ReadAnchoredWallFormInputs(input->anchoredWall);
+    project.Input = std::move(input);
 }
 
-AnchoredWallFormTexts AnchoredWallKind::WindowTexts()
+RunOutcome AnchoredWallKind::Run(Project& project, WorkbookSession& session, RunDisplay& display)
 {
-    AnchoredWallFormTexts texts;
-    ReadAnchoredWallFormInputs(texts);
-    return texts;
-}
-
-RunOutcome AnchoredWallKind::Run(Project& project, WorkbookSession& session)
-{
+    const auto* input = dynamic_cast<const AnchoredWallProjectInput*>(project.Input.get());
+    if (!input)
+        throw CalcError("the project holds no anchored-wall input");
     const run_progress::Stages stages = ProgressStages();
-    const earth_pressure::EarthPressureRecords earthPressures =
-        earthPressure_.Run(project, session, [this] { return TieRodLevel(); }, stages);
+    const earth_pressure::EarthPressureRecords earthPressures = earthPressure_.Run(
+        project, input->earthPressure, session, display,
+        [input] { return RunValueOfText(input->anchoredWall.TxtTRL); }, stages);
     // The design goes on in the workbook the earth-pressure run left open,
     // on the same progress bar, and saves it; when it finds no embedment
     // length it shows message 10 itself and fails with a UserError already shown.
-    RunAnchoredSheetPileCalculation(records_, WindowTexts(), anchored_wall_fields::AnchoredWallConditionCells,
-                                    earthPressures.Rows, earthPressures.Vars,
-                                    session, project.CurrentFilePath,
-                                    MainWindowRunDisplay(run_progress::StartOf(stages, 1)));
+    RunAnchoredSheetPileCalculation(records_, input->anchoredWall, anchored_wall_fields::AnchoredWallConditionCells,
+                                    earthPressures.Rows, earthPressures.Vars, session, project.CurrentFilePath,
+                                    display, run_progress::StartOf(stages, 1));
     return RunOutcome::Saved;
 }
 

@@ -6,6 +6,7 @@
 
 #include "earth_pressure/EarthPressureSteps.h"
 #include "sheet_pile_design/core/AnchoredWallRecords.h"
+#include "sheet_pile_input/core/AnchoredWallProjectInput.h"
 #include "shell/ProjectKind.h"
 
 // The toolbar key of the anchored-wall window.
@@ -29,7 +30,11 @@ public:
     // The earth-pressure checks, the tie-rod level of the window, then the
     // window's boxes as if each were left, the tie-rod level against the ground.
     bool Validate() override;
-    RunOutcome Run(Project& project, WorkbookSession& session) override;
+    // The texts of the earth-pressure window, then of the anchored-wall window.
+    void TakeInputFromWindows(Project& project) override;
+    // The earth pressures of the project's AnchoredWallProjectInput cut at
+    // its tie-rod level, then the design in the same workbook.
+    RunOutcome Run(Project& project, WorkbookSession& session, RunDisplay& display) override;
     KindUiState UiState() const override;
     // The earth pressures, then the anchored wall, on one bar.
     run_progress::Stages ProgressStages() const override;
@@ -53,11 +58,6 @@ public:
 protected:
     // The checks of the anchored-wall window, after the earth-pressure checks.
     virtual bool ValidateWindow();
-    // What the run reads of the anchored-wall window: the tie-rod level,
-    // where the run cuts the sub-layers, and the texts of every field. The
-    // benchmarks and the run tests put fixed texts in the window's place.
-    virtual double TieRodLevel();
-    virtual sheet_pile_design::AnchoredWallFormTexts WindowTexts();
     // The earth-pressure block of a saved project, read first.
     void ReadEarthPressureBlock(WorkbookSession& session) { earthPressure_.ReadSavedInput(session); }
 

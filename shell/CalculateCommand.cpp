@@ -10,6 +10,7 @@
 #include "shell/MessageCatalogue.h"
 #include "shell/ProjectFileGuard.h"
 #include "shell/ProjectKind.h"
+#include "shell/RunDisplay.h"
 #include "shell/WorkbookSession.h"
 #include "shell/controls/FocusChecks.h"
 #include "shell/core/Project.h"
@@ -21,6 +22,27 @@
 #include <optional>
 
 namespace {
+
+// The run shown in the main window: its status bar, its progress bar, its
+// busy picture and the program's message boxes.
+class MainWindowRunDisplay final : public RunDisplay {
+public:
+    explicit MainWindowRunDisplay(MDIFrmMain& main) : main_(main) {}
+
+    void SetStatusText(const std::string& text) override { main_.SetStatusText(QString::fromStdString(text)); }
+    void SetProgressRange(int minimum, int maximum) override
+    {
+        main_.ProgressBar1->setMinimum(minimum);
+        main_.ProgressBar1->setMaximum(maximum);
+    }
+    void SetProgress(int value) override { main_.ProgressBar1->setValue(value); }
+    void SetProgressVisible(bool visible) override { main_.ProgressBar1->setVisible(visible); }
+    void SetBusyPicture(bool show) override { main_.SetBusyPicture(show); }
+    void ShowMessage(msg::Code code, msg::Style style) override { ShowProgramMessage(code, style); }
+
+private:
+    MDIFrmMain& main_;
+};
 
 // After a failed run: the backup copy goes back when something touched the
 // project file. When that fails the user is told where the copy lies, so
@@ -109,8 +131,11 @@ void RunCalculateCommand(Project& project, CalculateStageObserver* stages)
             }
             reached(calculate_stage::Validated);
 
+            // The run designs with the project's input, as the windows show it now.
+            kind->TakeInputFromWindows(project);
             session.emplace();
-            saved = kind->Run(project, *session) == RunOutcome::Saved;
+            MainWindowRunDisplay display(main);
+            saved = kind->Run(project, *session, display) == RunOutcome::Saved;
             session->HandOn();
             reached(calculate_stage::Saved);
 

@@ -31,6 +31,7 @@
 #include <optional>
 #include <vector>
 
+class RunDisplay;
 class WorkbookSession;
 
 // What the main window does when a kind's input window has loaded.
@@ -120,11 +121,16 @@ public:
     // Checks the whole input before a run: on the first fault the user is
     // told and the focus goes to the field. True when every check passed.
     virtual bool Validate() = 0;
-    // The calculation: builds the result workbook in the workbook session
-    // the caller has opened and saves it as the project workbook, or leaves
-    // it open for what goes on after it. Throws to Calculate, which reads the
-    // project's ExcelStage to know how far the run got.
-    virtual RunOutcome Run(Project& project, WorkbookSession& session) = 0;
+    // Puts what the kind's windows show into the project's Input, right
+    // before a run: the run itself sees only that value.
+    virtual void TakeInputFromWindows(Project& project) { (void)project; }
+    // The calculation, a function of the project's Input and the template:
+    // builds the result workbook in the workbook session the caller has
+    // opened and saves it as the project workbook, or leaves it open for
+    // what goes on after it. It shows its progress, status and its own
+    // messages on `display` and touches no window. Throws to Calculate,
+    // which reads the project's ExcelStage to know how far the run got.
+    virtual RunOutcome Run(Project& project, WorkbookSession& session, RunDisplay& display) = 0;
 
     // The main window's state for a project of this kind.
     virtual KindUiState UiState() const = 0;

@@ -3,17 +3,13 @@
 // formula blocks by design standard and the soil-section figure, all on the
 // generated template.
 
-#include "support/ProjectReset.h"
 #include "support/Openpyxl.h"
 #include "shell/WorkbookSession.h"
 #include "earth_pressure/ConditionBlock.h"
 #include "earth_pressure/ConditionsAndFormulasSheet.h"
-#include "earth_pressure/Frm土圧計算.h"
-#include "earth_pressure/InputSnapshot.h"
-#include "earth_pressure/SampleData.h"
 #include "earth_pressure/SoilSectionFigure.h"
 #include "earth_pressure/core/EarthPressureInput.h"
-#include "earth_pressure/core/EarthPressureInput.h"
+#include "earth_pressure/core/SampleInput.h"
 #include "earth_pressure/core/ReportSheets.h"
 #include "shell/WorkbookSession.h"
 #include "office/ExcelApplication.h"
@@ -27,8 +23,6 @@
 #include "office/cad/DdeLink.h"
 #include "shell/DialogService.h"
 #include "numeric/NumberRules.h"
-#include "tests/support/ProjectReset.h"
-#include "shell/controls/Form.h"
 
 #include <QDir>
 #include <QImage>
@@ -39,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -54,18 +49,16 @@ std::string Text(const office::Sheet& s, std::string_view a1)
     return s.value(r.row, r.col).toText();
 }
 
-// The template open in the workbook session and the window holding sample set A (a new
-// earth-pressure project), snapshot taken.
+// The template open in the workbook session and the variables of sample set
+// A (a new earth-pressure project).
 class ConditionsAndFormulasSheetTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         office::settings::SetFilePath(QDir::temp().filePath("dorvane-conditions-test.ini"));
         office::cad::SetCadProgramAvailable(true);
-        ResetProjectState();
-        MainProject().NewProjectFlag = true;
-        FillSampleInputData(MainProject(), 0);
-        vars = ReadEarthPressureInputForm();
+        WorkbookSession::Release();
+        earth_pressure::ReadEarthPressureInputTexts(earth_pressure::SampleInputTexts(0), vars);
         session.emplace();
         book = &WorkbookSession::Application().Open(kTemplate);
     }
@@ -73,7 +66,6 @@ protected:
     {
         office::cad::CloseCadDrawing();
         WorkbookSession::Release();
-        controls::Unload<Frm土圧計算>();
         office::settings::SetFilePath({});
     }
 
@@ -92,12 +84,14 @@ protected:
     std::optional<WorkbookSession> session;
     office::Workbook* book = nullptr;
     earth_pressure::EarthPressureVariables vars;
+    // The project's kind, written into the saved input.
+    std::int16_t calcKind = 0;
 };
 
 TEST_F(ConditionsAndFormulasSheetTest, ConditionKeepsTheRawInputHiddenAndProtected)
 {
     vars.GroundLevel = -2.345;  // stored unrounded
-    WriteEarthPressureConditionSheet(*session, MainProject().CalcKind, vars);
+    WriteEarthPressureConditionSheet(*session, calcKind, vars);
 
     QTemporaryDir dir;
     const std::string path = dir.filePath("project.xlsx").toStdString();
@@ -154,9 +148,9 @@ TEST_F(ConditionsAndFormulasSheetTest, ConditionKeepsTheRawInputHiddenAndProtect
 
 TEST_F(ConditionsAndFormulasSheetTest, ConditionStoresKindOneAndOnlyTheLayersInUse)
 {
-    MainProject().CalcKind = 1;
+    calcKind = 1;
     vars.LayerCount = 1;
-    WriteEarthPressureConditionSheet(*session, MainProject().CalcKind, vars);
+    WriteEarthPressureConditionSheet(*session, calcKind, vars);
     const office::Sheet& c = book->sheet("Condition");
     EXPECT_EQ(c.value(2, 2), office::CellValue(1));
     EXPECT_EQ(c.value(32, 3), office::CellValue(-8.1));
@@ -176,7 +170,7 @@ TEST_F(ConditionsAndFormulasSheetTest, APasswordOfOnesOwnLocksTheSavedInput)
         s.setValue("Protection/SheetPassword", "Eigenes-Kennwort-9");
     }
     office::settings::SetFilePath(ini);
-    ASSERT_NO_THROW(WriteEarthPressureConditionSheet(*session, MainProject().CalcKind, vars));
+    ASSERT_NO_THROW(WriteEarthPressureConditionSheet(*session, calcKind, vars));
     const office::Sheet& c = book->sheet("Condition");
     EXPECT_TRUE(office::PasswordMatches(c.protection, "Eigenes-Kennwort-9"));
     EXPECT_EQ(c.value(2, 2), office::CellValue(0));

@@ -1,9 +1,9 @@
-// Calculate of an anchored-wall project, headless, from the click to the
-// saved project workbook: sample set B with the anchored-wall window's
-// defaults, read back by our reader and by openpyxl; and the soil that
-// gives no embedment length, which must cost the user nothing.
+// Calculate of an anchored-wall project, headless: sample set B with the
+// anchored-wall window's defaults as a value, run without a window to the
+// saved project workbook, read back by our reader and by openpyxl; and,
+// through the command, the soil that gives no embedment length, which must
+// cost the user nothing.
 
-#include "support/ModalWindows.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/RunRecords.h"
 #include "earth_pressure/core/EarthPressureInput.h"
@@ -16,8 +16,10 @@
 #include "sheet_pile_design/AnchoredWallRun.h"
 #include "support/ScopedProjectKind.h"
 #include "sheet_pile_design/Frm結果確認.h"
+#include "support/CalculateProject.h"
 #include "support/DefaultWindowKind.h"
 #include "support/NewProject.h"
+#include "support/RecordingRunDisplay.h"
 #include "support/PrintedPages.h"
 #include "shell/DialogService.h"
 #include "shell/MDIFrmMain.h"
@@ -36,7 +38,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -61,7 +66,7 @@ std::string Text(const office::Sheet& s, const char* a1)
     return s.value(r.row, r.col).toText();
 }
 
-class AnchoredWallCalculateTest : public ::testing::Test {
+class AnchoredWallCalculateCommandTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -115,26 +120,27 @@ protected:
     std::unique_ptr<ScopedProjectKind<anchored_sample::DefaultWindowKind>> anchoredWall;
 };
 
-TEST_F(AnchoredWallCalculateTest, SampleSetBWithTheWindowDefaultsIsDesignedAndSaved)
+TEST(AnchoredWallCalculateTest, SampleSetBWithTheWindowDefaultsIsDesignedAndSaved)
 {
-    QStringList statuses;
-    QList<int> values;
-    QObject listening;
-    QObject::connect(main->ProgressBar1, &QProgressBar::valueChanged, &listening, [&](int v) {
-        values << v;
-        statuses << main->StatusText();
-    });
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Project project = calculate_project::NewProject(
+        1, calculate_project::AnchoredWallInput(earth_pressure::SampleInputTexts(1), anchored_sample::DefaultWindowTexts()),
+        (dir.path() + QStringLiteral("/quay.xlsx")).toStdString());
+    RecordingRunDisplay display;
 
-    main->MnuCalculate_Click();
+    EXPECT_EQ(calculate_project::Calculate(project, display), RunOutcome::Saved);
 
-    ASSERT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
+    EXPECT_TRUE(display.messages.empty());
     EXPECT_FALSE(WorkbookSession::IsOpen());
-    const QList<int> tail = values.mid(values.indexOf(105));
-    EXPECT_EQ(tail, (QList<int>{105, 110, 130, 150, 160, 170, 180, 190, 200}));
-    EXPECT_TRUE(statuses.contains(QStringLiteral("矢板計算中:")));
-    EXPECT_TRUE(statuses.contains(QStringLiteral("保存中:")));
+    const std::vector<int>& values = display.values;
+    const std::vector<int> tail(std::find(values.begin(), values.end(), 105), values.end());
+    EXPECT_EQ(tail, (std::vector<int>{105, 110, 130, 150, 160, 170, 180, 190, 200}));
+    const std::vector<std::string>& statuses = display.statusAtValue;
+    EXPECT_NE(std::find(statuses.begin(), statuses.end(), "矢板計算中:"), statuses.end());
+    EXPECT_NE(std::find(statuses.begin(), statuses.end(), "保存中:"), statuses.end());
 
-    const auto book = office::LoadWorkbook(MainProject().CurrentFilePath);
+    const auto book = office::LoadWorkbook(project.CurrentFilePath);
     EXPECT_EQ(book->activeSheet().name(), "計算条件と計算式");
 
     // Embedment: nothing on this sheet moves for a sheet-pile wall that passes.
@@ -163,7 +169,7 @@ TEST_F(AnchoredWallCalculateTest, SampleSetBWithTheWindowDefaultsIsDesignedAndSa
     EXPECT_EQ(Text(reaction, "AF215"), "O.K");
     EXPECT_EQ(Text(reaction, "AF220"), "O.K");
 
-    // The summary shows what the two steps found; the result list window is up.
+    // The summary shows what the two steps found.
     const office::Sheet& summary = book->sheet("総括");
     EXPECT_FALSE(summary.usedRange() == std::nullopt);
     const auto* kind = dynamic_cast<const AnchoredWallKind*>(FindCalculatingKind(1));
@@ -173,7 +179,6 @@ TEST_F(AnchoredWallCalculateTest, SampleSetBWithTheWindowDefaultsIsDesignedAndSa
     // The later steps ran on the tie reactions handed to them.
     EXPECT_GT(records.Summary.ResTieDiameter, 0.0);
     EXPECT_FALSE(records.Summary.ResAnchorLengthText.empty());
-    EXPECT_TRUE(BlockedByModal(*main));
 
     // The moment sheet keeps the ordinary active table at its place.
     const office::Sheet& moment = book->sheet("モーメント");
@@ -189,7 +194,7 @@ TEST_F(AnchoredWallCalculateTest, SampleSetBWithTheWindowDefaultsIsDesignedAndSa
     // them as pictures for a look.
     const QString keep = qEnvironmentVariable("DORVANE_PAGES_DIR");
     if (!keep.isEmpty())
-        QFile::copy(QString::fromStdString(MainProject().CurrentFilePath), keep + QStringLiteral("/sample-b-anchored.xlsx"));
+        QFile::copy(QString::fromStdString(project.CurrentFilePath), keep + QStringLiteral("/sample-b-anchored.xlsx"));
     int sheetIndex = 0;
     for (const char* name : {"モーメント", "根入長", "支点反力及び曲げモーメント", "タイ材", "腹起し", "控え工", "総括"}) {
         ++sheetIndex;
@@ -210,7 +215,7 @@ e = wb["根入長"]
 r = wb["支点反力及び曲げモーメント"]
 print(round(e["V35"].value, 2), round(e["V72"].value, 2), e["Y76"].value, e["N76"].value, r["S167"].value, r["S171"].value, r["S186"].value, r["S190"].value)
 )"),
-                                                   QString::fromStdString(MainProject().CurrentFilePath)});
+                                                   QString::fromStdString(project.CurrentFilePath)});
     ASSERT_TRUE(py.waitForFinished(60000));
     const QString out = QString::fromUtf8(py.readAllStandardOutput()).trimmed();
     const QString err = QString::fromUtf8(py.readAllStandardError());
@@ -220,7 +225,7 @@ print(round(e["V35"].value, 2), round(e["V72"].value, 2), e["Y76"].value, e["N76
     EXPECT_EQ(out, QStringLiteral("5.74 11.08 22 地震時 558.5 1015.6 178.13 292.91")) << out.toStdString();
 }
 
-TEST_F(AnchoredWallCalculateTest, NoEmbedmentLengthShowsMessage10AloneAndKeepsTheOldWorkbook)
+TEST_F(AnchoredWallCalculateCommandTest, NoEmbedmentLengthShowsMessage10AloneAndKeepsTheOldWorkbook)
 {
     QByteArray old("the user's old anchored-wall workbook");
     {

@@ -9,35 +9,25 @@
 // goes on under its heading. The rows are told by what they print, not by
 // the marks the layouts give them.
 
-#include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/core/ReportSheets.h"
 #include "office/ExcelApplication.h"
 #include "office/Pagination.h"
 #include "office/SheetPainter.h"
 #include "office/Workbook.h"
 #include "office/Xlsx.h"
-#include "sheet_pile_design/Frm結果確認.h"
 #include "sheet_pile_design/core/DesignSheets.h"
-#include "shell/DialogService.h"
-#include "shell/MDIFrmMain.h"
-#include "shell/MainCommands.h"
 #include "shell/WorkbookSession.h"
-#include "shell/controls/FocusChecks.h"
 #include "support/AnchoredVariants.h"
-#include "support/DefaultWindowKind.h"
-#include "support/ModalWindows.h"
-#include "support/NewProject.h"
-#include "support/ScopedProjectKind.h"
+#include "support/CalculateProject.h"
+#include "support/RecordingRunDisplay.h"
+#include "earth_pressure/core/SampleInput.h"
 #include "sheet_pile_design/SheetEditsWriter.h"
 #include "sheet_pile_design/core/EmbedmentByMomentBalance.h"
 #include "sheet_pile_design/core/TieReactionAndMaxMoment.h"
 #include "sheet_pile_design_core/AnchoredSample.h"
-#include "tests/support/ProjectReset.h"
 #include "tests/support/SyntheticTables.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -50,7 +40,7 @@
 
 namespace {
 
-struct Project {
+struct PagesProject {
     const char* name;
     int kind;  // 0 earth pressure, 1 anchored wall
     bool fishingPort = false;
@@ -267,71 +257,44 @@ void ExpectReadablePages(const office::Sheet& s)
         }
 }
 
-Project g_project{"", 0};
-
-// The anchored-wall window's defaults as the project varies them.
-class VariedWindowKind final : public anchored_sample::DefaultWindowKind {
-protected:
-    sheet_pile_design::AnchoredWallFormTexts WindowTexts() override
-    {
-        return anchored_variants::Varied(DefaultWindowKind::WindowTexts(), QString::fromUtf8(g_project.method),
-                                         QString::fromUtf8(g_project.anchorage), g_project.pipeWall);
-    }
-};
-
-void Settle()
+// The project's input: a sample, varied as the project says.
+std::shared_ptr<ProjectInput> InputOf(const PagesProject& project)
 {
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
+    earth_pressure::EarthPressureFormTexts earth = earth_pressure::SampleInputTexts(project.kind == 0 ? 0 : 1);
+    if (project.fishingPort)
+        earth.Opn港湾基準 = false;
+    if (project.seabed) {
+        if (project.kind == 1)
+            earth.Layers[0].Txt下側標高 = "-40.00";
+        earth.Txt設計水深 = project.seabed;
+    }
+    if (project.kind == 0)
+        return calculate_project::EarthPressureInput(earth);
+    return calculate_project::AnchoredWallInput(
+        earth, anchored_variants::Varied(anchored_sample::DefaultWindowTexts(), QString::fromUtf8(project.method),
+                                         QString::fromUtf8(project.anchorage), project.pipeWall));
 }
 
 // Calculates the project and returns its saved workbook.
-std::unique_ptr<office::Workbook> Calculate(const Project& project, const QString& folder)
+std::unique_ptr<office::Workbook> Calculate(const PagesProject& project, const QString& folder)
 {
-    controls::FocusChecks::Reset();
-    controls::Unload<Frm土圧計算>();
-    Settle();
-    MainProject().AppFolder = DORVANE_BINARY_DIR;
-    WorkbookSession::Release();
-    MainProject().ExcelStage = WorkbookStage::Idle;
-    MainProject().PreviewOpenCount = 0;
-    MainProject().InputWindowOpen = false;
-    ScriptedDialogs dialogs;
-    g_project = project;
-    ScopedProjectKind<VariedWindowKind> anchoredWall;
-    MDIFrmMain& main = MainWindow();
-    main.show();
-    StartNewProject(main, project.kind, folder, std::string(project.name) + ".xlsx");
-    Settle();
-    Frm土圧計算& f = controls::Form<Frm土圧計算>();
-    if (project.fishingPort) {
-        f.Opn漁港基準->SetValue(true);
-        f.Opn漁港基準_Click();
+    Project calculated = calculate_project::NewProject(
+        project.kind, InputOf(project), (folder + QLatin1Char('/')).toStdString() + project.name + ".xlsx");
+    RecordingRunDisplay display;
+    try {
+        calculate_project::Calculate(calculated, display);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+        return nullptr;
     }
-    if (project.seabed) {
-        if (project.kind == 1)
-            f.Txt下側標高[0].SetText(QStringLiteral("-40.00"));
-        f.Txt設計水深->SetText(QString::fromUtf8(project.seabed));
-    }
-    Settle();
-    main.MnuCalculate_Click();
-    Settle();
-    const std::string path = MainProject().CurrentFilePath;
-    std::unique_ptr<office::Workbook> book;
-    if (QFileInfo::exists(QString::fromStdString(path)) && dialogs.messages().size() <= 1)
-        book = office::LoadWorkbook(path);
-    else
-        for (const auto& m : dialogs.messages())
-            ADD_FAILURE() << m.text.toStdString();
-    CloseAnchoredWallResults();
-    controls::Unload<Frm土圧計算>();
-    Settle();
-    return book;
+    for (const auto& [code, style] : display.messages)
+        ADD_FAILURE() << "message " << code;
+    return office::LoadWorkbook(calculated.CurrentFilePath);
 }
 
-std::vector<Project> Projects()
+std::vector<PagesProject> Projects()
 {
-    std::vector<Project> projects = {
+    std::vector<PagesProject> projects = {
         {"earth-pressure", 0},
         {"earth-pressure-fishing-port", 0, true},
         {"earth-pressure-deep", 0, false, "-16.00"},
@@ -362,7 +325,7 @@ TEST(ReportPages, EveryPageOfCalculatedProjectsReadsWhole)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     int n = 0;
-    for (const Project& project : Projects()) {
+    for (const PagesProject& project : Projects()) {
         SCOPED_TRACE(std::string(project.name) + (project.seabed ? std::string(" ") + project.seabed : "") + " " +
                      project.method + " " + project.anchorage + (project.fishingPort ? " 漁港" : "") +
                      (project.pipeWall ? " 鋼管矢板" : ""));

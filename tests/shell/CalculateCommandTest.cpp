@@ -9,6 +9,8 @@
 #include "numeric/NumberRules.h"
 #include "support/DefaultWindowKind.h"
 #include "support/Openpyxl.h"
+#include "sheet_pile_design/AnchoredWallRun.h"
+#include "shell/RunDisplay.h"
 #include "shell/WorkbookSession.h"
 #include "earth_pressure/CalculationDriver.h"
 #include "earth_pressure/Frm土圧計算.h"
@@ -16,7 +18,6 @@
 #include "earth_pressure/core/ReportPageFrame.h"
 #include "earth_pressure/core/ReportSheets.h"
 #include "office/ExcelApplication.h"
-#include "office/SheetPainter.h"
 #include "office/Workbook.h"
 #include "office/WorkingCopies.h"
 #include "office/Xlsx.h"
@@ -382,51 +383,6 @@ print(wb.sheetnames[0], c.sheet_state, c.protection.sheet, c["B2"].value, c["B4"
         << out.toStdString() << err.toStdString();
 }
 
-// ---------------------------------------------------------------- sample set B
-
-TEST_F(CalculateCommandTest, SampleSetBUnderTheFishingPortStandardHasNoClayNorHydrodynamicColumns)
-{
-    NewProject(1);  // the one-sand-layer sample of an anchored-wall project
-    ASSERT_EQ(window->Txt地表面高->Text(), QStringLiteral("+3.50"));
-    MainProject().CalcKind = 0;
-    window->Opn漁港基準->SetValue(true);
-    Settle();
-
-    Calculate();
-
-    ASSERT_EQ(Messages(), QStringList{kDone}) << Messages().join(" | ").toStdString();
-    const auto book = Saved();
-    const office::Sheet& cs = book->sheet(kConditions);
-    EXPECT_EQ(Text(cs, "V9"), "漁港");
-    EXPECT_EQ(Text(cs, "V25"), "-");
-    EXPECT_EQ(Text(cs, "V26"), "-");
-    for (int i : {1, 8, 34, 45})
-        EXPECT_EQ(cs.findShape("Object " + std::to_string(i)), nullptr) << i;
-    for (int i : {9, 14, 46, 51})
-        EXPECT_NE(cs.findShape("Object " + std::to_string(i)), nullptr) << i;
-    const office::Sheet& cond = book->sheet("Condition");
-    EXPECT_EQ(Text(cond, "B22"), "漁港");
-    EXPECT_EQ(Number(cond, "B26"), 1.5);  // stored all the same
-
-    // No clay: the cohesion columns are gone, so column Z holds what stood
-    // right of it; no hydrodynamic pressure: nothing of it is left.
-    const earth_pressure::EarthPressureTable rows = RowsOfWindow();
-    EXPECT_FALSE(rows.ClayPresent[0]);
-    EXPECT_FALSE(rows.ClayPresent[1]);
-    const office::Sheet& normal = book->sheet(kNormal);
-    const office::Sheet& seismic = book->sheet(kSeismic);
-    EXPECT_EQ(Number(normal, "C8"), 3.5);
-    EXPECT_EQ(Number(seismic, "C7"), 3.5);
-    // The gamma-h column AD moved four columns left into Z on both sheets.
-    EXPECT_TRUE(IsNumber(normal, "Z8"));
-    EXPECT_TRUE(IsNumber(seismic, "Z7"));
-    for (int row = 1; row <= 120; ++row)
-        for (int col = 1; col <= 90; ++col) {
-            const std::string t = seismic.value(row, col).toText();
-            EXPECT_EQ(t.find("動水圧"), std::string::npos) << office::ToA1(office::CellRef{row, col});
-        }
-}
-
 // ---------------------------------------------------------------- failures
 
 TEST_F(CalculateCommandTest, AFailureAfterTheTemplateOpenedKeepsTheOldWorkbookByteForByte)
@@ -719,14 +675,33 @@ TEST_F(CalculateCommandTest, AFailedRestoreSaysWhereTheBackupLies)
     QDir(QFileInfo(backup).absolutePath()).removeRecursively();
 }
 
-// The anchored-wall kind whose design finds nothing to read once the earth
+// The anchored-wall kind whose design fails as it begins, once the earth
 // pressures are done.
 class DesignWithoutInputKind final : public anchored_sample::DefaultWindowKind {
-protected:
-    sheet_pile_design::AnchoredWallFormTexts WindowTexts() override
+public:
+    RunOutcome Run(Project& project, WorkbookSession& session, RunDisplay& display) override
     {
-        throw CalcError("控え矢板の入力を読めません");
+        FailingDesign failing{display};
+        return DefaultWindowKind::Run(project, session, failing);
     }
+
+private:
+    // The main window's display, but for the design's first status.
+    struct FailingDesign final : RunDisplay {
+        RunDisplay& shown;
+        explicit FailingDesign(RunDisplay& d) : shown(d) {}
+        void SetStatusText(const std::string& text) override
+        {
+            if (text == sheet_pile_design::anchored_run_status::Calculating)
+                throw CalcError("控え矢板の入力を読めません");
+            shown.SetStatusText(text);
+        }
+        void SetProgressRange(int minimum, int maximum) override { shown.SetProgressRange(minimum, maximum); }
+        void SetProgress(int value) override { shown.SetProgress(value); }
+        void SetProgressVisible(bool visible) override { shown.SetProgressVisible(visible); }
+        void SetBusyPicture(bool show) override { shown.SetBusyPicture(show); }
+        void ShowMessage(msg::Code code, msg::Style style) override { shown.ShowMessage(code, style); }
+    };
 };
 
 TEST_F(CalculateCommandTest, AnAnchoredWallProjectIsNotSavedHalfDone)
@@ -746,71 +721,6 @@ TEST_F(CalculateCommandTest, AnAnchoredWallProjectIsNotSavedHalfDone)
     EXPECT_EQ(ReadBytes(ProjectPath()), oldBytes);
     EXPECT_EQ(main->ProgressBar1->maximum(), 200);
     EXPECT_FALSE(WorkbookSession::IsOpen());
-}
-
-// ---------------------------------------------------------------- printed pages
-
-TEST_F(CalculateCommandTest, TheSavedReportPrintsAsPagesWithItsFigures)
-{
-    Calculate();
-    ASSERT_EQ(Messages(), QStringList{kDone});
-    const auto book = Saved();
-    // Set DORVANE_PAGES_DIR to keep the workbook and its pages as pictures for a look.
-    const QString keep = qEnvironmentVariable("DORVANE_PAGES_DIR");
-    if (!keep.isEmpty())
-        QFile::copy(ProjectPath(), keep + QStringLiteral("/sample-a.xlsx"));
-    int sheetIndex = 0;
-    for (const char* name : {kConditions, kNormal, kSeismic}) {
-        ++sheetIndex;
-        const office::SheetPainter painter(book->sheet(name));
-        ASSERT_GT(painter.pageCount(), 0) << name;
-        for (int page = 0; page < painter.pageCount(); ++page) {
-            const QImage image = painter.renderPage(page, 72.0);
-            if (!keep.isEmpty())
-                painter.renderPage(page, 110.0).save(QStringLiteral("%1/%2-%3.png").arg(keep).arg(sheetIndex).arg(page + 1, 2, 10, QLatin1Char('0')));
-            if (page > 0)
-                continue;
-            // The first page of each sheet carries its tables: plenty of ink.
-            qint64 inked = 0;
-            for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x)
-                    inked += qGray(image.pixel(x, y)) < 128;
-            EXPECT_GT(inked, image.width() * image.height() / 200) << name;
-        }
-    }
-}
-
-// ---------------------------------------------------------------- the run alone
-
-TEST_F(CalculateCommandTest, TheRunOfAnAnchoredWallProjectHandsOverItsOpenWorkbookAtHalfTheBar)
-{
-    NewProject(1);
-    WorkbookSession session;
-    QStringList statuses;
-    QObject listening;
-    QObject::connect(main->ProgressBar1, &QProgressBar::valueChanged, &listening,
-                     [&](int) { statuses << main->StatusText(); });
-
-    RunEarthPressureCalculation(MainProject(), session, {[] { return 1.0; }, false, 200});
-
-    EXPECT_EQ(main->ProgressBar1->maximum(), 200);
-    EXPECT_EQ(main->ProgressBar1->value(), 100);
-    EXPECT_TRUE(main->ProgressBar1->isVisible());
-    statuses.removeDuplicates();
-    EXPECT_EQ(statuses, QStringList{QStringLiteral("土圧計算中:")});
-    EXPECT_EQ(MainProject().ExcelStage, WorkbookStage::WorkbookOpen);
-    // Nothing saved yet: the design goes on in the open workbook.
-    EXPECT_FALSE(QFile::exists(ProjectPath()));
-    ASSERT_TRUE(WorkbookSession::IsOpen() && WorkbookSession::Application().hasActiveWorkbook());
-    const office::Workbook& book = WorkbookSession::Application().ActiveWorkbook();
-    EXPECT_EQ(book.findSheet("INTRO"), nullptr);
-    EXPECT_EQ(book.sheet("Condition").value(2, 2).number(), 1.0);
-    EXPECT_NE(book.activeSheet().name(), "INTRO");
-    EXPECT_FALSE(MainWindowPinned());
-    EXPECT_TRUE(Messages().isEmpty());
-    WorkbookSession::Release();
-    MainProject().ExcelStage = WorkbookStage::Idle;
-    SetBusyPicture(false);
 }
 
 }  // namespace

@@ -275,7 +275,7 @@ void PutSavedProjectInPlace(int kind)
 
 class QuickEarthPressureKind final : public EarthPressureKind {
 public:
-    RunOutcome Run(Project&, WorkbookSession&) override
+    RunOutcome Run(Project&, WorkbookSession&, RunDisplay&) override
     {
         PutSavedProjectInPlace(0);
         return RunOutcome::Saved;
@@ -290,9 +290,8 @@ bool& RunFails()
 
 class QuickAnchoredWallKind final : public AnchoredWallKind {
 public:
-    RunOutcome Run(Project&, WorkbookSession&) override
+    RunOutcome Run(Project&, WorkbookSession&, RunDisplay&) override
     {
-        (void)TieRodLevel();  // the run reads it, as the real one does
         if (RunFails())
             throw std::runtime_error("the run failed");
         PutSavedProjectInPlace(1);

@@ -1,21 +1,28 @@
 #pragma once
-// The anchored-wall project kind with the texts its window holds as a new
-// project fills it in the window's place, so that a run needs no window.
-// Shared by the anchored-wall run tests and the benchmark.
+// The anchored-wall project kind that takes the texts its window holds as a
+// new project fills it in the window's place, so that a Calculate through
+// the command needs no anchored-wall window. Shared by the command tests of
+// anchored-wall projects.
 
 #include "../sheet_pile_design_core/AnchoredSample.h"
-#include "numeric/BoxRule.h"
-#include "numeric/NumberRules.h"
+#include "earth_pressure/EarthPressureSteps.h"
 #include "sheet_pile_input/AnchoredWallKind.h"
+#include "CalculateProject.h"
 
 namespace anchored_sample {
 
 class DefaultWindowKind : public AnchoredWallKind {
+public:
+    // The earth-pressure window as it stands, the sample in the place of
+    // the anchored-wall window.
+    void TakeInputFromWindows(Project& project) override
+    {
+        project.Input = calculate_project::AnchoredWallInput(EarthPressureSteps::WindowTexts(), DefaultWindowTexts());
+    }
+
 protected:
     // The texts stand in for the window: there is no window to check.
     bool ValidateWindow() override { return true; }
-    sheet_pile_design::AnchoredWallFormTexts WindowTexts() override { return DefaultWindowTexts(); }
-    double TieRodLevel() override { return RunValueOfText(DefaultWindowTexts().TxtTRL); }
 };
 
 }  // namespace anchored_sample

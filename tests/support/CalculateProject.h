@@ -1,0 +1,63 @@
+#pragma once
+// Calculate of a project as a function of its input value, without a window:
+// a project of a kind holding that input, its workbook to be written at
+// `path`, and its kind's run on a workbook session of its own, shown on a
+// display the caller keeps. Shared by the tests and the benchmarks.
+
+#include "earth_pressure/core/EarthPressureProjectInput.h"
+#include "sheet_pile_input/core/AnchoredWallProjectInput.h"
+#include "shell/ProjectKind.h"
+#include "shell/WorkbookSession.h"
+#include "shell/core/Project.h"
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace calculate_project {
+
+// A new project of `kind` whose workbook goes to `path`, with the template
+// beside the program of this build.
+inline Project NewProject(int kind, std::shared_ptr<ProjectInput> input, const std::string& path)
+{
+    Project project;
+#ifdef DORVANE_BINARY_DIR
+    project.AppFolder = DORVANE_BINARY_DIR;
+#endif
+    project.CalcKind = static_cast<std::int16_t>(kind);
+    project.NewProjectFlag = true;
+    project.CurrentFilePath = path;
+    project.CurrentFileTitle = path.substr(path.find_last_of('/') + 1);
+    project.Input = std::move(input);
+    return project;
+}
+
+inline std::shared_ptr<EarthPressureProjectInput> EarthPressureInput(const earth_pressure::EarthPressureFormTexts& texts)
+{
+    auto input = std::make_shared<EarthPressureProjectInput>();
+    input->earthPressure = texts;
+    return input;
+}
+
+inline std::shared_ptr<AnchoredWallProjectInput> AnchoredWallInput(const earth_pressure::EarthPressureFormTexts& earth,
+                                                                   const sheet_pile_design::AnchoredWallFormTexts& wall)
+{
+    auto input = std::make_shared<AnchoredWallProjectInput>();
+    input->earthPressure = earth;
+    input->anchoredWall = wall;
+    return input;
+}
+
+// The run of the project's kind; a failure is thrown, the session's
+// application gone with it.
+inline RunOutcome Calculate(Project& project, RunDisplay& display)
+{
+    ProjectKind* const kind = FindCalculatingKind(project.CalcKind);
+    if (!kind)
+        throw std::logic_error("no calculating kind of number " + std::to_string(project.CalcKind));
+    WorkbookSession session;
+    return kind->Run(project, session, display);
+}
+
+}  // namespace calculate_project
