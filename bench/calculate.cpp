@@ -3,21 +3,18 @@
 // figures, saved input and save that a Calculate of a new earth-pressure
 // project with its sample data runs.
 
+#include "CalculateBenchmark.h"
 #include "KeepWorkbook.h"
-#include "RunBenchmarkMain.h"
 
 #include "app/ProjectKinds.h"
 #include "earth_pressure/core/SampleInput.h"
 #include "tests/support/CalculateProject.h"
-#include "tests/support/RecordingRunDisplay.h"
 
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <exception>
 
 namespace {
 
@@ -40,17 +37,8 @@ void CalculateSampleSetA(benchmark::State& state, bool vary)
                 QString::number(17.0 + 0.1 * (round++ % 30), 'f', 1).toStdString();
             state.ResumeTiming();
         }
-        RecordingRunDisplay display;
-        try {
-            calculate_project::Calculate(project, display);
-        } catch (const std::exception& e) {
-            state.SkipWithError(e.what());
+        if (!CalculateRound(state, project))
             break;
-        }
-        if (!display.messages.empty()) {
-            state.SkipWithError("Calculate showed a message");
-            break;
-        }
     }
     const QString saved = QString::fromStdString(project.CurrentFilePath);
     state.counters["workbook_bytes"] = static_cast<double>(QFile(saved).size());

@@ -3,23 +3,20 @@
 // workbook without a window: the earth-pressure run, the design steps and the
 // save.
 
+#include "CalculateBenchmark.h"
 #include "KeepWorkbook.h"
-#include "RunBenchmarkMain.h"
 
 #include "app/ProjectKinds.h"
 #include "earth_pressure/core/SampleInput.h"
 #include "sheet_pile_input/core/AnchoredWallSample.h"
 #include "tests/support/AnchoredVariants.h"
 #include "tests/support/CalculateProject.h"
-#include "tests/support/RecordingRunDisplay.h"
 
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <exception>
 
 namespace {
 
@@ -58,17 +55,8 @@ void BM_CalculateAnchoredSampleSetB(benchmark::State& state)
     Project project = calculate_project::NewProject(1, calculate_project::AnchoredWallInput(Ground(), Wall()),
                                                     (dir.path() + QStringLiteral("/anchored.xlsx")).toStdString());
     for (auto _ : state) {
-        RecordingRunDisplay display;
-        try {
-            calculate_project::Calculate(project, display);
-        } catch (const std::exception& e) {
-            state.SkipWithError(e.what());
+        if (!CalculateRound(state, project))
             break;
-        }
-        if (!display.messages.empty() || !QFile::exists(QString::fromStdString(project.CurrentFilePath))) {
-            state.SkipWithError("Calculate did not save the anchored-wall workbook");
-            break;
-        }
     }
     const QString saved = QString::fromStdString(project.CurrentFilePath);
     state.counters["workbook_bytes"] = static_cast<double>(QFile(saved).size());

@@ -14,6 +14,7 @@
 #include "sheet_pile_input/AnchoredWallKind.h"
 #include "sheet_pile_input/core/AnchoredWallSample.h"
 #include "shell/core/UserError.h"
+#include "support/A1Cells.h"
 #include "support/CalculateProject.h"
 #include "support/RecordingRunDisplay.h"
 
@@ -40,23 +41,9 @@ std::string PathIn(const QTemporaryDir& dir, const char* name)
     return (dir.path() + QLatin1Char('/') + QString::fromUtf8(name)).toStdString();
 }
 
-std::string Text(const office::Sheet& s, const char* a1)
-{
-    const office::CellRef r = office::ParseCellRef(a1);
-    return s.value(r.row, r.col).toText();
-}
-
-double Number(const office::Sheet& s, const char* a1)
-{
-    const office::CellRef r = office::ParseCellRef(a1);
-    return s.value(r.row, r.col).number();
-}
-
-bool IsNumber(const office::Sheet& s, const char* a1)
-{
-    const office::CellRef r = office::ParseCellRef(a1);
-    return s.value(r.row, r.col).isNumber();
-}
+using a1_cells::IsNumber;
+using a1_cells::Number;
+using a1_cells::Text;
 
 // An earth-pressure project of these texts calculated into `dir`; its
 // workbook, or null after a failure of the test.

@@ -135,7 +135,8 @@ TEST(AnchoredWallCalculateTest, SampleSetBWithTheWindowDefaultsIsDesignedAndSave
     EXPECT_FALSE(WorkbookSession::IsOpen());
     const std::vector<int>& values = display.values;
     const std::vector<int> tail(std::find(values.begin(), values.end(), 105), values.end());
-    EXPECT_EQ(tail, (std::vector<int>{105, 110, 130, 150, 160, 170, 180, 190, 200}));
+    // The summary's step and the save both stand at 190.
+    EXPECT_EQ(tail, (std::vector<int>{105, 110, 130, 150, 160, 170, 180, 190, 190, 200}));
     const std::vector<std::string>& statuses = display.statusAtValue;
     EXPECT_NE(std::find(statuses.begin(), statuses.end(), "矢板計算中:"), statuses.end());
     EXPECT_NE(std::find(statuses.begin(), statuses.end(), "保存中:"), statuses.end());

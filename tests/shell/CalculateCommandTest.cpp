@@ -8,6 +8,7 @@
 #include "support/ScopedProjectKind.h"
 #include "numeric/NumberRules.h"
 #include "support/DefaultWindowKind.h"
+#include "support/A1Cells.h"
 #include "support/Openpyxl.h"
 #include "sheet_pile_design/AnchoredWallRun.h"
 #include "shell/RunDisplay.h"
@@ -80,23 +81,9 @@ QByteArray ReadBytes(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-std::string Text(const office::Sheet& s, const char* a1)
-{
-    const office::CellRef r = office::ParseCellRef(a1);
-    return s.value(r.row, r.col).toText();
-}
-
-double Number(const office::Sheet& s, const char* a1)
-{
-    const office::CellRef r = office::ParseCellRef(a1);
-    return s.value(r.row, r.col).number();
-}
-
-bool IsNumber(const office::Sheet& s, const char* a1)
-{
-    const office::CellRef r = office::ParseCellRef(a1);
-    return s.value(r.row, r.col).isNumber();
-}
+using a1_cells::IsNumber;
+using a1_cells::Number;
+using a1_cells::Text;
 
 std::size_t EntityCount(const office::Shape& shape)
 {
