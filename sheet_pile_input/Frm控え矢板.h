@@ -15,7 +15,10 @@
 // Choosing an entry or switching an option on from code runs the same rule
 // as the user's click, nested in the code that made it; writing a box runs
 // its change rule. The defaults, the reader and the rules themselves rely on
-// this to fill dependent lists, boxes and section values.
+// this to fill dependent lists, boxes and section values. What a rule
+// recomputes is a function of the window's texts (sheet_pile_input/core/
+// AnchoredWallReactions.h); the window writes the boxes it changed, whose
+// own rules that function has run already.
 
 #include "sheet_pile_design/core/AnchoredWallRecords.h"
 #include "shell/controls/ControlArray.h"

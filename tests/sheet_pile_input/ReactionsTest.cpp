@@ -222,6 +222,11 @@ TEST(AnchoredWallReactions, TheAnchorageSectionFollowsItsKind)
         t.Cmb控え使用杭 = "その他";
         t.Txt控え杭 = {"458", "417", "30", "50"};
     };
+    // A sheet pile keeps its section after corrosion.
+    const Changes sp2 = {{"Txt控えモーメントI(0)", "8740"},
+                         {"Txt控えモーメントI(1)", "8740"},
+                         {"Txt控え係数Z(0)", "874"},
+                         {"Txt控え係数Z(1)", "874"}};
     RunCases({
         // H-beams of the list: the table before corrosion, the size after.
         {"a listed H-beam", [](auto& t) { t.Cmb控え使用杭 = "428×407×20×35"; t.Txt控え腐食代 = "1.5"; },
@@ -237,10 +242,7 @@ TEST(AnchoredWallReactions, TheAnchorageSectionFollowsItsKind)
          HSizeChanges(458, 0, 30, 50, 1)},
         {"a sheet pile anchorage", [](auto& t) { t.Cmb控え工形式 = "鋼矢板"; t.Cmb控え使用杭 = "ＳＰ－Ⅱ型"; },
          AfterAnchorSectionChoice,
-         {{"Txt控えモーメントI(0)", "8740"},
-          {"Txt控えモーメントI(1)", "8740"},
-          {"Txt控え係数Z(0)", "874"},
-          {"Txt控え係数Z(1)", "874"}}},
+         sp2},
         {"a sheet pile the table does not hold", [](auto& t) { t.Cmb控え工形式 = "鋼矢板"; t.Cmb控え使用杭 = ""; },
          AfterAnchorSectionChoice, {}},
         {"a pipe anchorage's list choice", [pipe](auto& t) { pipe(t); t.Txt控Fai = "800"; }, AfterAnchorSectionChoice, {}},
@@ -252,10 +254,7 @@ TEST(AnchoredWallReactions, TheAnchorageSectionFollowsItsKind)
          {{"Txt控えモーメントI(0)", "119000"}, {"Txt控えモーメントI(1)", "110000"}}},
         {"sheet pile chosen", [](auto& t) { t.Cmb控え工形式 = "鋼矢板"; t.Cmb控え使用杭 = "ＳＰ－Ⅱ型"; },
          AfterAnchorTypeChoice,
-         {{"Txt控えモーメントI(0)", "8740"},
-          {"Txt控えモーメントI(1)", "8740"},
-          {"Txt控え係数Z(0)", "874"},
-          {"Txt控え係数Z(1)", "874"}}},
+         sp2},
     });
 }
 
