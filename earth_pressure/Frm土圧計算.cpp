@@ -2,10 +2,12 @@
 
 #include "earth_pressure/EarthPressureKind.h"
 #include "earth_pressure/InputCheck.h"
+#include "earth_pressure/InputSnapshot.h"
 #include "earth_pressure/NumericBox.h"
 #include "earth_pressure/PressureSketch.h"
 #include "earth_pressure/SoilConditionDrawing.h"
 #include "earth_pressure/LayerRows.h"
+#include "earth_pressure/core/EarthPressureReactions.h"
 #include "earth_pressure/core/InputFields.h"
 #include "numeric/BoxRule.h"
 #include "shell/MainWindowPort.h"
@@ -486,5 +488,20 @@ void Frm土圧計算::Cmd確認図_Click()
 void Frm土圧計算::TxtRWL_Change()
 {
     FilterNumericTextChange(*TxtRWL, nb::kSigned);
-    Txt動水圧計算水位->SetText(TxtRWL->Text());
+    const earth_pressure::EarthPressureFormTexts shown = EarthPressureWindowTexts(*this);
+    ShowEdited(shown, earth_pressure::AfterResidualWaterLevelEdit(shown), TxtRWL);
+}
+
+void Frm土圧計算::ShowEdited(earth_pressure::EarthPressureFormTexts before,
+                          earth_pressure::EarthPressureFormTexts after, const TextBox* typed)
+{
+    // The rules recompute general boxes only, never a layer row.
+    for (const earth_pressure::InputField& field : earth_pressure::GeneralInputFields()) {
+        if (field.type != field_table::ControlType::TextBox)
+            continue;
+        TextBox& box = FieldBox(field.control);
+        const std::string& text = *field.text(after);
+        if (&box != typed && text != *field.text(before))
+            box.SetText(QString::fromStdString(text));
+    }
 }

@@ -11,6 +11,7 @@
 //   f.Cmb土層層数->SetText("5");                 // rows 1 to 5 shown
 //   f.Cmb土質[3].Text(); f.TxtFai[3].Enabled();
 
+#include "earth_pressure/core/EarthPressureInput.h"
 #include "shell/controls/ControlArray.h"
 #include "shell/controls/Controls.h"
 #include "shell/controls/Form.h"
@@ -111,6 +112,9 @@ public:
     controls::ControlArray<controls::TextBox>& RowBoxes(std::string_view control);
 
 private:
+    // Writes the general boxes whose text an edit changed, but the box typed in.
+    void ShowEdited(earth_pressure::EarthPressureFormTexts before, earth_pressure::EarthPressureFormTexts after,
+                    const controls::TextBox* typed);
     void BuildBasicConditions();
     void BuildStandardAndHydro();
     void BuildSoilLayers();

@@ -14,7 +14,11 @@ std::string Utf8(const QString& text)
 
 earth_pressure::EarthPressureFormTexts EarthPressureWindowTexts()
 {
-    const Frm土圧計算& f = controls::Form<Frm土圧計算>();
+    return EarthPressureWindowTexts(controls::Form<Frm土圧計算>());
+}
+
+earth_pressure::EarthPressureFormTexts EarthPressureWindowTexts(const Frm土圧計算& f)
+{
     earth_pressure::EarthPressureFormTexts t;
     for (const earth_pressure::InputField& field : earth_pressure::GeneralInputFields()) {
         if (field.type == field_table::ControlType::Option)

@@ -477,7 +477,11 @@ FieldControls ControlsOf(Frm控え矢板& window, Field field)
 
 void ReadAnchoredWallFormInputs(AnchoredWallFormTexts& texts)
 {
-    Frm控え矢板& f = AnchoredWallWindow();
+    ReadAnchoredWallFormInputs(AnchoredWallWindow(), texts);
+}
+
+void ReadAnchoredWallFormInputs(Frm控え矢板& f, AnchoredWallFormTexts& texts)
+{
     for (const fields::FieldRow& row : fields::AnchoredWallFieldRows()) {
         const FieldControls c = ControlsOf(f, fields::FieldOf(row));
         if (row.flag && c.option)

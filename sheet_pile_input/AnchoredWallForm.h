@@ -28,6 +28,8 @@ FieldControls ControlsOf(Frm控え矢板& window, anchored_wall_fields::Field fi
 // is created on first use). The run turns them into its snapshot with
 // ReadAnchoredWallInputTexts.
 void ReadAnchoredWallFormInputs(sheet_pile_design::AnchoredWallFormTexts& texts);
+// The same of a given window.
+void ReadAnchoredWallFormInputs(Frm控え矢板& window, sheet_pile_design::AnchoredWallFormTexts& texts);
 
 // File > Open of an anchored-wall project, after the earth-pressure block:
 // writes the anchored-wall block of "Condition" of the active workbook of

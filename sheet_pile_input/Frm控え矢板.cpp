@@ -3,18 +3,17 @@
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/InputCheck.h"
 #include "earth_pressure/NumericBox.h"
-#include "materials/Corrosion.h"
 #include "materials/PipeSheetPiles.h"
 #include "materials/SectionTables.h"
 #include "materials/SteelGrades.h"
 #include "numeric/BoxRule.h"
 #include "numeric/NumberRules.h"
-#include "numeric/TypedInput.h"
 #include "sheet_pile_input/AnchoredWallChecks.h"
 #include "sheet_pile_input/AnchoredWallKind.h"
 #include "sheet_pile_design/SheetPileDrawing.h"
 #include "sheet_pile_input/AnchoredWallForm.h"
 #include "sheet_pile_input/core/AnchoredWallFields.h"
+#include "sheet_pile_input/core/AnchoredWallReactions.h"
 #include "sheet_pile_input/core/AnchoredWallSample.h"
 #include "shell/MainWindowPort.h"
 #include "shell/ProjectKind.h"
@@ -26,9 +25,6 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
-#include <array>
-#include <cmath>
-#include <optional>
 #include <string>
 
 using controls::ComboBox;
@@ -63,31 +59,6 @@ std::string Utf8Text(const QString& text)
     return text.toStdString();
 }
 
-// A number written into a box: its shortest text in plain decimals, never an
-// exponent (the run reads the box's text as a user would). A value that is
-// not finite never reaches a box.
-void WriteNumber(TextBox& box, double value)
-{
-    if (std::isfinite(value))
-        box.SetText(QtText(typed_input::PlainDecimalText(value + 0.0)));
-}
-
-void WriteFixed3(TextBox& box, double value)
-{
-    if (std::isfinite(value))
-        box.SetText(QtText(FormatNumber(value, "#0.000")));
-}
-
-// Writes a pair of recomputed values only when both exist: a recomputation
-// that divides by zero or overflows leaves its boxes as they were.
-void WritePair(TextBox& inertia, TextBox& modulus, std::optional<double> i, std::optional<double> z)
-{
-    if (!i || !z)
-        return;
-    WriteNumber(inertia, *i);
-    WriteNumber(modulus, *z);
-}
-
 void Fill(ComboBox& list, std::initializer_list<const char*> entries)
 {
     list.Clear();
@@ -101,18 +72,6 @@ void FillFrom(ComboBox& list, const Range& entries)
     list.Clear();
     for (const auto& e : entries)
         list.AddItem(QtText(e));
-}
-
-// The parts of an H size "428×407×20×35".
-std::optional<std::array<double, 4>> HSizeOf(const QString& size)
-{
-    const auto parts = fields::SplitHSize(Utf8Text(size));
-    if (!parts)
-        return std::nullopt;
-    std::array<double, 4> v{};
-    for (std::size_t i = 0; i < 4; ++i)
-        v[i] = RunValueOfText((*parts)[i]);
-    return v;
 }
 
 // The caption of a field, whole: a caption that names two parts ("腐食代(片面
@@ -616,9 +575,7 @@ void Frm控え矢板::FillAnchoredWallDefaults()
     Cmb継手種類->SetText(QtText(t.Cmb継手種類));
     Enable(Txt前腐食代, false);
     Txt前腐食代->SetText(QtText(t.Txt前腐食代));
-    sheetPile_ = LookupSteelSheetPileSection(Utf8Text(Cmb前矢板種類->Text()), sheetPile_);
-    WriteNumber(Txt前モーメントI[0], sheetPile_.inertia);
-    WriteNumber(Txt前係数Z[0], sheetPile_.modulus);
+    React(fields::AfterFrontSheetPileChoice);
     Txt前モーメントI[1].SetText(QtText(t.Txt前モーメントI[1]));
     Txt前係数Z[1].SetText(QtText(t.Txt前係数Z[1]));
     Txt前地盤反力係数->SetText(QtText(t.Txt前地盤反力係数));
@@ -631,14 +588,12 @@ void Frm控え矢板::FillAnchoredWallDefaults()
     Cmbタイ材->SetText(QtText(t.Cmbタイ材));
     Txtタイ材腐食代->SetText(QtText(t.Txtタイ材腐食代));
     TxtTRL->SetText(QtText(t.TxtTRL));
-    WriteFixed3(*Txtタイ材取付一本, sheetPile_.width);
     Fill(*Cmbタイ材間隔, {"2", "4", "6", "8"});
     Cmbタイ材間隔->SetText(QtText(t.Cmbタイ材間隔));
-    SpacingStep();
+    React(fields::AfterTieSpacingEdit);
 
     Cmb腹起し->SetText(QtText(t.Cmb腹起し));
-    waleModulus_ = LookupWaleChannelSection(Utf8Text(Cmb腹起し->Text()), waleModulus_);
-    WriteNumber(*Txt腹Z, waleModulus_);
+    React(fields::AfterWaleChoice);
 
     Opn港研C->SetValue(t.Opn港研C);
     Opn港研S->SetValue(t.Opn港研S);
@@ -654,125 +609,33 @@ void Frm控え矢板::FillAnchoredWallDefaults()
     Txt控え工天端高->SetText(QtText(t.Txt控え工天端高));
     Txt控え許容変位常->SetText(QtText(t.Txt控え許容変位常));
     Txt控え許容変位地->SetText(QtText(t.Txt控え許容変位地));
-    ListedHBeamValues();
+    React(fields::AfterAnchorSectionChoice);
 }
 
 // ---------------------------------------------------------------- shared steps
 
-void Frm控え矢板::SpacingStep()
+void Frm控え矢板::React(Reaction reaction, const TextBox* typed)
 {
-    const std::string spacing = sheet_pile_design::TieSpacingText(Utf8Text(Cmbタイ材間隔->Text()), Utf8Text(Txtタイ材取付一本->Text()));
-    if (!spacing.empty())
-        Txtタイ材取付間隔->SetText(QtText(spacing));
+    sheet_pile_design::AnchoredWallFormTexts shown;
+    ReadAnchoredWallFormInputs(*this, shown);
+    sheet_pile_design::AnchoredWallFormTexts edited = reaction(shown);
+    // The rule has done what the boxes it writes would do themselves.
+    const bool wasShowing = showingReaction_;
+    showingReaction_ = true;
+    for (const fields::FieldRow& row : fields::AnchoredWallFieldRows()) {
+        TextBox* box = ControlsOf(*this, fields::FieldOf(row)).box;
+        if (!box || box == typed || !row.text)
+            continue;
+        const std::string& text = *row.text(edited);
+        if (text != *row.text(shown))
+            box->SetText(QtText(text));
+    }
+    showingReaction_ = wasShowing;
 }
 
 void Frm控え矢板::RecomputeDerivedBoxes()
 {
-    SpacingStep();
-    Cmb腹起し_Click();
-}
-
-void Frm控え矢板::PipeSectionValues()
-{
-    WriteNumber(Txt前モーメントI[0], pipe_.inertia);
-    WriteNumber(Txt前係数Z[0], pipe_.modulus);
-    const std::string diameter = Utf8Text(Cmb前矢板種類->Text());
-    const std::string thickness = Utf8Text(Cmb前t->Text());
-    const double D = RunValueOfText(PipeDiameterPart(diameter));
-    const double t = RunValueOfText(PipeThicknessPart(thickness));
-    const double c = RunValueOfText(Utf8Text(Txt前腐食代->Text()));
-    WritePair(Txt前モーメントI[1], Txt前係数Z[1], CalcPipeInertiaPerWidth(D, t, c, pipe_.width),
-              CalcPipeModulusPerWidth(D, t, c, pipe_.width));
-}
-
-void Frm控え矢板::PipeRefresh(bool emptyJointIsLT65)
-{
-    const std::string diameter = Utf8Text(Cmb前矢板種類->Text());
-    const std::string key = PipeKey(diameter, Utf8Text(Cmb前t->Text()));
-    const double D = RunValueOfText(PipeDiameterPart(diameter));
-    const QString jointText = Cmb継手種類->Text();
-    if (const auto joint = PipeJointOfText(Utf8Text(jointText)))
-        pipe_ = LookupPipeSheetPile(*joint, key, D);
-    else if (emptyJointIsLT65 && jointText.isEmpty())
-        pipe_ = LookupPipeSheetPileLT65(key, D);
-    PipeSectionValues();
-    WriteNumber(*Txt継手I, pipe_.inertia);
-    WriteFixed3(*Txtタイ材取付一本, pipe_.width);
-    SpacingStep();
-}
-
-void Frm控え矢板::SheetPileSectionValues()
-{
-    sheetPile_ = LookupSteelSheetPileSection(Utf8Text(Cmb前矢板種類->Text()), sheetPile_);
-    for (int i = 0; i < 2; ++i) {
-        WriteNumber(Txt前モーメントI[i], sheetPile_.inertia);
-        WriteNumber(Txt前係数Z[i], sheetPile_.modulus);
-    }
-}
-
-void Frm控え矢板::SheetPileRefresh()
-{
-    SheetPileSectionValues();
-    WriteFixed3(*Txtタイ材取付一本, sheetPile_.width);
-    SpacingStep();
-}
-
-void Frm控え矢板::AnchorPipeValues()
-{
-    const double D = RunValueOfText(Utf8Text(Txt控Fai->Text()));
-    if (D == 0)
-        return;
-    const double t = RunValueOfText(Utf8Text(Txt控t->Text()));
-    const double c = RunValueOfText(Utf8Text(Txt控え腐食代->Text()));
-    const auto i0 = CalcPipeInertiaPerWidth(D, t, 0, 1);
-    const auto z0 = CalcPipeModulusPerWidth(D, t, 0, 1);
-    const auto i1 = CalcPipeInertiaPerWidth(D, t, c, 1);
-    const auto z1 = CalcPipeModulusPerWidth(D, t, c, 1);
-    if (!i0 || !z0 || !i1 || !z1)
-        return;
-    WritePair(Txt控えモーメントI[0], Txt控え係数Z[0], i0, z0);
-    WritePair(Txt控えモーメントI[1], Txt控え係数Z[1], i1, z1);
-}
-
-void Frm控え矢板::HSizeValuesFromBoxes()
-{
-    const double H = RunValueOfText(Utf8Text(Txt控え杭[0].Text()));
-    const double B = RunValueOfText(Utf8Text(Txt控え杭[1].Text()));
-    const double t1 = RunValueOfText(Utf8Text(Txt控え杭[2].Text()));
-    const double t2 = RunValueOfText(Utf8Text(Txt控え杭[3].Text()));
-    const double c = RunValueOfText(Utf8Text(Txt控え腐食代->Text()));
-    const auto i0 = CalcHSectionInertia(H, B, t1, t2, 0);
-    const auto z0 = CalcHSectionModulus(H, B, t1, t2, 0);
-    const auto i1 = CalcHSectionInertia(H, B, t1, t2, c);
-    const auto z1 = CalcHSectionModulus(H, B, t1, t2, c);
-    if (!i0 || !z0 || !i1 || !z1)
-        return;
-    WritePair(Txt控えモーメントI[0], Txt控え係数Z[0], i0, z0);
-    WritePair(Txt控えモーメントI[1], Txt控え係数Z[1], i1, z1);
-}
-
-void Frm控え矢板::ListedHBeamValues()
-{
-    const QString size = Cmb控え使用杭->Text();
-    const auto dims = HSizeOf(size);
-    if (!dims)
-        return;  // no listed size chosen: nothing to look up
-    const HBeamSection listed = LookupHBeamPileSection(Utf8Text(size));
-    WriteNumber(Txt控えモーメントI[0], listed.inertia);
-    WriteNumber(Txt控え係数Z[0], listed.modulus);
-    const auto& [H, B, t1, t2] = *dims;
-    const double c = RunValueOfText(Utf8Text(Txt控え腐食代->Text()));
-    WritePair(Txt控えモーメントI[1], Txt控え係数Z[1], CalcHSectionInertia(H, B, t1, t2, c),
-              CalcHSectionModulus(H, B, t1, t2, c));
-}
-
-void Frm控え矢板::SheetPileAnchorValues()
-{
-    sheetPile_ = LookupSteelSheetPileSection(Utf8Text(Cmb控え使用杭->Text()), sheetPile_);
-    for (int i = 0; i < 2; ++i) {
-        WriteNumber(Txt控えモーメントI[i], sheetPile_.inertia);
-        WriteNumber(Txt控え係数Z[i], sheetPile_.modulus);
-    }
+    React(fields::WithDerivedBoxes);
 }
 
 void Frm控え矢板::ShowHSizeBoxes(bool on)
@@ -805,13 +668,12 @@ void Frm控え矢板::Opn鋼矢板_Click()
     Cmb前矢板記号->SetListIndex(0);
     Enable(Cmb継手種類, false);
     Enable(Txt前腐食代, false);
-    SheetPileSectionValues();
+    React(fields::AfterFrontSheetPileChoice);
     Enable(Txt継手I, false);
     Enable(Txt継手地盤反力係数, false);
-    WriteFixed3(*Txtタイ材取付一本, sheetPile_.width);
     Fill(*Cmbタイ材間隔, {"2", "4", "6", "8"});
     Cmbタイ材間隔->SetListIndex(1);
-    SpacingStep();
+    React(fields::AfterTieSpacingEdit);
 }
 
 void Frm控え矢板::Opn鋼管矢板_Click()
@@ -826,27 +688,23 @@ void Frm控え矢板::Opn鋼管矢板_Click()
     Cmb前矢板記号->SetListIndex(0);
     Enable(Txt前腐食代, true);
     Enable(Cmb継手種類, true);
-    Cmb継手種類->SetListIndex(0);
-    const std::string diameter = Utf8Text(Cmb前矢板種類->Text());
-    pipe_ = LookupPipeSheetPileLT65(PipeKey(diameter, Utf8Text(Cmb前t->Text())), RunValueOfText(PipeDiameterPart(diameter)));
-    PipeSectionValues();
+    Cmb継手種類->SetListIndex(0);  // the L65 joint
     Enable(Txt継手I, true);
-    WriteNumber(*Txt継手I, pipe_.inertia);
     Enable(Txt継手地盤反力係数, true);
-    WriteFixed3(*Txtタイ材取付一本, pipe_.width);
+    React(fields::AfterFrontPipeChoice);
     Fill(*Cmbタイ材間隔, {"1", "2", "3", "4", "5"});
     Cmbタイ材間隔->SetListIndex(1);
-    SpacingStep();
+    React(fields::AfterTieSpacingEdit);
 }
 
 void Frm控え矢板::Cmb前矢板種類_Click()
 {
     if (Opn鋼矢板->Value()) {
-        SheetPileRefresh();
+        React(fields::AfterFrontSheetPileChoice);
         return;
     }
     FillPipeThicknessCombo();
-    PipeRefresh(false);
+    React(fields::AfterFrontPipeChoice);
 }
 
 void Frm控え矢板::FillPipeThicknessCombo()
@@ -859,7 +717,7 @@ void Frm控え矢板::FillPipeThicknessCombo()
 
 void Frm控え矢板::Cmb前t_Click()
 {
-    PipeRefresh(true);
+    React(fields::AfterFrontPipeChoice);
 }
 
 void Frm控え矢板::Cmb継手種類_Click()
@@ -868,18 +726,17 @@ void Frm控え矢板::Cmb継手種類_Click()
     // on top) must not stop the rule.
     if (!Cmb継手種類->isEnabledTo(this))
         return;
-    PipeRefresh(false);
+    React(fields::AfterFrontPipeChoice);
 }
 
 void Frm控え矢板::Cmbタイ材間隔_Click()
 {
-    SpacingStep();
+    React(fields::AfterTieSpacingEdit);
 }
 
 void Frm控え矢板::Cmb腹起し_Click()
 {
-    waleModulus_ = LookupWaleChannelSection(Utf8Text(Cmb腹起し->Text()), waleModulus_);
-    WriteNumber(*Txt腹Z, waleModulus_);
+    React(fields::AfterWaleChoice);
 }
 
 void Frm控え矢板::Cmb控え工形式_Click()
@@ -893,16 +750,14 @@ void Frm控え矢板::Cmb控え工形式_Click()
         FillFrom(*Cmb控え使用杭, HBeamPileSizes());
         Cmb控え使用杭->AddItem(kOtherSize);
         Cmb控え使用杭->SetListIndex(0);
-        ListedHBeamValues();
+        React(fields::AfterAnchorTypeChoice);
         ShowHSizeBoxes(false);
     } else if (type == kSteelPipe) {
         FillFrom(*Cmb控え工記号, SteelGradeTexts(SteelMember::PipePile));
         Cmb控え工記号->SetListIndex(0);
         Cmb控え使用杭->SetVisible(false);
         ShowAnchorPipeBoxes(true);
-        Txt控Fai->SetText(QStringLiteral("500"));
-        Txt控t->SetText(QStringLiteral("9"));
-        AnchorPipeValues();
+        React(fields::AfterAnchorTypeChoice);
         ShowHSizeBoxes(false);
     } else if (type == kSheetPile) {
         FillFrom(*Cmb控え工記号, SteelGradeTexts(SteelMember::SheetPile));
@@ -911,26 +766,16 @@ void Frm控え矢板::Cmb控え工形式_Click()
         Cmb控え使用杭->SetVisible(true);
         FillFrom(*Cmb控え使用杭, SteelSheetPileTypes());
         Cmb控え使用杭->SetListIndex(0);
-        SheetPileAnchorValues();
+        React(fields::AfterAnchorTypeChoice);
         ShowHSizeBoxes(false);
     }
 }
 
 void Frm控え矢板::Cmb控え使用杭_Click()
 {
-    const QString type = Cmb控え工形式->Text();
-    if (type == kHBeam && Cmb控え使用杭->Text() == kOtherSize) {
-        ShowHSizeBoxes(true);
-        const char* sizes[] = {"458", "417", "30", "50"};
-        for (int i = 0; i < 4; ++i)
-            Txt控え杭[i].SetText(QString::fromUtf8(sizes[i]));
-        HSizeValuesFromBoxes();
-    } else if (type == kHBeam) {
-        ShowHSizeBoxes(false);
-        ListedHBeamValues();
-    } else if (type == kSheetPile) {
-        SheetPileAnchorValues();
-    }
+    if (Cmb控え工形式->Text() == kHBeam)
+        ShowHSizeBoxes(Cmb控え使用杭->Text() == kOtherSize);
+    React(fields::AfterAnchorSectionChoice);
 }
 
 void Frm控え矢板::Opnチャン_Click()
@@ -953,56 +798,47 @@ void Frm控え矢板::Opn港研S_Click()
 
 // ---------------------------------------------------------------- change rules
 
+void Frm控え矢板::Typed(TextBox& box, Reaction reaction)
+{
+    FilterTyped(box, numeric_box::kUnsigned);
+    if (!showingReaction_)
+        React(reaction, &box);
+}
+
 void Frm控え矢板::Txtタイ材取付一本_Change()
 {
-    FilterTyped(*Txtタイ材取付一本, numeric_box::kUnsigned);
-    SpacingStep();
+    Typed(*Txtタイ材取付一本, fields::AfterTieSpacingEdit);
 }
 
 void Frm控え矢板::Txt控Fai_Change()
 {
-    FilterTyped(*Txt控Fai, numeric_box::kUnsigned);
-    AnchorPipeValues();
+    Typed(*Txt控Fai, fields::AfterAnchorPipeEdit);
 }
 
 void Frm控え矢板::Txt控t_Change()
 {
-    FilterTyped(*Txt控t, numeric_box::kUnsigned);
-    AnchorPipeValues();
+    Typed(*Txt控t, fields::AfterAnchorPipeEdit);
 }
 
 void Frm控え矢板::Txt控え杭_Change(int index)
 {
     // Sizes of rolled and welded sections come in tenths of a millimetre too.
-    FilterTyped(Txt控え杭[index], numeric_box::kUnsigned);
-    HSizeValuesFromBoxes();
+    Typed(Txt控え杭[index], fields::AfterHSizeEdit);
 }
 
 void Frm控え矢板::Txt控え腐食代_Change()
 {
-    FilterTyped(*Txt控え腐食代, numeric_box::kUnsigned);
-    const QString type = Cmb控え工形式->Text();
-    if (type == kHBeam) {
-        if (Cmb控え使用杭->Text() == kOtherSize)
-            HSizeValuesFromBoxes();
-        else
-            ListedHBeamValues();
-    } else if (type == kSteelPipe) {
-        AnchorPipeValues();
-    }
+    Typed(*Txt控え腐食代, fields::AfterAnchorCorrosionEdit);
 }
 
 void Frm控え矢板::Txt前腐食代_Change()
 {
-    FilterTyped(*Txt前腐食代, numeric_box::kUnsigned);
-    if (!Txt前腐食代->isEnabledTo(this))
+    // Only a box in use (a wall of pipes) recomputes.
+    if (Txt前腐食代->isEnabledTo(this)) {
+        Typed(*Txt前腐食代, fields::AfterFrontCorrosionEdit);
         return;
-    const double D = RunValueOfText(PipeDiameterPart(Utf8Text(Cmb前矢板種類->Text())));
-    const double t = RunValueOfText(PipeThicknessPart(Utf8Text(Cmb前t->Text())));
-    const double c = RunValueOfText(Utf8Text(Txt前腐食代->Text()));
-    const double w = pipe_.width;
-    WritePair(Txt前モーメントI[1], Txt前係数Z[1], CalcPipeInertiaPerWidth(D, t, c, w),
-              CalcPipeModulusPerWidth(D, t, c, w));
+    }
+    FilterTyped(*Txt前腐食代, numeric_box::kUnsigned);
 }
 
 // ---------------------------------------------------------------- drawing

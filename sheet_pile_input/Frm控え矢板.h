@@ -15,10 +15,12 @@
 // Choosing an entry or switching an option on from code runs the same rule
 // as the user's click, nested in the code that made it; writing a box runs
 // its change rule. The defaults, the reader and the rules themselves rely on
-// this to fill dependent lists, boxes and section values.
+// this to fill dependent lists, boxes and section values. What a rule
+// recomputes is a function of the window's texts (sheet_pile_input/core/
+// AnchoredWallReactions.h); the window writes the boxes it changed, whose
+// own rules that function has run already.
 
-#include "materials/PipeSheetPiles.h"
-#include "materials/SectionTables.h"
+#include "sheet_pile_design/core/AnchoredWallRecords.h"
 #include "shell/controls/ControlArray.h"
 #include "shell/controls/Controls.h"
 #include "shell/controls/Form.h"
@@ -141,18 +143,14 @@ private:
     void BindRules();
     void BindBoxes();
 
-    void SpacingStep();
-    // Looks the pipe up by the joint list's text (with `emptyJointIsLT65`,
-    // an empty text counts as the L65 joint) and writes the section values,
-    // the joint I, the width and the spacing.
-    void PipeRefresh(bool emptyJointIsLT65);
-    void PipeSectionValues();
-    void SheetPileSectionValues();
-    void SheetPileRefresh();
-    void AnchorPipeValues();
-    void HSizeValuesFromBoxes();
-    void ListedHBeamValues();
-    void SheetPileAnchorValues();
+    // A recomputing rule (sheet_pile_input/core/AnchoredWallReactions.h) run
+    // on the window's texts; the boxes whose text it changed are written,
+    // but `typed`, the box the user is typing in, which keeps its caret.
+    using Reaction = sheet_pile_design::AnchoredWallFormTexts (*)(sheet_pile_design::AnchoredWallFormTexts);
+    void React(Reaction reaction, const controls::TextBox* typed = nullptr);
+    // A recomputing box changed: its typing filtered, then its rule, unless
+    // the box was written by a rule that has done that already.
+    void Typed(controls::TextBox& box, Reaction reaction);
     void ShowHSizeBoxes(bool on);
     void ShowAnchorPipeBoxes(bool on);
     // Removes a character just typed that the box does not take; deletions
@@ -160,12 +158,8 @@ private:
     void FilterTyped(controls::TextBox& box, const QString& allowed);
 
     QHash<controls::TextBox*, QString> lastTexts_;
-    // What the section tables last gave the boxes: a miss in the sheet-pile
-    // and channel tables keeps these, the front and the anchorage share the
-    // sheet piles' values, and the pipe width serves the corrosion rule.
-    SheetPileSection sheetPile_;
-    double waleModulus_ = 0;
-    PipeSheetPileSection pipe_;
+    // While a rule's boxes are written.
+    bool showingReaction_ = false;
 };
 
 // The window, created and loaded on its first use.
