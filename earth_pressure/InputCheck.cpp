@@ -76,11 +76,6 @@ void Refuse(const QString& label)
     ShowProgramMessage(msg::InvalidValue, msg::Warning, label);
 }
 
-void BringEarthPressureWindowToFront(const Project& project)
-{
-    BringProjectWindowToFront(project, toolbar_key::EarthPressure);
-}
-
 // Whether each row's φ box can take the focus (a clay row's cannot).
 std::array<bool, earth_pressure::kMaxLayers> PhiEnabled(const Frm土圧計算& f)
 {
@@ -110,15 +105,15 @@ bool RefuseEarthPressureField(const earth_pressure::InputFault& fault, bool brin
     // The box the user was in has been judged with the rest: moving the
     // focus to the field named must not judge it again.
     const controls::FocusChecks::Pause noSecondJudgement;
-    Frm土圧計算& window = controls::Form<Frm土圧計算>();
+    // The window comes up among the windows of its own project.
     if (bringWindowToFront)
-        BringEarthPressureWindowToFront(window.OwnProject());
-    window.FieldWidget(fault.control).setFocus(Qt::OtherFocusReason);
+        BringProjectWindowToFront(controls::Form<Frm土圧計算>().OwnProject(), toolbar_key::EarthPressure);
+    controls::Form<Frm土圧計算>().FieldWidget(fault.control).setFocus(Qt::OtherFocusReason);
     return false;
 }
 
 void FormatAndCheckBox(TextBox& box, BoxFormat format, field_table::Check check, const QString& label, bool sheetPile,
-                       const std::function<void()>& bringWindowToFront)
+                       const Project& project, const QString& windowKey)
 {
     const QString formatted = nb::FormatBoxText(box.Text(), format, sheetPile);
     if (formatted != box.Text())
@@ -126,18 +121,15 @@ void FormatAndCheckBox(TextBox& box, BoxFormat format, field_table::Check check,
     if (!field_table::CheckRefuses(box.Text().toStdString(), check))
         return;
     Refuse(label);
-    if (bringWindowToFront)
-        bringWindowToFront();
+    if (SwapsInputWindows(project))
+        BringProjectWindowToFront(project, windowKey);
     box.SetFocus();
 }
 
 void FormatAndCheckEarthPressureBox(const Project& project, TextBox& box, BoxFormat format, field_table::Check check,
                                     const QString& label)
 {
-    std::function<void()> bringWindowToFront;
-    if (SwapsInputWindows(project))
-        bringWindowToFront = [&project] { BringEarthPressureWindowToFront(project); };
-    FormatAndCheckBox(box, format, check, label, false, bringWindowToFront);
+    FormatAndCheckBox(box, format, check, label, false, project, toolbar_key::EarthPressure);
 }
 
 bool ValidateEarthPressureInput(bool bringWindowToFront, earth_pressure::Rows rows)

@@ -44,10 +44,10 @@ void FormatAndCheckEarthPressureBox(const Project& project, controls::TextBox& b
 // The shaping and check of a box left in any input window: rewrites the text
 // in its format (`sheetPile`: Whole "#0" and ThreeDecimals "#0.000" too) and,
 // when the check refuses it, shows message 0 naming `label`, brings the box's
-// window to the front (when `bringWindowToFront` is given) and puts the
-// focus back into the box.
+// window (toolbar key `windowKey`) to the front when `project`, the window's,
+// has more than one input window, and puts the focus back into the box.
 void FormatAndCheckBox(controls::TextBox& box, BoxFormat format, field_table::Check check, const QString& label,
-                       bool sheetPile, const std::function<void()>& bringWindowToFront);
+                       bool sheetPile, const Project& project, const QString& windowKey);
 // Message 0 naming `label`, as every refused value shows it.
 void RefuseValue(const QString& label);
 

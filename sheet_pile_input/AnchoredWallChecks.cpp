@@ -9,24 +9,10 @@
 
 using controls::TextBox;
 
-namespace {
-
-// The anchored-wall window comes up with its button pressed; the project's
-// other windows go.
-void BringAnchoredWallWindowToFront(const Project& project)
-{
-    BringProjectWindowToFront(project, toolbar_key::SheetPile);
-}
-
-}  // namespace
-
 void FormatAndCheckSheetPileBox(const Project& project, TextBox& box, BoxFormat format, field_table::Check check,
                                 const QString& label)
 {
-    std::function<void()> bringWindowToFront;
-    if (SwapsInputWindows(project))
-        bringWindowToFront = [&project] { BringAnchoredWallWindowToFront(project); };
-    FormatAndCheckBox(box, format, check, label, true, bringWindowToFront);
+    FormatAndCheckBox(box, format, check, label, true, project, toolbar_key::SheetPile);
 }
 
 bool RefuseSheetPileBox(const Project& project, TextBox& box, const QString& label)
@@ -35,7 +21,9 @@ bool RefuseSheetPileBox(const Project& project, TextBox& box, const QString& lab
     // The box the user was in has been judged with the rest: moving the
     // focus to the field named must not judge it again.
     const controls::FocusChecks::Pause noSecondJudgement;
-    BringAnchoredWallWindowToFront(project);
+    // The anchored-wall window comes up with its button pressed; the
+    // project's other windows go.
+    BringProjectWindowToFront(project, toolbar_key::SheetPile);
     box.SetFocus();
     return false;
 }
