@@ -32,6 +32,7 @@ public:
     run_progress::Stages ProgressStages() const override { return {EarthPressureSteps::ProgressStage()}; }
     void ShowRunEnd() override;
     std::vector<ReportSheet> ReportSheets() const override { return {}; }
+    void AttachMainWindow(MainWindowPort& main) override { EarthPressureSteps::ShowWindowIn(main); }
 
 private:
     EarthPressureSteps steps_{true};

@@ -20,6 +20,7 @@ public:
     run_progress::Stages ProgressStages() const override { return {EarthPressureSteps::ProgressStage()}; }
     void ShowRunEnd() override;
     std::vector<ReportSheet> ReportSheets() const override;
+    void AttachMainWindow(MainWindowPort& main) override { EarthPressureSteps::ShowWindowIn(main); }
 
 private:
     EarthPressureSteps steps_{true};

@@ -53,6 +53,11 @@ InputWindow EarthPressureSteps::Window()
     return window;
 }
 
+void EarthPressureSteps::ShowWindowIn(MainWindowPort& main)
+{
+    Frm土圧計算::ShowIn(main);
+}
+
 void EarthPressureSteps::StartNewProject(Project& project, std::optional<int> sampleSet)
 {
     FillSampleInputData(project, sampleSet);

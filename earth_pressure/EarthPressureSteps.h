@@ -25,6 +25,9 @@ public:
 
     // The earth-pressure window, with its toolbar button.
     static InputWindow Window();
+    // The main window the earth-pressure window is shown in, handed on by
+    // each kind built on these steps when the shell hands it over.
+    static void ShowWindowIn(MainWindowPort& main);
     // The share of the progress bar the earth pressures fill.
     static run_progress::Stage ProgressStage() { return {"earth pressures", 100}; }
 

@@ -35,6 +35,9 @@ namespace nb = numeric_box;
 
 namespace {
 
+// The main window the kinds handed over for the window (ShowIn).
+MainWindowPort* g_mainWindow = nullptr;
+
 QString SoilText(earth_pressure::SoilType soil)
 {
     return QString::fromStdString(earth_pressure::SoilTypeText(soil));
@@ -269,15 +272,15 @@ void Frm土圧計算::BindNumericBoxes()
         if (field.chars != field_table::CharSet::None) {
             const QString allowed = nb::AllowedWhileTyping(field.chars);
             box->onChange = [box, allowed] { FilterNumericTextChange(*box, allowed); };
-            JudgePastes(*box, allowed);
+            JudgePastes(*box, allowed, context_);
             box->SetInputMethodOff(true);
         } else {
             box->onChange = [box] { KeepOnOneLine(*box); };
         }
         const BoxFormat format = field.leave;
         const field_table::Check check = field.check;
-        box->onLostFocus = [box, format, check, label] {
-            FormatAndCheckEarthPressureBox(*box, format, check, label);
+        box->onLostFocus = [this, box, format, check, label] {
+            FormatAndCheckEarthPressureBox(OwnProject(), *box, format, check, label);
         };
     }
     TxtRWL->onChange = [this] { TxtRWL_Change(); };
@@ -291,9 +294,11 @@ void Frm土圧計算::BindNumericBoxes()
         for (TextBox* box : RowBoxes(field.control)) {
             box->onChange = [box, allowed] { FilterNumericTextChange(*box, allowed); };
             if (!allowed.isEmpty())
-                JudgePastes(*box, allowed);
+                JudgePastes(*box, allowed, context_);
             box->SetInputMethodOff(field.chars != field_table::CharSet::None);
-            box->onLostFocus = [box, format, check] { FormatAndCheckEarthPressureBox(*box, format, check, QString()); };
+            box->onLostFocus = [this, box, format, check] {
+                FormatAndCheckEarthPressureBox(OwnProject(), *box, format, check, QString());
+            };
         }
     }
 
@@ -365,10 +370,23 @@ QString Frm土圧計算::FieldText(std::string_view control) const
 
 // ---------------------------------------------------------------- lifecycle
 
+void Frm土圧計算::ShowIn(MainWindowPort& main)
+{
+    g_mainWindow = &main;
+}
+
+void Frm土圧計算::Bind(MainWindowPort& main, Project& project)
+{
+    context_ = {&main, &project};
+}
+
 void Frm土圧計算::Form_Load()
 {
-    MainWindowPort& main = MainPort();
-    main.CurrentProject().InputWindowOpen = true;
+    if (!g_mainWindow)
+        throw std::logic_error("the earth-pressure window loaded before a kind handed it the main window");
+    Bind(*g_mainWindow, g_mainWindow->CurrentProject());
+    MainWindowPort& main = context_.Main();
+    OwnProject().InputWindowOpen = true;
     main.ApplyUiState(UiEvent::InputWindowLoaded, toolbar_key::EarthPressure);
     main.SetRowEditCommands(DeleteSoilLayerRow, InsertSoilLayerRow);
     AttachToMdiArea(main.DocumentArea());
@@ -443,7 +461,7 @@ void Frm土圧計算::PaintRowData(int row, std::uint32_t bgr)
 
 void Frm土圧計算::Cmd層数_Click(int index)
 {
-    std::int16_t& selected = MainPort().CurrentProject().SelectedLayerRow;
+    std::int16_t& selected = OwnProject().SelectedLayerRow;
     if (selected >= 0 && selected < kLayerRows)
         PaintRowData(selected, colour::White);
     PaintRowData(index, ep_colour::RowHighlight);
@@ -454,7 +472,7 @@ void Frm土圧計算::Cmd層数_MouseDown(int index, int button)
 {
     Cmd層数_Click(index);
     if (button == 2)
-        MainPort().PopupEditMenu();
+        context_.Main().PopupEditMenu();
 }
 
 void Frm土圧計算::Cmd層数_LostFocus(int index)
@@ -482,7 +500,7 @@ void Frm土圧計算::Opn漁港基準_Click()
 
 void Frm土圧計算::Cmd確認図_Click()
 {
-    ShowSoilConditionDrawing();
+    ShowSoilConditionDrawing(OwnProject());
 }
 
 void Frm土圧計算::TxtRWL_Change()

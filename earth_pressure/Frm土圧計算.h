@@ -14,6 +14,7 @@
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "shell/controls/ControlArray.h"
 #include "shell/controls/Controls.h"
+#include "shell/MainWindowPort.h"
 #include "shell/controls/Form.h"
 
 #include <QString>
@@ -38,6 +39,15 @@ public:
 
     void Form_Load() override;
     void Form_QueryUnload(bool& cancel) override;
+
+    // The main window the earth-pressure window is shown in, handed over by
+    // the kinds built on it before it is first loaded; a window that loads
+    // belongs to that main window's open project.
+    static void ShowIn(MainWindowPort& main);
+    // Makes the window the input of that project, shown in that main window.
+    void Bind(MainWindowPort& main, Project& project);
+    // The project whose input the window is.
+    Project& OwnProject() const { return context_.OwnProject(); }
 
     // ---- basic conditions
     controls::Frame* Fra基本条件 = nullptr;
@@ -123,4 +133,6 @@ private:
     // `writeUnitWeights`, a sand row also gets γ' 10.0 and γt 18.0.
     void ApplySoilType(int row, bool writeUnitWeights);
     void PaintRowData(int row, std::uint32_t bgr);
+
+    WindowContext context_;
 };

@@ -2,9 +2,9 @@
 
 #include "numeric/NumberRules.h"
 #include "office/PrintPreview.h"
-#include "shell/MainWindowPort.h"
 #include "shell/MessageCatalogue.h"
 #include "shell/WorkbookSession.h"
+#include "shell/core/Project.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -128,7 +128,7 @@ void Frm土質データ確認図::Cmd印刷_Click()
     // where the drawing can go into a PDF file.
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(Caption());
-    const QString pdfFile = ProjectPdfPath(MainPort().CurrentProject(), Caption());
+    const QString pdfFile = ProjectPdfPath(project_ ? *project_ : Project(), Caption());
     office::ProposePdfFile(printer, pdfFile);
     QPrintDialog dialog(&printer, this);
     office::ProposePdfFile(dialog, pdfFile);
@@ -138,9 +138,11 @@ void Frm土質データ確認図::Cmd印刷_Click()
         ShowProgramMessage(msg::NoPrinter, msg::Warning);
 }
 
-void ShowConfirmationDrawing(const QString& caption, const std::function<void(ConfirmationPicture&)>& draw)
+void ShowConfirmationDrawing(const Project& project, const QString& caption,
+                             const std::function<void(ConfirmationPicture&)>& draw)
 {
     Frm土質データ確認図& window = ConfirmationWindow();
+    window.SetProject(project);
     window.Show();
     window.SetCaption(caption);
     ConfirmationPicture& picture = *window.Pic確認図;

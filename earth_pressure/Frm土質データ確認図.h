@@ -17,6 +17,7 @@
 #include <functional>
 
 class QPrinter;
+struct Project;
 
 // The picture box of the window: a twip canvas whose persistent picture is
 // what the screen shows and what is printed.
@@ -54,6 +55,14 @@ public:
 
     // Whether the window keeps itself above all others.
     bool TopMost() const;
+
+    // The project whose input the drawing shows: printing to a PDF file
+    // proposes the file beside its workbook (in the home folder before the
+    // window has a project, or while the project has no workbook).
+    void SetProject(const Project& project) { project_ = &project; }
+
+private:
+    const Project* project_ = nullptr;
 };
 
 // Where the top-left corner of the 8000-twip picture goes on a page of the
@@ -68,6 +77,7 @@ inline Frm土質データ確認図& ConfirmationWindow()
 }
 
 // Shows the window with `caption` and the picture `draw` paints on a clean
-// picture; a drawing that fails (CalcError) leaves it empty, since half a
-// drawing would mislead.
-void ShowConfirmationDrawing(const QString& caption, const std::function<void(ConfirmationPicture&)>& draw);
+// picture, a drawing of `project`'s input; a drawing that fails (CalcError)
+// leaves it empty, since half a drawing would mislead.
+void ShowConfirmationDrawing(const Project& project, const QString& caption,
+                             const std::function<void(ConfirmationPicture&)>& draw);

@@ -39,9 +39,9 @@ QString PasteRefusedText(const QString& cleaned, const QString& refused, const Q
     return head + QStringLiteral("「%1」はこの欄に入力できません。").arg(refused);
 }
 
-void JudgePastes(TextBox& box, const QString& allowed)
+void JudgePastes(TextBox& box, const QString& allowed, const WindowContext& window)
 {
-    box.onPaste = [&box, allowed](const QString& pasted) -> std::optional<QString> {
+    box.onPaste = [&box, allowed, &window](const QString& pasted) -> std::optional<QString> {
         const QString cleaned = nb::CleanedPaste(pasted);
         const int from = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
         const nb::PasteVerdict verdict =
@@ -51,8 +51,8 @@ void JudgePastes(TextBox& box, const QString& allowed)
         if (!verdict.taken)
             QApplication::beep();
         if (MainPortLoaded())
-            MainPort().SetStatusText(verdict.taken ? QString()
-                                                   : PasteRefusedText(cleaned, verdict.refused, allowed, box.MaxLength()));
+            window.Main().SetStatusText(verdict.taken ? QString()
+                                                      : PasteRefusedText(cleaned, verdict.refused, allowed, box.MaxLength()));
         if (!verdict.taken)
             return std::nullopt;
         return cleaned;
@@ -74,11 +74,6 @@ namespace {
 void Refuse(const QString& label)
 {
     ShowProgramMessage(msg::InvalidValue, msg::Warning, label);
-}
-
-void BringEarthPressureWindowToFront()
-{
-    BringProjectWindowToFront(MainPort().CurrentProject(), toolbar_key::EarthPressure);
 }
 
 // Whether each row's φ box can take the focus (a clay row's cannot).
@@ -110,14 +105,15 @@ bool RefuseEarthPressureField(const earth_pressure::InputFault& fault, bool brin
     // The box the user was in has been judged with the rest: moving the
     // focus to the field named must not judge it again.
     const controls::FocusChecks::Pause noSecondJudgement;
+    // The window comes up among the windows of its own project.
     if (bringWindowToFront)
-        BringEarthPressureWindowToFront();
+        BringProjectWindowToFront(controls::Form<Frm土圧計算>().OwnProject(), toolbar_key::EarthPressure);
     controls::Form<Frm土圧計算>().FieldWidget(fault.control).setFocus(Qt::OtherFocusReason);
     return false;
 }
 
 void FormatAndCheckBox(TextBox& box, BoxFormat format, field_table::Check check, const QString& label, bool sheetPile,
-                       const std::function<void()>& bringWindowToFront)
+                       const Project& project, const QString& windowKey)
 {
     const QString formatted = nb::FormatBoxText(box.Text(), format, sheetPile);
     if (formatted != box.Text())
@@ -125,15 +121,15 @@ void FormatAndCheckBox(TextBox& box, BoxFormat format, field_table::Check check,
     if (!field_table::CheckRefuses(box.Text().toStdString(), check))
         return;
     Refuse(label);
-    if (bringWindowToFront)
-        bringWindowToFront();
+    if (SwapsInputWindows(project))
+        BringProjectWindowToFront(project, windowKey);
     box.SetFocus();
 }
 
-void FormatAndCheckEarthPressureBox(TextBox& box, BoxFormat format, field_table::Check check, const QString& label)
+void FormatAndCheckEarthPressureBox(const Project& project, TextBox& box, BoxFormat format, field_table::Check check,
+                                    const QString& label)
 {
-    FormatAndCheckBox(box, format, check, label, false,
-                      SwapsInputWindows(MainPort().CurrentProject()) ? BringEarthPressureWindowToFront : std::function<void()>());
+    FormatAndCheckBox(box, format, check, label, false, project, toolbar_key::EarthPressure);
 }
 
 bool ValidateEarthPressureInput(bool bringWindowToFront, earth_pressure::Rows rows)

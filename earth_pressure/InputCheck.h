@@ -11,6 +11,8 @@
 #include <string>
 
 class QWidget;
+struct Project;
+struct WindowContext;
 
 namespace controls {
 class TextBox;
@@ -22,8 +24,9 @@ void FilterNumericTextChange(controls::TextBox& box, const QString& allowed);
 // Makes a paste into a numeric box one edit, taken whole or not at all: the
 // pasted number, cleaned (CleanedPaste), goes in when typing it would keep
 // every character and the box then holds it; otherwise the box keeps its
-// text, and a beep and a line in the status bar say why.
-void JudgePastes(controls::TextBox& box, const QString& allowed);
+// text, and a beep and a line in the status bar of the box's window's main
+// window say why.
+void JudgePastes(controls::TextBox& box, const QString& allowed, const WindowContext& window);
 // The status-bar line of a refused paste of `cleaned`; `refused` the
 // character typing would drop, "" when the text would not fit `maxLength`.
 QString PasteRefusedText(const QString& cleaned, const QString& refused, const QString& allowed, int maxLength);
@@ -36,15 +39,15 @@ void KeepOnOneLine(controls::TextBox& box);
 // refuses an empty or zero text as the check says, with message 0 naming `label` and the focus back in the
 // box. In a project with another input window the earth-pressure window
 // comes back to the front first.
-void FormatAndCheckEarthPressureBox(controls::TextBox& box, BoxFormat format, field_table::Check check,
-                                    const QString& label);
+void FormatAndCheckEarthPressureBox(const Project& project, controls::TextBox& box, BoxFormat format,
+                                    field_table::Check check, const QString& label);
 // The shaping and check of a box left in any input window: rewrites the text
 // in its format (`sheetPile`: Whole "#0" and ThreeDecimals "#0.000" too) and,
 // when the check refuses it, shows message 0 naming `label`, brings the box's
-// window to the front (when `bringWindowToFront` is given) and puts the
-// focus back into the box.
+// window (toolbar key `windowKey`) to the front when `project`, the window's,
+// has more than one input window, and puts the focus back into the box.
 void FormatAndCheckBox(controls::TextBox& box, BoxFormat format, field_table::Check check, const QString& label,
-                       bool sheetPile, const std::function<void()>& bringWindowToFront);
+                       bool sheetPile, const Project& project, const QString& windowKey);
 // Message 0 naming `label`, as every refused value shows it.
 void RefuseValue(const QString& label);
 

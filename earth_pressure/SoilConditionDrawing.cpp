@@ -141,9 +141,9 @@ void DrawSoilConditionPicture(const EarthPressureVariables& v, DrawingCanvas& ca
     }
 }
 
-void ShowSoilConditionDrawing()
+void ShowSoilConditionDrawing(const Project& project)
 {
-    ShowConfirmationDrawing(QStringLiteral("土質データ確認図"), [](ConfirmationPicture& picture) {
+    ShowConfirmationDrawing(project, QStringLiteral("土質データ確認図"), [](ConfirmationPicture& picture) {
         DrawSoilConditionPicture(ReadEarthPressureInputForm(), picture);
     });
 }

@@ -10,6 +10,7 @@
 namespace office {
 class DrawingCanvas;
 }
+struct Project;
 
 // Draws the soil conditions of `vars` onto the canvas (twips, y downward):
 // the ground at y 1500, the bottom of the last layer at y 7500, the wall top
@@ -22,5 +23,6 @@ void DrawSoilConditionPicture(const earth_pressure::EarthPressureVariables& vars
 // The button 確認図 of the earth-pressure window: shows the confirmation
 // window with the caption "土質データ確認図", clears its picture and draws
 // the input now in the earth-pressure window. Input that cannot be drawn
-// leaves the picture empty, without a message.
-void ShowSoilConditionDrawing();
+// leaves the picture empty, without a message. Printing it proposes a PDF
+// file beside the workbook of `project`, the window's.
+void ShowSoilConditionDrawing(const Project& project);

@@ -180,14 +180,14 @@ void DrawSheetPileConfirmationFigure(DrawingCanvas& canvas, const AnchoredWallIn
     canvas.SetFontSize(8);
 }
 
-void ShowSheetPileDrawing(const AnchoredWallInputs& inputs, const EarthPressureVariables& vars)
+void ShowSheetPileDrawing(const Project& project, const AnchoredWallInputs& inputs, const EarthPressureVariables& vars)
 {
-    ShowConfirmationDrawing(QStringLiteral("矢板標準断面図"), [&inputs, &vars](ConfirmationPicture& picture) {
+    ShowConfirmationDrawing(project, QStringLiteral("矢板標準断面図"), [&inputs, &vars](ConfirmationPicture& picture) {
         DrawSheetPileConfirmationFigure(picture, inputs, vars);
     });
 }
 
-void ShowSheetPileDrawing(const AnchoredWallInputs& inputs)
+void ShowSheetPileDrawing(const Project& project, const AnchoredWallInputs& inputs)
 {
     earth_pressure::EarthPressureVariables vars;
     try {
@@ -196,7 +196,7 @@ void ShowSheetPileDrawing(const AnchoredWallInputs& inputs)
         // An earth-pressure input without a value: no layers, no picture.
         vars.LayerCount = 0;
     }
-    ShowSheetPileDrawing(inputs, vars);
+    ShowSheetPileDrawing(project, inputs, vars);
 }
 
 }  // namespace sheet_pile_design

@@ -16,6 +16,7 @@
 namespace office {
 class DrawingCanvas;
 }
+struct Project;
 
 namespace sheet_pile_design {
 
@@ -35,8 +36,10 @@ void DrawFigureLineWithArrow(office::DrawingCanvas& canvas, double x1, double y1
 // window with the caption "矢板標準断面図", clears its picture and draws the
 // section of the given snapshot. The first form reads the earth-pressure
 // window itself; input that cannot be drawn leaves the picture empty,
-// without a message.
-void ShowSheetPileDrawing(const AnchoredWallInputs& inputs);
-void ShowSheetPileDrawing(const AnchoredWallInputs& inputs, const earth_pressure::EarthPressureVariables& vars);
+// without a message. Printing it proposes a PDF file beside the workbook of
+// `project`, the window's.
+void ShowSheetPileDrawing(const Project& project, const AnchoredWallInputs& inputs);
+void ShowSheetPileDrawing(const Project& project, const AnchoredWallInputs& inputs,
+                          const earth_pressure::EarthPressureVariables& vars);
 
 }  // namespace sheet_pile_design

@@ -465,7 +465,8 @@ bool CheckAnchoredWallWindow()
         return true;
     for (const fields::FieldRow& r : fields::AnchoredWallFieldRows())
         if (fault->control == r.control)
-            return RefuseSheetPileBox(*ControlsOf(f, fields::FieldOf(r)).box, QString::fromStdString(fault->label));
+            return RefuseSheetPileBox(f.OwnProject(), *ControlsOf(f, fields::FieldOf(r)).box,
+                                      QString::fromStdString(fault->label));
     // The run found a value of the earth-pressure window at fault.
     return RefuseEarthPressureField(*fault, true);
 }

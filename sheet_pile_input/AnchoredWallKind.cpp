@@ -92,6 +92,12 @@ void AnchoredWallKind::ReadSavedInput(WorkbookSession& session)
     ReadAnchoredSheetPileConditions(session, run_progress::StartOf(ProgressStages(), 1));
 }
 
+void AnchoredWallKind::AttachMainWindow(MainWindowPort& main)
+{
+    EarthPressureSteps::ShowWindowIn(main);
+    Frm控え矢板::ShowIn(main);
+}
+
 void AnchoredWallKind::ShowWindow() const
 {
     AnchoredWallWindow().ShowMaximized();

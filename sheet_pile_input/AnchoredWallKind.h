@@ -43,6 +43,8 @@ public:
     void CloseRunEnd() override;
     // The earth-pressure report, then the design's sheets.
     std::vector<ReportSheet> ReportSheets() const override;
+    // Both windows are shown in the main window handed over.
+    void AttachMainWindow(MainWindowPort& main) override;
 
     // The anchored-wall window: shown maximised (created first if needed),
     // hidden if loaded, unloaded if loaded and not already closing.

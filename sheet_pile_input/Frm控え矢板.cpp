@@ -25,6 +25,10 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include <array>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 using controls::ComboBox;
@@ -39,6 +43,9 @@ namespace colour = controls::colour;
 namespace fields = anchored_wall_fields;
 
 namespace {
+
+// The main window the kind handed over for the window (ShowIn).
+MainWindowPort* g_mainWindow = nullptr;
 
 // The back colour the layout gives the two joint boxes before any rule has
 // painted them.
@@ -493,14 +500,16 @@ void Frm控え矢板::BindBoxes()
             box->onChange = [this, box, allowed] { FilterTyped(*box, allowed); };
         }
         if (!allowed.isEmpty())
-            JudgePastes(*box, allowed);
+            JudgePastes(*box, allowed, context_);
         if (!row.label)
             continue;
         const QString label = QString::fromUtf8(row.label);
         const field_table::Check check = row.check;
         // Widths per pile (ThreeDecimals) keep the three decimals the lists give them.
         const BoxFormat format = row.leave;
-        box->onLostFocus = [box, format, check, label] { FormatAndCheckSheetPileBox(*box, format, check, label); };
+        box->onLostFocus = [this, box, format, check, label] {
+            FormatAndCheckSheetPileBox(OwnProject(), *box, format, check, label);
+        };
     }
 }
 
@@ -528,13 +537,26 @@ QSize Frm控え矢板::minimumSizeHint() const
 
 // ---------------------------------------------------------------- lifecycle
 
+void Frm控え矢板::ShowIn(MainWindowPort& main)
+{
+    g_mainWindow = &main;
+}
+
+void Frm控え矢板::Bind(MainWindowPort& main, Project& project)
+{
+    context_ = {&main, &project};
+}
+
 void Frm控え矢板::Form_Load()
 {
-    MainWindowPort& main = MainPort();
+    if (!g_mainWindow)
+        throw std::logic_error("the anchored-wall window loaded before its kind handed it the main window");
+    Bind(*g_mainWindow, g_mainWindow->CurrentProject());
+    MainWindowPort& main = context_.Main();
     AttachToMdiArea(main.DocumentArea());
     // One input window of the project at a time, also when this one was
     // created only because a control of it was read.
-    HideOtherProjectWindows(main.CurrentProject(), toolbar_key::SheetPile);
+    HideOtherProjectWindows(OwnProject(), toolbar_key::SheetPile);
     FillAnchoredWallDefaults();
     main.ApplyUiState(UiEvent::InputWindowLoaded, toolbar_key::SheetPile);
 }
@@ -556,7 +578,7 @@ void Frm控え矢板::EnableFrontBoxesForDesignStandard()
 
 void Frm控え矢板::FillAnchoredWallDefaults()
 {
-    Project& project = MainPort().CurrentProject();
+    Project& project = OwnProject();
     project.InputWindowOpen = true;
     if (!project.NewProjectFlag)
         return;
@@ -850,5 +872,5 @@ void Frm控え矢板::Cmd確認図_Click()
     ReadAnchoredWallFormInputs(texts);
     sheet_pile_design::AnchoredWallInputs inputs;
     sheet_pile_design::ReadAnchoredWallInputTexts(texts, inputs);
-    sheet_pile_design::ShowSheetPileDrawing(inputs);
+    sheet_pile_design::ShowSheetPileDrawing(OwnProject(), inputs);
 }

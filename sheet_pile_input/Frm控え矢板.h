@@ -21,6 +21,9 @@
 // own rules that function has run already.
 
 #include "sheet_pile_design/core/AnchoredWallRecords.h"
+#include "materials/PipeSheetPiles.h"
+#include "materials/SectionTables.h"
+#include "shell/MainWindowPort.h"
 #include "shell/controls/ControlArray.h"
 #include "shell/controls/Controls.h"
 #include "shell/controls/Form.h"
@@ -36,6 +39,16 @@ public:
 
     void Form_Load() override;
     void Form_QueryUnload(bool& cancel) override;
+
+    // The main window the anchored-wall window is shown in, handed over by
+    // its kind before it is first loaded; a window that loads belongs to
+    // that main window's open project.
+    static void ShowIn(MainWindowPort& main);
+    // Makes the window the input of that project, shown in that main window.
+    void Bind(MainWindowPort& main, Project& project);
+    // The project whose input the window is.
+    Project& OwnProject() const { return context_.OwnProject(); }
+
     void FillAnchoredWallDefaults();
     // The front wall's subgrade and Young's modulus boxes serve the port
     // standard's flexibility check only: enabled under 港湾, greyed under 漁港.
@@ -136,6 +149,7 @@ public:
     void Cmd確認図_Click();
 
 private:
+    WindowContext context_;
     void BuildFrontWall();
     void BuildTieRod();
     void BuildWale();

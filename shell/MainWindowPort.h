@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <stdexcept>
 
 class QMdiArea;
 struct Project;
@@ -73,7 +74,31 @@ public:
     virtual QMdiArea* DocumentArea() = 0;
 };
 
-// The port of the program's main window (created and loaded on first use).
+// What an input window works for: the main window it is shown in and the
+// project whose input it is. The shell hands each kind the main window when
+// it registers the kind, the kind hands it to its windows before any of them
+// is loaded, and a window that loads binds itself to that main window and
+// its open project.
+struct WindowContext {
+    MainWindowPort* main = nullptr;
+    Project* project = nullptr;
+
+    MainWindowPort& Main() const
+    {
+        if (!main)
+            throw std::logic_error("an input window used before its kind handed it the main window");
+        return *main;
+    }
+    Project& OwnProject() const
+    {
+        if (!project)
+            throw std::logic_error("an input window used before it was bound to a project");
+        return *project;
+    }
+};
+
+// The port of the program's main window (created and loaded on first use):
+// for the shell's start-up, which hands it to the kinds.
 MainWindowPort& MainPort();
 // True while the main window is loaded; asking does not create it.
 bool MainPortLoaded();

@@ -18,12 +18,20 @@ std::map<int, std::unique_ptr<ProjectKind>>& Registry()
 // not start closing it again.
 bool g_closing = false;
 
+// The main window the registered kinds' windows are shown in: the one place
+// outside start-up where the shell takes the program's main window.
+MainWindowPort& KindsMainWindow()
+{
+    return MainPort();
+}
+
 }  // namespace
 
 void RegisterProjectKind(std::unique_ptr<ProjectKind> kind)
 {
     if (!kind)
         return;
+    kind->AttachMainWindow(KindsMainWindow());
     const int number = kind->Number();
     Registry()[number] = std::move(kind);
 }
@@ -122,7 +130,7 @@ void ShowProjectWindow(const Project& project, const QString& key, bool pressIts
     const std::vector<InputWindow> windows = ProjectWindows(project);
     const auto it = std::find_if(windows.begin(), windows.end(), [&key](const InputWindow& w) { return w.key == key; });
     if (it != windows.end() && pressItsButton)
-        MainPort().SetButtonPressed(key, true);
+        KindsMainWindow().SetButtonPressed(key, true);
     for (const InputWindow& window : windows)
         if (window.key != key)
             window.hide();
@@ -173,12 +181,13 @@ void ProjectWindowClosing(const QString& windowKey)
     // The project of the main window; none left once the main window has
     // gone (the program is ending).
     if (MainPortLoaded()) {
-        Project& project = MainPort().CurrentProject();
+        MainWindowPort& main = KindsMainWindow();
+        Project& project = main.CurrentProject();
         project.InputWindowOpen = false;
         project.CurrentFilePath.clear();
         project.CurrentFileTitle.clear();
         project.WorkingCopyPath.clear();
-        MainPort().ApplyUiState(UiEvent::InputWindowClosed, windowKey);
+        main.ApplyUiState(UiEvent::InputWindowClosed, windowKey);
         project.PreviewOpenCount = 0;
     }
     if (g_closing)

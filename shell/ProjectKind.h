@@ -6,7 +6,8 @@
 // Calculate, the toolbar and closing a project then go through it, handing
 // it the main window's project (shell/core/Project.h), and know nothing of
 // the kind's windows or calculation. A kind's room reaches the main window
-// only through MainPort() (shell/MainWindowPort.h).
+// only through the port (shell/MainWindowPort.h) the shell hands it when it
+// registers the kind; the kind hands it on to its windows with their project.
 //
 //   class MyKind final : public ProjectKind { ... };
 //   RegisterProjectKind(std::make_unique<MyKind>());   // at start-up
@@ -32,6 +33,7 @@
 #include <vector>
 
 class RunDisplay;
+class MainWindowPort;
 class WorkbookSession;
 
 // What the main window does when a kind's input window has loaded.
@@ -149,10 +151,15 @@ public:
     // Closes a window of results that ShowRunEnd left open, giving the main
     // window its input back; nothing when none is open.
     virtual void CloseRunEnd() {}
+
+    // The main window the kind's windows are shown in, handed over by
+    // RegisterProjectKind: the kind hands it on to its windows before any
+    // of them is loaded.
+    virtual void AttachMainWindow(MainWindowPort& main) { (void)main; }
 };
 
-// Registers a kind; a later registration of the same number replaces the
-// earlier one.
+// Registers a kind, handing it the main window's port; a later registration
+// of the same number replaces the earlier one.
 void RegisterProjectKind(std::unique_ptr<ProjectKind> kind);
 // Takes the kind of that number out of the register and hands it back
 // (nullptr when none is registered).

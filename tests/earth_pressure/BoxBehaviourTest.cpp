@@ -113,10 +113,10 @@ TEST_F(EarthPressureWindowTest, RefusalBringsTheWindowBackOnlyInAnAnchoredWallPr
         MainProject().CalcKind = std::int16_t(kind);
         main.SetButtonPressed(toolbar_key::SheetPile, true);
         f->Hide();
-        FormatAndCheckEarthPressureBox(*f->TxtHWL, BoxFormat::Signed, field_table::Check::NotEmpty, QStringLiteral("H.W.L"));  // "+1.50" passes
+        FormatAndCheckEarthPressureBox(f->OwnProject(), *f->TxtHWL, BoxFormat::Signed, field_table::Check::NotEmpty, QStringLiteral("H.W.L"));  // "+1.50" passes
         EXPECT_FALSE(f->Shown());
         f->TxtHWL->SetText("");
-        FormatAndCheckEarthPressureBox(*f->TxtHWL, BoxFormat::Signed, field_table::Check::NotEmpty, QStringLiteral("H.W.L"));
+        FormatAndCheckEarthPressureBox(f->OwnProject(), *f->TxtHWL, BoxFormat::Signed, field_table::Check::NotEmpty, QStringLiteral("H.W.L"));
         EXPECT_EQ(dialogs->last().text, QStringLiteral("H.W.Lの値は不正です。"));
         EXPECT_EQ(f->Shown(), kind == 1) << kind;
         EXPECT_EQ(main.ButtonPressed(toolbar_key::EarthPressure), kind == 1) << kind;

@@ -100,6 +100,7 @@ TEST_F(ConfirmationWindowTest, PrintWithoutAPrinterOffersThePrintDialogAndItsPdf
     const QString proposed = dir.filePath(QStringLiteral("岸壁A_土質データ確認図.pdf"));
     ScriptedDialogs dialogs;
     Frm土質データ確認図& w = ConfirmationWindow();
+    w.SetProject(MainProject());
     w.Show();
     w.SetCaption(QStringLiteral("土質データ確認図"));
     w.Pic確認図->Line(0, 0, 7995, 8000);

@@ -266,3 +266,62 @@ TEST_F(EarthPressureWindowTest, LowestLayerRowAndNotesReachableInTheMainWindowsF
     }
     EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
 }
+
+namespace {
+
+// A main window that only records what the earth-pressure window asks of it.
+class RecordingMainWindow final : public MainWindowPort {
+public:
+    explicit RecordingMainWindow(Project& project) : project_(project) {}
+    void SetProgressRange(int, int) override {}
+    int ProgressValue() const override { return 0; }
+    void SetProgress(int) override {}
+    void SetProgressVisible(bool) override {}
+    void SetStatusText(const QString& text) override { statusTexts << text; }
+    void SetBusyPicture(bool) override {}
+    void ApplyUiState(UiEvent, const QString&) override {}
+    void SetButtonPressed(const QString&, bool) override {}
+    void PopupEditMenu() override { ++menusPopped; }
+    void SetRowEditCommands(std::function<void(const Project&)>, std::function<void(const Project&)>) override {}
+    Project& CurrentProject() override { return project_; }
+    QMdiArea* DocumentArea() override { return nullptr; }
+
+    QStringList statusTexts;
+    int menusPopped = 0;
+
+private:
+    Project& project_;
+};
+
+}  // namespace
+
+TEST_F(EarthPressureWindowTest, AWindowBoundToAProjectWorksForItsProjectAndItsMainWindow)
+{
+    f->Cmb土層層数->SetText("5");
+    MainProject().SelectedLayerRow = 1;
+    MainProject().CalcKind = 0;
+    Project other = MainProject();
+    other.CalcKind = 1;  // a project with a second input window
+    RecordingMainWindow otherMain(other);
+    f->Bind(otherMain, other);
+
+    // The row chosen is that project's; the menu pops up in its main window.
+    MouseDown(&f->Cmd層数[3], Qt::RightButton);
+    Settle();
+    EXPECT_EQ(other.SelectedLayerRow, 3);
+    EXPECT_EQ(MainProject().SelectedLayerRow, 1);
+    EXPECT_EQ(otherMain.menusPopped, 1);
+
+    // A refused paste is told in that main window's status line.
+    EXPECT_FALSE(f->TxtHWL->onPaste(QStringLiteral("1.5x")).has_value());
+    ASSERT_EQ(otherMain.statusTexts.size(), 1);
+    EXPECT_TRUE(otherMain.statusTexts[0].startsWith(QStringLiteral("「1.5x」を貼り付けませんでした。")));
+
+    // A box refused when left brings the window back as that project's kind
+    // does it (the main window's project would leave it hidden).
+    f->Hide();
+    f->TxtHWL->SetText("");
+    f->TxtHWL->onLostFocus();
+    EXPECT_EQ(dialogs->last().text, QStringLiteral("H.W.Lの値は不正です。"));
+    EXPECT_TRUE(f->Shown());
+}

@@ -213,7 +213,7 @@ TEST_F(SheetPileDrawingWindowTest, TheConfirmationWindowShowsTheSectionUnderItsC
     window.SetCaption(QStringLiteral("土質データ確認図"));
     office::DrawWaterLevelMark(*window.Pic確認図, 100, 100, -1);
 
-    ShowSheetPileDrawing(Wall(), Levels());
+    ShowSheetPileDrawing(MainWindow().CurrentProject(), Wall(), Levels());
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.Caption(), QStringLiteral("矢板標準断面図"));
     DrawingCanvas alone;
@@ -225,7 +225,7 @@ TEST_F(SheetPileDrawingWindowTest, TheConfirmationWindowShowsTheSectionUnderItsC
     // Input without a picture: an empty picture and no message.
     earth_pressure::EarthPressureVariables bad = Levels();
     bad.LayerCount = 0;
-    ShowSheetPileDrawing(Wall(), bad);
+    ShowSheetPileDrawing(MainWindow().CurrentProject(), Wall(), bad);
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(window.Pic確認図->Lines().empty());
     EXPECT_TRUE(window.Pic確認図->Texts().empty());

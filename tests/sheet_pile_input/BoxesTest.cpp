@@ -172,14 +172,14 @@ TEST_F(AnchoredWallTest, ASheetPileBoxKnowsTheWholeNumberFormat)
 {
     TextBox box(&Window());
     box.SetText("2.5");
-    FormatAndCheckSheetPileBox(box, BoxFormat::Whole, field_table::Check::NotEmptyNorZero, QStringLiteral("横抵抗定数"));
+    FormatAndCheckSheetPileBox(Window().OwnProject(), box, BoxFormat::Whole, field_table::Check::NotEmptyNorZero, QStringLiteral("横抵抗定数"));
     EXPECT_EQ(box.Text(), QStringLiteral("3"));
     box.SetText("0.4");
-    FormatAndCheckSheetPileBox(box, BoxFormat::Whole, field_table::Check::NotEmptyNorZero, QStringLiteral("横抵抗定数"));
+    FormatAndCheckSheetPileBox(Window().OwnProject(), box, BoxFormat::Whole, field_table::Check::NotEmptyNorZero, QStringLiteral("横抵抗定数"));
     EXPECT_EQ(box.Text(), QStringLiteral("0"));
     EXPECT_EQ(dialogs->last().text, QStringLiteral("横抵抗定数の値は不正です。"));
     box.SetText("2.5");
-    FormatAndCheckEarthPressureBox(box, BoxFormat::Whole, field_table::Check::NotEmptyNorZero, QStringLiteral("x"));
+    FormatAndCheckEarthPressureBox(Window().OwnProject(), box, BoxFormat::Whole, field_table::Check::NotEmptyNorZero, QStringLiteral("x"));
     EXPECT_EQ(box.Text(), QStringLiteral("2.5"));
 }
 

@@ -29,7 +29,7 @@ public:
         own.unload = [] {};
         return {EarthPressureSteps::Window(), own};
     }
-    bool Validate() override { return ValidateEarthPressureInput(true) && CheckTieRodLevel(*trl_); }
+    bool Validate() override { return ValidateEarthPressureInput(true) && CheckTieRodLevel(MainProject(), *trl_); }
 
 private:
     FormWindow* window_;
