@@ -19,8 +19,8 @@ public:
     {
         EarthPressureSteps::StartNewProject(project, std::nullopt);
     }
-    void ReadSavedInput(WorkbookSession& session) override { steps_.ReadSavedInput(session); }
-    bool Validate() override { return EarthPressureSteps::Validate(); }
+    void ReadSavedInput(Project& project, WorkbookSession& session, const ReadProgress& progress) override;
+    bool Validate(Project& project) override { return EarthPressureSteps::Validate(project); }
     RunOutcome Run(Project& project, WorkbookSession& session) override
     {
         steps_.Run(project, session, nullptr, ProgressStages());

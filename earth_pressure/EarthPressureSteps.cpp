@@ -4,6 +4,7 @@
 #include "earth_pressure/ConditionReader.h"
 #include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/InputCheck.h"
+#include "earth_pressure/InputSnapshot.h"
 #include "earth_pressure/SampleData.h"
 #include "shell/ToolbarPictures.h"
 
@@ -55,14 +56,23 @@ void EarthPressureSteps::StartNewProject(Project& project, std::optional<int> sa
     controls::Form<Frm土圧計算>().ShowMaximized();
 }
 
-void EarthPressureSteps::ReadSavedInput(WorkbookSession& session) const
+void EarthPressureSteps::ReadSavedInput(WorkbookSession& session, const ReadProgress& progress,
+                                        earth_pressure::EarthPressureFormTexts& texts) const
 {
-    ReadEarthPressureConditions(session, endProject_);
+    // The window is the project's from the start of the reading, so that a
+    // refused file closes it with the project.
+    controls::Form<Frm土圧計算>();
+    ReadEarthPressureConditions(session, texts, progress, endProject_);
 }
 
-bool EarthPressureSteps::Validate()
+void EarthPressureSteps::ShowInput(const Project& project)
 {
-    return ValidateEarthPressureInput();
+    controls::Form<Frm土圧計算>().Show(EarthPressureInputTexts(project));
+}
+
+bool EarthPressureSteps::Validate(const Project& project)
+{
+    return ValidateEarthPressureInput(project);
 }
 
 earth_pressure::EarthPressureRecords EarthPressureSteps::Run(Project& project, WorkbookSession& session,

@@ -30,10 +30,15 @@ public:
     // A new project: the window filled with that sample input (empty for
     // none), shown maximised.
     static void StartNewProject(Project& project, std::optional<int> sampleSet);
-    // The earth-pressure block of the workbook OpenDataWorkbook opened.
-    void ReadSavedInput(WorkbookSession& session) const;
-    // The checks of the window, its boxes first shaped as if each were left.
-    static bool Validate();
+    // The earth-pressure block of the workbook OpenDataWorkbook opened, into
+    // `texts` (the window is loaded first, as the project's).
+    void ReadSavedInput(WorkbookSession& session, const ReadProgress& progress,
+                        earth_pressure::EarthPressureFormTexts& texts) const;
+    // The window shows the earth-pressure texts of the project's input.
+    static void ShowInput(const Project& project);
+    // The checks of the project's input, its boxes first shaped as if each
+    // were left.
+    static bool Validate(const Project& project);
     // The run of the earth pressures, the first stage of that bar: it reads
     // the tie-rod level (when one is given) while cutting the sub-layers.
     earth_pressure::EarthPressureRecords Run(Project& project, WorkbookSession& session,

@@ -81,24 +81,14 @@ void BringEarthPressureWindowToFront()
     BringProjectWindowToFront(MainPort().CurrentProject(), toolbar_key::EarthPressure);
 }
 
-// Whether each row's φ box can take the focus (a clay row's cannot).
-std::array<bool, earth_pressure::kMaxLayers> PhiEnabled(const Frm土圧計算& f)
-{
-    std::array<bool, earth_pressure::kMaxLayers> enabled{};
-    for (int i = 0; i < Frm土圧計算::kLayerRows && i < earth_pressure::kMaxLayers; ++i)
-        enabled[std::size_t(i)] = f.TxtFai[i].Enabled();
-    return enabled;
-}
-
-// Checks of the earth-pressure window; on a fault, the message, the window
+// Checks of the earth-pressure input; on a fault, the message, the window
 // swap where asked, and the focus. After the checks of the whole input, each
 // box's own check as if it were left (a box still holding the focus, or one
 // filled by Open, has not been), then the geometry the run needs.
-bool CheckEarthPressureWindow(bool swapWindows, earth_pressure::Rows rows)
+bool CheckEarthPressureInput(const Project& project, bool swapWindows, earth_pressure::Rows rows)
 {
-    Frm土圧計算& f = controls::Form<Frm土圧計算>();
-    const earth_pressure::EarthPressureFormTexts texts = EarthPressureWindowTexts();
-    const auto fault = earth_pressure::JudgeEarthPressureInput(texts, PhiEnabled(f), rows);
+    const earth_pressure::EarthPressureFormTexts& texts = EarthPressureInputTexts(project);
+    const auto fault = earth_pressure::JudgeEarthPressureInput(texts, earth_pressure::PhiBoxesInUse(texts), rows);
     return !fault || RefuseEarthPressureField(*fault, swapWindows);
 }
 
@@ -136,18 +126,12 @@ void FormatAndCheckEarthPressureBox(TextBox& box, BoxFormat format, field_table:
                       SwapsInputWindows(MainPort().CurrentProject()) ? BringEarthPressureWindowToFront : std::function<void()>());
 }
 
-bool ValidateEarthPressureInput(bool bringWindowToFront, earth_pressure::Rows rows)
+bool ValidateEarthPressureInput(const Project& project, bool bringWindowToFront, earth_pressure::Rows rows)
 {
-    return CheckEarthPressureWindow(bringWindowToFront, rows);
+    return CheckEarthPressureInput(project, bringWindowToFront, rows);
 }
 
 void RefuseValue(const QString& label)
 {
     Refuse(label);
-}
-
-std::string EarthPressureBoxRefusedWhenLeft()
-{
-    const auto fault = earth_pressure::FirstBoxFault(EarthPressureWindowTexts());
-    return fault ? fault->control : std::string();
 }

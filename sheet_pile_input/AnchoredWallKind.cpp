@@ -11,6 +11,8 @@
 #include "sheet_pile_input/AnchoredWallForm.h"
 #include "sheet_pile_input/Frm控え矢板.h"
 #include "sheet_pile_input/core/AnchoredWallFields.h"
+#include "sheet_pile_input/core/AnchoredWallProjectInput.h"
+#include "sheet_pile_input/core/AnchoredWallSample.h"
 #include "shell/MainWindowPort.h"
 #include "shell/NewProjectDialog.h"
 #include "shell/ToolbarPictures.h"
@@ -84,12 +86,24 @@ std::vector<InputWindow> AnchoredWallKind::Windows() const
 
 void AnchoredWallKind::StartNewProject(Project& project)
 {
+    auto input = std::make_shared<AnchoredWallProjectInput>();
+    input->anchoredWall = anchored_wall_fields::SampleInputTexts();
+    project.Input = std::move(input);
     EarthPressureSteps::StartNewProject(project, 1);
 }
 
-void AnchoredWallKind::ReadSavedInput(WorkbookSession& session)
+void AnchoredWallKind::ReadEarthPressureBlock(Project& project, WorkbookSession& session,
+                                              const ReadProgress& progress)
 {
-    ReadEarthPressureBlock(session);
+    auto input = std::make_shared<AnchoredWallProjectInput>();
+    earthPressure_.ReadSavedInput(session, progress, input->earthPressure);
+    project.Input = std::move(input);
+    EarthPressureSteps::ShowInput(project);
+}
+
+void AnchoredWallKind::ReadSavedInput(Project& project, WorkbookSession& session, const ReadProgress& progress)
+{
+    ReadEarthPressureBlock(project, session, progress);
     ReadAnchoredSheetPileConditions(session, run_progress::StartOf(ProgressStages(), 1));
 }
 
@@ -110,11 +124,11 @@ void AnchoredWallKind::UnloadWindow() const
         controls::Unload<Frm控え矢板>();
 }
 
-bool AnchoredWallKind::Validate()
+bool AnchoredWallKind::Validate(Project& project)
 {
     // The rows are cut at the tie-rod level: they are judged with the design,
     // once that level has been.
-    return ValidateEarthPressureInput(true, earth_pressure::Rows::JudgedWithTheDesign) && ValidateWindow();
+    return ValidateEarthPressureInput(project, true, earth_pressure::Rows::JudgedWithTheDesign) && ValidateWindow();
 }
 
 bool AnchoredWallKind::ValidateWindow()

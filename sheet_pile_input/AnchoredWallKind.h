@@ -21,14 +21,16 @@ public:
     // The earth-pressure window, where a new project starts, then the
     // anchored-wall window.
     std::vector<InputWindow> Windows() const override;
-    // One sand layer in the earth-pressure window.
+    // One sand layer in the earth-pressure window, and the sample of the
+    // anchored-wall window.
     void StartNewProject(Project& project) override;
-    // The earth-pressure block into the earth-pressure window, then the
-    // anchored-wall block into the anchored-wall window (left hidden).
-    void ReadSavedInput(WorkbookSession& session) override;
+    // The earth-pressure block into the project's input, shown in the
+    // earth-pressure window, then the anchored-wall block (its window left
+    // hidden).
+    void ReadSavedInput(Project& project, WorkbookSession& session, const ReadProgress& progress) override;
     // The earth-pressure checks, the tie-rod level of the window, then the
     // window's boxes as if each were left, the tie-rod level against the ground.
-    bool Validate() override;
+    bool Validate(Project& project) override;
     RunOutcome Run(Project& project, WorkbookSession& session) override;
     KindUiState UiState() const override;
     // The earth pressures, then the anchored wall, on one bar.
@@ -58,8 +60,9 @@ protected:
     // benchmarks and the run tests put fixed texts in the window's place.
     virtual double TieRodLevel();
     virtual sheet_pile_design::AnchoredWallFormTexts WindowTexts();
-    // The earth-pressure block of a saved project, read first.
-    void ReadEarthPressureBlock(WorkbookSession& session) { earthPressure_.ReadSavedInput(session); }
+    // The earth-pressure block of a saved project, read first into a new
+    // input of the project and shown.
+    void ReadEarthPressureBlock(Project& project, WorkbookSession& session, const ReadProgress& progress);
 
 private:
     // The design follows the earth pressures, in the same workbook.
