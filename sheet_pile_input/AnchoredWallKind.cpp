@@ -128,12 +128,12 @@ bool AnchoredWallKind::Validate(Project& project)
 {
     // The rows are cut at the tie-rod level: they are judged with the design,
     // once that level has been.
-    return ValidateEarthPressureInput(project, true, earth_pressure::Rows::JudgedWithTheDesign) && ValidateWindow();
+    return ValidateEarthPressureInput(project, true, earth_pressure::Rows::JudgedWithTheDesign) && ValidateWindow(project);
 }
 
-bool AnchoredWallKind::ValidateWindow()
+bool AnchoredWallKind::ValidateWindow(const Project& project)
 {
-    return CheckAnchoredWallWindow();
+    return CheckAnchoredWallWindow(project);
 }
 
 double AnchoredWallKind::TieRodLevel()

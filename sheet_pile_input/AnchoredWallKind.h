@@ -53,8 +53,9 @@ public:
     const sheet_pile_design::AnchoredWallRecords& Records() const { return records_; }
 
 protected:
-    // The checks of the anchored-wall window, after the earth-pressure checks.
-    virtual bool ValidateWindow();
+    // The checks of the project's anchored-wall input, after the
+    // earth-pressure checks.
+    virtual bool ValidateWindow(const Project& project);
     // What the run reads of the anchored-wall window: the tie-rod level,
     // where the run cuts the sub-layers, and the texts of every field. The
     // benchmarks and the run tests put fixed texts in the window's place.

@@ -188,6 +188,7 @@ Frm控え矢板::Frm控え矢板()
 
     BindRules();
     BindBoxes();
+    BindAnchoredWallInput(*this);
 }
 
 void Frm控え矢板::BuildFrontWall()
@@ -576,6 +577,7 @@ void Frm控え矢板::Form_Load()
     // One input window of the project at a time, also when this one was
     // created only because a control of it was read.
     HideOtherProjectWindows(main.CurrentProject(), toolbar_key::SheetPile);
+    TakeAnchoredWallInputFromWindow(main.CurrentProject(), *this);
     FillAnchoredWallDefaults();
     main.ApplyUiState(UiEvent::InputWindowLoaded, toolbar_key::SheetPile);
 }

@@ -13,7 +13,7 @@ namespace anchored_sample {
 class DefaultWindowKind : public AnchoredWallKind {
 protected:
     // The texts stand in for the window: there is no window to check.
-    bool ValidateWindow() override { return true; }
+    bool ValidateWindow(const Project&) override { return true; }
     sheet_pile_design::AnchoredWallFormTexts WindowTexts() override { return DefaultWindowTexts(); }
     double TieRodLevel() override { return RunValueOfText(DefaultWindowTexts().TxtTRL); }
 };
