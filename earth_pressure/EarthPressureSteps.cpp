@@ -70,6 +70,11 @@ void EarthPressureSteps::ShowInput(const Project& project)
     controls::Form<Frm土圧計算>().Show(EarthPressureInputTexts(project));
 }
 
+void EarthPressureSteps::FocusField(const std::string& control)
+{
+    controls::Form<Frm土圧計算>().FieldWidget(control).setFocus(Qt::OtherFocusReason);
+}
+
 bool EarthPressureSteps::Validate(const Project& project)
 {
     return ValidateEarthPressureInput(project);

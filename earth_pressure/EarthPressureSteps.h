@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 // The toolbar key of the earth-pressure window.
 namespace toolbar_key {
@@ -34,8 +35,11 @@ public:
     // `texts` (the window is loaded first, as the project's).
     void ReadSavedInput(WorkbookSession& session, const ReadProgress& progress,
                         earth_pressure::EarthPressureFormTexts& texts) const;
-    // The window shows the earth-pressure texts of the project's input.
+    // The window (created on first use) shows the earth-pressure texts of
+    // the project's input.
     static void ShowInput(const Project& project);
+    // The focus goes to the window's control of a field ("TxtHWL", "TxtFai_3").
+    static void FocusField(const std::string& control);
     // The checks of the project's input, its boxes first shaped as if each
     // were left.
     static bool Validate(const Project& project);

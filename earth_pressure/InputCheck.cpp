@@ -1,13 +1,13 @@
 #include "earth_pressure/InputCheck.h"
 
 #include "earth_pressure/EarthPressureSteps.h"
-#include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/NumericBox.h"
 #include "earth_pressure/InputSnapshot.h"
 #include "earth_pressure/core/InputFields.h"
 #include "shell/MainWindowPort.h"
 #include "shell/ProjectKind.h"
 #include "shell/MessageCatalogue.h"
+#include "shell/controls/Controls.h"
 #include "shell/controls/FocusChecks.h"
 #include "shell/core/BoxJudge.h"
 
@@ -102,7 +102,7 @@ bool RefuseEarthPressureField(const earth_pressure::InputFault& fault, bool brin
     const controls::FocusChecks::Pause noSecondJudgement;
     if (bringWindowToFront)
         BringEarthPressureWindowToFront();
-    controls::Form<Frm土圧計算>().FieldWidget(fault.control).setFocus(Qt::OtherFocusReason);
+    EarthPressureSteps::FocusField(fault.control);
     return false;
 }
 

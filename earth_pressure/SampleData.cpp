@@ -1,6 +1,6 @@
 #include "earth_pressure/SampleData.h"
 
-#include "earth_pressure/Frm土圧計算.h"
+#include "earth_pressure/EarthPressureSteps.h"
 #include "earth_pressure/core/EarthPressureProjectInput.h"
 #include "earth_pressure/core/SampleInput.h"
 #include "shell/core/Project.h"
@@ -21,5 +21,5 @@ void FillSampleInputData(Project& project, std::optional<int> sampleSet)
         input->earthPressure = texts;
         project.Input = std::move(input);
     }
-    controls::Form<Frm土圧計算>().Show(texts);
+    EarthPressureSteps::ShowInput(project);
 }
