@@ -1,6 +1,7 @@
 #include "cantilever_wall/CantileverWallKind.h"
 
 #include "earth_pressure/EarthPressureKind.h"
+#include "earth_pressure/core/EarthPressureProjectInput.h"
 #include "shell/NewProjectDialog.h"
 
 #include <QPainter>
@@ -34,4 +35,12 @@ void CantileverWallKind::ShowRunEnd()
 void RegisterCantileverWallKind()
 {
     RegisterProjectKind(std::make_unique<CantileverWallKind>());
+}
+
+void CantileverWallKind::ReadSavedInput(Project& project, WorkbookSession& session, const ReadProgress& progress)
+{
+    auto input = std::make_shared<EarthPressureProjectInput>();
+    steps_.ReadSavedInput(session, progress, input->earthPressure);
+    project.Input = std::move(input);
+    EarthPressureSteps::ShowInput(project);
 }

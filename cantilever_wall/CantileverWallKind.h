@@ -19,9 +19,8 @@ public:
     {
         EarthPressureSteps::StartNewProject(project, std::nullopt);
     }
-    void ReadSavedInput(WorkbookSession& session) override { steps_.ReadSavedInput(session); }
-    bool Validate() override { return EarthPressureSteps::Validate(); }
-    void TakeInputFromWindows(Project& project) override { EarthPressureSteps::TakeInputFromWindows(project); }
+    void ReadSavedInput(Project& project, WorkbookSession& session, const ReadProgress& progress) override;
+    bool Validate(Project& project) override { return EarthPressureSteps::Validate(project); }
     RunOutcome Run(Project& project, WorkbookSession& session, RunDisplay& display) override
     {
         steps_.Run(project, EarthPressureSteps::InputOf(project).earthPressure, session, display, nullptr,

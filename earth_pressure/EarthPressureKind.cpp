@@ -2,6 +2,7 @@
 
 #include "shell/MessageCatalogue.h"
 #include "shell/NewProjectDialog.h"
+#include "earth_pressure/core/EarthPressureProjectInput.h"
 #include "earth_pressure/core/ReportSheets.h"
 
 #include <QPainter>
@@ -25,6 +26,20 @@ QPixmap EarthPressureKind::NewProjectPicture() const
         p.setBrush(QColor(220, 60, 50, 200));
         p.drawPolygon(pressure);
     });
+}
+
+void EarthPressureKind::StartNewProject(Project& project)
+{
+    project.Input = std::make_shared<EarthPressureProjectInput>();
+    EarthPressureSteps::StartNewProject(project, 0);
+}
+
+void EarthPressureKind::ReadSavedInput(Project& project, WorkbookSession& session, const ReadProgress& progress)
+{
+    auto input = std::make_shared<EarthPressureProjectInput>();
+    steps_.ReadSavedInput(session, progress, input->earthPressure);
+    project.Input = std::move(input);
+    EarthPressureSteps::ShowInput(project);
 }
 
 RunOutcome EarthPressureKind::Run(Project& project, WorkbookSession& session, RunDisplay& display)

@@ -11,10 +11,9 @@ public:
     QString Caption() const override;
     QPixmap NewProjectPicture() const override;
     std::vector<InputWindow> Windows() const override { return {EarthPressureSteps::Window()}; }
-    void StartNewProject(Project& project) override { EarthPressureSteps::StartNewProject(project, 0); }
-    void ReadSavedInput(WorkbookSession& session) override { steps_.ReadSavedInput(session); }
-    bool Validate() override { return EarthPressureSteps::Validate(); }
-    void TakeInputFromWindows(Project& project) override { EarthPressureSteps::TakeInputFromWindows(project); }
+    void StartNewProject(Project& project) override;
+    void ReadSavedInput(Project& project, WorkbookSession& session, const ReadProgress& progress) override;
+    bool Validate(Project& project) override { return EarthPressureSteps::Validate(project); }
     RunOutcome Run(Project& project, WorkbookSession& session, RunDisplay& display) override;
     KindUiState UiState() const override;
     run_progress::Stages ProgressStages() const override { return {EarthPressureSteps::ProgressStage()}; }

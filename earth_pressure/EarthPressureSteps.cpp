@@ -64,26 +64,28 @@ void EarthPressureSteps::StartNewProject(Project& project, std::optional<int> sa
     controls::Form<Frm土圧計算>().ShowMaximized();
 }
 
-void EarthPressureSteps::ReadSavedInput(WorkbookSession& session) const
+void EarthPressureSteps::ReadSavedInput(WorkbookSession& session, const ReadProgress& progress,
+                                        earth_pressure::EarthPressureFormTexts& texts) const
 {
-    ReadEarthPressureConditions(session, endProject_);
+    // The window is the project's from the start of the reading, so that a
+    // refused file closes it with the project.
+    controls::Form<Frm土圧計算>();
+    ReadEarthPressureConditions(session, texts, progress, endProject_);
 }
 
-bool EarthPressureSteps::Validate()
+void EarthPressureSteps::ShowInput(const Project& project)
 {
-    return ValidateEarthPressureInput();
+    controls::Form<Frm土圧計算>().Show(EarthPressureInputTexts(project));
 }
 
-earth_pressure::EarthPressureFormTexts EarthPressureSteps::WindowTexts()
+void EarthPressureSteps::FocusField(const std::string& control)
 {
-    return EarthPressureWindowTexts();
+    controls::Form<Frm土圧計算>().FieldWidget(control).setFocus(Qt::OtherFocusReason);
 }
 
-void EarthPressureSteps::TakeInputFromWindows(Project& project)
+bool EarthPressureSteps::Validate(const Project& project)
 {
-    auto input = std::make_shared<EarthPressureProjectInput>();
-    input->earthPressure = WindowTexts();
-    project.Input = std::move(input);
+    return ValidateEarthPressureInput(project);
 }
 
 const EarthPressureProjectInput& EarthPressureSteps::InputOf(const Project& project)

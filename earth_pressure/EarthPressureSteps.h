@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 // The toolbar key of the earth-pressure window.
 namespace toolbar_key {
@@ -34,14 +35,18 @@ public:
     // A new project: the window filled with that sample input (empty for
     // none), shown maximised.
     static void StartNewProject(Project& project, std::optional<int> sampleSet);
-    // The earth-pressure block of the workbook OpenDataWorkbook opened.
-    void ReadSavedInput(WorkbookSession& session) const;
-    // The checks of the window, its boxes first shaped as if each were left.
-    static bool Validate();
-    // The project's input taken from the window, as it stands.
-    static void TakeInputFromWindows(Project& project);
-    // The texts of the earth-pressure window, as they stand.
-    static earth_pressure::EarthPressureFormTexts WindowTexts();
+    // The earth-pressure block of the workbook OpenDataWorkbook opened, into
+    // `texts` (the window is loaded first, as the project's).
+    void ReadSavedInput(WorkbookSession& session, const ReadProgress& progress,
+                        earth_pressure::EarthPressureFormTexts& texts) const;
+    // The window (created on first use) shows the earth-pressure texts of
+    // the project's input.
+    static void ShowInput(const Project& project);
+    // The focus goes to the window's control of a field ("TxtHWL", "TxtFai_3").
+    static void FocusField(const std::string& control);
+    // The checks of the project's input, its boxes first shaped as if each
+    // were left.
+    static bool Validate(const Project& project);
     // The earth-pressure input of the project; throws CalcError when the
     // project holds none.
     static const EarthPressureProjectInput& InputOf(const Project& project);

@@ -7,6 +7,7 @@
 #include "earth_pressure/PressureSketch.h"
 #include "earth_pressure/SoilConditionDrawing.h"
 #include "earth_pressure/LayerRows.h"
+#include "earth_pressure/core/EarthPressureProjectInput.h"
 #include "earth_pressure/core/EarthPressureReactions.h"
 #include "earth_pressure/core/InputFields.h"
 #include "numeric/BoxRule.h"
@@ -38,14 +39,10 @@ namespace {
 // The main window the kinds handed over for the window (ShowIn).
 MainWindowPort* g_mainWindow = nullptr;
 
-QString SoilText(earth_pressure::SoilType soil)
+// A box of a general field, as long as its row of the field table allows.
+TextBox* NewBox(QWidget* parent, const char* name, const QString& text, int width = 64)
 {
-    return QString::fromStdString(earth_pressure::SoilTypeText(soil));
-}
-
-TextBox* NewBox(QWidget* parent, const char* name, int maxLength, const QString& text, int width = 64)
-{
-    return controls::NewValueBox(parent, name, text, width, maxLength);
+    return controls::NewValueBox(parent, name, text, width, earth_pressure::GeneralInputField(name)->maxLength);
 }
 
 }  // namespace
@@ -82,6 +79,7 @@ Frm土圧計算::Frm土圧計算()
     main->addStretch();
 
     BindNumericBoxes();
+    BindInputValue();
 }
 
 void Frm土圧計算::BuildBasicConditions()
@@ -95,7 +93,7 @@ void Frm土圧計算::BuildBasicConditions()
 
     int row = 0;
     g->addWidget(NewLabel(p, QStringLiteral("タイトル")), row, 0);
-    Txtタイトル = NewBox(p, "Txtタイトル", 60, QStringLiteral("サンプルデータ"), 300);
+    Txtタイトル = NewBox(p, "Txtタイトル", QStringLiteral("サンプルデータ"), 300);
     Txtタイトル->setAlignment(Qt::AlignLeft);
     Txtタイトル->setMinimumWidth(300);
     Txtタイトル->setMaximumWidth(QWIDGETSIZE_MAX);
@@ -105,7 +103,7 @@ void Frm土圧計算::BuildBasicConditions()
     auto single = [&](const char* caption, TextBox*& box, const char* name, const char* text,
                       const char* unit, const char* unitName) {
         g->addWidget(NewLabel(p, QString::fromUtf8(caption)), row, 0);
-        box = NewBox(p, name, 6, QString::fromUtf8(text));
+        box = NewBox(p, name, QString::fromUtf8(text));
         g->addWidget(box, row, 2);
         g->addWidget(NewLabel(p, QString::fromUtf8(unit), unitName), row, 3);
         ++row;
@@ -114,11 +112,11 @@ void Frm土圧計算::BuildBasicConditions()
                     TextBox*& seismic, const char* sName, const char* sText) {
         g->addWidget(NewLabel(p, QString::fromUtf8(caption)), row, 0);
         g->addWidget(NewLabel(p, QStringLiteral("常時")), row, 1, Qt::AlignRight);
-        normal = NewBox(p, nName, 6, QString::fromUtf8(nText));
+        normal = NewBox(p, nName, QString::fromUtf8(nText));
         g->addWidget(normal, row, 2);
         g->addWidget(NewLabel(p, QStringLiteral("kN/m2"), "LblkNm2"), row, 3);
         g->addWidget(NewLabel(p, QStringLiteral("地震時")), row, 4, Qt::AlignRight);
-        seismic = NewBox(p, sName, 6, QString::fromUtf8(sText));
+        seismic = NewBox(p, sName, QString::fromUtf8(sText));
         g->addWidget(seismic, row, 5);
         g->addWidget(NewLabel(p, QStringLiteral("kN/m2"), "LblkNm2"), row, 6);
         ++row;
@@ -157,14 +155,14 @@ void Frm土圧計算::BuildStandardAndHydro()
     Fra動水圧->setObjectName(QStringLiteral("Fra動水圧"));
     auto* h = new QGridLayout(Fra動水圧);
     h->addWidget(NewLabel(Fra動水圧, QStringLiteral("上限水位")), 0, 0);
-    Txt動水圧計算水位 = NewBox(Fra動水圧, "Txt動水圧計算水位", 6, QStringLiteral("+1.00"));
+    Txt動水圧計算水位 = NewBox(Fra動水圧, "Txt動水圧計算水位", QStringLiteral("+1.00"));
     h->addWidget(Txt動水圧計算水位, 0, 1);
     h->addWidget(NewLabel(Fra動水圧, QStringLiteral("m"), "LblM"), 0, 2);
     h->addWidget(NewLabel(Fra動水圧, QStringLiteral("計算ピッチ")), 1, 0);
     Cmb動水圧計算ピッチ = new ComboBox(Fra動水圧);
     Cmb動水圧計算ピッチ->setObjectName(QStringLiteral("Cmb動水圧計算ピッチ"));
-    for (const double pitch : earth_pressure::kHydroPitches)
-        Cmb動水圧計算ピッチ->AddItem(QString::fromStdString(FormatNumber(pitch, "#0.00")));
+    for (const std::string& pitch : earth_pressure::ListEntries(*earth_pressure::GeneralInputField("Cmb動水圧計算ピッチ")))
+        Cmb動水圧計算ピッチ->AddItem(QString::fromStdString(pitch));
     Cmb動水圧計算ピッチ->setFixedWidth(64);
     h->addWidget(Cmb動水圧計算ピッチ, 1, 1);
     h->addWidget(NewLabel(Fra動水圧, QStringLiteral("m"), "LblM"), 1, 2);
@@ -181,8 +179,8 @@ void Frm土圧計算::BuildSoilLayers()
     countRow->addWidget(NewLabel(p, QStringLiteral("土層層数")));
     Cmb土層層数 = new ComboBox(p);
     Cmb土層層数->setObjectName(QStringLiteral("Cmb土層層数"));
-    for (int i = 1; i <= kLayerRows; ++i)
-        Cmb土層層数->AddItem(QString::number(i));
+    for (const std::string& count : earth_pressure::ListEntries(earth_pressure::LayerCountField()))
+        Cmb土層層数->AddItem(QString::fromStdString(count));
     Cmb土層層数->setFixedWidth(52);
     countRow->addWidget(Cmb土層層数);
     countRow->addSpacing(24);
@@ -212,8 +210,8 @@ void Frm土圧計算::BuildSoilLayers()
 
         auto* soil = new ComboBox(p);
         soil->setObjectName(QStringLiteral("Cmb土質_%1").arg(i));
-        soil->AddItem(SoilText(earth_pressure::SoilType::Sand));
-        soil->AddItem(SoilText(earth_pressure::SoilType::Clay));
+        for (const std::string& type : earth_pressure::SoilTypeEntries())
+            soil->AddItem(QString::fromStdString(type));
         soil->setFixedWidth(90);
 
         Cmb土質.Add(soil);
@@ -368,6 +366,113 @@ QString Frm土圧計算::FieldText(std::string_view control) const
     throw std::logic_error("no text in " + std::string(control));
 }
 
+// ---------------------------------------------------------------- the input value
+
+earth_pressure::EarthPressureFormTexts Frm土圧計算::Texts() const
+{
+    earth_pressure::EarthPressureFormTexts t;
+    for (const earth_pressure::InputField& field : earth_pressure::GeneralInputFields()) {
+        if (field.type == field_table::ControlType::Option)
+            *field.flag(t) = Opn港湾基準->Value();
+        else
+            *field.text(t) = FieldText(field.control).toStdString();
+    }
+    for (int i = 0; i < kLayerRows && i < earth_pressure::kMaxLayers; ++i) {
+        earth_pressure::EarthPressureLayerTexts& l = t.Layers[static_cast<std::size_t>(i)];
+        for (const earth_pressure::LayerField& field : earth_pressure::LayerInputFields())
+            *field.text(l) = FieldText(earth_pressure::LayerControlName(field, i)).toStdString();
+    }
+    return t;
+}
+
+earth_pressure::EarthPressureFormTexts* Frm土圧計算::EditedInput() const
+{
+    if (showing_ || !context_.project)
+        return nullptr;
+    return EarthPressureTextsOf(OwnProject().Input.get());
+}
+
+void Frm土圧計算::BindInputValue()
+{
+    // Whatever changes a control (typing, a paste, a choice, a rule of the
+    // window writing a box) is an edit of the project's input.
+    for (const earth_pressure::InputField& field : earth_pressure::GeneralInputFields()) {
+        const earth_pressure::InputField* row = &field;
+        auto edited = [this, row] {
+            if (earth_pressure::EarthPressureFormTexts* input = EditedInput()) {
+                if (row->type == field_table::ControlType::Option)
+                    *row->flag(*input) = Opn港湾基準->Value();
+                else
+                    *row->text(*input) = FieldText(row->control).toStdString();
+            }
+        };
+        QWidget& w = FieldWidget(field.control);
+        if (auto* box = qobject_cast<TextBox*>(&w))
+            connect(box, &QLineEdit::textChanged, this, edited);
+        else if (auto* list = qobject_cast<ComboBox*>(&w))
+            connect(list, &ComboBox::ChoiceChanged, this, edited);
+        else if (auto* option = qobject_cast<OptionButton*>(&w))
+            connect(option, &QAbstractButton::toggled, this, edited);
+    }
+    for (int i = 0; i < kLayerRows && i < earth_pressure::kMaxLayers; ++i) {
+        for (const earth_pressure::LayerField& field : earth_pressure::LayerInputFields()) {
+            const earth_pressure::LayerField* row = &field;
+            const std::string control = earth_pressure::LayerControlName(field, i);
+            auto edited = [this, row, i, control] {
+                if (earth_pressure::EarthPressureFormTexts* input = EditedInput())
+                    *row->text(input->Layers[std::size_t(i)]) = FieldText(control).toStdString();
+            };
+            QWidget& w = FieldWidget(control);
+            if (auto* box = qobject_cast<TextBox*>(&w))
+                connect(box, &QLineEdit::textChanged, this, edited);
+            else if (auto* list = qobject_cast<ComboBox*>(&w))
+                connect(list, &ComboBox::ChoiceChanged, this, edited);
+        }
+    }
+}
+
+void Frm土圧計算::Show(const earth_pressure::EarthPressureFormTexts& texts)
+{
+    // Showing the input is no edit of it; the window's rules run as they run
+    // for the same writes by hand (a soil type sets its row's boxes in use, the
+    // layer count shows its rows, the standard its hydrodynamic boxes).
+    showing_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{showing_};
+    for (const earth_pressure::InputField& field : earth_pressure::GeneralInputFields()) {
+        switch (field.type) {
+        case field_table::ControlType::TextBox:
+            FieldBox(field.control).SetText(QString::fromStdString(TextOf(field, texts)));
+            break;
+        case field_table::ControlType::List:
+            FieldList(field.control).SetText(QString::fromStdString(TextOf(field, texts)));
+            break;
+        case field_table::ControlType::Option:
+            Opn漁港基準->SetValue(!texts.Opn港湾基準);
+            Opn港湾基準->SetValue(texts.Opn港湾基準);
+            break;
+        }
+    }
+    // The soil type comes before the unit weights in the table: choosing
+    // sand writes default unit weights, which the shown ones then replace.
+    for (int i = 0; i < kLayerRows && i < earth_pressure::kMaxLayers; ++i) {
+        const earth_pressure::EarthPressureLayerTexts& l = texts.Layers[std::size_t(i)];
+        for (const earth_pressure::LayerField& field : earth_pressure::LayerInputFields()) {
+            const QString text = QString::fromStdString(TextOf(field, l));
+            const std::string control = earth_pressure::LayerControlName(field, i);
+            if (field.type == field_table::ControlType::List) {
+                // A row whose soil was never chosen stays without one.
+                if (!text.isEmpty() || !FieldList(control).Text().isEmpty())
+                    FieldList(control).SetText(text);
+            } else {
+                FieldBox(control).SetText(text);
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------- lifecycle
 
 void Frm土圧計算::ShowIn(MainWindowPort& main)
@@ -386,7 +491,15 @@ void Frm土圧計算::Form_Load()
         throw std::logic_error("the earth-pressure window loaded before a kind handed it the main window");
     Bind(*g_mainWindow, g_mainWindow->CurrentProject());
     MainWindowPort& main = context_.Main();
-    OwnProject().InputWindowOpen = true;
+    Project& project = OwnProject();
+    project.InputWindowOpen = true;
+    // A window opened on a project without input (a kind without a sample)
+    // starts the project's input from the texts it opens with.
+    if (!EarthPressureTextsOf(project.Input.get())) {
+        auto input = std::make_shared<EarthPressureProjectInput>();
+        input->earthPressure = Texts();
+        project.Input = std::move(input);
+    }
     main.ApplyUiState(UiEvent::InputWindowLoaded, toolbar_key::EarthPressure);
     main.SetRowEditCommands(DeleteSoilLayerRow, InsertSoilLayerRow);
     AttachToMdiArea(main.DocumentArea());
@@ -506,7 +619,7 @@ void Frm土圧計算::Cmd確認図_Click()
 void Frm土圧計算::TxtRWL_Change()
 {
     FilterNumericTextChange(*TxtRWL, nb::kSigned);
-    const earth_pressure::EarthPressureFormTexts shown = EarthPressureWindowTexts(*this);
+    const earth_pressure::EarthPressureFormTexts shown = Texts();
     ShowEdited(shown, earth_pressure::AfterResidualWaterLevelEdit(shown), TxtRWL);
 }
 

@@ -107,6 +107,14 @@ public:
     void Cmd確認図_Click();
     void TxtRWL_Change();
 
+    // Writes the input into the controls (every general field, then the eight
+    // layer rows), as the window's rules take the same writes; no edit of the
+    // project's input. Rows beyond the layer count are hidden by its choice.
+    void Show(const earth_pressure::EarthPressureFormTexts& texts);
+    using controls::FormWindow::Show;
+    // The texts of the controls as they stand (all eight rows).
+    earth_pressure::EarthPressureFormTexts Texts() const;
+
     // Shows or hides the nine controls of a row, row button first.
     void SetRowVisible(int row, bool visible);
 
@@ -129,10 +137,16 @@ private:
     void BuildStandardAndHydro();
     void BuildSoilLayers();
     void BindNumericBoxes();
+    // Every change of a field's control is written into the project's input.
+    void BindInputValue();
+    // The project's input an edit goes into; nullptr while the window shows
+    // an input or no project holds one.
+    earth_pressure::EarthPressureFormTexts* EditedInput() const;
     // Enabled states and colours of a row by its soil type; with
     // `writeUnitWeights`, a sand row also gets γ' 10.0 and γt 18.0.
     void ApplySoilType(int row, bool writeUnitWeights);
     void PaintRowData(int row, std::uint32_t bgr);
 
     WindowContext context_;
+    bool showing_ = false;
 };

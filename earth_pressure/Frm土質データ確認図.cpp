@@ -1,5 +1,7 @@
 #include "earth_pressure/Frm土質データ確認図.h"
 
+#include "earth_pressure/ConfirmationDrawing.h"
+
 #include "numeric/NumberRules.h"
 #include "office/PrintPreview.h"
 #include "shell/MessageCatalogue.h"
@@ -139,7 +141,7 @@ void Frm土質データ確認図::Cmd印刷_Click()
 }
 
 void ShowConfirmationDrawing(const Project& project, const QString& caption,
-                             const std::function<void(ConfirmationPicture&)>& draw)
+                             const std::function<void(office::DrawingCanvas&)>& draw)
 {
     Frm土質データ確認図& window = ConfirmationWindow();
     window.SetProject(project);

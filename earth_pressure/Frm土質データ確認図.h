@@ -76,8 +76,4 @@ inline Frm土質データ確認図& ConfirmationWindow()
     return controls::Form<Frm土質データ確認図>();
 }
 
-// Shows the window with `caption` and the picture `draw` paints on a clean
-// picture, a drawing of `project`'s input; a drawing that fails (CalcError)
-// leaves it empty, since half a drawing would mislead.
-void ShowConfirmationDrawing(const Project& project, const QString& caption,
-                             const std::function<void(ConfirmationPicture&)>& draw);
+

@@ -1,13 +1,13 @@
 #include "earth_pressure/InputCheck.h"
 
 #include "earth_pressure/EarthPressureSteps.h"
-#include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/NumericBox.h"
 #include "earth_pressure/InputSnapshot.h"
 #include "earth_pressure/core/InputFields.h"
 #include "shell/MainWindowPort.h"
 #include "shell/ProjectKind.h"
 #include "shell/MessageCatalogue.h"
+#include "shell/controls/Controls.h"
 #include "shell/controls/FocusChecks.h"
 #include "shell/core/BoxJudge.h"
 
@@ -76,30 +76,20 @@ void Refuse(const QString& label)
     ShowProgramMessage(msg::InvalidValue, msg::Warning, label);
 }
 
-// Whether each row's φ box can take the focus (a clay row's cannot).
-std::array<bool, earth_pressure::kMaxLayers> PhiEnabled(const Frm土圧計算& f)
-{
-    std::array<bool, earth_pressure::kMaxLayers> enabled{};
-    for (int i = 0; i < Frm土圧計算::kLayerRows && i < earth_pressure::kMaxLayers; ++i)
-        enabled[std::size_t(i)] = f.TxtFai[i].Enabled();
-    return enabled;
-}
-
-// Checks of the earth-pressure window; on a fault, the message, the window
+// Checks of the earth-pressure input; on a fault, the message, the window
 // swap where asked, and the focus. After the checks of the whole input, each
 // box's own check as if it were left (a box still holding the focus, or one
 // filled by Open, has not been), then the geometry the run needs.
-bool CheckEarthPressureWindow(bool swapWindows, earth_pressure::Rows rows)
+bool CheckEarthPressureInput(const Project& project, bool swapWindows, earth_pressure::Rows rows)
 {
-    Frm土圧計算& f = controls::Form<Frm土圧計算>();
-    const earth_pressure::EarthPressureFormTexts texts = EarthPressureWindowTexts();
-    const auto fault = earth_pressure::JudgeEarthPressureInput(texts, PhiEnabled(f), rows);
-    return !fault || RefuseEarthPressureField(*fault, swapWindows);
+    const earth_pressure::EarthPressureFormTexts& texts = EarthPressureInputTexts(project);
+    const auto fault = earth_pressure::JudgeEarthPressureInput(texts, earth_pressure::PhiBoxesInUse(texts), rows);
+    return !fault || RefuseEarthPressureField(project, *fault, swapWindows);
 }
 
 }  // namespace
 
-bool RefuseEarthPressureField(const earth_pressure::InputFault& fault, bool bringWindowToFront)
+bool RefuseEarthPressureField(const Project& project, const earth_pressure::InputFault& fault, bool bringWindowToFront)
 {
     Refuse(QString::fromStdString(fault.label));
     // The box the user was in has been judged with the rest: moving the
@@ -107,8 +97,8 @@ bool RefuseEarthPressureField(const earth_pressure::InputFault& fault, bool brin
     const controls::FocusChecks::Pause noSecondJudgement;
     // The window comes up among the windows of its own project.
     if (bringWindowToFront)
-        BringProjectWindowToFront(controls::Form<Frm土圧計算>().OwnProject(), toolbar_key::EarthPressure);
-    controls::Form<Frm土圧計算>().FieldWidget(fault.control).setFocus(Qt::OtherFocusReason);
+        BringProjectWindowToFront(project, toolbar_key::EarthPressure);
+    EarthPressureSteps::FocusField(fault.control);
     return false;
 }
 
@@ -132,18 +122,12 @@ void FormatAndCheckEarthPressureBox(const Project& project, TextBox& box, BoxFor
     FormatAndCheckBox(box, format, check, label, false, project, toolbar_key::EarthPressure);
 }
 
-bool ValidateEarthPressureInput(bool bringWindowToFront, earth_pressure::Rows rows)
+bool ValidateEarthPressureInput(const Project& project, bool bringWindowToFront, earth_pressure::Rows rows)
 {
-    return CheckEarthPressureWindow(bringWindowToFront, rows);
+    return CheckEarthPressureInput(project, bringWindowToFront, rows);
 }
 
 void RefuseValue(const QString& label)
 {
     Refuse(label);
-}
-
-std::string EarthPressureBoxRefusedWhenLeft()
-{
-    const auto fault = earth_pressure::FirstBoxFault(EarthPressureWindowTexts());
-    return fault ? fault->control : std::string();
 }

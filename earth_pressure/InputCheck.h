@@ -51,19 +51,15 @@ void FormatAndCheckBox(controls::TextBox& box, BoxFormat format, field_table::Ch
 // Message 0 naming `label`, as every refused value shows it.
 void RefuseValue(const QString& label);
 
-// The whole earth-pressure input, before a run. Stops at the first fault:
+// The whole earth-pressure input of the project, before a run. Stops at the first fault:
 // message 0 with the field's label, the answer in the project's LastAnswer, the focus on
 // the field; with `bringWindowToFront` (a project with another input
 // window) the earth-pressure window comes to the front and the window of the
 // project's kind goes. True when every check passed. A failure of the rows
 // that no field of the window mends is thrown on, for Calculate's error path.
-bool ValidateEarthPressureInput(bool bringWindowToFront = false,
+bool ValidateEarthPressureInput(const Project& project, bool bringWindowToFront = false,
                                 earth_pressure::Rows rows = earth_pressure::Rows::JudgedHere);
 // A field of the earth-pressure window found at fault: message 0 with its
 // label, the window to the front where asked, the focus on the field. Always
 // false.
-bool RefuseEarthPressureField(const earth_pressure::InputFault& fault, bool bringWindowToFront);
-
-// The first box of the earth-pressure window, shown and enabled, that would
-// refuse its text when left (its control name); empty when each takes it.
-std::string EarthPressureBoxRefusedWhenLeft();
+bool RefuseEarthPressureField(const Project& project, const earth_pressure::InputFault& fault, bool bringWindowToFront);

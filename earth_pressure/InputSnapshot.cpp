@@ -1,42 +1,21 @@
 #include "earth_pressure/InputSnapshot.h"
 
-#include "earth_pressure/Frm土圧計算.h"
-#include "earth_pressure/core/InputFields.h"
+#include "earth_pressure/core/EarthPressureProjectInput.h"
+#include "shell/core/Project.h"
 
-namespace {
+#include <stdexcept>
 
-std::string Utf8(const QString& text)
+const earth_pressure::EarthPressureFormTexts& EarthPressureInputTexts(const Project& project)
 {
-    return text.toStdString();
+    const earth_pressure::EarthPressureFormTexts* texts = EarthPressureTextsOf(project.Input.get());
+    if (!texts)
+        throw std::logic_error("the project holds no earth-pressure input");
+    return *texts;
 }
 
-}  // namespace
-
-earth_pressure::EarthPressureFormTexts EarthPressureWindowTexts()
-{
-    return EarthPressureWindowTexts(controls::Form<Frm土圧計算>());
-}
-
-earth_pressure::EarthPressureFormTexts EarthPressureWindowTexts(const Frm土圧計算& f)
-{
-    earth_pressure::EarthPressureFormTexts t;
-    for (const earth_pressure::InputField& field : earth_pressure::GeneralInputFields()) {
-        if (field.type == field_table::ControlType::Option)
-            *field.flag(t) = f.Opn港湾基準->Value();
-        else
-            *field.text(t) = Utf8(f.FieldText(field.control));
-    }
-    for (int i = 0; i < Frm土圧計算::kLayerRows && i < earth_pressure::kMaxLayers; ++i) {
-        earth_pressure::EarthPressureLayerTexts& l = t.Layers[static_cast<std::size_t>(i)];
-        for (const earth_pressure::LayerField& field : earth_pressure::LayerInputFields())
-            *field.text(l) = Utf8(f.FieldText(earth_pressure::LayerControlName(field, i)));
-    }
-    return t;
-}
-
-earth_pressure::EarthPressureVariables ReadEarthPressureInputForm()
+earth_pressure::EarthPressureVariables ReadEarthPressureInput(const Project& project)
 {
     earth_pressure::EarthPressureVariables vars;
-    earth_pressure::ReadEarthPressureInputTexts(EarthPressureWindowTexts(), vars);
+    earth_pressure::ReadEarthPressureInputTexts(EarthPressureInputTexts(project), vars);
     return vars;
 }

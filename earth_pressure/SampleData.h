@@ -1,15 +1,15 @@
 #pragma once
-// The sample input a new project starts from, written into the earth-pressure
-// window's controls as a user would type and choose it.
+// The sample input a new project starts from: a value of the project's
+// input, which the earth-pressure window then shows.
 
 #include <optional>
 
 struct Project;
 
 // Marks the project's input window open; for a new project (its
-// NewProjectFlag) fills the
-// earth-pressure window with the sample set of the project's kind
-// (EarthPressureKind::SampleSet): 0 five layers, 1 one sand layer; nothing
-// (a kind without one) leaves the window empty. The window is created on
-// first use.
+// NewProjectFlag) the earth-pressure texts of the project's input become
+// the sample set of the project's kind (EarthPressureKind::SampleSet): 0
+// five layers, 1 one sand layer, and the window (created on first use)
+// shows them. Nothing (a kind without one) leaves the input as the window
+// opens with it.
 void FillSampleInputData(Project& project, std::optional<int> sampleSet);

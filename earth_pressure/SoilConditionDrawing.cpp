@@ -1,6 +1,6 @@
 #include "earth_pressure/SoilConditionDrawing.h"
 
-#include "earth_pressure/Frm土質データ確認図.h"
+#include "earth_pressure/ConfirmationDrawing.h"
 #include "earth_pressure/InputSnapshot.h"
 #include "earth_pressure/core/EarthPressureCoefficients.h"
 #include "earth_pressure/core/SoilLayerLabel.h"
@@ -143,7 +143,7 @@ void DrawSoilConditionPicture(const EarthPressureVariables& v, DrawingCanvas& ca
 
 void ShowSoilConditionDrawing(const Project& project)
 {
-    ShowConfirmationDrawing(project, QStringLiteral("土質データ確認図"), [](ConfirmationPicture& picture) {
-        DrawSoilConditionPicture(ReadEarthPressureInputForm(), picture);
+    ShowConfirmationDrawing(project, QStringLiteral("土質データ確認図"), [&project](office::DrawingCanvas& picture) {
+        DrawSoilConditionPicture(ReadEarthPressureInput(project), picture);
     });
 }

@@ -1,6 +1,6 @@
 #include "sheet_pile_design/SheetPileDrawing.h"
 
-#include "earth_pressure/Frm土質データ確認図.h"
+#include "earth_pressure/ConfirmationDrawing.h"
 #include "earth_pressure/InputSnapshot.h"
 #include "numeric/NumberRules.h"
 #include "office/DrawingCanvas.h"
@@ -182,7 +182,7 @@ void DrawSheetPileConfirmationFigure(DrawingCanvas& canvas, const AnchoredWallIn
 
 void ShowSheetPileDrawing(const Project& project, const AnchoredWallInputs& inputs, const EarthPressureVariables& vars)
 {
-    ShowConfirmationDrawing(project, QStringLiteral("矢板標準断面図"), [&inputs, &vars](ConfirmationPicture& picture) {
+    ShowConfirmationDrawing(project, QStringLiteral("矢板標準断面図"), [&inputs, &vars](office::DrawingCanvas& picture) {
         DrawSheetPileConfirmationFigure(picture, inputs, vars);
     });
 }
@@ -191,7 +191,7 @@ void ShowSheetPileDrawing(const Project& project, const AnchoredWallInputs& inpu
 {
     earth_pressure::EarthPressureVariables vars;
     try {
-        vars = ReadEarthPressureInputForm();
+        vars = ReadEarthPressureInput(project);
     } catch (const CalcError&) {
         // An earth-pressure input without a value: no layers, no picture.
         vars.LayerCount = 0;

@@ -1,10 +1,11 @@
 #include "sheet_pile_input/AnchoredWallChecks.h"
 
 #include "sheet_pile_input/AnchoredWallKind.h"
-#include "earth_pressure/Frm土圧計算.h"
 #include "earth_pressure/InputCheck.h"
+#include "earth_pressure/InputSnapshot.h"
 #include "sheet_pile_input/core/AnchoredWallFields.h"
 #include "shell/ProjectKind.h"
+#include "shell/controls/Controls.h"
 #include "shell/controls/FocusChecks.h"
 
 using controls::TextBox;
@@ -30,8 +31,7 @@ bool RefuseSheetPileBox(const Project& project, TextBox& box, const QString& lab
 
 bool CheckTieRodLevel(const Project& project, TextBox& tieRodLevel)
 {
-    const Frm土圧計算& f = controls::Form<Frm土圧計算>();
-    const auto fault =
-        anchored_wall_fields::TieRodLevelFault(tieRodLevel.Text().toStdString(), f.TxtLWL->Text().toStdString());
+    const auto fault = anchored_wall_fields::TieRodLevelFault(tieRodLevel.Text().toStdString(),
+                                                              EarthPressureInputTexts(project).TxtLWL);
     return !fault || RefuseSheetPileBox(project, tieRodLevel, QString::fromStdString(fault->label));
 }

@@ -14,14 +14,18 @@
 #include "office/Workbook.h"
 #include "sheet_pile_input/AnchoredWallChecks.h"
 #include "sheet_pile_input/Frm控え矢板.h"
+#include "sheet_pile_input/core/AnchoredWallProjectInput.h"
 #include "shell/MainWindowPort.h"
 #include "shell/ProjectReader.h"
 #include "shell/core/BoxJudge.h"
+#include "shell/core/Project.h"
 #include "shell/core/ProjectFile.h"
 #include "shell/WorkbookSession.h"
 
 
 #include <cmath>
+#include <memory>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -117,6 +121,20 @@ const Binding& BindingOf(Field field)
     return kBindings[static_cast<std::size_t>(field)];
 }
 
+// The field of `row` as its control shows it, into `texts`.
+void ReadControl(Frm控え矢板& f, const fields::FieldRow& row, AnchoredWallFormTexts& texts)
+{
+    const FieldControls c = BindingOf(fields::FieldOf(row)).control(f);
+    if (row.flag && c.option)
+        *row.flag(texts) = c.option->Value();
+    if (!row.text)
+        return;
+    if (c.box)
+        *row.text(texts) = c.box->Text().toStdString();
+    else if (c.list)
+        *row.text(texts) = c.list->Text().toStdString();
+}
+
 // ---------------------------------------------------------------- reading back
 
 using namespace project_reader;
@@ -198,8 +216,8 @@ std::vector<QString> Texts(std::initializer_list<const char*> entries)
 // The window as the reader fills it, in the order of the cells.
 class ConditionReader {
 public:
-    ConditionReader(Frm控え矢板& f, const office::Sheet& condition, int barStart)
-        : f_(f), condition_(condition), barStart_(barStart)
+    ConditionReader(Frm控え矢板& f, const office::Sheet& condition, const ReadProgress& progress, int barStart)
+        : f_(f), condition_(condition), progress_(progress), barStart_(barStart)
     {
     }
 
@@ -406,7 +424,7 @@ private:
     void Progress(Field after)
     {
         // How far the reading of the block is, in the share of the bar it fills.
-        auto set = [this](int within) { MainPort().SetProgress(barStart_ + within); };
+        auto set = [this](int within) { progress_.set(barStart_ + within); };
         switch (after) {
         case Field::Cmb前矢板種類: set(sheetPile_ ? 10 : 15); break;
         case Field::Cmb前t: if (!sheetPile_) set(25); break;
@@ -426,41 +444,98 @@ private:
 
     Frm控え矢板& f_;
     const office::Sheet& condition_;
+    const ReadProgress& progress_;
     int barStart_;
     std::vector<std::pair<const fields::FieldRow*, office::CellValue>> derived_;
     bool sheetPile_ = true;
     QString anchorType_;
 };
 
-// Whether the user can leave the box of `field` (shown and enabled in the window).
-bool CanLeave(Field field, const void* window)
+// The input whose boxes in use the judge asks about.
+struct Input {
+    const AnchoredWallFormTexts& anchoredWall;
+    const earth_pressure::EarthPressureFormTexts& earthPressure;
+};
+
+bool InUse(Field field, const void* input)
 {
-    Frm控え矢板& f = *static_cast<Frm控え矢板*>(const_cast<void*>(window));
-    const TextBox* box = ControlsOf(f, field).box;
-    return box && box->isVisibleTo(&f) && box->isEnabledTo(&f);
+    const Input& in = *static_cast<const Input*>(input);
+    return fields::BoxInUse(field, in.anchoredWall, in.earthPressure);
 }
 
-// The first box of the window, shown and enabled, that would refuse its text
-// when left; nullptr when each takes its text.
-const fields::FieldRow* FirstBoxRefusedWhenLeft(Frm控え矢板& f)
+// The first box in use that would refuse its text when left; nullptr when
+// each takes its text.
+const fields::FieldRow* FirstBoxRefusedWhenLeft(const Input& input)
 {
     for (const fields::FieldRow& row : fields::AnchoredWallFieldRows()) {
-        if (row.type != field_table::ControlType::TextBox || !row.text || !CanLeave(fields::FieldOf(row), &f))
+        if (row.type != field_table::ControlType::TextBox || !row.text || !InUse(fields::FieldOf(row), &input))
             continue;
-        if (fields::BoxFault(row, ControlsOf(f, fields::FieldOf(row)).box->Text().toStdString()))
+        if (fields::BoxFault(row, field_table::TextOf(row, input.anchoredWall)))
             return &row;
     }
     return nullptr;
 }
 
+// The texts of the window's controls as they stand.
+AnchoredWallFormTexts WindowTexts(Frm控え矢板& f)
+{
+    AnchoredWallFormTexts texts;
+    for (const fields::FieldRow& row : fields::AnchoredWallFieldRows())
+        ReadControl(f, row, texts);
+    return texts;
+}
+
 }  // namespace
 
-bool CheckAnchoredWallWindow()
+void BindAnchoredWallInput(Frm控え矢板& f)
 {
+    for (const fields::FieldRow& row : fields::AnchoredWallFieldRows()) {
+        const fields::FieldRow* r = &row;
+        auto edited = [&f, r] {
+            if (!f.HasProject())
+                return;
+            if (AnchoredWallFormTexts* input = AnchoredWallTextsOf(f.OwnProject().Input.get()))
+                ReadControl(f, *r, *input);
+        };
+        const FieldControls c = ControlsOf(f, fields::FieldOf(row));
+        if (c.box)
+            QObject::connect(c.box, &QLineEdit::textChanged, &f, edited);
+        else if (c.list)
+            QObject::connect(c.list, &ComboBox::ChoiceChanged, &f, edited);
+        else if (c.option)
+            QObject::connect(c.option, &QAbstractButton::toggled, &f, edited);
+    }
+}
+
+void TakeAnchoredWallInputFromWindow(Project& project, Frm控え矢板& f)
+{
+    if (AnchoredWallFormTexts* held = AnchoredWallTextsOf(project.Input.get())) {
+        *held = WindowTexts(f);
+        return;
+    }
+    auto input = std::make_shared<AnchoredWallProjectInput>();
+    if (const earth_pressure::EarthPressureFormTexts* ep = EarthPressureTextsOf(project.Input.get()))
+        input->earthPressure = *ep;
+    input->anchoredWall = WindowTexts(f);
+    project.Input = std::move(input);
+}
+
+const AnchoredWallFormTexts& AnchoredWallInputTexts(const Project& project)
+{
+    const AnchoredWallFormTexts* texts = AnchoredWallTextsOf(project.Input.get());
+    if (!texts)
+        throw std::logic_error("the project holds no anchored-wall input");
+    return *texts;
+}
+
+bool CheckAnchoredWallWindow(const Project& project)
+{
+    // Loaded as before: the focus goes to a refused box of it.
     Frm控え矢板& f = AnchoredWallWindow();
-    sheet_pile_design::AnchoredWallFormTexts texts;
-    ReadAnchoredWallFormInputs(texts);
-    const auto fault = fields::JudgeAnchoredWallInput(texts, CanLeave, &f, EarthPressureWindowTexts());
+    const AnchoredWallFormTexts& texts = AnchoredWallInputTexts(project);
+    const earth_pressure::EarthPressureFormTexts& earthPressure = EarthPressureInputTexts(project);
+    const Input input{texts, earthPressure};
+    const auto fault = fields::JudgeAnchoredWallInput(texts, InUse, &input, earthPressure);
     if (!fault)
         return true;
     for (const fields::FieldRow& r : fields::AnchoredWallFieldRows())
@@ -468,7 +543,7 @@ bool CheckAnchoredWallWindow()
             return RefuseSheetPileBox(f.OwnProject(), *ControlsOf(f, fields::FieldOf(r)).box,
                                       QString::fromStdString(fault->label));
     // The run found a value of the earth-pressure window at fault.
-    return RefuseEarthPressureField(*fault, true);
+    return RefuseEarthPressureField(project, *fault, true);
 }
 
 FieldControls ControlsOf(Frm控え矢板& window, Field field)
@@ -478,39 +553,35 @@ FieldControls ControlsOf(Frm控え矢板& window, Field field)
 
 void ReadAnchoredWallFormInputs(AnchoredWallFormTexts& texts)
 {
-    ReadAnchoredWallFormInputs(AnchoredWallWindow(), texts);
+    // Loading the window joins its texts to the project's input.
+    Frm控え矢板& f = AnchoredWallWindow();
+    texts = AnchoredWallInputTexts(f.OwnProject());
 }
 
 void ReadAnchoredWallFormInputs(Frm控え矢板& f, AnchoredWallFormTexts& texts)
 {
-    for (const fields::FieldRow& row : fields::AnchoredWallFieldRows()) {
-        const FieldControls c = ControlsOf(f, fields::FieldOf(row));
-        if (row.flag && c.option)
-            *row.flag(texts) = c.option->Value();
-        if (!row.text)
-            continue;
-        if (c.box)
-            *row.text(texts) = c.box->Text().toStdString();
-        else if (c.list)
-            *row.text(texts) = c.list->Text().toStdString();
-    }
+    texts = WindowTexts(f);
 }
 
-void ReadAnchoredSheetPileConditions(WorkbookSession& session, int barStart)
+void ReadAnchoredSheetPileConditions(const Project& project, WorkbookSession& session, const ReadProgress& progress,
+                                     int barStart)
 {
     Frm控え矢板& f = AnchoredWallWindow();
-    ConditionReader(f, SavedConditionSheet(session), barStart).Run();
+    // The fields the block does not hold stay as the window opens with them.
+    if (AnchoredWallFormTexts* input = AnchoredWallTextsOf(project.Input.get()))
+        *input = WindowTexts(f);
+    ConditionReader(f, SavedConditionSheet(session), progress, barStart).Run();
     // A project reopens as it was begun: the earth-pressure block, read
     // first, has set the design standard.
     f.EnableFrontBoxesForDesignStandard();
     // A box the user can leave never keeps what its own check refuses: a
     // file that holds it was not written by this program.
-    if (const fields::FieldRow* row = FirstBoxRefusedWhenLeft(f))
+    if (const fields::FieldRow* row =
+            FirstBoxRefusedWhenLeft({AnchoredWallInputTexts(project), EarthPressureInputTexts(project)}))
         Refuse(std::string("the saved value of ") + row->control + " is refused by its box");
 
     CloseConditionSheetAfterReading(session);
     session.EndUnsaved();
-    MainWindowPort& main = MainPort();
-    main.SetProgress(barStart + sheet_pile_design::kProgressStage.weight);
-    main.SetProgressVisible(false);
+    progress.set(barStart + sheet_pile_design::kProgressStage.weight);
+    progress.done();
 }

@@ -15,6 +15,8 @@ class TextBox;
 }  // namespace controls
 class Frm控え矢板;
 class WorkbookSession;
+struct Project;
+struct ReadProgress;
 
 // The control of a field: exactly one of the three is set.
 struct FieldControls {
@@ -24,11 +26,27 @@ struct FieldControls {
 };
 FieldControls ControlsOf(Frm控え矢板& window, anchored_wall_fields::Field field);
 
-// Copies the window's controls into `texts` as they are shown (the window
-// is created on first use). The run turns them into its snapshot with
-// ReadAnchoredWallInputTexts.
+// Every change of a field's control (typed, pasted, chosen, or written by
+// the window's rules) is written into the project's anchored-wall input:
+// bound once, when the window is built.
+void BindAnchoredWallInput(Frm控え矢板& window);
+// When the window loads, the project's anchored-wall input becomes the
+// window's texts as it opens (every box, also those a new project's sample
+// leaves empty), before a new project's sample is written into the window
+// and so into the input; a project whose input holds no anchored wall gets
+// one, its earth-pressure texts kept.
+void TakeAnchoredWallInputFromWindow(Project& project, Frm控え矢板& window);
+
+// The anchored-wall texts of the project's input. Throws std::logic_error
+// when the project holds none.
+const sheet_pile_design::AnchoredWallFormTexts& AnchoredWallInputTexts(const Project& project);
+
+// The anchored-wall texts of the main window's project, for a run (the
+// window is loaded first, so that a new project's input holds what the
+// window fills in on its first opening). The run turns them into its
+// snapshot with ReadAnchoredWallInputTexts.
 void ReadAnchoredWallFormInputs(sheet_pile_design::AnchoredWallFormTexts& texts);
-// The same of a given window.
+// The texts of a given window's controls as they stand.
 void ReadAnchoredWallFormInputs(Frm控え矢板& window, sheet_pile_design::AnchoredWallFormTexts& texts);
 
 // File > Open of an anchored-wall project, after the earth-pressure block:
@@ -42,10 +60,11 @@ void ReadAnchoredWallFormInputs(Frm控え矢板& window, sheet_pile_design::Anch
 // entries, a piles-per-tie count the list does not offer, a front-wall kind,
 // method or anchorage kind that is none of the window's, an anchorage size
 // that does not split into its parts): Open then takes its error path.
-void ReadAnchoredSheetPileConditions(WorkbookSession& session, int barStart);
+void ReadAnchoredSheetPileConditions(const Project& project, WorkbookSession& session, const ReadProgress& progress,
+                                     int barStart);
 
-// The anchored-wall window's judge before a run (the tie-rod level, each box
-// the user can leave, the tie-rod level against the ground, what the design
-// cannot take): on a fault message 0 naming the field, the window to the
-// front and the focus in the box. True when it passed.
-bool CheckAnchoredWallWindow();
+// The judge of the project's anchored-wall input before a run (the tie-rod
+// level, each box in use, the tie-rod level against the ground, what the
+// design cannot take): on a fault message 0 naming the field, the window to
+// the front and the focus in the box. True when it passed.
+bool CheckAnchoredWallWindow(const Project& project);

@@ -11,6 +11,9 @@
 #include "sheet_pile_input/AnchoredWallForm.h"
 #include "sheet_pile_input/Frm控え矢板.h"
 #include "sheet_pile_input/core/AnchoredWallFields.h"
+#include "sheet_pile_input/core/AnchoredWallProjectInput.h"
+#include "sheet_pile_input/core/AnchoredWallSample.h"
+#include "shell/MainWindowPort.h"
 #include "shell/NewProjectDialog.h"
 #include "shell/ToolbarPictures.h"
 
@@ -83,13 +86,25 @@ std::vector<InputWindow> AnchoredWallKind::Windows() const
 
 void AnchoredWallKind::StartNewProject(Project& project)
 {
+    auto input = std::make_shared<AnchoredWallProjectInput>();
+    input->anchoredWall = anchored_wall_fields::SampleInputTexts();
+    project.Input = std::move(input);
     EarthPressureSteps::StartNewProject(project, 1);
 }
 
-void AnchoredWallKind::ReadSavedInput(WorkbookSession& session)
+void AnchoredWallKind::ReadEarthPressureBlock(Project& project, WorkbookSession& session,
+                                              const ReadProgress& progress)
 {
-    ReadEarthPressureBlock(session);
-    ReadAnchoredSheetPileConditions(session, run_progress::StartOf(ProgressStages(), 1));
+    auto input = std::make_shared<AnchoredWallProjectInput>();
+    earthPressure_.ReadSavedInput(session, progress, input->earthPressure);
+    project.Input = std::move(input);
+    EarthPressureSteps::ShowInput(project);
+}
+
+void AnchoredWallKind::ReadSavedInput(Project& project, WorkbookSession& session, const ReadProgress& progress)
+{
+    ReadEarthPressureBlock(project, session, progress);
+    ReadAnchoredSheetPileConditions(project, session, progress, run_progress::StartOf(ProgressStages(), 1));
 }
 
 void AnchoredWallKind::AttachMainWindow(MainWindowPort& main)
@@ -115,22 +130,24 @@ void AnchoredWallKind::UnloadWindow() const
         controls::Unload<Frm控え矢板>();
 }
 
-bool AnchoredWallKind::Validate()
+bool AnchoredWallKind::Validate(Project& project)
 {
     // The rows are cut at the tie-rod level: they are judged with the design,
     // once that level has been.
-    return ValidateEarthPressureInput(true, earth_pressure::Rows::JudgedWithTheDesign) && ValidateWindow();
+    return ValidateEarthPressureInput(project, true, earth_pressure::Rows::JudgedWithTheDesign) && ValidateWindow(project);
 }
 
-bool AnchoredWallKind::ValidateWindow()
+bool AnchoredWallKind::ValidateWindow(const Project& project)
 {
-    return CheckAnchoredWallWindow();
+    return CheckAnchoredWallWindow(project);
 }
 
 void AnchoredWallKind::TakeInputFromWindows(Project& project)
 {
+    // The anchored-wall window joins its texts to the input when it first
+    // loads: a project calculated before that window was ever shown loads it here.
     auto input = std::make_shared<AnchoredWallProjectInput>();
-    input->earthPressure = EarthPressureSteps::WindowTexts();
+    input->earthPressure = EarthPressureSteps::InputOf(project).earthPressure;
     ReadAnchoredWallFormInputs(input->anchoredWall);
     project.Input = std::move(input);
 }

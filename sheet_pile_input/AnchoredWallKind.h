@@ -22,15 +22,18 @@ public:
     // The earth-pressure window, where a new project starts, then the
     // anchored-wall window.
     std::vector<InputWindow> Windows() const override;
-    // One sand layer in the earth-pressure window.
+    // One sand layer in the earth-pressure window, and the sample of the
+    // anchored-wall window.
     void StartNewProject(Project& project) override;
-    // The earth-pressure block into the earth-pressure window, then the
-    // anchored-wall block into the anchored-wall window (left hidden).
-    void ReadSavedInput(WorkbookSession& session) override;
+    // The earth-pressure block into the project's input, shown in the
+    // earth-pressure window, then the anchored-wall block (its window left
+    // hidden).
+    void ReadSavedInput(Project& project, WorkbookSession& session, const ReadProgress& progress) override;
     // The earth-pressure checks, the tie-rod level of the window, then the
     // window's boxes as if each were left, the tie-rod level against the ground.
-    bool Validate() override;
-    // The texts of the earth-pressure window, then of the anchored-wall window.
+    bool Validate(Project& project) override;
+    // The project's earth-pressure input, then the anchored-wall window's
+    // texts (the window loaded first).
     void TakeInputFromWindows(Project& project) override;
     // The earth pressures of the project's AnchoredWallProjectInput cut at
     // its tie-rod level, then the design in the same workbook.
@@ -58,10 +61,12 @@ public:
     const sheet_pile_design::AnchoredWallRecords& Records() const { return records_; }
 
 protected:
-    // The checks of the anchored-wall window, after the earth-pressure checks.
-    virtual bool ValidateWindow();
-    // The earth-pressure block of a saved project, read first.
-    void ReadEarthPressureBlock(WorkbookSession& session) { earthPressure_.ReadSavedInput(session); }
+    // The checks of the project's anchored-wall input, after the
+    // earth-pressure checks.
+    virtual bool ValidateWindow(const Project& project);
+    // The earth-pressure block of a saved project, read first into a new
+    // input of the project and shown.
+    void ReadEarthPressureBlock(Project& project, WorkbookSession& session, const ReadProgress& progress);
 
 private:
     // The design follows the earth pressures, in the same workbook.

@@ -154,6 +154,7 @@ Frm控え矢板::Frm控え矢板()
 
     BindRules();
     BindBoxes();
+    BindAnchoredWallInput(*this);
 }
 
 void Frm控え矢板::BuildFrontWall()
@@ -557,6 +558,7 @@ void Frm控え矢板::Form_Load()
     // One input window of the project at a time, also when this one was
     // created only because a control of it was read.
     HideOtherProjectWindows(OwnProject(), toolbar_key::SheetPile);
+    TakeAnchoredWallInputFromWindow(OwnProject(), *this);
     FillAnchoredWallDefaults();
     main.ApplyUiState(UiEvent::InputWindowLoaded, toolbar_key::SheetPile);
 }

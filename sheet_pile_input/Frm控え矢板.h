@@ -48,6 +48,8 @@ public:
     void Bind(MainWindowPort& main, Project& project);
     // The project whose input the window is.
     Project& OwnProject() const { return context_.OwnProject(); }
+    // True once the window has loaded and bound itself to its project.
+    bool HasProject() const { return context_.project != nullptr; }
 
     void FillAnchoredWallDefaults();
     // The front wall's subgrade and Young's modulus boxes serve the port

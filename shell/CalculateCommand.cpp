@@ -124,7 +124,7 @@ void RunCalculateCommand(Project& project, CalculateStageObserver* stages)
             project.LastAnswer = std::to_string(0);
             // The checks' own result decides, not the answer to their message
             // box: a dialog that answers 0 must not let faulty input run.
-            if (!kind->Validate()) {
+            if (!kind->Validate(project)) {
                 pointer.Restore();
                 RestoreProjectFile(guard);
                 return;

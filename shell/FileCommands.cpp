@@ -17,6 +17,7 @@
 #include "shell/WorkbookSession.h"
 #include "shell/core/Project.h"
 
+#include <QProgressBar>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -187,7 +188,9 @@ void MDIFrmMain::MnuOpen_Click()
         project_.CalcKind = kind;
         project_.FileOnDisk = true;
         ProjectKind* const projectKind = FindProjectKind(kind);
-        projectKind->ReadSavedInput(session);
+        projectKind->ReadSavedInput(project_, session,
+                                    {[this](int value) { ProgressBar1->setValue(value); },
+                                     [this] { ProgressBar1->setVisible(false); }});
         SetStatusText(QString());
         SetBusyPicture(false);
         ApplyUiState(UiEvent::Opened);

@@ -174,6 +174,7 @@ void CloseProject(Project& project)
     // Also when no window had been loaded to do it on closing.
     project.CurrentFilePath.clear();
     project.CurrentFileTitle.clear();
+    project.Input.reset();
 }
 
 void ProjectWindowClosing(const QString& windowKey)
@@ -187,6 +188,8 @@ void ProjectWindowClosing(const QString& windowKey)
         project.CurrentFilePath.clear();
         project.CurrentFileTitle.clear();
         project.WorkingCopyPath.clear();
+        // The input is gone with the window that showed it.
+        project.Input.reset();
         main.ApplyUiState(UiEvent::InputWindowClosed, windowKey);
         project.PreviewOpenCount = 0;
     }

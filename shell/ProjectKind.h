@@ -35,6 +35,7 @@
 class RunDisplay;
 class MainWindowPort;
 class WorkbookSession;
+struct ReadProgress;
 
 // What the main window does when a kind's input window has loaded.
 enum class WindowLoadedReaction {
@@ -111,20 +112,23 @@ public:
     // The kind's input windows, the one its new projects start in first.
     virtual std::vector<InputWindow> Windows() const = 0;
 
-    // A new project of this kind: its window filled with the sample input
-    // of the kind, shown maximised.
+    // A new project of this kind: its input (project.Input) the sample input
+    // of the kind, shown maximised in its window.
     virtual void StartNewProject(Project& project) = 0;
     // Reads the saved input of the workbook that OpenDataWorkbook opened in
-    // the session into the kind's window(s), then closes the workbook
-    // unsaved and releases the session's application. Throws on any failure
-    // (Open then takes its error path).
-    virtual void ReadSavedInput(WorkbookSession& session) = 0;
+    // the session into the project's input, moving the bar through
+    // `progress`, then closes the workbook unsaved, releases the session's
+    // application and fills the kind's window(s) from the input. Throws on
+    // any failure (Open then takes its error path).
+    virtual void ReadSavedInput(Project& project, WorkbookSession& session, const ReadProgress& progress) = 0;
 
-    // Checks the whole input before a run: on the first fault the user is
-    // told and the focus goes to the field. True when every check passed.
-    virtual bool Validate() = 0;
-    // Puts what the kind's windows show into the project's Input, right
-    // before a run: the run itself sees only that value.
+    // Checks the project's whole input before a run: on the first fault the
+    // user is told and the focus goes to the field. True when every check
+    // passed.
+    virtual bool Validate(Project& project) = 0;
+    // Right before a run: completes the project's Input with what a window
+    // adds to it only once loaded (the anchored-wall window's texts). The run
+    // itself sees only that value.
     virtual void TakeInputFromWindows(Project& project) { (void)project; }
     // The calculation, a function of the project's Input and the template:
     // builds the result workbook in the workbook session the caller has
@@ -202,7 +206,7 @@ void BringProjectWindowToFront(const Project& project, const QString& key);
 void HideOtherProjectWindows(const Project& project, const QString& key);
 
 // Ends the project: every input window of every kind unloads, and the
-// project has no file any more. The one way a command closes a project.
+// project has no file and no input any more. The one way a command closes a project.
 void CloseProject(Project& project);
 // Run by an input window that is closing (from its Form_QueryUnload), with
 // its toolbar key: the project ends with it. The main window's project

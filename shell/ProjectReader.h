@@ -9,10 +9,19 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 class WorkbookSession;
+
+// What reading a saved project shows while it goes, handed in by the command
+// that reads: the progress bar's value, and the bar put away once a kind has
+// read its last block.
+struct ReadProgress {
+    std::function<void(int)> set;
+    std::function<void()> done;
+};
 
 // Opens the workbook at `path` in the workbook session (which the caller has created),
 // shows the progress of reading and returns cell B2 of "Condition" (the

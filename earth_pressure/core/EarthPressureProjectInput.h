@@ -9,3 +9,11 @@
 struct EarthPressureProjectInput : ProjectInput {
     earth_pressure::EarthPressureFormTexts earthPressure;
 };
+
+// The earth-pressure texts of a project's input; nullptr when the project
+// holds none (no project open, or a kind not built on the earth pressures).
+inline earth_pressure::EarthPressureFormTexts* EarthPressureTextsOf(ProjectInput* input)
+{
+    auto* ep = dynamic_cast<EarthPressureProjectInput*>(input);
+    return ep ? &ep->earthPressure : nullptr;
+}

@@ -61,26 +61,26 @@ std::int16_t LayerCountOfText(const std::string& text)
 // clang-format off
 const InputField kGeneral[] = {
     // control             type    snapshot text               flag                cell   caption in "Condition"             box label                       check label                      chars     left           check                restore read           len  run value and saved value
-    {"Txtタイトル",          Box,    TEXT(Txtタイトル),          nullptr,            "B3",  "タイトル",                         "",                             nullptr,                         Any,      D::Keep,       K::None,             W, D::Plain,       0, TITLE(Txtタイトル)},
-    {"Txt地表面高",          Box,    TEXT(Txt地表面高),          nullptr,            "B4",  "地表面高 (m)",                     "地表面高",                     "地表面高",                      Signed,   D::Signed,     K::NotEmpty,         W, D::Signed,      0, NUMBER(Txt地表面高, GroundLevel)},
-    {"Txt設計水深",          Box,    TEXT(Txt設計水深),          nullptr,            "B5",  "設計水深 (m)",                     "設計水深",                     nullptr,                         Signed,   D::Signed,     K::NotEmpty,         W, D::Signed,      0, NUMBER(Txt設計水深, SeabedLevel)},
-    {"TxtHWL",              Box,    TEXT(TxtHWL),              nullptr,            "B6",  "H.W.L. (m)",                      "H.W.L",                        "HWL",                           Signed,   D::Signed,     K::NotEmpty,         W, D::Signed,      0, NUMBER(TxtHWL, HighWaterLevel)},
-    {"TxtLWL",              Box,    TEXT(TxtLWL),              nullptr,            "B7",  "L.W.L. (m)",                      "L.W.L",                        "LWL",                           Signed,   D::Signed,     K::NotEmpty,         W, D::Signed,      0, NUMBER(TxtLWL, LowWaterLevel)},
-    {"TxtRWL",              Box,    TEXT(TxtRWL),              nullptr,            "B8",  "R.W.L. (m)",                      "R.W.L",                        "RWL",                           Signed,   D::Signed,     K::NotEmpty,         W, D::Signed,      0, NUMBER(TxtRWL, ResidualWaterLevel)},
-    {"Txt設計震度",          Box,    TEXT(Txt設計震度),          nullptr,            "B9",  "設計震度",                         "設計震度",                     nullptr,                         Unsigned, D::TwoDecimals, K::NotEmptyNorZero, W, D::TwoDecimals, 0, NUMBER(Txt設計震度, SeismicCoeff)},
-    {"Txt水の単位体積重量",   Box,    TEXT(Txt水の単位体積重量),   nullptr,            "B10", "水の単位体積重量 (kN/m3)",          "水の単位体積重量",              nullptr,                         Unsigned, D::OneDecimal,  K::NotEmptyNorZero, W, D::TwoDecimals, 0, NUMBER(Txt水の単位体積重量, WaterUnitWeight)},
-    {"Txt主荷重常",          Box,    TEXT(Txt主荷重常),          nullptr,            "B12", "上載荷重 主働側 常時 (kN/m2)",      "主働側常時上載荷重",            nullptr,                         Unsigned, D::OneDecimal,  K::NotEmpty,        W, D::OneDecimal,  0, NUMBER(Txt主荷重常, ActiveSurchargeNormal)},
-    {"Txt主荷重地",          Box,    TEXT(Txt主荷重地),          nullptr,            "B13", "上載荷重 主働側 地震時 (kN/m2)",    "主働側地震時上載荷重",          nullptr,                         Unsigned, D::OneDecimal,  K::NotEmpty,        W, D::OneDecimal,  0, NUMBER(Txt主荷重地, ActiveSurchargeSeismic)},
-    {"Txt受荷重常",          Box,    TEXT(Txt受荷重常),          nullptr,            "B15", "上載荷重 受働側 常時 (kN/m2)",      "受働側常時上載荷重",            nullptr,                         Unsigned, D::OneDecimal,  K::NotEmpty,        W, D::OneDecimal,  0, NUMBER(Txt受荷重常, PassiveSurchargeNormal)},
-    {"Txt受荷重地",          Box,    TEXT(Txt受荷重地),          nullptr,            "B16", "上載荷重 受働側 地震時 (kN/m2)",    "受働側地震時上載荷重",          nullptr,                         Unsigned, D::OneDecimal,  K::NotEmpty,        W, D::OneDecimal,  0, NUMBER(Txt受荷重地, PassiveSurchargeSeismic)},
-    {"Txt壁面摩擦角",        Box,    TEXT(Txt壁面摩擦角),        nullptr,            "B17", "壁面摩擦角 δ (度)",                "壁面摩擦角",                   "壁面摩擦角δ",                   Unsigned, D::OneDecimal,  K::NotEmptyNorZero, W, D::OneDecimal,  0, NUMBER(Txt壁面摩擦角, WallFrictionAngle)},
-    {"Txt鉛直角",            Box,    TEXT(Txt鉛直角),            nullptr,            "B18", "壁面の鉛直角 ψ (度)",              "鉛直角",                       "鉛直角ψ",                       Unsigned, D::OneDecimal,  K::NotEmpty,        W, D::OneDecimal,  0, NUMBER(Txt鉛直角, WallInclination)},
-    {"Txt主水平角",          Box,    TEXT(Txt主水平角),          nullptr,            "B19", "地表面の傾斜角 主働側 β (度)",      "主働側地表面が水平と成す角度", "主働側地表面が水平と成す角度β", Unsigned, D::OneDecimal,  K::NotEmpty,        W, D::OneDecimal,  0, NUMBER(Txt主水平角, ActiveSurfaceAngle)},
-    {"Txt受水平角",          Box,    TEXT(Txt受水平角),          nullptr,            "B20", "地表面の傾斜角 受働側 β (度)",      "受働側地表面が水平と成す角度", "受働側地表面が水平と成す角度β", Unsigned, D::OneDecimal,  K::NotEmpty,        W, D::OneDecimal,  0, NUMBER(Txt受水平角, PassiveSurfaceAngle)},
+    {"Txtタイトル",          Box,    TEXT(Txtタイトル),          nullptr,            "B3",  "タイトル",                         "",                             nullptr,                         Any,      D::Keep,       K::None,             W, D::Plain,       60, TITLE(Txtタイトル)},
+    {"Txt地表面高",          Box,    TEXT(Txt地表面高),          nullptr,            "B4",  "地表面高 (m)",                     "地表面高",                     "地表面高",                      Signed,   D::Signed,     K::NotEmpty,         W, D::Signed,      6, NUMBER(Txt地表面高, GroundLevel)},
+    {"Txt設計水深",          Box,    TEXT(Txt設計水深),          nullptr,            "B5",  "設計水深 (m)",                     "設計水深",                     nullptr,                         Signed,   D::Signed,     K::NotEmpty,         W, D::Signed,      6, NUMBER(Txt設計水深, SeabedLevel)},
+    {"TxtHWL",              Box,    TEXT(TxtHWL),              nullptr,            "B6",  "H.W.L. (m)",                      "H.W.L",                        "HWL",                           Signed,   D::Signed,     K::NotEmpty,         W, D::Signed,      6, NUMBER(TxtHWL, HighWaterLevel)},
+    {"TxtLWL",              Box,    TEXT(TxtLWL),              nullptr,            "B7",  "L.W.L. (m)",                      "L.W.L",                        "LWL",                           Signed,   D::Signed,     K::NotEmpty,         W, D::Signed,      6, NUMBER(TxtLWL, LowWaterLevel)},
+    {"TxtRWL",              Box,    TEXT(TxtRWL),              nullptr,            "B8",  "R.W.L. (m)",                      "R.W.L",                        "RWL",                           Signed,   D::Signed,     K::NotEmpty,         W, D::Signed,      6, NUMBER(TxtRWL, ResidualWaterLevel)},
+    {"Txt設計震度",          Box,    TEXT(Txt設計震度),          nullptr,            "B9",  "設計震度",                         "設計震度",                     nullptr,                         Unsigned, D::TwoDecimals, K::NotEmptyNorZero, W, D::TwoDecimals, 6, NUMBER(Txt設計震度, SeismicCoeff)},
+    {"Txt水の単位体積重量",   Box,    TEXT(Txt水の単位体積重量),   nullptr,            "B10", "水の単位体積重量 (kN/m3)",          "水の単位体積重量",              nullptr,                         Unsigned, D::OneDecimal,  K::NotEmptyNorZero, W, D::TwoDecimals, 6, NUMBER(Txt水の単位体積重量, WaterUnitWeight)},
+    {"Txt主荷重常",          Box,    TEXT(Txt主荷重常),          nullptr,            "B12", "上載荷重 主働側 常時 (kN/m2)",      "主働側常時上載荷重",            nullptr,                         Unsigned, D::OneDecimal,  K::NotEmpty,        W, D::OneDecimal,  6, NUMBER(Txt主荷重常, ActiveSurchargeNormal)},
+    {"Txt主荷重地",          Box,    TEXT(Txt主荷重地),          nullptr,            "B13", "上載荷重 主働側 地震時 (kN/m2)",    "主働側地震時上載荷重",          nullptr,                         Unsigned, D::OneDecimal,  K::NotEmpty,        W, D::OneDecimal,  6, NUMBER(Txt主荷重地, ActiveSurchargeSeismic)},
+    {"Txt受荷重常",          Box,    TEXT(Txt受荷重常),          nullptr,            "B15", "上載荷重 受働側 常時 (kN/m2)",      "受働側常時上載荷重",            nullptr,                         Unsigned, D::OneDecimal,  K::NotEmpty,        W, D::OneDecimal,  6, NUMBER(Txt受荷重常, PassiveSurchargeNormal)},
+    {"Txt受荷重地",          Box,    TEXT(Txt受荷重地),          nullptr,            "B16", "上載荷重 受働側 地震時 (kN/m2)",    "受働側地震時上載荷重",          nullptr,                         Unsigned, D::OneDecimal,  K::NotEmpty,        W, D::OneDecimal,  6, NUMBER(Txt受荷重地, PassiveSurchargeSeismic)},
+    {"Txt壁面摩擦角",        Box,    TEXT(Txt壁面摩擦角),        nullptr,            "B17", "壁面摩擦角 δ (度)",                "壁面摩擦角",                   "壁面摩擦角δ",                   Unsigned, D::OneDecimal,  K::NotEmptyNorZero, W, D::OneDecimal,  6, NUMBER(Txt壁面摩擦角, WallFrictionAngle)},
+    {"Txt鉛直角",            Box,    TEXT(Txt鉛直角),            nullptr,            "B18", "壁面の鉛直角 ψ (度)",              "鉛直角",                       "鉛直角ψ",                       Unsigned, D::OneDecimal,  K::NotEmpty,        W, D::OneDecimal,  6, NUMBER(Txt鉛直角, WallInclination)},
+    {"Txt主水平角",          Box,    TEXT(Txt主水平角),          nullptr,            "B19", "地表面の傾斜角 主働側 β (度)",      "主働側地表面が水平と成す角度", "主働側地表面が水平と成す角度β", Unsigned, D::OneDecimal,  K::NotEmpty,        W, D::OneDecimal,  6, NUMBER(Txt主水平角, ActiveSurfaceAngle)},
+    {"Txt受水平角",          Box,    TEXT(Txt受水平角),          nullptr,            "B20", "地表面の傾斜角 受働側 β (度)",      "受働側地表面が水平と成す角度", "受働側地表面が水平と成す角度β", Unsigned, D::OneDecimal,  K::NotEmpty,        W, D::OneDecimal,  6, NUMBER(Txt受水平角, PassiveSurfaceAngle)},
     // On for the port standard; the option "Opn漁港基準" is its other half.
     {"Opn港湾基準",          Option, nullptr,                   FLAG(Opn港湾基準),  "B22", "設計基準",                         nullptr,                        nullptr,                         Any,      D::Keep,       K::None,             R, D::Plain,       0, STANDARD(Opn港湾基準)},
     {"Cmb動水圧計算ピッチ",   List,   TEXT(Cmb動水圧計算ピッチ),   nullptr,            "B25", "動水圧計算ピッチ (m)",              nullptr,                        nullptr,                         Any,      D::Keep,       K::None,             R, D::TwoDecimals, 0, NUMBER(Cmb動水圧計算ピッチ, HydroPitch)},
-    {"Txt動水圧計算水位",     Box,    TEXT(Txt動水圧計算水位),     nullptr,            "B26", "動水圧計算水位 (m)",                "動水圧計算水位",                "動水圧計算水位",                 Signed,   D::Signed,     K::NotEmpty,        W, D::Signed,      0, NUMBER(Txt動水圧計算水位, HydroWaterLevel)},
+    {"Txt動水圧計算水位",     Box,    TEXT(Txt動水圧計算水位),     nullptr,            "B26", "動水圧計算水位 (m)",                "動水圧計算水位",                "動水圧計算水位",                 Signed,   D::Signed,     K::NotEmpty,        W, D::Signed,      6, NUMBER(Txt動水圧計算水位, HydroWaterLevel)},
     {"Cmb土層層数",          List,   TEXT(Cmb土層層数),          nullptr,            "B29", "土層の層数",                       nullptr,                        nullptr,                         Any,      D::Keep,       K::None,             R, D::Plain,       0, COUNT(Cmb土層層数)},
 };
 
@@ -280,6 +280,34 @@ std::optional<InputFault> FirstGeometryFault(const EarthPressureFormTexts& in)
             return LayerFault("TxtFai", i);
     }
     return std::nullopt;
+}
+
+std::vector<std::string> ListEntries(const InputField& field)
+{
+    std::vector<std::string> entries;
+    const std::string_view control = field.control;
+    if (control == "Cmb動水圧計算ピッチ") {
+        for (const double pitch : kHydroPitches)
+            entries.push_back(FormatNumber(pitch, "#0.00"));
+    } else if (control == "Cmb土層層数") {
+        for (int i = 1; i <= kMaxLayers; ++i)
+            entries.push_back(std::to_string(i));
+    }
+    return entries;
+}
+
+std::vector<std::string> SoilTypeEntries()
+{
+    return {SoilTypeText(SoilType::Sand), SoilTypeText(SoilType::Clay)};
+}
+
+std::array<bool, kMaxLayers> PhiBoxesInUse(const EarthPressureFormTexts& texts)
+{
+    // A sand row's alone: the checks ask it only of a row with a soil type.
+    std::array<bool, kMaxLayers> inUse{};
+    for (std::size_t i = 0; i < inUse.size(); ++i)
+        inUse[i] = SoilTypeOfText(texts.Layers[i].Cmb土質) == SoilType::Sand;
+    return inUse;
 }
 
 bool GeneralBoxInUse(const InputField& field, const EarthPressureFormTexts& texts)

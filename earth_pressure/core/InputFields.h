@@ -17,6 +17,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "shell/core/FieldTable.h"
@@ -76,6 +77,15 @@ std::optional<InputFault> FirstInputFault(const EarthPressureFormTexts& texts,
 // cohesion (c = 0 and no increase with depth) and a sand layer whose φ is
 // below the active side's ground slope β.
 std::optional<InputFault> FirstGeometryFault(const EarthPressureFormTexts& texts);
+
+// The entries of a list of the general fields (the hydrodynamic pitch, the
+// layer count), as the window offers them; the soil types of a layer row.
+// A saved text that is none of them is no choice a user could have made.
+std::vector<std::string> ListEntries(const InputField& field);
+std::vector<std::string> SoilTypeEntries();
+
+// Whether each layer row's φ box is in use: in a sand row.
+std::array<bool, kMaxLayers> PhiBoxesInUse(const EarthPressureFormTexts& texts);
 
 // Whether the window lets the user at the box of a general field: the
 // hydrodynamic level is off under the fishing-port standard.

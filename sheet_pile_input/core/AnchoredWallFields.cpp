@@ -364,6 +364,28 @@ earth_pressure::InputFault FaultOf(Field field)
 
 }  // namespace
 
+bool BoxInUse(Field field, const sheet_pile_design::AnchoredWallFormTexts& t,
+              const earth_pressure::EarthPressureFormTexts& earthPressure)
+{
+    if (RowOf(field).type != field_table::ControlType::TextBox)
+        return false;
+    switch (field) {
+    case Field::Txt前腐食代:
+    case Field::Txt継手I:
+    case Field::Txt継手地盤反力係数: return !t.Opn鋼矢板;
+    case Field::Txt前地盤反力係数:
+    case Field::Txt前ヤング係数: return earthPressure.Opn港湾基準;
+    case Field::Txt腹起しの材料: return false;
+    case Field::Txt控Fai:
+    case Field::Txt控t: return t.Cmb控え工形式 == "鋼管杭";
+    case Field::Txt控え杭0:
+    case Field::Txt控え杭1:
+    case Field::Txt控え杭2:
+    case Field::Txt控え杭3: return t.Cmb控え工形式 == "H型鋼" && t.Cmb控え使用杭 == "その他";
+    default: return true;
+    }
+}
+
 std::optional<earth_pressure::InputFault> FirstDesignFault(const sheet_pile_design::AnchoredWallFormTexts& t,
                                                            bool (*canLeave)(Field, const void*), const void* window)
 {

@@ -108,6 +108,16 @@ std::optional<earth_pressure::InputFault> TieRodLevelFault(const std::string& ti
 std::optional<earth_pressure::InputFault> TieRodAboveGroundFault(const std::string& tieRodLevel,
                                                                  const std::string& groundLevel);
 
+// Whether the window lets the user at the box of `field` (shown and
+// enabled) for this input: the front wall's corrosion and joint boxes for a
+// wall of pipes, its subgrade and Young's modulus boxes under the port
+// standard (`earthPressure` the earth-pressure input), the anchorage pipe's
+// boxes for a pipe anchorage, the custom H size's for an H-beam anchorage
+// of the size "その他"; never the wale material, which the window writes;
+// every other box always. False for a field that is no box.
+bool BoxInUse(Field field, const sheet_pile_design::AnchoredWallFormTexts& texts,
+              const earth_pressure::EarthPressureFormTexts& earthPressure);
+
 // The one judge of the anchored-wall window: which field is wrong and why,
 // or nothing when the run can take the input. `canLeave` tells which boxes
 // the window lets the user at (shown and enabled); `earthPressure` is the

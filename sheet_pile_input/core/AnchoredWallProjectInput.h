@@ -8,3 +8,11 @@
 struct AnchoredWallProjectInput : EarthPressureProjectInput {
     sheet_pile_design::AnchoredWallFormTexts anchoredWall;
 };
+
+// The anchored-wall texts of a project's input; nullptr when the project
+// holds none of an anchored wall.
+inline sheet_pile_design::AnchoredWallFormTexts* AnchoredWallTextsOf(ProjectInput* input)
+{
+    auto* aw = dynamic_cast<AnchoredWallProjectInput*>(input);
+    return aw ? &aw->anchoredWall : nullptr;
+}

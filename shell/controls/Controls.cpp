@@ -225,6 +225,8 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), ControlBasics(colour::W
 {
     setEditable(false);
     setFocusPolicy(Qt::StrongFocus);
+    // A choice of the user's (the writes from code block the signal and say it themselves).
+    connect(this, &QComboBox::currentIndexChanged, this, &ComboBox::ChoiceChanged);
     connect(this, &QComboBox::activated, this, [this](int) {
         if (onClick)
             onClick();
@@ -233,9 +235,12 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), ControlBasics(colour::W
 
 void ComboBox::Clear()
 {
-    const QSignalBlocker block(this);
-    clear();
-    setCurrentIndex(-1);
+    {
+        const QSignalBlocker block(this);
+        clear();
+        setCurrentIndex(-1);
+    }
+    emit ChoiceChanged();
 }
 
 void ComboBox::AddItem(const QString& text)
@@ -250,8 +255,11 @@ void ComboBox::AddItem(const QString& text)
 
 void ComboBox::RemoveItem(int index)
 {
-    const QSignalBlocker block(this);
-    removeItem(index);
+    {
+        const QSignalBlocker block(this);
+        removeItem(index);
+    }
+    emit ChoiceChanged();
 }
 
 void ComboBox::SetListIndex(int index)
@@ -260,6 +268,7 @@ void ComboBox::SetListIndex(int index)
         const QSignalBlocker block(this);
         setCurrentIndex(index);
     }
+    emit ChoiceChanged();
     if (onClick)
         onClick();
 }

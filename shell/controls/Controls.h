@@ -161,6 +161,12 @@ public:
     // false, and the selection left as it was, when there is none.
     bool SetText(const QString& text);
 
+signals:
+    // The chosen entry may have changed, by any route: the user, code
+    // (SetListIndex, SetText), or the entries cleared or removed. Emitted
+    // before onClick runs.
+    void ChoiceChanged();
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

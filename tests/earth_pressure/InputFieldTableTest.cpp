@@ -62,7 +62,7 @@ TEST_F(EarthPressureWindowTest, TheSnapshotCopiesEachControlIntoItsOwnMember)
     f->Cmb土質[6].SetText(QStringLiteral("粘性土"));
     f->Cmb土層層数->SetText(QStringLiteral("7"));
 
-    const EarthPressureFormTexts t = EarthPressureWindowTexts();
+    const EarthPressureFormTexts t = EarthPressureInputTexts(MainProject());
     // Each box's own text arrives once: two fields sharing a member would
     // lose one of them.
     std::set<std::string> seen;

@@ -11,7 +11,7 @@ TEST_F(EarthPressureWindowTest, SnapshotTakesTheSampleAsShown)
 {
     FillSampleInputData(MainProject(), 0);
     Settle();
-    const earth_pressure::EarthPressureVariables v = ReadEarthPressureInputForm();
+    const earth_pressure::EarthPressureVariables v = ReadEarthPressureInput(MainProject());
     EXPECT_EQ(v.CalcTitle, "サンプルデータ");
     EXPECT_DOUBLE_EQ(v.GroundLevel, 3.0);
     EXPECT_DOUBLE_EQ(v.SeabedLevel, -12.6);
@@ -30,11 +30,11 @@ TEST_F(EarthPressureWindowTest, SnapshotSeesAnEditOnlyWhenTakenAgain)
 {
     FillSampleInputData(MainProject(), 0);
     Settle();
-    const earth_pressure::EarthPressureVariables before = ReadEarthPressureInputForm();
+    const earth_pressure::EarthPressureVariables before = ReadEarthPressureInput(MainProject());
     f->Opn漁港基準->SetValue(true);
     f->Txt設計震度->SetText(QStringLiteral("0.25"));
     EXPECT_EQ(before.Standard, earth_pressure::DesignStandard::Port);
-    const earth_pressure::EarthPressureVariables after = ReadEarthPressureInputForm();
+    const earth_pressure::EarthPressureVariables after = ReadEarthPressureInput(MainProject());
     EXPECT_EQ(after.Standard, earth_pressure::DesignStandard::FishingPort);
     EXPECT_DOUBLE_EQ(after.SeismicCoeff, 0.25);
 }

@@ -97,7 +97,7 @@ TEST_F(EarthPressureWindowTest, SampleSetB)
     }
     EXPECT_TRUE(f->Cmd層数[0].Visible());
     EXPECT_FALSE(f->Txt粘着力[0].Enabled());
-    EXPECT_TRUE(ValidateEarthPressureInput());
+    EXPECT_TRUE(ValidateEarthPressureInput(MainProject()));
 }
 
 TEST_F(EarthPressureWindowTest, SampleDataOnlyForANewProjectOfAKnownKind)
@@ -120,7 +120,7 @@ TEST_F(EarthPressureWindowTest, SampleSetAPassesValidation)
 {
     MainProject().CalcKind = 0;
     FillSampleInputData(MainProject(), 0);
-    EXPECT_TRUE(ValidateEarthPressureInput());
+    EXPECT_TRUE(ValidateEarthPressureInput(MainProject()));
     EXPECT_TRUE(dialogs->messages().empty());
     EXPECT_EQ(MainProject().LastAnswer, "0");
 }

@@ -23,32 +23,21 @@ using earth_pressure::EarthPressureFormTexts;
 using earth_pressure::InputFault;
 using sheet_pile_design::AnchoredWallFormTexts;
 
-// The boxes the window lets the user at for these texts.
-bool CanLeave(Field field, const void* window)
-{
-    const auto& t = *static_cast<const AnchoredWallFormTexts*>(window);
-    switch (field) {
-    case Field::Txt前腐食代:
-    case Field::Txt継手I:
-    case Field::Txt継手地盤反力係数: return !t.Opn鋼矢板;
-    case Field::Txt控Fai:
-    case Field::Txt控t: return t.Cmb控え工形式 == "鋼管杭";
-    case Field::Txt控え杭0:
-    case Field::Txt控え杭1:
-    case Field::Txt控え杭2:
-    case Field::Txt控え杭3: return t.Cmb控え工形式 == "H型鋼" && t.Cmb控え使用杭 == "その他";
-    default: return true;
-    }
-}
-
 struct Input {
     AnchoredWallFormTexts wall = anchored_wall_fields::SampleInputTexts();
     EarthPressureFormTexts earth = earth_pressure::SampleInputTexts(1);
 };
 
+// The boxes in use for this input.
+bool CanLeave(Field field, const void* input)
+{
+    const auto& in = *static_cast<const Input*>(input);
+    return anchored_wall_fields::BoxInUse(field, in.wall, in.earth);
+}
+
 std::optional<InputFault> Judge(const Input& in)
 {
-    return anchored_wall_fields::JudgeAnchoredWallInput(in.wall, CanLeave, &in.wall, in.earth);
+    return anchored_wall_fields::JudgeAnchoredWallInput(in.wall, CanLeave, &in, in.earth);
 }
 
 // A deep seabed whose rows in the hydrodynamic zone (L.W.L to the seabed)

@@ -29,7 +29,7 @@ public:
         own.unload = [] {};
         return {EarthPressureSteps::Window(), own};
     }
-    bool Validate() override { return ValidateEarthPressureInput(true) && CheckTieRodLevel(MainProject(), *trl_); }
+    bool Validate(Project& project) override { return ValidateEarthPressureInput(project, true) && CheckTieRodLevel(project, *trl_); }
 
 private:
     FormWindow* window_;
@@ -46,7 +46,7 @@ TEST_F(TieRodChecksTest, TheTieRodLevelIsCheckedLastAndItsWindowComesToTheFront)
     trl->SetText("±0.00");
     ScopedProjectKind<StandInAnchoredWallKind> anchored(other, trl);
 
-    EXPECT_FALSE(anchored->Validate());
+    EXPECT_FALSE(anchored->Validate(MainProject()));
     EXPECT_EQ(dialogs->last().text, QStringLiteral("タイ材取付点T.R.Lの値は不正です。"));
     EXPECT_FALSE(f->Shown());
     EXPECT_TRUE(other->Shown());
@@ -54,7 +54,7 @@ TEST_F(TieRodChecksTest, TheTieRodLevelIsCheckedLastAndItsWindowComesToTheFront)
 
     // An earth-pressure fault is reported first and hides the other window.
     f->TxtLWL->SetText("+1.20");
-    EXPECT_FALSE(anchored->Validate());
+    EXPECT_FALSE(anchored->Validate(MainProject()));
     EXPECT_EQ(dialogs->last().text, QStringLiteral("RWLの値は不正です。"));
     EXPECT_FALSE(other->Shown());
     EXPECT_TRUE(f->Shown());
@@ -62,7 +62,7 @@ TEST_F(TieRodChecksTest, TheTieRodLevelIsCheckedLastAndItsWindowComesToTheFront)
     f->TxtLWL->SetText("±0.00");
     trl->SetText("+0.50");
     dialogs->clear();
-    EXPECT_TRUE(anchored->Validate());
+    EXPECT_TRUE(anchored->Validate(MainProject()));
     EXPECT_TRUE(dialogs->messages().empty());
 
     delete other;

@@ -63,7 +63,7 @@ const char* const kSeismic = earth_pressure::kSeismicSheet;
 // The sub-layer table the earth-pressure window's input gives.
 earth_pressure::EarthPressureTable RowsOfWindow()
 {
-    const earth_pressure::EarthPressureVariables vars = ReadEarthPressureInputForm();
+    const earth_pressure::EarthPressureVariables vars = ReadEarthPressureInput(MainProject());
     earth_pressure::EarthPressureTable rows = earth_pressure::BuildEarthPressureSublayerTable(vars, nullptr);
     earth_pressure::ComputeEarthPressureLayers(vars, rows);
     return rows;

@@ -114,7 +114,7 @@ TEST_F(OpenTest, OpenGivesEveryControlBackAsTheNewProjectHadIt)
     WriteProjectWorkbook(path, {}, {});
     WorkbookSession session;
     session.OpenWorkbook(path);
-    WriteEarthPressureConditionSheet(session, MainProject().CalcKind, ReadEarthPressureInputForm());
+    WriteEarthPressureConditionSheet(session, MainProject().CalcKind, ReadEarthPressureInput(MainProject()));
     session.SaveActiveAs(path);
     ASSERT_FALSE(WorkbookSession::IsOpen());
     const QByteArray bytes = FileBytes(path);

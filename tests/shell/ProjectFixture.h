@@ -115,9 +115,9 @@ public:
     // Runs after the earth-pressure block was read, with the workbook still open.
     std::function<void()> onRead;
 
-    void ReadSavedInput(WorkbookSession& session) override
+    void ReadSavedInput(Project& project, WorkbookSession& session, const ReadProgress& progress) override
     {
-        ReadEarthPressureBlock(session);
+        ReadEarthPressureBlock(project, session, progress);
         calls << "read";
         if (onRead)
             onRead();

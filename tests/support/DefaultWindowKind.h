@@ -13,16 +13,16 @@ namespace anchored_sample {
 
 class DefaultWindowKind : public AnchoredWallKind {
 public:
-    // The earth-pressure window as it stands, the sample in the place of
-    // the anchored-wall window.
+    // The project's earth-pressure input, the sample in the place of the
+    // anchored-wall window.
     void TakeInputFromWindows(Project& project) override
     {
-        project.Input = calculate_project::AnchoredWallInput(EarthPressureSteps::WindowTexts(), DefaultWindowTexts());
+        project.Input = calculate_project::AnchoredWallInput(EarthPressureSteps::InputOf(project).earthPressure, DefaultWindowTexts());
     }
 
 protected:
     // The texts stand in for the window: there is no window to check.
-    bool ValidateWindow() override { return true; }
+    bool ValidateWindow(const Project&) override { return true; }
 };
 
 }  // namespace anchored_sample
