@@ -50,18 +50,18 @@ void ReadAnchoredWallFormInputs(sheet_pile_design::AnchoredWallFormTexts& texts)
 void ReadAnchoredWallFormInputs(Frm控え矢板& window, sheet_pile_design::AnchoredWallFormTexts& texts);
 
 // File > Open of an anchored-wall project, after the earth-pressure block:
-// writes the anchored-wall block of "Condition" of the active workbook of
-// the workbook session into the window (created if needed, left hidden), filling the
-// share of the progress bar that begins at barStart (the anchored-wall
-// stage, sheet_pile_design::kProgressStage); then protects and hides the sheet, closes the
-// workbook unsaved and releases the session's application. Throws office::WorkbookError on a
-// value that cannot go into the window (a text where a number belongs, a
-// number its box could not have held, a list text that is none of the list's
-// entries, a piles-per-tie count the list does not offer, a front-wall kind,
-// method or anchorage kind that is none of the window's, an anchorage size
-// that does not split into its parts): Open then takes its error path.
+// reads the anchored-wall block of "Condition" of the active workbook of the
+// workbook session into the project's input (ReadAnchoredWallBlock, no
+// window), filling the share of the progress bar that begins at barStart
+// (the anchored-wall stage, sheet_pile_design::kProgressStage); then
+// protects and hides the sheet, closes the workbook unsaved and releases the
+// session's application. Throws office::WorkbookError on a value that cannot
+// go into the window: Open then takes its error path.
 void ReadAnchoredSheetPileConditions(const Project& project, WorkbookSession& session, const ReadProgress& progress,
                                      int barStart);
+// The window (created if needed, left hidden) filled from the project's
+// anchored-wall input.
+void ShowAnchoredWallInput(Project& project);
 
 // The judge of the project's anchored-wall input before a run (the tie-rod
 // level, each box in use, the tie-rod level against the ground, what the

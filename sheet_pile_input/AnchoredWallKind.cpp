@@ -105,6 +105,7 @@ void AnchoredWallKind::ReadSavedInput(Project& project, WorkbookSession& session
 {
     ReadEarthPressureBlock(project, session, progress);
     ReadAnchoredSheetPileConditions(project, session, progress, run_progress::StartOf(ProgressStages(), 1));
+    ShowAnchoredWallInput(project);
 }
 
 void AnchoredWallKind::AttachMainWindow(MainWindowPort& main)

@@ -23,6 +23,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <array>
@@ -634,6 +635,99 @@ void Frm控え矢板::FillAnchoredWallDefaults()
     Txt控え許容変位常->SetText(QtText(t.Txt控え許容変位常));
     Txt控え許容変位地->SetText(QtText(t.Txt控え許容変位地));
     React(fields::AfterAnchorSectionChoice);
+}
+
+namespace {
+
+// The entry `text` of a list selected as the window shows it, no rule run.
+void ShowChoice(ComboBox& list, const std::string& text)
+{
+    const QSignalBlocker block(&list);
+    int index = -1;
+    for (int i = 0; i < list.count(); ++i)
+        if (list.itemText(i) == QtText(text)) {
+            index = i;
+            break;
+        }
+    list.setCurrentIndex(index);
+}
+
+void ShowOption(OptionButton& option)
+{
+    const QSignalBlocker block(&option);
+    option.setChecked(true);
+}
+
+}  // namespace
+
+void Frm控え矢板::Show(const sheet_pile_design::AnchoredWallFormTexts& t)
+{
+    const bool wasShowingValue = showingValue_;
+    const bool wasShowingReaction = showingReaction_;
+    showingValue_ = true;
+    showingReaction_ = true;
+
+    const bool sheetPile = t.Opn鋼矢板;
+    ShowOption(sheetPile ? *Opn鋼矢板 : *Opn鋼管矢板);
+    Lbl前kakeru->SetVisible(!sheetPile);
+    Cmb前t->SetVisible(!sheetPile);
+    if (sheetPile) {
+        FillFrom(*Cmb前矢板種類, SteelSheetPileTypes());
+        Cmb前t->Clear();
+        FillFrom(*Cmb前矢板記号, SteelGradeTexts(SteelMember::SheetPile));
+        Fill(*Cmbタイ材間隔, {"2", "4", "6", "8"});
+    } else {
+        FillFrom(*Cmb前矢板種類, PipeDiameterEntries());
+        FillFrom(*Cmb前t, PipeThicknessEntries(RunValueOfText(PipeDiameterPart(t.Cmb前矢板種類))));
+        FillFrom(*Cmb前矢板記号, SteelGradeTexts(SteelMember::PipeSheetPile));
+        Fill(*Cmbタイ材間隔, {"1", "2", "3", "4", "5"});
+    }
+    FillFrom(*Cmb継手種類, PipeJointTexts());
+    Enable(Cmb継手種類, !sheetPile);
+    Enable(Txt前腐食代, !sheetPile);
+    Enable(Txt継手I, !sheetPile);
+    Enable(Txt継手地盤反力係数, !sheetPile);
+    FillFrom(*Cmbタイ材, SteelGradeTexts(SteelMember::TieRod));
+
+    if (t.Opnチャン) {
+        ShowOption(*Opnチャン);
+        Opnチャン_Click();
+    } else if (t.Opn港研S) {
+        ShowOption(*Opn港研S);
+        Opn港研S_Click();
+    } else {
+        ShowOption(*Opn港研C);
+        Opn港研C_Click();
+    }
+    const QString anchorType = QtText(t.Cmb控え工形式);
+    if (anchorType == kHBeam) {
+        FillFrom(*Cmb控え工記号, SteelGradeTexts(SteelMember::HBeam));
+        FillFrom(*Cmb控え使用杭, HBeamPileSizes());
+        Cmb控え使用杭->AddItem(kOtherSize);
+    } else if (anchorType == kSteelPipe) {
+        FillFrom(*Cmb控え工記号, SteelGradeTexts(SteelMember::PipePile));
+    } else if (anchorType == kSheetPile) {
+        FillFrom(*Cmb控え工記号, SteelGradeTexts(SteelMember::SheetPile));
+        FillFrom(*Cmb控え使用杭, SteelSheetPileTypes());
+    }
+    const bool pipeAnchor = anchorType == kSteelPipe;
+    ShowAnchorPipeBoxes(pipeAnchor);
+    Cmb控え使用杭->SetVisible(!pipeAnchor);
+    ShowHSizeBoxes(anchorType == kHBeam && t.Cmb控え使用杭 == kOtherSize.toStdString());
+
+    for (const fields::FieldRow& row : fields::AnchoredWallFieldRows()) {
+        if (!row.text)
+            continue;
+        const FieldControls c = ControlsOf(*this, fields::FieldOf(row));
+        if (c.list)
+            ShowChoice(*c.list, field_table::TextOf(row, t));
+        else if (c.box)
+            c.box->SetText(QtText(field_table::TextOf(row, t)));
+    }
+    EnableFrontBoxesForDesignStandard();
+
+    showingReaction_ = wasShowingReaction;
+    showingValue_ = wasShowingValue;
 }
 
 // ---------------------------------------------------------------- shared steps

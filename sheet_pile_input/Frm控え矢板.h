@@ -52,6 +52,12 @@ public:
     bool HasProject() const { return context_.project != nullptr; }
 
     void FillAnchoredWallDefaults();
+    // Fills the window from an anchored-wall input: its lists offer what the
+    // window's rules offer for those choices, the options and boxes show the
+    // texts. No rule runs and the project's input is not edited by it.
+    void Show(const sheet_pile_design::AnchoredWallFormTexts& texts);
+    // True while Show writes the controls: their changes are no edits.
+    bool ShowingValue() const { return showingValue_; }
     // The front wall's subgrade and Young's modulus boxes serve the port
     // standard's flexibility check only: enabled under 港湾, greyed under 漁港.
     void EnableFrontBoxesForDesignStandard();
@@ -176,6 +182,7 @@ private:
     QHash<controls::TextBox*, QString> lastTexts_;
     // While a rule's boxes are written.
     bool showingReaction_ = false;
+    bool showingValue_ = false;
 };
 
 // The window, created and loaded on its first use.

@@ -57,3 +57,35 @@ sheet_pile_design::AnchoredWallFormTexts SampleInputTexts()
 }
 
 }  // namespace anchored_wall_fields
+
+namespace anchored_wall_fields {
+
+sheet_pile_design::AnchoredWallFormTexts OpeningTexts()
+{
+    sheet_pile_design::AnchoredWallFormTexts t;
+    t.Opn鋼矢板 = true;
+    t.Txt前矢板天端高 = "+1.40";
+    t.Txt前腐食代 = "1.00";
+    t.Txt前地盤反力係数 = "27";
+    t.Txt前ヤング係数 = "200000";
+    t.Txt継手地盤反力係数 = "27";
+    t.Txt前安全率 = {"1.5", "1.2"};
+    t.Txtタイ材腐食代 = "1.50";
+    t.TxtTRL = "+1.00";
+    t.Txtタイ材取付一本 = "0.75";
+    t.Txtタイ材取付間隔 = "0.75";
+    t.Txt腹起しの材料 = std::string(WaleSteelGrade().text);
+    t.Opn港研C = true;
+    t.Txt控え腐食代 = "0.75";
+    t.Txt控え弾性係数 = "200.0";
+    t.Txt横抵抗定数k = "2100";
+    t.Txt控Fai = "500";
+    t.Txt控t = "9";
+    t.Txt控え杭 = {"458", "417", "30", "50"};
+    t.Txt控え工天端高 = "+3.00";
+    t.Txt控え許容変位常 = "5.0";
+    t.Txt控え許容変位地 = "10.0";
+    return t;
+}
+
+}  // namespace anchored_wall_fields

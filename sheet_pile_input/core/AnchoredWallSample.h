@@ -14,3 +14,12 @@ namespace anchored_wall_fields {
 sheet_pile_design::AnchoredWallFormTexts SampleInputTexts();
 
 }  // namespace anchored_wall_fields
+
+namespace anchored_wall_fields {
+
+// The texts of the anchored-wall window as it opens, before any rule has
+// run: what a saved project keeps in the boxes its block does not hold, and
+// where the reader of a saved project starts. Lists choose nothing yet.
+sheet_pile_design::AnchoredWallFormTexts OpeningTexts();
+
+}  // namespace anchored_wall_fields
