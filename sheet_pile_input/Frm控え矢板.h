@@ -3,8 +3,8 @@
 // anchorage of an anchored sheet-pile project as texts in its controls,
 // shown maximised in the main window's document area beside the
 // earth-pressure window (one of the two at a time). The controls are the
-// input model: the run copies them (ReadAnchoredWallFormInputs), Open writes
-// them (ReadAnchoredSheetPileConditions), the checks before a run read TxtTRL.
+// input model: the run copies them (ReadAnchoredWallFormInputs), Open shows
+// the input it read (Show), the checks before a run read TxtTRL.
 //
 // The window comes into being on its first use, shown or not:
 //
