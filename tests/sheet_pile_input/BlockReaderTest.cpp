@@ -63,10 +63,12 @@ AnchoredWallFormTexts CompletedSample()
 void ExpectSameTexts(AnchoredWallFormTexts got, AnchoredWallFormTexts want, const std::string& what)
 {
     for (const fields::FieldRow& row : fields::AnchoredWallFieldRows()) {
-        if (row.text)
+        if (row.text) {
             EXPECT_EQ(*row.text(got), *row.text(want)) << what << " " << row.control;
-        if (row.flag)
+        }
+        if (row.flag) {
             EXPECT_EQ(*row.flag(got), *row.flag(want)) << what << " " << row.control;
+        }
     }
 }
 
