@@ -35,7 +35,7 @@ inline constexpr const char* Saving = "保存中:";
 
 // Precondition: the workbook session holds the open result workbook of the earth-pressure
 // run, `rows` and `earthPressure` are that run's table and input. `window`
-// holds the texts of the anchored-wall window as ReadAnchoredWallFormInputs
+// holds the anchored-wall texts of the project's input as ReadAnchoredWallFormInputs
 // copied them; `savedInput` makes the window's block of "Condition". Saves under `projectPath` in the session, which closes
 // the workbook and releases the session's application. Shows its status,
 // its progress in the bar's share that begins at `barStart` (0 to

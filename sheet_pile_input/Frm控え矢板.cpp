@@ -751,11 +751,6 @@ void Frm控え矢板::React(Reaction reaction, const TextBox* typed)
     showingReaction_ = wasShowing;
 }
 
-void Frm控え矢板::RecomputeDerivedBoxes()
-{
-    React(fields::WithDerivedBoxes);
-}
-
 void Frm控え矢板::ShowHSizeBoxes(bool on)
 {
     Lbl控え杭H->SetVisible(on);
@@ -963,10 +958,8 @@ void Frm控え矢板::Txt前腐食代_Change()
 
 void Frm控え矢板::Cmd確認図_Click()
 {
-    // The drawing reads fresh copies of both input windows.
-    sheet_pile_design::AnchoredWallFormTexts texts;
-    ReadAnchoredWallFormInputs(texts);
+    // The drawing reads fresh copies of the project's input.
     sheet_pile_design::AnchoredWallInputs inputs;
-    sheet_pile_design::ReadAnchoredWallInputTexts(texts, inputs);
+    sheet_pile_design::ReadAnchoredWallInputTexts(AnchoredWallInputTexts(OwnProject()), inputs);
     sheet_pile_design::ShowSheetPileDrawing(OwnProject(), inputs);
 }

@@ -2,9 +2,10 @@
 // The anchored-wall input window: the front wall, tie rods, wales and
 // anchorage of an anchored sheet-pile project as texts in its controls,
 // shown maximised in the main window's document area beside the
-// earth-pressure window (one of the two at a time). The controls are the
-// input model: the run copies them (ReadAnchoredWallFormInputs), Open shows
-// the input it read (Show), the checks before a run read TxtTRL.
+// earth-pressure window (one of the two at a time). It is a view of the
+// anchored-wall texts of its project's input: its edits go into that value
+// (BindAnchoredWallInput), Open shows the input it read (Show), and the
+// checks and the run read the value.
 //
 // The window comes into being on its first use, shown or not:
 //
@@ -61,9 +62,6 @@ public:
     // The front wall's subgrade and Young's modulus boxes serve the port
     // standard's flexibility check only: enabled under 港湾, greyed under 漁港.
     void EnableFrontBoxesForDesignStandard();
-    // The boxes the window derives from others (the tie spacing, the wale
-    // modulus) written anew from their sources, as the rules write them.
-    void RecomputeDerivedBoxes();
     QSize minimumSizeHint() const override;
 
     // ---- front wall
