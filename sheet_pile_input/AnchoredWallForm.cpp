@@ -180,17 +180,16 @@ void BindAnchoredWallInput(Frm控え矢板& f)
     }
 }
 
-void TakeAnchoredWallInputFromWindow(Project& project, Frm控え矢板& f)
+const AnchoredWallFormTexts& AnchoredWallInputOnLoad(Project& project)
 {
-    if (AnchoredWallFormTexts* held = AnchoredWallTextsOf(project.Input.get())) {
-        *held = WindowTexts(f);
-        return;
-    }
+    if (const AnchoredWallFormTexts* held = AnchoredWallTextsOf(project.Input.get()))
+        return *held;
     auto input = std::make_shared<AnchoredWallProjectInput>();
     if (const earth_pressure::EarthPressureFormTexts* ep = EarthPressureTextsOf(project.Input.get()))
         input->earthPressure = *ep;
-    input->anchoredWall = WindowTexts(f);
+    input->anchoredWall = project.NewProjectFlag ? fields::NewProjectTexts() : fields::OpeningTexts();
     project.Input = std::move(input);
+    return AnchoredWallInputTexts(project);
 }
 
 const AnchoredWallFormTexts& AnchoredWallInputTexts(const Project& project)
@@ -226,7 +225,6 @@ FieldControls ControlsOf(Frm控え矢板& window, Field field)
 
 void ReadAnchoredWallFormInputs(AnchoredWallFormTexts& texts)
 {
-    // Loading the window joins its texts to the project's input.
     Frm控え矢板& f = AnchoredWallWindow();
     texts = AnchoredWallInputTexts(f.OwnProject());
 }
@@ -255,10 +253,9 @@ void ReadAnchoredSheetPileConditions(const Project& project, WorkbookSession& se
 
 void ShowAnchoredWallInput(Project& project)
 {
-    const AnchoredWallFormTexts texts = AnchoredWallInputTexts(project);
-    // A window that loads takes its opening texts as the input: the input
-    // read is put back before the window shows it.
+    // A window that loads shows the input itself.
+    const bool loaded = controls::IsLoaded<Frm控え矢板>();
     Frm控え矢板& f = AnchoredWallWindow();
-    *AnchoredWallTextsOf(project.Input.get()) = texts;
-    f.Show(texts);
+    if (loaded)
+        f.Show(AnchoredWallInputTexts(project));
 }

@@ -30,21 +30,18 @@ FieldControls ControlsOf(Frm控え矢板& window, anchored_wall_fields::Field fi
 // the window's rules) is written into the project's anchored-wall input:
 // bound once, when the window is built.
 void BindAnchoredWallInput(Frm控え矢板& window);
-// When the window loads, the project's anchored-wall input becomes the
-// window's texts as it opens (every box, also those a new project's sample
-// leaves empty), before a new project's sample is written into the window
-// and so into the input; a project whose input holds no anchored wall gets
-// one, its earth-pressure texts kept.
-void TakeAnchoredWallInputFromWindow(Project& project, Frm控え矢板& window);
+// The project's anchored-wall input, which its window shows as it loads. A
+// project whose input holds no anchored wall gets one, its earth-pressure
+// texts kept: a new project's input, or for a saved project the window's
+// opening texts (its reader then puts the saved block in).
+const sheet_pile_design::AnchoredWallFormTexts& AnchoredWallInputOnLoad(Project& project);
 
 // The anchored-wall texts of the project's input. Throws std::logic_error
 // when the project holds none.
 const sheet_pile_design::AnchoredWallFormTexts& AnchoredWallInputTexts(const Project& project);
 
-// The anchored-wall texts of the main window's project, for a run (the
-// window is loaded first, so that a new project's input holds what the
-// window fills in on its first opening). The run turns them into its
-// snapshot with ReadAnchoredWallInputTexts.
+// The anchored-wall texts of the input of the window's project, the window
+// loaded first (as Calculate's judge loads it).
 void ReadAnchoredWallFormInputs(sheet_pile_design::AnchoredWallFormTexts& texts);
 // The texts of a given window's controls as they stand.
 void ReadAnchoredWallFormInputs(Frm控え矢板& window, sheet_pile_design::AnchoredWallFormTexts& texts);

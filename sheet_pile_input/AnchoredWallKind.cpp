@@ -87,7 +87,7 @@ std::vector<InputWindow> AnchoredWallKind::Windows() const
 void AnchoredWallKind::StartNewProject(Project& project)
 {
     auto input = std::make_shared<AnchoredWallProjectInput>();
-    input->anchoredWall = anchored_wall_fields::SampleInputTexts();
+    input->anchoredWall = anchored_wall_fields::NewProjectTexts();
     project.Input = std::move(input);
     EarthPressureSteps::StartNewProject(project, 1);
 }
@@ -141,16 +141,6 @@ bool AnchoredWallKind::Validate(Project& project)
 bool AnchoredWallKind::ValidateWindow(const Project& project)
 {
     return CheckAnchoredWallWindow(project);
-}
-
-void AnchoredWallKind::TakeInputFromWindows(Project& project)
-{
-    // The anchored-wall window joins its texts to the input when it first
-    // loads: a project calculated before that window was ever shown loads it here.
-    auto input = std::make_shared<AnchoredWallProjectInput>();
-    input->earthPressure = EarthPressureSteps::InputOf(project).earthPressure;
-    ReadAnchoredWallFormInputs(input->anchoredWall);
-    project.Input = std::move(input);
 }
 
 RunOutcome AnchoredWallKind::Run(Project& project, WorkbookSession& session, RunDisplay& display)

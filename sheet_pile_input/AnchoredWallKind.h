@@ -34,7 +34,6 @@ public:
     bool Validate(Project& project) override;
     // The project's earth-pressure input, then the anchored-wall window's
     // texts (the window loaded first).
-    void TakeInputFromWindows(Project& project) override;
     // The earth pressures of the project's AnchoredWallProjectInput cut at
     // its tie-rod level, then the design in the same workbook.
     RunOutcome Run(Project& project, WorkbookSession& session, RunDisplay& display) override;

@@ -559,8 +559,8 @@ void Frm控え矢板::Form_Load()
     // One input window of the project at a time, also when this one was
     // created only because a control of it was read.
     HideOtherProjectWindows(OwnProject(), toolbar_key::SheetPile);
-    TakeAnchoredWallInputFromWindow(OwnProject(), *this);
-    FillAnchoredWallDefaults();
+    OwnProject().InputWindowOpen = true;
+    Show(AnchoredWallInputOnLoad(OwnProject()));
     main.ApplyUiState(UiEvent::InputWindowLoaded, toolbar_key::SheetPile);
 }
 
@@ -577,64 +577,6 @@ void Frm控え矢板::EnableFrontBoxesForDesignStandard()
     const bool port = controls::Form<Frm土圧計算>().Opn港湾基準->Value();
     Enable(Txt前地盤反力係数, port);
     Enable(Txt前ヤング係数, port);
-}
-
-void Frm控え矢板::FillAnchoredWallDefaults()
-{
-    Project& project = OwnProject();
-    project.InputWindowOpen = true;
-    if (!project.NewProjectFlag)
-        return;
-
-    // The sample's boxes and chosen entries; what the window works out from
-    // the section tables follows from the entries, as a user's choice would.
-    const sheet_pile_design::AnchoredWallFormTexts t = anchored_wall_fields::SampleInputTexts();
-    Opn鋼管矢板->SetValue(!t.Opn鋼矢板);
-    Opn鋼矢板->SetValue(t.Opn鋼矢板);
-    FillFrom(*Cmb前矢板種類, SteelSheetPileTypes());
-    Cmb前矢板種類->SetText(QtText(t.Cmb前矢板種類));
-    Txt前矢板天端高->SetText(QtText(t.Txt前矢板天端高));
-    FillFrom(*Cmb前矢板記号, SteelGradeTexts(SteelMember::SheetPile));
-    Cmb前矢板記号->SetText(QtText(t.Cmb前矢板記号));
-    Enable(Cmb継手種類, false);
-    Cmb継手種類->SetText(QtText(t.Cmb継手種類));
-    Enable(Txt前腐食代, false);
-    Txt前腐食代->SetText(QtText(t.Txt前腐食代));
-    React(fields::AfterFrontSheetPileChoice);
-    Txt前モーメントI[1].SetText(QtText(t.Txt前モーメントI[1]));
-    Txt前係数Z[1].SetText(QtText(t.Txt前係数Z[1]));
-    Txt前地盤反力係数->SetText(QtText(t.Txt前地盤反力係数));
-    Txt前ヤング係数->SetText(QtText(t.Txt前ヤング係数));
-    Txt継手I->SetText(QtText(t.Txt継手I));
-    Txt継手地盤反力係数->SetText(QtText(t.Txt継手地盤反力係数));
-    EnableFrontBoxesForDesignStandard();
-
-    FillFrom(*Cmbタイ材, SteelGradeTexts(SteelMember::TieRod));
-    Cmbタイ材->SetText(QtText(t.Cmbタイ材));
-    Txtタイ材腐食代->SetText(QtText(t.Txtタイ材腐食代));
-    TxtTRL->SetText(QtText(t.TxtTRL));
-    Fill(*Cmbタイ材間隔, {"2", "4", "6", "8"});
-    Cmbタイ材間隔->SetText(QtText(t.Cmbタイ材間隔));
-    React(fields::AfterTieSpacingEdit);
-
-    Cmb腹起し->SetText(QtText(t.Cmb腹起し));
-    React(fields::AfterWaleChoice);
-
-    Opn港研C->SetValue(t.Opn港研C);
-    Opn港研S->SetValue(t.Opn港研S);
-    Opnチャン->SetValue(t.Opnチャン);
-    Cmb控え工形式->SetText(QtText(t.Cmb控え工形式));
-    Txt控え腐食代->SetText(QtText(t.Txt控え腐食代));
-    Txt控え弾性係数->SetText(QtText(t.Txt控え弾性係数));
-    FillFrom(*Cmb控え工記号, SteelGradeTexts(SteelMember::HBeam));
-    Cmb控え工記号->SetText(QtText(t.Cmb控え工記号));
-    FillFrom(*Cmb控え使用杭, HBeamPileSizes());
-    Cmb控え使用杭->AddItem(kOtherSize);
-    Cmb控え使用杭->SetText(QtText(t.Cmb控え使用杭));
-    Txt控え工天端高->SetText(QtText(t.Txt控え工天端高));
-    Txt控え許容変位常->SetText(QtText(t.Txt控え許容変位常));
-    Txt控え許容変位地->SetText(QtText(t.Txt控え許容変位地));
-    React(fields::AfterAnchorSectionChoice);
 }
 
 namespace {

@@ -52,7 +52,6 @@ public:
     // True once the window has loaded and bound itself to its project.
     bool HasProject() const { return context_.project != nullptr; }
 
-    void FillAnchoredWallDefaults();
     // Fills the window from an anchored-wall input: its lists offer what the
     // window's rules offer for those choices, the options and boxes show the
     // texts. No rule runs and the project's input is not edited by it.

@@ -132,7 +132,6 @@ void RunCalculateCommand(Project& project, CalculateStageObserver* stages)
             reached(calculate_stage::Validated);
 
             // The run designs with the project's input, as the windows show it now.
-            kind->TakeInputFromWindows(project);
             session.emplace();
             MainWindowRunDisplay display(main);
             saved = kind->Run(project, *session, display) == RunOutcome::Saved;

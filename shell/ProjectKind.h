@@ -126,10 +126,6 @@ public:
     // user is told and the focus goes to the field. True when every check
     // passed.
     virtual bool Validate(Project& project) = 0;
-    // Right before a run: completes the project's Input with what a window
-    // adds to it only once loaded (the anchored-wall window's texts). The run
-    // itself sees only that value.
-    virtual void TakeInputFromWindows(Project& project) { (void)project; }
     // The calculation, a function of the project's Input and the template:
     // builds the result workbook in the workbook session the caller has
     // opened and saves it as the project workbook, or leaves it open for

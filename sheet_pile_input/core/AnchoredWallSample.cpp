@@ -3,8 +3,11 @@
 #include "materials/PipeSheetPiles.h"
 #include "materials/SectionTables.h"
 #include "materials/SteelGrades.h"
+#include "sheet_pile_input/core/AnchoredWallFields.h"
+#include "sheet_pile_input/core/AnchoredWallReactions.h"
 
 #include <string>
+#include <utility>
 
 namespace anchored_wall_fields {
 
@@ -85,6 +88,37 @@ sheet_pile_design::AnchoredWallFormTexts OpeningTexts()
     t.Txt控え工天端高 = "+3.00";
     t.Txt控え許容変位常 = "5.0";
     t.Txt控え許容変位地 = "10.0";
+    return t;
+}
+
+}  // namespace anchored_wall_fields
+
+namespace anchored_wall_fields {
+
+namespace {
+
+// Every value the sample gives, over `t` (the rows reach a field through a copy they may write).
+void WriteSample(sheet_pile_design::AnchoredWallFormTexts& t, sheet_pile_design::AnchoredWallFormTexts sample)
+{
+    for (const FieldRow& row : AnchoredWallFieldRows()) {
+        if (row.flag)
+            *row.flag(t) = *row.flag(sample);
+        if (row.text && !row.text(sample)->empty())
+            *row.text(t) = *row.text(sample);
+    }
+}
+
+}  // namespace
+
+sheet_pile_design::AnchoredWallFormTexts NewProjectTexts()
+{
+    const sheet_pile_design::AnchoredWallFormTexts sample = SampleInputTexts();
+    sheet_pile_design::AnchoredWallFormTexts t = OpeningTexts();
+    WriteSample(t, sample);
+    // The rules of the sample's choices, in the order of the window's frames.
+    for (auto rule : {AfterFrontSheetPileChoice, AfterTieSpacingEdit, AfterWaleChoice, AfterAnchorSectionChoice})
+        t = rule(std::move(t));
+    WriteSample(t, sample);
     return t;
 }
 

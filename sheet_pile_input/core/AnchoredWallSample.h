@@ -22,4 +22,10 @@ namespace anchored_wall_fields {
 // where the reader of a saved project starts. Lists choose nothing yet.
 sheet_pile_design::AnchoredWallFormTexts OpeningTexts();
 
+// A new project's anchored-wall input: every value the sample gives, and in
+// the boxes it leaves empty what the window's rules give for the sample's
+// choices (the section values of the entries chosen) or, for a box no rule
+// writes, the window's opening text.
+sheet_pile_design::AnchoredWallFormTexts NewProjectTexts();
+
 }  // namespace anchored_wall_fields

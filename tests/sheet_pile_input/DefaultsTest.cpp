@@ -2,6 +2,10 @@
 
 #include "sheet_pile_design_core/AnchoredSample.h"
 #include "sheet_pile_input/AnchoredWallForm.h"
+#include "sheet_pile_input/core/AnchoredWallProjectInput.h"
+#include "sheet_pile_input/core/AnchoredWallSample.h"
+
+#include <memory>
 
 using namespace controls;
 
@@ -106,15 +110,32 @@ TEST_F(AnchoredWallTest, LoadingHidesTheEarthPressureWindowAndPressesTheSheetPil
     EXPECT_FALSE(MainWindow().ButtonPressed(toolbar_key::EarthPressure));
 }
 
-TEST_F(AnchoredWallTest, OpeningASavedProjectLeavesTheListsToTheReader)
+TEST_F(AnchoredWallTest, ALoadingWindowShowsItsProjectsInputAsItStands)
 {
+    // A saved project's input, read before its window loads: no sample over it.
     MainProject().NewProjectFlag = false;
+    auto input = std::make_shared<AnchoredWallProjectInput>();
+    input->earthPressure = *EarthPressureTextsOf(MainProject().Input.get());
+    input->anchoredWall = anchored_wall_fields::NewProjectTexts();
+    input->anchoredWall.TxtTRL = "+1.23";
+    input->anchoredWall.Cmb控え使用杭 = "その他";
+    input->anchoredWall.Txt控え杭 = {"500", "400", "20", "30"};
+    const sheet_pile_design::AnchoredWallFormTexts held = input->anchoredWall;
+    MainProject().Input = input;
+
     Frm控え矢板& w = AnchoredWallWindow();
     EXPECT_TRUE(MainProject().InputWindowOpen);
-    for (ComboBox* list : {w.Cmb前矢板種類, w.Cmb前矢板記号, w.Cmb前t, w.Cmbタイ材, w.Cmbタイ材間隔, w.Cmb控え使用杭})
-        EXPECT_EQ(list->ListCount(), 0) << list->objectName().toStdString();
-    EXPECT_EQ(w.TxtTRL->Text(), QStringLiteral("+1.00"));
-    EXPECT_EQ(w.Txt前矢板天端高->Text(), QStringLiteral("+1.40"));
+    EXPECT_EQ(w.TxtTRL->Text(), QStringLiteral("+1.23"));
+    EXPECT_EQ(w.Cmb控え使用杭->Text(), QStringLiteral("その他"));
+    EXPECT_EQ(w.Txt控え杭[0].Text(), QStringLiteral("500"));
+    EXPECT_EQ(w.Cmb前矢板種類->ListCount(), 12);
+    // Showing is no edit: the input is as it was, the H size's I and Z not recomputed.
+    sheet_pile_design::AnchoredWallFormTexts after;
+    ReadAnchoredWallFormInputs(after);
+    for (const auto& row : anchored_wall_fields::AnchoredWallFieldRows())
+        if (row.text) {
+            EXPECT_EQ(*row.text(after), field_table::TextOf(row, held)) << row.control;
+        }
 }
 
 TEST_F(AnchoredWallTest, ClosingEitherWindowClosesTheProject)
@@ -172,6 +193,18 @@ TEST_F(AnchoredWallTest, TheWindowCopyOfANewProjectIsTheDesignsSample)
         // The sample leaves out what a new project keeps hidden or empty.
         if (row.text && !row.text(sample)->empty()) {
             EXPECT_EQ(*row.text(texts), *row.text(sample)) << row.control;
+        }
+    }
+    // Every box, the hidden and empty ones too, is the new project's input.
+    sheet_pile_design::AnchoredWallFormTexts shown;
+    ReadAnchoredWallFormInputs(Window(), shown);
+    sheet_pile_design::AnchoredWallFormTexts input = anchored_wall_fields::NewProjectTexts();
+    for (const auto& row : anchored_wall_fields::AnchoredWallFieldRows()) {
+        if (row.flag) {
+            EXPECT_EQ(*row.flag(shown), *row.flag(input)) << row.control;
+        }
+        if (row.text) {
+            EXPECT_EQ(*row.text(shown), *row.text(input)) << row.control;
         }
     }
 }
