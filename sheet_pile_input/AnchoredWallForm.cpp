@@ -40,93 +40,29 @@ using fields::Field;
 
 namespace {
 
-// The control of each field of the table.
-struct Binding {
-    Field field;
-    FieldControls (*control)(Frm控え矢板&);
-};
-
-#define BOX(m) [](Frm控え矢板& f) { FieldControls c; c.box = f.m; return c; }
-#define ITEM(m, i) [](Frm控え矢板& f) { FieldControls c; c.box = &f.m[i]; return c; }
-#define LIST(m) [](Frm控え矢板& f) { FieldControls c; c.list = f.m; return c; }
-#define OPTION(m) [](Frm控え矢板& f) { FieldControls c; c.option = f.m; return c; }
-
-// clang-format off
-constexpr Binding kBindings[] = {
-    {Field::Opn鋼矢板, OPTION(Opn鋼矢板)},
-    {Field::Opn鋼管矢板, OPTION(Opn鋼管矢板)},
-    {Field::Cmb前矢板種類, LIST(Cmb前矢板種類)},
-    {Field::Cmb前t, LIST(Cmb前t)},
-    {Field::Txt前矢板天端高, BOX(Txt前矢板天端高)},
-    {Field::Cmb前矢板記号, LIST(Cmb前矢板記号)},
-    {Field::Cmb継手種類, LIST(Cmb継手種類)},
-    {Field::Txt前腐食代, BOX(Txt前腐食代)},
-    {Field::Txt前モーメントI0, ITEM(Txt前モーメントI, 0)},
-    {Field::Txt前係数Z0, ITEM(Txt前係数Z, 0)},
-    {Field::Txt前モーメントI1, ITEM(Txt前モーメントI, 1)},
-    {Field::Txt前係数Z1, ITEM(Txt前係数Z, 1)},
-    {Field::Txt前地盤反力係数, BOX(Txt前地盤反力係数)},
-    {Field::Txt前ヤング係数, BOX(Txt前ヤング係数)},
-    {Field::Txt継手I, BOX(Txt継手I)},
-    {Field::Txt継手地盤反力係数, BOX(Txt継手地盤反力係数)},
-    {Field::Txt前安全率0, ITEM(Txt前安全率, 0)},
-    {Field::Txt前安全率1, ITEM(Txt前安全率, 1)},
-    {Field::Cmbタイ材, LIST(Cmbタイ材)},
-    {Field::Txtタイ材腐食代, BOX(Txtタイ材腐食代)},
-    {Field::TxtTRL, BOX(TxtTRL)},
-    {Field::Txtタイ材取付一本, BOX(Txtタイ材取付一本)},
-    {Field::Cmbタイ材間隔, LIST(Cmbタイ材間隔)},
-    {Field::Txtタイ材取付間隔, BOX(Txtタイ材取付間隔)},
-    {Field::Cmb腹起し, LIST(Cmb腹起し)},
-    {Field::Txt腹Z, BOX(Txt腹Z)},
-    {Field::Txt腹起しの材料, BOX(Txt腹起しの材料)},
-    {Field::Opnチャン, OPTION(Opnチャン)},
-    {Field::Opn港研C, OPTION(Opn港研C)},
-    {Field::Opn港研S, OPTION(Opn港研S)},
-    {Field::Cmb控え工形式, LIST(Cmb控え工形式)},
-    {Field::Txt控え腐食代, BOX(Txt控え腐食代)},
-    {Field::Cmb控え工記号, LIST(Cmb控え工記号)},
-    {Field::Txt控え弾性係数, BOX(Txt控え弾性係数)},
-    {Field::Txt横抵抗定数k, BOX(Txt横抵抗定数k)},
-    {Field::Cmb控え使用杭, LIST(Cmb控え使用杭)},
-    {Field::Txt控Fai, BOX(Txt控Fai)},
-    {Field::Txt控t, BOX(Txt控t)},
-    {Field::Txt控え杭0, ITEM(Txt控え杭, 0)},
-    {Field::Txt控え杭1, ITEM(Txt控え杭, 1)},
-    {Field::Txt控え杭2, ITEM(Txt控え杭, 2)},
-    {Field::Txt控え杭3, ITEM(Txt控え杭, 3)},
-    {Field::Txt控え工天端高, BOX(Txt控え工天端高)},
-    {Field::Txt控え許容変位常, BOX(Txt控え許容変位常)},
-    {Field::Txt控え許容変位地, BOX(Txt控え許容変位地)},
-    {Field::Txt控えモーメントI0, ITEM(Txt控えモーメントI, 0)},
-    {Field::Txt控え係数Z0, ITEM(Txt控え係数Z, 0)},
-    {Field::Txt控えモーメントI1, ITEM(Txt控えモーメントI, 1)},
-    {Field::Txt控え係数Z1, ITEM(Txt控え係数Z, 1)},
-};
-// clang-format on
-#undef BOX
-#undef ITEM
-#undef LIST
-#undef OPTION
-
-constexpr bool BindingsFollowTheFields()
+// The control of a row is the window's control of the row's name (the item
+// "Txt前モーメントI(0)" of a control array is the box "Txt前モーメントI_0"),
+// of the row's type.
+FieldControls ControlOfRow(Frm控え矢板& f, const fields::FieldRow& row)
 {
-    for (std::size_t i = 0; i < std::size(kBindings); ++i)
-        if (static_cast<std::size_t>(kBindings[i].field) != i)
-            return false;
-    return true;
-}
-static_assert(BindingsFollowTheFields(), "one binding per field, in the order of Field");
-
-const Binding& BindingOf(Field field)
-{
-    return kBindings[static_cast<std::size_t>(field)];
+    QString name = QString::fromUtf8(row.control);
+    name.replace(QLatin1Char('('), QLatin1Char('_')).remove(QLatin1Char(')'));
+    QWidget* widget = f.findChild<QWidget*>(name);
+    FieldControls c;
+    switch (row.type) {
+    case field_table::ControlType::TextBox: c.box = qobject_cast<TextBox*>(widget); break;
+    case field_table::ControlType::List: c.list = qobject_cast<ComboBox*>(widget); break;
+    case field_table::ControlType::Option: c.option = qobject_cast<OptionButton*>(widget); break;
+    }
+    if (!c.box && !c.list && !c.option)
+        throw std::logic_error(std::string("the anchored-wall window has no control of the field ") + row.control);
+    return c;
 }
 
 // The field of `row` as its control shows it, into `texts`.
 void ReadControl(Frm控え矢板& f, const fields::FieldRow& row, AnchoredWallFormTexts& texts)
 {
-    const FieldControls c = BindingOf(fields::FieldOf(row)).control(f);
+    const FieldControls c = ControlOfRow(f, row);
     if (row.flag && c.option)
         *row.flag(texts) = c.option->Value();
     if (!row.text)
@@ -220,7 +156,7 @@ bool CheckAnchoredWallWindow(const Project& project)
 
 FieldControls ControlsOf(Frm控え矢板& window, Field field)
 {
-    return BindingOf(field).control(window);
+    return ControlOfRow(window, fields::RowOf(field));
 }
 
 void ReadAnchoredWallFormInputs(AnchoredWallFormTexts& texts)
