@@ -4,7 +4,8 @@
 // input at the cells of the field table; the reader takes each value only
 // where a user could have typed or chosen it in the window (its box's
 // characters and length, an entry of its list, one of the two standards),
-// so that a file this program did not write is refused, not shown.
+// so that a file this program did not write is refused, not shown. The rows
+// are walked by the one reader of every kind (shell/FieldTableReader.h).
 
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "office/Workbook.h"

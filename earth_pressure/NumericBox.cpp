@@ -1,7 +1,6 @@
 #include "earth_pressure/NumericBox.h"
 
 #include "numeric/NumberRules.h"
-#include "numeric/TypedInput.h"
 #include "shell/core/BoxJudge.h"
 
 #include <algorithm>
@@ -190,21 +189,6 @@ QString FormatBoxText(const QString& text, BoxFormat format, bool anchoredWallFo
     if (format == BoxFormat::Keep || format == BoxFormat::Plain)
         return text;
     return QString::fromStdString(field_table::ShapedAsLeft(text.toStdString(), format));
-}
-
-std::optional<QString> SavedBoxText(double value, const QString& allowed, int maxLength, BoxFormat format)
-{
-    const std::string chars = allowed.toStdString();
-    const auto text = typed_input::TextForSavedNumber(value, {chars, maxLength, format});
-    if (!text)
-        return std::nullopt;
-    return QString::fromStdString(*text);
-}
-
-bool SavedTextFits(const QString& text, const QString& allowed, int maxLength)
-{
-    const std::string chars = allowed.toStdString();
-    return typed_input::CouldBeTyped(text.toStdString(), {chars, maxLength, BoxFormat::Plain});
 }
 
 }  // namespace numeric_box

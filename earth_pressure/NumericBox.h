@@ -9,7 +9,6 @@
 #include "numeric/BoxRule.h"
 #include "shell/core/FieldTable.h"
 
-#include <optional>
 
 namespace numeric_box {
 
@@ -77,16 +76,5 @@ QString WithoutControlCharacters(const QString& text);
 // leave it as it is: `anchoredWallFormats`, the anchored-wall window also
 // shapes Whole ("#0") and ThreeDecimals ("#0.000").
 QString FormatBoxText(const QString& text, BoxFormat format, bool anchoredWallFormats);
-
-// What a box with the characters `allowed`, the length `maxLength` and the
-// display format `format` shows for a number read from a saved project, or
-// nothing when no user could have typed it there (not finite, a sign in an
-// unsigned box, longer than the box once formatted). Keep and Plain give the
-// number's shortest text. The reader of each input window refuses the
-// project on nothing.
-std::optional<QString> SavedBoxText(double value, const QString& allowed, int maxLength, BoxFormat format);
-// True when a text read from a saved project fits a box as it stands: the
-// box's length, the box's characters (`allowed` empty: any printable one).
-bool SavedTextFits(const QString& text, const QString& allowed, int maxLength);
 
 }  // namespace numeric_box

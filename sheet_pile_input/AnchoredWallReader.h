@@ -3,7 +3,8 @@
 // project's input value, without the window. The value read is what the
 // window shows after taking the saved choices and boxes in the order of the
 // cells, its rules recomputing as each is taken; a value no user could have
-// given there is refused. The writer of the block is
+// given there is refused. The rows are walked by the one reader of every
+// kind (shell/FieldTableReader.h). The writer of the block is
 // sheet_pile_design/AnchoredWallConditions.h.
 
 #include "earth_pressure/core/EarthPressureInput.h"

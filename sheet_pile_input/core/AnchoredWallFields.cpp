@@ -235,67 +235,22 @@ std::vector<RowCaption> AnchoredWallConditionCaptions()
     return captions;
 }
 
-namespace {
-
-constexpr std::string_view kSignedChars = "0123456789.+-";
-// A box that takes only digits from the keyboard may still hold a point: the
-// window writes "27.0" and "42.0" into such boxes, two of them are formatted
-// with decimals when left, and the user edits the digits around that point.
-constexpr std::string_view kDecimalChars = "0123456789.";
-// The I and Z the window computes from its tables and the corrosion allowance
-// (three figures, whole numbers) can be negative when the allowance exceeds a
-// wall thickness, and longer than the box for a large anchorage pipe typed
-// by the user; a project the program saved must open again, so these boxes
-// take what the computation can give, up to the largest number any box takes.
-constexpr std::string_view kComputedChars = "0123456789.-";
-constexpr int kComputedLength = 24;
-
-typed_input::BoxRule SavedRule(const FieldRow& row, BoxFormat format)
+bool TakesWholeNumbersOnly(Field field)
 {
-    typed_input::BoxRule rule;
-    rule.maxLength = row.maxLength;
-    rule.format = format;
-    switch (row.chars) {
-    case CharSet::Signed: rule.allowed = kSignedChars; break;
-    case CharSet::Decimal:
-    case CharSet::Digits: rule.allowed = kDecimalChars; break;
-    case CharSet::None: break;  // no filter: any printable character
-    }
-    if (row.filledByWindow) {
-        rule.allowed = kComputedChars;
-        rule.maxLength = kComputedLength;
-    }
-    return rule;
+    return field == Field::Txt前モーメントI0 || field == Field::Txt前係数Z0 || field == Field::Txt前モーメントI1 ||
+           field == Field::Txt前係数Z1;
 }
-
-}  // namespace
 
 std::optional<std::string> SavedNumberText(const FieldRow& row, double value)
 {
-    // The front wall's I and Z come from the section tables and the
-    // corrosion rule as whole numbers, and a user types only digits there.
-    const Field field = FieldOf(row);
-    const bool frontSection = field == Field::Txt前モーメントI0 || field == Field::Txt前係数Z0 ||
-                              field == Field::Txt前モーメントI1 || field == Field::Txt前係数Z1;
-    if (frontSection && value != std::trunc(value))
+    if (TakesWholeNumbersOnly(FieldOf(row)) && value != std::trunc(value))
         return std::nullopt;
-    typed_input::BoxRule rule = SavedRule(row, row.read);
-    // A box without a filter that holds a number is one only the window
-    // writes (the tie spacing, a product of two unsigned boxes).
-    if (rule.allowed.empty())
-        rule.allowed = kDecimalChars;
-    return typed_input::TextForSavedNumber(value, rule);
+    return field_table::SavedNumberText(field_table::SavedBoxOf(row), value);
 }
 
 bool SavedTextFits(const FieldRow& row, std::string_view text)
 {
-    const typed_input::BoxRule rule = SavedRule(row, row.leave);
-    if (typed_input::CouldBeTyped(text, rule))
-        return true;
-    if (row.leave == BoxFormat::Keep || rule.allowed.empty())
-        return false;
-    const auto shown = typed_input::TextForSavedNumber(RunValueOfText(text), rule);
-    return shown && *shown == text;
+    return field_table::SavedTextFits(field_table::SavedBoxOf(row), text);
 }
 
 std::optional<std::array<std::string, 4>> SplitHSize(std::string_view size)

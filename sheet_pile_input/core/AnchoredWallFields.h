@@ -75,6 +75,10 @@ std::vector<ConditionCell> AnchoredWallConditionCells(const sheet_pile_design::A
 // The text the box of `row` shows for a saved number, in the row's reading
 // format, or nothing when the box could not have held it.
 std::optional<std::string> SavedNumberText(const FieldRow& row, double value);
+// Whether the box of `field` holds whole numbers only: the front wall's I and
+// Z, which come from the section tables and the corrosion rule as whole
+// numbers, and where a user types only digits.
+bool TakesWholeNumbersOnly(Field field);
 
 // True when a saved text that goes into the box of `row` as it stands (the
 // anchorage pipe thickness, the parts of a custom H size) fits there: as a

@@ -2,6 +2,7 @@
 
 #include "numeric/BoxRule.h"
 #include "numeric/NumberRules.h"
+#include "numeric/TypedInput.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -83,6 +84,113 @@ bool BoxCouldHold(std::string_view text, CharSet chars, int maxLength)
             return false;
     }
     return true;
+}
+
+namespace {
+
+constexpr std::string_view kSignedChars = "0123456789.+-";
+// A box that takes only digits from the keyboard may still hold a point: the
+// window writes "27.0" and "42.0" into such boxes, two of them are formatted
+// with decimals when left, and the user edits the digits around that point.
+constexpr std::string_view kDecimalChars = "0123456789.";
+// The I and Z the window computes from its tables and the corrosion allowance
+// (three figures, whole numbers) can be negative when the allowance exceeds a
+// wall thickness, and longer than the box for a large anchorage pipe typed
+// by the user; a project the program saved must open again, so these boxes
+// take what the computation can give, up to the largest number any box takes.
+constexpr std::string_view kComputedChars = "0123456789.-";
+constexpr int kComputedLength = 24;
+
+typed_input::BoxRule SavedRule(const SavedBox& box, BoxFormat format)
+{
+    typed_input::BoxRule rule;
+    rule.maxLength = box.maxLength;
+    rule.format = format;
+    switch (box.chars) {
+    case CharSet::Signed: rule.allowed = kSignedChars; break;
+    case CharSet::Decimal:
+    case CharSet::Digits: rule.allowed = kDecimalChars; break;
+    case CharSet::None: break;  // no filter: any printable character
+    }
+    if (box.filledByWindow) {
+        rule.allowed = kComputedChars;
+        rule.maxLength = kComputedLength;
+    }
+    return rule;
+}
+
+}  // namespace
+
+bool HoldsTitle(const SavedBox& box)
+{
+    return box.chars == CharSet::None && box.read == BoxFormat::Plain && !box.filledByWindow;
+}
+
+std::optional<std::string> SavedNumberText(const SavedBox& box, double value)
+{
+    typed_input::BoxRule rule = SavedRule(box, box.read);
+    // A box without a filter that holds a number is one only the window
+    // writes (the tie spacing, a product of two unsigned boxes).
+    if (rule.allowed.empty())
+        rule.allowed = kDecimalChars;
+    return typed_input::TextForSavedNumber(value, rule);
+}
+
+std::optional<std::string> SavedTitleText(const SavedBox& box, std::string_view text)
+{
+    // The control characters a one-line box turns into blanks: C0, DEL and
+    // C1 (U+0080 to U+009F, two bytes each), and the line and paragraph
+    // separators U+2028 and U+2029.
+    std::string kept;
+    kept.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7f) {
+            kept.push_back(' ');
+        } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            kept.push_back(' ');
+            ++i;
+        } else if (c == 0xE2 && i + 2 < text.size() && text[i + 1] == '\x80' &&
+                   (text[i + 2] == '\xA8' || text[i + 2] == '\xA9')) {
+            kept.push_back(' ');
+            i += 2;
+        } else {
+            kept.push_back(text[i]);
+        }
+    }
+    if (!typed_input::CouldBeTyped(kept, {std::string_view(), box.maxLength, BoxFormat::Plain}))
+        return std::nullopt;
+    return kept;
+}
+
+bool SavedTextFits(const SavedBox& box, std::string_view text)
+{
+    const typed_input::BoxRule rule = SavedRule(box, box.leave);
+    if (typed_input::CouldBeTyped(text, rule))
+        return true;
+    if (box.leave == BoxFormat::Keep || rule.allowed.empty())
+        return false;
+    const auto shown = typed_input::TextForSavedNumber(RunValueOfText(text), rule);
+    return shown && *shown == text;
+}
+
+std::optional<std::string> SavedBoxText(const SavedBox& box, double value, const std::string* savedText,
+                                        SavedShape shape)
+{
+    std::optional<std::string> text = SavedNumberText(box, value);
+    if (!text || !savedText)
+        return text;
+    bool fits = false;
+    if (shape == SavedShape::AsLeft) {
+        fits = SavedTextFits(box, *savedText);
+    } else {
+        typed_input::BoxRule typed = SavedRule(box, BoxFormat::Plain);
+        fits = *savedText == *text || typed_input::CouldBeTyped(*savedText, typed);
+    }
+    if (!fits)
+        return std::nullopt;
+    return text;
 }
 
 }  // namespace field_table
