@@ -13,6 +13,7 @@
 #include "office/ExcelApplication.h"
 #include "office/Workbook.h"
 #include "sheet_pile_input/AnchoredWallChecks.h"
+#include "sheet_pile_input/AnchoredWallKind.h"
 #include "sheet_pile_input/AnchoredWallReader.h"
 #include "sheet_pile_input/core/AnchoredWallSample.h"
 #include "sheet_pile_input/Frm控え矢板.h"
@@ -204,7 +205,7 @@ const AnchoredWallFormTexts& AnchoredWallInputTexts(const Project& project)
 bool CheckAnchoredWallWindow(const Project& project)
 {
     // Loaded as before: the focus goes to a refused box of it.
-    Frm控え矢板& f = AnchoredWallWindow();
+    Frm控え矢板& f = AnchoredWallWindowOf(project);
     const AnchoredWallFormTexts& texts = AnchoredWallInputTexts(project);
     const earth_pressure::EarthPressureFormTexts& earthPressure = EarthPressureInputTexts(project);
     const Input input{texts, earthPressure};
@@ -224,10 +225,10 @@ FieldControls ControlsOf(Frm控え矢板& window, Field field)
     return BindingOf(field).control(window);
 }
 
-void ReadAnchoredWallFormInputs(AnchoredWallFormTexts& texts)
+void ReadAnchoredWallFormInputs(const Project& project, AnchoredWallFormTexts& texts)
 {
     // Loading the window joins its texts to the project's input.
-    Frm控え矢板& f = AnchoredWallWindow();
+    Frm控え矢板& f = AnchoredWallWindowOf(project);
     texts = AnchoredWallInputTexts(f.OwnProject());
 }
 
@@ -258,7 +259,7 @@ void ShowAnchoredWallInput(Project& project)
     const AnchoredWallFormTexts texts = AnchoredWallInputTexts(project);
     // A window that loads takes its opening texts as the input: the input
     // read is put back before the window shows it.
-    Frm控え矢板& f = AnchoredWallWindow();
+    Frm控え矢板& f = AnchoredWallWindowOf(project);
     *AnchoredWallTextsOf(project.Input.get()) = texts;
     f.Show(texts);
 }

@@ -45,7 +45,7 @@ const sheet_pile_design::AnchoredWallFormTexts& AnchoredWallInputTexts(const Pro
 // window is loaded first, so that a new project's input holds what the
 // window fills in on its first opening). The run turns them into its
 // snapshot with ReadAnchoredWallInputTexts.
-void ReadAnchoredWallFormInputs(sheet_pile_design::AnchoredWallFormTexts& texts);
+void ReadAnchoredWallFormInputs(const Project& project, sheet_pile_design::AnchoredWallFormTexts& texts);
 // The texts of a given window's controls as they stand.
 void ReadAnchoredWallFormInputs(Frm控え矢板& window, sheet_pile_design::AnchoredWallFormTexts& texts);
 

@@ -21,6 +21,7 @@
 #include <QPolygonF>
 
 #include <memory>
+#include <stdexcept>
 
 using namespace sheet_pile_design;
 
@@ -81,7 +82,7 @@ std::vector<InputWindow> AnchoredWallKind::Windows() const
     sheetPile.show = [self] { self->ShowWindow(); };
     sheetPile.hide = [self] { self->HideWindow(); };
     sheetPile.unload = [self] { self->UnloadWindow(); };
-    return {EarthPressureSteps::Window(), std::move(sheetPile)};
+    return {earthPressure_.Window(), std::move(sheetPile)};
 }
 
 void AnchoredWallKind::StartNewProject(Project& project)
@@ -89,7 +90,7 @@ void AnchoredWallKind::StartNewProject(Project& project)
     auto input = std::make_shared<AnchoredWallProjectInput>();
     input->anchoredWall = anchored_wall_fields::SampleInputTexts();
     project.Input = std::move(input);
-    EarthPressureSteps::StartNewProject(project, 1);
+    earthPressure_.StartNewProject(project, 1);
 }
 
 void AnchoredWallKind::ReadEarthPressureBlock(Project& project, WorkbookSession& session,
@@ -110,25 +111,46 @@ void AnchoredWallKind::ReadSavedInput(Project& project, WorkbookSession& session
 
 void AnchoredWallKind::AttachMainWindow(MainWindowPort& main)
 {
-    EarthPressureSteps::ShowWindowIn(main);
-    Frm控え矢板::ShowIn(main);
+    earthPressure_.ShowWindowIn(main);
+    main_ = &main;
+}
+
+Frm控え矢板& AnchoredWallKind::ProjectWindow() const
+{
+    if (!main_)
+        throw std::logic_error("the anchored-wall window asked for before its kind handed it the main window");
+    MainWindowPort& main = *main_;
+    return window_.Get([&main](Frm控え矢板& window) { window.Bind(main, main.CurrentProject()); });
+}
+
+Frm控え矢板* AnchoredWallKind::LoadedWindow() const
+{
+    return window_.Loaded();
+}
+
+Frm控え矢板& AnchoredWallWindowOf(const Project& project)
+{
+    const auto* kind = dynamic_cast<const AnchoredWallKind*>(FindProjectKind(project.CalcKind));
+    if (!kind)
+        throw std::logic_error("the project's kind has no anchored-wall window");
+    return kind->ProjectWindow();
 }
 
 void AnchoredWallKind::ShowWindow() const
 {
-    AnchoredWallWindow().ShowMaximized();
+    ProjectWindow().ShowMaximized();
 }
 
 void AnchoredWallKind::HideWindow() const
 {
-    if (controls::IsLoaded<Frm控え矢板>())
-        AnchoredWallWindow().Hide();
+    if (Frm控え矢板* loaded = LoadedWindow())
+        loaded->Hide();
 }
 
 void AnchoredWallKind::UnloadWindow() const
 {
-    if (controls::IsLoaded<Frm控え矢板>() && !AnchoredWallWindow().IsClosing())
-        controls::Unload<Frm控え矢板>();
+    if (Frm控え矢板* loaded = LoadedWindow(); loaded && !loaded->IsClosing())
+        window_.Unload();
 }
 
 bool AnchoredWallKind::Validate(Project& project)
@@ -149,7 +171,7 @@ void AnchoredWallKind::TakeInputFromWindows(Project& project)
     // loads: a project calculated before that window was ever shown loads it here.
     auto input = std::make_shared<AnchoredWallProjectInput>();
     input->earthPressure = EarthPressureSteps::InputOf(project).earthPressure;
-    ReadAnchoredWallFormInputs(input->anchoredWall);
+    ReadAnchoredWallFormInputs(project, input->anchoredWall);
     project.Input = std::move(input);
 }
 

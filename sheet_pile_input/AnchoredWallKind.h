@@ -8,13 +8,16 @@
 #include "sheet_pile_design/core/AnchoredWallRecords.h"
 #include "sheet_pile_input/core/AnchoredWallProjectInput.h"
 #include "shell/ProjectKind.h"
+#include "shell/controls/Form.h"
 
 // The toolbar key of the anchored-wall window.
 namespace toolbar_key {
 inline const QString SheetPile = QStringLiteral("矢板");
 }
 
-class AnchoredWallKind : public ProjectKind {
+class Frm控え矢板;
+
+class AnchoredWallKind : public ProjectKind, public KindOnEarthPressures {
 public:
     int Number() const override { return 1; }
     QString Caption() const override;
@@ -48,6 +51,13 @@ public:
     std::vector<ReportSheet> ReportSheets() const override;
     // Both windows are shown in the main window handed over.
     void AttachMainWindow(MainWindowPort& main) override;
+    const EarthPressureSteps& EarthPressures() const override { return earthPressure_; }
+
+    // The anchored-wall window of the kind's open project, the one the main
+    // window holds: made for that project and loaded on first use.
+    Frm控え矢板& ProjectWindow() const;
+    // That window while it is loaded; nullptr otherwise.
+    Frm控え矢板* LoadedWindow() const;
 
     // The anchored-wall window: shown maximised (created first if needed),
     // hidden if loaded, unloaded if loaded and not already closing.
@@ -72,7 +82,15 @@ private:
     // The design follows the earth pressures, in the same workbook.
     EarthPressureSteps earthPressure_{false};
     sheet_pile_design::AnchoredWallRecords records_;
+    MainWindowPort* main_ = nullptr;
+    // The window is its project's; the kind only keeps where it is.
+    mutable controls::OwnedForm<Frm控え矢板> window_;
 };
+
+// The anchored-wall window of the project's kind (made for its open project
+// and loaded on first use). Throws std::logic_error when the project's kind
+// is no anchored-wall kind.
+Frm控え矢板& AnchoredWallWindowOf(const Project& project);
 
 // Registers the anchored-wall kind under its number.
 void RegisterAnchoredWallKind();
