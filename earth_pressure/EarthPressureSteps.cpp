@@ -43,23 +43,14 @@ InputWindow EarthPressureSteps::Window() const
     window.button = EarthPressureButton;
     window.loaded = WindowLoadedReaction::EnablesProjectCommands;
     window.show = [this] { ProjectWindow().ShowMaximized(); };
-    window.hide = [this] {
-        if (Frm土圧計算* loaded = LoadedWindow())
-            loaded->Hide();
-    };
-    window.unload = [this] {
-        if (Frm土圧計算* loaded = LoadedWindow(); loaded && !loaded->IsClosing())
-            window_.Unload();
-    };
+    window.hide = [this] { window_.Hide(); };
+    window.unload = [this] { window_.Unload(); };
     return window;
 }
 
 Frm土圧計算& EarthPressureSteps::ProjectWindow() const
 {
-    if (!main_)
-        throw std::logic_error("the earth-pressure window asked for before its kind handed it the main window");
-    MainWindowPort& main = *main_;
-    return window_.Get([&main](Frm土圧計算& window) { window.Bind(main, main.CurrentProject()); });
+    return window_.Get();
 }
 
 Frm土圧計算* EarthPressureSteps::LoadedWindow() const

@@ -9,7 +9,7 @@
 #include "earth_pressure/RunRecords.h"
 #include "earth_pressure/core/EarthPressureProjectInput.h"
 #include "shell/ProjectKind.h"
-#include "shell/controls/Form.h"
+#include "shell/KindWindow.h"
 
 #include <functional>
 #include <optional>
@@ -34,7 +34,7 @@ public:
     InputWindow Window() const;
     // The main window the earth-pressure window is shown in, handed on by
     // the kind built on these steps when the shell hands it over.
-    void ShowWindowIn(MainWindowPort& main) { main_ = &main; }
+    void ShowWindowIn(MainWindowPort& main) { window_.ShowIn(main); }
     // The window of the kind's open project, the one the main window holds:
     // made for that project and loaded on first use.
     Frm土圧計算& ProjectWindow() const;
@@ -72,10 +72,7 @@ public:
 
 private:
     bool endProject_;
-    MainWindowPort* main_ = nullptr;
-    // The window is its project's; the steps only keep where it is, also
-    // when the kind is asked for it through a const path.
-    mutable controls::OwnedForm<Frm土圧計算> window_;
+    KindWindow<Frm土圧計算> window_;
 };
 
 // A project kind built on the earth-pressure steps.

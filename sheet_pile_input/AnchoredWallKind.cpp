@@ -112,15 +112,12 @@ void AnchoredWallKind::ReadSavedInput(Project& project, WorkbookSession& session
 void AnchoredWallKind::AttachMainWindow(MainWindowPort& main)
 {
     earthPressure_.ShowWindowIn(main);
-    main_ = &main;
+    window_.ShowIn(main);
 }
 
 Frm控え矢板& AnchoredWallKind::ProjectWindow() const
 {
-    if (!main_)
-        throw std::logic_error("the anchored-wall window asked for before its kind handed it the main window");
-    MainWindowPort& main = *main_;
-    return window_.Get([&main](Frm控え矢板& window) { window.Bind(main, main.CurrentProject()); });
+    return window_.Get();
 }
 
 Frm控え矢板* AnchoredWallKind::LoadedWindow() const
@@ -143,14 +140,12 @@ void AnchoredWallKind::ShowWindow() const
 
 void AnchoredWallKind::HideWindow() const
 {
-    if (Frm控え矢板* loaded = LoadedWindow())
-        loaded->Hide();
+    window_.Hide();
 }
 
 void AnchoredWallKind::UnloadWindow() const
 {
-    if (Frm控え矢板* loaded = LoadedWindow(); loaded && !loaded->IsClosing())
-        window_.Unload();
+    window_.Unload();
 }
 
 bool AnchoredWallKind::Validate(Project& project)

@@ -8,7 +8,7 @@
 #include "sheet_pile_design/core/AnchoredWallRecords.h"
 #include "sheet_pile_input/core/AnchoredWallProjectInput.h"
 #include "shell/ProjectKind.h"
-#include "shell/controls/Form.h"
+#include "shell/KindWindow.h"
 
 // The toolbar key of the anchored-wall window.
 namespace toolbar_key {
@@ -82,9 +82,7 @@ private:
     // The design follows the earth pressures, in the same workbook.
     EarthPressureSteps earthPressure_{false};
     sheet_pile_design::AnchoredWallRecords records_;
-    MainWindowPort* main_ = nullptr;
-    // The window is its project's; the kind only keeps where it is.
-    mutable controls::OwnedForm<Frm控え矢板> window_;
+    KindWindow<Frm控え矢板> window_;
 };
 
 // The anchored-wall window of the project's kind (made for its open project
