@@ -8,8 +8,8 @@
 
 #include "earth_pressure/RunRecords.h"
 #include "earth_pressure/core/EarthPressureProjectInput.h"
-#include "shell/ProjectKind.h"
 #include "shell/KindWindow.h"
+#include "shell/ProjectKind.h"
 
 #include <functional>
 #include <optional>

@@ -41,7 +41,7 @@ void TakeAnchoredWallInputFromWindow(Project& project, Frm控え矢板& window);
 // when the project holds none.
 const sheet_pile_design::AnchoredWallFormTexts& AnchoredWallInputTexts(const Project& project);
 
-// The anchored-wall texts of the main window's project, for a run (the
+// The anchored-wall texts of the project, for a run (its kind's
 // window is loaded first, so that a new project's input holds what the
 // window fills in on its first opening). The run turns them into its
 // snapshot with ReadAnchoredWallInputTexts.

@@ -7,8 +7,8 @@
 #include "earth_pressure/EarthPressureSteps.h"
 #include "sheet_pile_design/core/AnchoredWallRecords.h"
 #include "sheet_pile_input/core/AnchoredWallProjectInput.h"
-#include "shell/ProjectKind.h"
 #include "shell/KindWindow.h"
+#include "shell/ProjectKind.h"
 
 // The toolbar key of the anchored-wall window.
 namespace toolbar_key {
