@@ -7,17 +7,17 @@
 #include "earth_pressure/EarthPressureSteps.h"
 #include "shell/ProjectKind.h"
 
-class CantileverWallKind final : public ProjectKind {
+class CantileverWallKind final : public ProjectKind, public KindOnEarthPressures {
 public:
     int Number() const override { return 2; }
     QString Caption() const override;
     QPixmap NewProjectPicture() const override;
     bool HasCalculation() const override { return false; }
     // It works in the earth-pressure window.
-    std::vector<InputWindow> Windows() const override { return {EarthPressureSteps::Window()}; }
+    std::vector<InputWindow> Windows() const override { return {steps_.Window()}; }
     void StartNewProject(Project& project) override
     {
-        EarthPressureSteps::StartNewProject(project, std::nullopt);
+        steps_.StartNewProject(project, std::nullopt);
     }
     void ReadSavedInput(Project& project, WorkbookSession& session, const ReadProgress& progress) override;
     bool Validate(Project& project) override { return EarthPressureSteps::Validate(project); }
@@ -31,7 +31,8 @@ public:
     run_progress::Stages ProgressStages() const override { return {EarthPressureSteps::ProgressStage()}; }
     void ShowRunEnd() override;
     std::vector<ReportSheet> ReportSheets() const override { return {}; }
-    void AttachMainWindow(MainWindowPort& main) override { EarthPressureSteps::ShowWindowIn(main); }
+    void AttachMainWindow(MainWindowPort& main) override { steps_.ShowWindowIn(main); }
+    const EarthPressureSteps& EarthPressures() const override { return steps_; }
 
 private:
     EarthPressureSteps steps_{true};

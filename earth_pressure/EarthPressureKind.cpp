@@ -31,7 +31,7 @@ QPixmap EarthPressureKind::NewProjectPicture() const
 void EarthPressureKind::StartNewProject(Project& project)
 {
     project.Input = std::make_shared<EarthPressureProjectInput>();
-    EarthPressureSteps::StartNewProject(project, 0);
+    steps_.StartNewProject(project, 0);
 }
 
 void EarthPressureKind::ReadSavedInput(Project& project, WorkbookSession& session, const ReadProgress& progress)

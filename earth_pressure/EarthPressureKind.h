@@ -5,12 +5,12 @@
 #include "earth_pressure/EarthPressureSteps.h"
 #include "shell/ProjectKind.h"
 
-class EarthPressureKind : public ProjectKind {
+class EarthPressureKind : public ProjectKind, public KindOnEarthPressures {
 public:
     int Number() const override { return 0; }
     QString Caption() const override;
     QPixmap NewProjectPicture() const override;
-    std::vector<InputWindow> Windows() const override { return {EarthPressureSteps::Window()}; }
+    std::vector<InputWindow> Windows() const override { return {steps_.Window()}; }
     void StartNewProject(Project& project) override;
     void ReadSavedInput(Project& project, WorkbookSession& session, const ReadProgress& progress) override;
     bool Validate(Project& project) override { return EarthPressureSteps::Validate(project); }
@@ -19,7 +19,8 @@ public:
     run_progress::Stages ProgressStages() const override { return {EarthPressureSteps::ProgressStage()}; }
     void ShowRunEnd() override;
     std::vector<ReportSheet> ReportSheets() const override;
-    void AttachMainWindow(MainWindowPort& main) override { EarthPressureSteps::ShowWindowIn(main); }
+    void AttachMainWindow(MainWindowPort& main) override { steps_.ShowWindowIn(main); }
+    const EarthPressureSteps& EarthPressures() const override { return steps_; }
 
 private:
     EarthPressureSteps steps_{true};

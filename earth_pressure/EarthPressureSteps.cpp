@@ -13,6 +13,7 @@
 #include <QPolygonF>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -35,33 +36,40 @@ KindWindowButton EarthPressureButton()
 
 }  // namespace
 
-InputWindow EarthPressureSteps::Window()
+InputWindow EarthPressureSteps::Window() const
 {
     InputWindow window;
     window.key = toolbar_key::EarthPressure;
     window.button = EarthPressureButton;
     window.loaded = WindowLoadedReaction::EnablesProjectCommands;
-    window.show = [] { controls::Form<Frm土圧計算>().ShowMaximized(); };
-    window.hide = [] {
-        if (controls::IsLoaded<Frm土圧計算>())
-            controls::Form<Frm土圧計算>().Hide();
-    };
-    window.unload = [] {
-        if (controls::IsLoaded<Frm土圧計算>() && !controls::Form<Frm土圧計算>().IsClosing())
-            controls::Unload<Frm土圧計算>();
-    };
+    window.show = [this] { ProjectWindow().ShowMaximized(); };
+    window.hide = [this] { window_.Hide(); };
+    window.unload = [this] { window_.Unload(); };
     return window;
 }
 
-void EarthPressureSteps::ShowWindowIn(MainWindowPort& main)
+Frm土圧計算& EarthPressureSteps::ProjectWindow() const
 {
-    Frm土圧計算::ShowIn(main);
+    return window_.Get();
 }
 
-void EarthPressureSteps::StartNewProject(Project& project, std::optional<int> sampleSet)
+Frm土圧計算* EarthPressureSteps::LoadedWindow() const
+{
+    return window_.Loaded();
+}
+
+const EarthPressureSteps& EarthPressureStepsOf(const Project& project)
+{
+    const auto* kind = dynamic_cast<const KindOnEarthPressures*>(FindProjectKind(project.CalcKind));
+    if (!kind)
+        throw std::logic_error("the project's kind has no earth-pressure window");
+    return kind->EarthPressures();
+}
+
+void EarthPressureSteps::StartNewProject(Project& project, std::optional<int> sampleSet) const
 {
     FillSampleInputData(project, sampleSet);
-    controls::Form<Frm土圧計算>().ShowMaximized();
+    ProjectWindow().ShowMaximized();
 }
 
 void EarthPressureSteps::ReadSavedInput(WorkbookSession& session, const ReadProgress& progress,
@@ -69,18 +77,18 @@ void EarthPressureSteps::ReadSavedInput(WorkbookSession& session, const ReadProg
 {
     // The window is the project's from the start of the reading, so that a
     // refused file closes it with the project.
-    controls::Form<Frm土圧計算>();
+    ProjectWindow();
     ReadEarthPressureConditions(session, texts, progress, endProject_);
 }
 
 void EarthPressureSteps::ShowInput(const Project& project)
 {
-    controls::Form<Frm土圧計算>().Show(EarthPressureInputTexts(project));
+    EarthPressureStepsOf(project).ProjectWindow().Show(EarthPressureInputTexts(project));
 }
 
-void EarthPressureSteps::FocusField(const std::string& control)
+void EarthPressureSteps::FocusField(const Project& project, const std::string& control)
 {
-    controls::Form<Frm土圧計算>().FieldWidget(control).setFocus(Qt::OtherFocusReason);
+    EarthPressureStepsOf(project).ProjectWindow().FieldWidget(control).setFocus(Qt::OtherFocusReason);
 }
 
 bool EarthPressureSteps::Validate(const Project& project)

@@ -3,10 +3,12 @@
 // window, its sample input, reading its block of a saved project, its checks
 // and its run. The earth-pressure kind is these steps alone; a kind whose
 // design follows the earth pressures holds them as well and goes on where
-// they end, in the same workbook and on the same progress bar.
+// they end, in the same workbook and on the same progress bar. Each kind's
+// steps hold the earth-pressure window of that kind's open project.
 
 #include "earth_pressure/RunRecords.h"
 #include "earth_pressure/core/EarthPressureProjectInput.h"
+#include "shell/KindWindow.h"
 #include "shell/ProjectKind.h"
 
 #include <functional>
@@ -18,32 +20,42 @@ namespace toolbar_key {
 inline const QString EarthPressure = QStringLiteral("土圧");
 }
 
+class Frm土圧計算;
+
 class EarthPressureSteps {
 public:
     // True when the earth pressures are the whole project: the run saves the
     // workbook after them and the reader closes it after their block.
     explicit EarthPressureSteps(bool endProject) : endProject_(endProject) {}
+    EarthPressureSteps(const EarthPressureSteps&) = delete;
+    EarthPressureSteps& operator=(const EarthPressureSteps&) = delete;
 
     // The earth-pressure window, with its toolbar button.
-    static InputWindow Window();
+    InputWindow Window() const;
     // The main window the earth-pressure window is shown in, handed on by
-    // each kind built on these steps when the shell hands it over.
-    static void ShowWindowIn(MainWindowPort& main);
+    // the kind built on these steps when the shell hands it over.
+    void ShowWindowIn(MainWindowPort& main) { window_.ShowIn(main); }
+    // The window of the kind's open project, the one the main window holds:
+    // made for that project and loaded on first use.
+    Frm土圧計算& ProjectWindow() const;
+    // The window while it is loaded; nullptr otherwise.
+    Frm土圧計算* LoadedWindow() const;
     // The share of the progress bar the earth pressures fill.
     static run_progress::Stage ProgressStage() { return {"earth pressures", 100}; }
 
     // A new project: the window filled with that sample input (empty for
     // none), shown maximised.
-    static void StartNewProject(Project& project, std::optional<int> sampleSet);
+    void StartNewProject(Project& project, std::optional<int> sampleSet) const;
     // The earth-pressure block of the workbook OpenDataWorkbook opened, into
     // `texts` (the window is loaded first, as the project's).
     void ReadSavedInput(WorkbookSession& session, const ReadProgress& progress,
                         earth_pressure::EarthPressureFormTexts& texts) const;
-    // The window (created on first use) shows the earth-pressure texts of
-    // the project's input.
+    // The project's window (created on first use) shows the earth-pressure
+    // texts of the project's input.
     static void ShowInput(const Project& project);
-    // The focus goes to the window's control of a field ("TxtHWL", "TxtFai_3").
-    static void FocusField(const std::string& control);
+    // The focus goes to the control of a field ("TxtHWL", "TxtFai_3") in the
+    // project's window.
+    static void FocusField(const Project& project, const std::string& control);
     // The checks of the project's input, its boxes first shaped as if each
     // were left.
     static bool Validate(const Project& project);
@@ -60,4 +72,18 @@ public:
 
 private:
     bool endProject_;
+    KindWindow<Frm土圧計算> window_;
 };
+
+// A project kind built on the earth-pressure steps.
+class KindOnEarthPressures {
+public:
+    virtual const EarthPressureSteps& EarthPressures() const = 0;
+
+protected:
+    ~KindOnEarthPressures() = default;
+};
+
+// The earth-pressure steps of the project's kind, with its window. Throws
+// std::logic_error when no kind on the earth pressures has the project's number.
+const EarthPressureSteps& EarthPressureStepsOf(const Project& project);

@@ -36,9 +36,6 @@ namespace nb = numeric_box;
 
 namespace {
 
-// The main window the kinds handed over for the window (ShowIn).
-MainWindowPort* g_mainWindow = nullptr;
-
 // A box of a general field, as long as its row of the field table allows.
 TextBox* NewBox(QWidget* parent, const char* name, const QString& text, int width = 64)
 {
@@ -475,11 +472,6 @@ void Frm土圧計算::Show(const earth_pressure::EarthPressureFormTexts& texts)
 
 // ---------------------------------------------------------------- lifecycle
 
-void Frm土圧計算::ShowIn(MainWindowPort& main)
-{
-    g_mainWindow = &main;
-}
-
 void Frm土圧計算::Bind(MainWindowPort& main, Project& project)
 {
     context_ = {&main, &project};
@@ -487,9 +479,6 @@ void Frm土圧計算::Bind(MainWindowPort& main, Project& project)
 
 void Frm土圧計算::Form_Load()
 {
-    if (!g_mainWindow)
-        throw std::logic_error("the earth-pressure window loaded before a kind handed it the main window");
-    Bind(*g_mainWindow, g_mainWindow->CurrentProject());
     MainWindowPort& main = context_.Main();
     Project& project = OwnProject();
     project.InputWindowOpen = true;

@@ -6,7 +6,7 @@
 // uses (Txt設計震度, TxtFai[i] ...); a write from code runs the control's
 // reaction as a user's change would, so fillers get the window's rules.
 //
-//   auto& f = controls::Form<Frm土圧計算>();     // created and loaded on first use
+//   auto& f = steps.ProjectWindow();             // created and loaded on first use
 //   f.TxtRWL->SetText("+1.00");                  // also copied into Txt動水圧計算水位
 //   f.Cmb土層層数->SetText("5");                 // rows 1 to 5 shown
 //   f.Cmb土質[3].Text(); f.TxtFai[3].Enabled();
@@ -40,11 +40,8 @@ public:
     void Form_Load() override;
     void Form_QueryUnload(bool& cancel) override;
 
-    // The main window the earth-pressure window is shown in, handed over by
-    // the kinds built on it before it is first loaded; a window that loads
-    // belongs to that main window's open project.
-    static void ShowIn(MainWindowPort& main);
-    // Makes the window the input of that project, shown in that main window.
+    // Makes the window the input of that project, shown in that main window:
+    // done by the kind that holds the window, before it loads.
     void Bind(MainWindowPort& main, Project& project);
     // The project whose input the window is.
     Project& OwnProject() const { return context_.OwnProject(); }

@@ -98,7 +98,7 @@ bool RefuseEarthPressureField(const Project& project, const earth_pressure::Inpu
     // The window comes up among the windows of its own project.
     if (bringWindowToFront)
         BringProjectWindowToFront(project, toolbar_key::EarthPressure);
-    EarthPressureSteps::FocusField(fault.control);
+    EarthPressureSteps::FocusField(project, fault.control);
     return false;
 }
 

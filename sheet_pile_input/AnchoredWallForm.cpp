@@ -13,6 +13,7 @@
 #include "office/ExcelApplication.h"
 #include "office/Workbook.h"
 #include "sheet_pile_input/AnchoredWallChecks.h"
+#include "sheet_pile_input/AnchoredWallKind.h"
 #include "sheet_pile_input/AnchoredWallReader.h"
 #include "sheet_pile_input/core/AnchoredWallSample.h"
 #include "sheet_pile_input/Frm控え矢板.h"
@@ -139,7 +140,7 @@ const AnchoredWallFormTexts& AnchoredWallInputTexts(const Project& project)
 bool CheckAnchoredWallWindow(const Project& project)
 {
     // Loaded as before: the focus goes to a refused box of it.
-    Frm控え矢板& f = AnchoredWallWindow();
+    Frm控え矢板& f = AnchoredWallWindowOf(project);
     const AnchoredWallFormTexts& texts = AnchoredWallInputTexts(project);
     const earth_pressure::EarthPressureFormTexts& earthPressure = EarthPressureInputTexts(project);
     const Input input{texts, earthPressure};
@@ -159,9 +160,9 @@ FieldControls ControlsOf(Frm控え矢板& window, Field field)
     return ControlOfRow(window, fields::RowOf(field));
 }
 
-void ReadAnchoredWallFormInputs(AnchoredWallFormTexts& texts)
+void ReadAnchoredWallFormInputs(const Project& project, AnchoredWallFormTexts& texts)
 {
-    Frm控え矢板& f = AnchoredWallWindow();
+    Frm控え矢板& f = AnchoredWallWindowOf(project);
     texts = AnchoredWallInputTexts(f.OwnProject());
 }
 
@@ -189,9 +190,6 @@ void ReadAnchoredSheetPileConditions(const Project& project, WorkbookSession& se
 
 void ShowAnchoredWallInput(Project& project)
 {
-    // A window that loads shows the input itself.
-    const bool loaded = controls::IsLoaded<Frm控え矢板>();
-    Frm控え矢板& f = AnchoredWallWindow();
-    if (loaded)
-        f.Show(AnchoredWallInputTexts(project));
+    // A window that loads shows the input itself; one loaded already is shown it.
+    AnchoredWallWindowOf(project).Show(AnchoredWallInputTexts(project));
 }

@@ -40,9 +40,9 @@ const sheet_pile_design::AnchoredWallFormTexts& AnchoredWallInputOnLoad(Project&
 // when the project holds none.
 const sheet_pile_design::AnchoredWallFormTexts& AnchoredWallInputTexts(const Project& project);
 
-// The anchored-wall texts of the input of the window's project, the window
-// loaded first (as Calculate's judge loads it).
-void ReadAnchoredWallFormInputs(sheet_pile_design::AnchoredWallFormTexts& texts);
+// The anchored-wall texts of the project's input, its kind's window loaded
+// first (as Calculate's judge loads it).
+void ReadAnchoredWallFormInputs(const Project& project, sheet_pile_design::AnchoredWallFormTexts& texts);
 // The texts of a given window's controls as they stand.
 void ReadAnchoredWallFormInputs(Frm控え矢板& window, sheet_pile_design::AnchoredWallFormTexts& texts);
 

@@ -21,6 +21,7 @@
 #include <QPolygonF>
 
 #include <memory>
+#include <stdexcept>
 
 using namespace sheet_pile_design;
 
@@ -81,7 +82,7 @@ std::vector<InputWindow> AnchoredWallKind::Windows() const
     sheetPile.show = [self] { self->ShowWindow(); };
     sheetPile.hide = [self] { self->HideWindow(); };
     sheetPile.unload = [self] { self->UnloadWindow(); };
-    return {EarthPressureSteps::Window(), std::move(sheetPile)};
+    return {earthPressure_.Window(), std::move(sheetPile)};
 }
 
 void AnchoredWallKind::StartNewProject(Project& project)
@@ -89,7 +90,7 @@ void AnchoredWallKind::StartNewProject(Project& project)
     auto input = std::make_shared<AnchoredWallProjectInput>();
     input->anchoredWall = anchored_wall_fields::NewProjectTexts();
     project.Input = std::move(input);
-    EarthPressureSteps::StartNewProject(project, 1);
+    earthPressure_.StartNewProject(project, 1);
 }
 
 void AnchoredWallKind::ReadEarthPressureBlock(Project& project, WorkbookSession& session,
@@ -110,25 +111,41 @@ void AnchoredWallKind::ReadSavedInput(Project& project, WorkbookSession& session
 
 void AnchoredWallKind::AttachMainWindow(MainWindowPort& main)
 {
-    EarthPressureSteps::ShowWindowIn(main);
-    Frm控え矢板::ShowIn(main);
+    earthPressure_.ShowWindowIn(main);
+    window_.ShowIn(main);
+}
+
+Frm控え矢板& AnchoredWallKind::ProjectWindow() const
+{
+    return window_.Get();
+}
+
+Frm控え矢板* AnchoredWallKind::LoadedWindow() const
+{
+    return window_.Loaded();
+}
+
+Frm控え矢板& AnchoredWallWindowOf(const Project& project)
+{
+    const auto* kind = dynamic_cast<const AnchoredWallKind*>(FindProjectKind(project.CalcKind));
+    if (!kind)
+        throw std::logic_error("the project's kind has no anchored-wall window");
+    return kind->ProjectWindow();
 }
 
 void AnchoredWallKind::ShowWindow() const
 {
-    AnchoredWallWindow().ShowMaximized();
+    ProjectWindow().ShowMaximized();
 }
 
 void AnchoredWallKind::HideWindow() const
 {
-    if (controls::IsLoaded<Frm控え矢板>())
-        AnchoredWallWindow().Hide();
+    window_.Hide();
 }
 
 void AnchoredWallKind::UnloadWindow() const
 {
-    if (controls::IsLoaded<Frm控え矢板>() && !AnchoredWallWindow().IsClosing())
-        controls::Unload<Frm控え矢板>();
+    window_.Unload();
 }
 
 bool AnchoredWallKind::Validate(Project& project)

@@ -7,6 +7,7 @@
 #include "earth_pressure/EarthPressureSteps.h"
 #include "sheet_pile_design/core/AnchoredWallRecords.h"
 #include "sheet_pile_input/core/AnchoredWallProjectInput.h"
+#include "shell/KindWindow.h"
 #include "shell/ProjectKind.h"
 
 // The toolbar key of the anchored-wall window.
@@ -14,7 +15,9 @@ namespace toolbar_key {
 inline const QString SheetPile = QStringLiteral("矢板");
 }
 
-class AnchoredWallKind : public ProjectKind {
+class Frm控え矢板;
+
+class AnchoredWallKind : public ProjectKind, public KindOnEarthPressures {
 public:
     int Number() const override { return 1; }
     QString Caption() const override;
@@ -32,8 +35,6 @@ public:
     // The earth-pressure checks, the tie-rod level of the window, then the
     // window's boxes as if each were left, the tie-rod level against the ground.
     bool Validate(Project& project) override;
-    // The project's earth-pressure input, then the anchored-wall window's
-    // texts (the window loaded first).
     // The earth pressures of the project's AnchoredWallProjectInput cut at
     // its tie-rod level, then the design in the same workbook.
     RunOutcome Run(Project& project, WorkbookSession& session, RunDisplay& display) override;
@@ -47,6 +48,13 @@ public:
     std::vector<ReportSheet> ReportSheets() const override;
     // Both windows are shown in the main window handed over.
     void AttachMainWindow(MainWindowPort& main) override;
+    const EarthPressureSteps& EarthPressures() const override { return earthPressure_; }
+
+    // The anchored-wall window of the kind's open project, the one the main
+    // window holds: made for that project and loaded on first use.
+    Frm控え矢板& ProjectWindow() const;
+    // That window while it is loaded; nullptr otherwise.
+    Frm控え矢板* LoadedWindow() const;
 
     // The anchored-wall window: shown maximised (created first if needed),
     // hidden if loaded, unloaded if loaded and not already closing.
@@ -71,7 +79,13 @@ private:
     // The design follows the earth pressures, in the same workbook.
     EarthPressureSteps earthPressure_{false};
     sheet_pile_design::AnchoredWallRecords records_;
+    KindWindow<Frm控え矢板> window_;
 };
+
+// The anchored-wall window of the project's kind (made for its open project
+// and loaded on first use). Throws std::logic_error when the project's kind
+// is no anchored-wall kind.
+Frm控え矢板& AnchoredWallWindowOf(const Project& project);
 
 // Registers the anchored-wall kind under its number.
 void RegisterAnchoredWallKind();

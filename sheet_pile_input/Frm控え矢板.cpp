@@ -1,6 +1,6 @@
 #include "sheet_pile_input/Frm控え矢板.h"
 
-#include "earth_pressure/Frm土圧計算.h"
+#include "earth_pressure/core/EarthPressureProjectInput.h"
 #include "earth_pressure/InputCheck.h"
 #include "earth_pressure/NumericBox.h"
 #include "materials/PipeSheetPiles.h"
@@ -44,9 +44,6 @@ namespace colour = controls::colour;
 namespace fields = anchored_wall_fields;
 
 namespace {
-
-// The main window the kind handed over for the window (ShowIn).
-MainWindowPort* g_mainWindow = nullptr;
 
 // The back colour the layout gives the two joint boxes before any rule has
 // painted them.
@@ -539,11 +536,6 @@ QSize Frm控え矢板::minimumSizeHint() const
 
 // ---------------------------------------------------------------- lifecycle
 
-void Frm控え矢板::ShowIn(MainWindowPort& main)
-{
-    g_mainWindow = &main;
-}
-
 void Frm控え矢板::Bind(MainWindowPort& main, Project& project)
 {
     context_ = {&main, &project};
@@ -551,9 +543,6 @@ void Frm控え矢板::Bind(MainWindowPort& main, Project& project)
 
 void Frm控え矢板::Form_Load()
 {
-    if (!g_mainWindow)
-        throw std::logic_error("the anchored-wall window loaded before its kind handed it the main window");
-    Bind(*g_mainWindow, g_mainWindow->CurrentProject());
     MainWindowPort& main = context_.Main();
     AttachToMdiArea(main.DocumentArea());
     // One input window of the project at a time, also when this one was
@@ -574,7 +563,10 @@ void Frm控え矢板::Form_QueryUnload(bool& cancel)
 
 void Frm控え矢板::EnableFrontBoxesForDesignStandard()
 {
-    const bool port = controls::Form<Frm土圧計算>().Opn港湾基準->Value();
+    // The standard is the project's, chosen in its earth-pressure window; a
+    // project without earth-pressure texts has that window's opening choice.
+    const earth_pressure::EarthPressureFormTexts* earthPressure = EarthPressureTextsOf(OwnProject().Input.get());
+    const bool port = earthPressure ? earthPressure->Opn港湾基準 : true;
     Enable(Txt前地盤反力係数, port);
     Enable(Txt前ヤング係数, port);
 }

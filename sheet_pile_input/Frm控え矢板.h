@@ -9,7 +9,7 @@
 //
 // The window comes into being on its first use, shown or not:
 //
-//   Frm控え矢板& w = AnchoredWallWindow();   // created and loaded if needed
+//   Frm控え矢板& w = kind.ProjectWindow();   // created and loaded if needed
 //   w.Cmb控え工形式->SetListIndex(0);        // runs the anchorage-type rule at once
 //   w.TxtTRL->Text();
 //
@@ -41,11 +41,8 @@ public:
     void Form_Load() override;
     void Form_QueryUnload(bool& cancel) override;
 
-    // The main window the anchored-wall window is shown in, handed over by
-    // its kind before it is first loaded; a window that loads belongs to
-    // that main window's open project.
-    static void ShowIn(MainWindowPort& main);
-    // Makes the window the input of that project, shown in that main window.
+    // Makes the window the input of that project, shown in that main window:
+    // done by its kind, which holds the window, before it loads.
     void Bind(MainWindowPort& main, Project& project);
     // The project whose input the window is.
     Project& OwnProject() const { return context_.OwnProject(); }
@@ -182,8 +179,3 @@ private:
     bool showingValue_ = false;
 };
 
-// The window, created and loaded on its first use.
-inline Frm控え矢板& AnchoredWallWindow()
-{
-    return controls::Form<Frm控え矢板>();
-}

@@ -76,9 +76,9 @@ public:
 
 // What an input window works for: the main window it is shown in and the
 // project whose input it is. The shell hands each kind the main window when
-// it registers the kind, the kind hands it to its windows before any of them
-// is loaded, and a window that loads binds itself to that main window and
-// its open project.
+// it registers the kind; the kind holds the input windows of its open
+// project, and makes each for that project, bound to the main window and
+// the project before it loads.
 struct WindowContext {
     MainWindowPort* main = nullptr;
     Project* project = nullptr;

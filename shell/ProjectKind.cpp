@@ -159,11 +159,14 @@ void HideOtherProjectWindows(const Project& project, const QString& key)
 
 namespace {
 
+// Every kind's windows: each kind holds the windows of its own project,
+// also those whose key it shares with another kind.
 void UnloadWindowsExcept(const QString& windowKey)
 {
-    for (const InputWindow& window : AllInputWindows())
-        if (window.key != windowKey)
-            window.unload();
+    for (const ProjectKind* kind : ProjectKinds())
+        for (const InputWindow& window : kind->Windows())
+            if (window.key != windowKey)
+                window.unload();
 }
 
 }  // namespace

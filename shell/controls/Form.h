@@ -3,7 +3,9 @@
 // window when it is not loaded and runs its Form_Load() inside that first
 // access; a nested access from inside the load step gets the same window.
 // Unload<T>() closes it (Form_QueryUnload may refuse, Form_Unload runs) and
-// the next Form<T>() loads a new one.
+// the next Form<T>() loads a new one. OwnedForm<T> does the same for a
+// window that belongs to an owner (a project's input window to its kind)
+// instead of to the program.
 
 #include <QApplication>
 #include <QPointer>
@@ -11,6 +13,7 @@
 
 #include <functional>
 #include <type_traits>
+#include <utility>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -101,6 +104,25 @@ private:
     QPointer<QWidget> opener_;
 };
 
+// Creates a window in `slot` and runs its load step; `prepare` gets the
+// window first, before anything of the load step runs.
+template <class T, class Prepare>
+T& LoadForm(QPointer<T>& slot, Prepare&& prepare)
+{
+    // The focus as the user left it: a load step may take the main window's
+    // input away, and the focus with it.
+    QWidget* opener = FocusOpener();
+    T* form = new T();
+    slot = form;
+    if constexpr (std::is_base_of_v<FormWindow, T>)
+        form->RememberOpener(opener);
+    prepare(*form);
+    form->Form_Load();
+    return *form;
+}
+
+// The program's own windows: one of each class at a time, for the whole
+// program (the main window, the new-project dialog, About, the results).
 template <class T>
 QPointer<T>& FormSlot()
 {
@@ -121,15 +143,7 @@ T& Form()
     QPointer<T>& slot = FormSlot<T>();
     if (slot && !slot->IsUnloaded())
         return *slot;
-    // The focus as the user left it: a load step may take the main window's
-    // input away, and the focus with it.
-    QWidget* opener = FocusOpener();
-    T* form = new T();
-    slot = form;
-    if constexpr (std::is_base_of_v<FormWindow, T>)
-        form->RememberOpener(opener);
-    form->Form_Load();
-    return *form;
+    return LoadForm(slot, [](T&) {});
 }
 
 // Unloads the window if it is loaded; false when it refused.
@@ -140,5 +154,29 @@ bool Unload()
         return true;
     return FormSlot<T>()->Unload();
 }
+
+// A window its owner holds rather than the program: a project's input
+// window, which the project's kind keeps while the project is open. It comes
+// into being on first use as Form<T>() does, handed to the owner's
+// preparation before its load step.
+template <class T>
+class OwnedForm {
+public:
+    bool IsLoaded() const { return slot_ && !slot_->IsUnloaded(); }
+    // The window while it is loaded; nullptr otherwise.
+    T* Loaded() const { return IsLoaded() ? slot_.data() : nullptr; }
+    template <class Prepare>
+    T& Get(Prepare&& prepare)
+    {
+        if (IsLoaded())
+            return *slot_;
+        return LoadForm(slot_, std::forward<Prepare>(prepare));
+    }
+    // Unloads the window if it is loaded; false when it refused.
+    bool Unload() { return !IsLoaded() || slot_->Unload(); }
+
+private:
+    QPointer<T> slot_;
+};
 
 }  // namespace controls

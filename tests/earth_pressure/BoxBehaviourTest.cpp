@@ -110,7 +110,7 @@ TEST_F(EarthPressureWindowTest, RefusalBringsTheWindowBackOnlyInAnAnchoredWallPr
 {
     MDIFrmMain& main = MainWindow();
     for (int kind : {0, 1, 2}) {
-        MainProject().CalcKind = std::int16_t(kind);
+        StartAs(kind);
         main.SetButtonPressed(toolbar_key::SheetPile, true);
         f->Hide();
         FormatAndCheckEarthPressureBox(f->OwnProject(), *f->TxtHWL, BoxFormat::Signed, field_table::Check::NotEmpty, QStringLiteral("H.W.L"));  // "+1.50" passes

@@ -14,6 +14,7 @@
 #include "office/Workbook.h"
 #include "shell/ProjectKind.h"
 #include "shell/controls/FocusChecks.h"
+#include "support/ProjectWindows.h"
 
 #include <QTemporaryDir>
 
@@ -66,7 +67,7 @@ class EarthPressureBlockTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        controls::Unload<Frm土圧計算>();
+        UnloadEarthPressureWindow();
         condition = &book.addSheet("Condition");
     }
 
@@ -84,7 +85,7 @@ TEST_F(EarthPressureBlockTest, BothSamplesComeBackWithoutAWindowAndTheBarMovesAs
         EXPECT_EQ(read.Txtタイトル, "サンプルデータ");
         EXPECT_EQ(bar, (std::vector<int>{25, 30, 35, 40, 45, 75, 100})) << kind;
     }
-    EXPECT_FALSE(controls::IsLoaded<Frm土圧計算>());
+    EXPECT_FALSE(EarthPressureWindowLoaded());
 }
 
 TEST_F(EarthPressureBlockTest, AValueNoUserCouldHaveGivenIsRefused)
@@ -162,7 +163,7 @@ TEST_F(ProjectInputTest, NewGivesTheKindsSampleAndCloseDropsItWhileTheMainWindow
     ASSERT_TRUE(AnchoredWallTextsOf(MainProject().Input.get()));
     ExpectSameCells(*EarthPressureTextsOf(MainProject().Input.get()), SampleInputTexts(1));
     // Closing the window closes the project, and its input goes with it.
-    controls::Unload<Frm土圧計算>();
+    UnloadEarthPressureWindow();
     EXPECT_FALSE(MainProject().Input);
     EXPECT_EQ(MainProject().CalcKind, 1);
 }
@@ -170,7 +171,7 @@ TEST_F(ProjectInputTest, NewGivesTheKindsSampleAndCloseDropsItWhileTheMainWindow
 TEST_F(ProjectInputTest, TheWindowsEditsAndRulesGoIntoTheInputAndShowingItIsNoEdit)
 {
     StartNewProject(MainWindow(), 0, dir.path(), "a.xlsx");
-    Frm土圧計算& f = controls::Form<Frm土圧計算>();
+    Frm土圧計算& f = EarthPressureWindow();
     const EarthPressureFormTexts& input = *EarthPressureTextsOf(MainProject().Input.get());
     FocusInto(f.TxtHWL);
     f.TxtHWL->selectAll();

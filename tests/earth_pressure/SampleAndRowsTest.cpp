@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "support/ProjectWindows.h"
 
 #include "earth_pressure/InputCheck.h"
 #include "earth_pressure/LayerRows.h"
@@ -77,8 +78,8 @@ TEST_F(EarthPressureWindowTest, SampleSetA)
 
 TEST_F(EarthPressureWindowTest, SampleSetB)
 {
+    StartAs(1);
     f->TxtGanmat[0].SetText("18.0");
-    MainProject().CalcKind = 1;
     FillSampleInputData(MainProject(), 1);
     EXPECT_EQ(f->Txt地表面高->Text(), QStringLiteral("+3.50"));
     EXPECT_EQ(f->Txt設計水深->Text(), QStringLiteral("-7.50"));
@@ -102,18 +103,18 @@ TEST_F(EarthPressureWindowTest, SampleSetB)
 
 TEST_F(EarthPressureWindowTest, SampleDataOnlyForANewProjectOfAKnownKind)
 {
-    Unload<Frm土圧計算>();
+    UnloadEarthPressureWindow();
     Settle();
     MainProject().NewProjectFlag = false;
     MainProject().InputWindowOpen = false;
     FillSampleInputData(MainProject(), 0);
     EXPECT_TRUE(MainProject().InputWindowOpen);
-    EXPECT_FALSE(IsLoaded<Frm土圧計算>());
+    EXPECT_FALSE(EarthPressureWindowLoaded());
 
     MainProject().NewProjectFlag = true;
     MainProject().CalcKind = 2;
     FillSampleInputData(MainProject(), std::nullopt);
-    EXPECT_FALSE(IsLoaded<Frm土圧計算>());
+    EXPECT_FALSE(EarthPressureWindowLoaded());
 }
 
 TEST_F(EarthPressureWindowTest, SampleSetAPassesValidation)
@@ -239,12 +240,12 @@ TEST_F(EarthPressureWindowTest, EditMenuCommandsReachTheRows)
 
 TEST_F(EarthPressureWindowTest, ChoosingAKindInTheNewProjectDialogOpensTheFilledWindow)
 {
-    Unload<Frm土圧計算>();
+    UnloadEarthPressureWindow();
     Settle();
     MainProject().NewProjectFlag = true;
     Form<Frm新規>().CmdCalKind_Click(1);
-    ASSERT_TRUE(IsLoaded<Frm土圧計算>());
-    Frm土圧計算& w = Form<Frm土圧計算>();
+    ASSERT_TRUE(EarthPressureWindowLoaded());
+    Frm土圧計算& w = EarthPressureWindow();
     EXPECT_TRUE(w.Shown());
     EXPECT_EQ(w.Txt設計水深->Text(), QStringLiteral("-7.50"));
     EXPECT_EQ(w.Cmb土層層数->Text(), QStringLiteral("1"));

@@ -9,9 +9,9 @@ using namespace controls;
 
 namespace {
 
+// The sample of an earth-pressure project, in the window of the project's kind.
 void SampleA()
 {
-    MainProject().CalcKind = 0;
     FillSampleInputData(MainProject(), 0);
 }
 
@@ -55,8 +55,8 @@ TEST_F(EarthPressureWindowTest, ValidationNamesTheFieldAndFocusesIt)
 
 TEST_F(EarthPressureWindowTest, SheetPileValidationBringsTheEarthPressureWindowBack)
 {
+    StartAs(1);
     SampleA();
-    MainProject().CalcKind = 1;
     MDIFrmMain& main = MainWindow();
     main.SetButtonPressed(toolbar_key::SheetPile, true);
     f->Hide();

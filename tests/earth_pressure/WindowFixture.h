@@ -1,6 +1,8 @@
 #pragma once
 // A fresh earth-pressure window in the main window for each test, with
-// scripted message boxes and the project state of a new project.
+// scripted message boxes and the project state of a new project of the
+// earth-pressure kind; StartAs makes it a new project of another kind, whose
+// own earth-pressure window the test then works in.
 
 #include "support/ProjectReset.h"
 #include "support/WindowTest.h"
@@ -10,6 +12,7 @@
 #include "shell/MDIFrmMain.h"
 #include "shell/controls/FocusChecks.h"
 #include "tests/support/ProjectReset.h"
+#include "support/ProjectWindows.h"
 
 #include <QTimer>
 
@@ -18,22 +21,30 @@ protected:
     void SetUp() override
     {
         controls::FocusChecks::Reset();
-        controls::Unload<Frm土圧計算>();
-        Settle();
-        ResetProjectState();
-        MainProject().NewProjectFlag = true;
         dialogs = std::make_unique<ScriptedDialogs>();
         MDIFrmMain& main = MainWindow();
         main.show();
         main.activateWindow();
-        f = &controls::Form<Frm土圧計算>();
+        StartAs(0);
+    }
+
+    // A new project of that kind in the kind's own window, the window of
+    // the project before gone with its project.
+    void StartAs(int kind)
+    {
+        UnloadEarthPressureWindow();
+        Settle();
+        ResetProjectState();
+        MainProject().CalcKind = static_cast<std::int16_t>(kind);
+        MainProject().NewProjectFlag = true;
+        f = &EarthPressureWindow();
         f->ShowMaximized();
         Settle();
     }
 
     void TearDown() override
     {
-        controls::Unload<Frm土圧計算>();
+        UnloadEarthPressureWindow();
         Settle();
         dialogs.reset();
     }

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "support/ProjectWindows.h"
 
 #include "earth_pressure/InputCheck.h"
 
@@ -67,7 +68,7 @@ TEST_F(EarthPressureWindowTest, LoadAndCloseEffects)
     MainProject().PreviewOpenCount = 3;
     MainProject().SelectedLayerRow = 4;
     main.FillPreviewDropdown({QStringLiteral("計算条件と計算式")});
-    ASSERT_TRUE(Unload<Frm土圧計算>());
+    ASSERT_TRUE(UnloadEarthPressureWindow());
     Settle();
     EXPECT_FALSE(MainProject().InputWindowOpen);
     EXPECT_TRUE(MainProject().CurrentFilePath.empty());
@@ -85,16 +86,16 @@ TEST_F(EarthPressureWindowTest, LoadAndCloseEffects)
 
 TEST_F(EarthPressureWindowTest, SaveAsOnlyForAProjectReadFromAFile)
 {
-    Unload<Frm土圧計算>();
+    UnloadEarthPressureWindow();
     Settle();
     MainWindow().ToolbarButton(3)->setEnabled(false);
     MainProject().NewProjectFlag = true;
-    Form<Frm土圧計算>();
+    EarthPressureWindow();
     EXPECT_FALSE(MainWindow().ToolbarButton(3)->isEnabled());
-    Unload<Frm土圧計算>();
+    UnloadEarthPressureWindow();
     Settle();
     MainProject().NewProjectFlag = false;
-    Form<Frm土圧計算>();
+    EarthPressureWindow();
     EXPECT_TRUE(MainWindow().ToolbarButton(3)->isEnabled());
 }
 
@@ -297,11 +298,14 @@ private:
 
 TEST_F(EarthPressureWindowTest, AWindowBoundToAProjectWorksForItsProjectAndItsMainWindow)
 {
+    // The window of the kind with a second input window, made to work for
+    // another project of that kind than the main window's.
+    StartAs(1);
     f->Cmb土層層数->SetText("5");
     MainProject().SelectedLayerRow = 1;
     MainProject().CalcKind = 0;
     Project other = MainProject();
-    other.CalcKind = 1;  // a project with a second input window
+    other.CalcKind = 1;
     RecordingMainWindow otherMain(other);
     f->Bind(otherMain, other);
 

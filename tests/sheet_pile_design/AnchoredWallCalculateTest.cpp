@@ -27,6 +27,7 @@
 #include "shell/controls/FocusChecks.h"
 #include "shell/WorkbookSession.h"
 #include "tests/support/ProjectReset.h"
+#include "support/ProjectWindows.h"
 
 #include <QApplication>
 #include <QFile>
@@ -71,7 +72,7 @@ protected:
     void SetUp() override
     {
         controls::FocusChecks::Reset();
-        controls::Unload<Frm土圧計算>();
+        UnloadEarthPressureWindow();
         Settle();
         ASSERT_TRUE(dir.isValid());
         MainProject().AppFolder = DORVANE_BINARY_DIR;
@@ -85,7 +86,7 @@ protected:
         StartNewProject(*main, 1, dir.path(),
                         QStringLiteral("quay-%1.xlsx").arg(QFileInfo(dir.path()).fileName()).toStdString());
         Settle();
-        window = &controls::Form<Frm土圧計算>();
+        window = &EarthPressureWindow();
         // The anchored-wall window as a new project fills it.
         anchoredWall = std::make_unique<ScopedProjectKind<anchored_sample::DefaultWindowKind>>();
     }
@@ -94,7 +95,7 @@ protected:
     {
         CloseAnchoredWallResults();
         anchoredWall.reset();
-        controls::Unload<Frm土圧計算>();
+        UnloadEarthPressureWindow();
         Settle();
         dialogs.reset();
     }

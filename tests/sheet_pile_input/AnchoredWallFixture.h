@@ -13,6 +13,7 @@
 #include "shell/controls/FocusChecks.h"
 #include "tests/support/ProjectReset.h"
 #include "support/WindowTest.h"
+#include "support/ProjectWindows.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -24,8 +25,8 @@ protected:
     void SetUp() override
     {
         controls::FocusChecks::Reset();
-        controls::Unload<Frm控え矢板>();
-        controls::Unload<Frm土圧計算>();
+        UnloadAnchoredWallWindow();
+        UnloadEarthPressureWindow();
         Settle();
         MainProject().CalcKind = 1;
         MainProject().NewProjectFlag = true;
@@ -36,14 +37,14 @@ protected:
         main.show();
         main.activateWindow();
         main.ApplyUiState(UiEvent::NewProject);
-        controls::Form<Frm土圧計算>().ShowMaximized();
+        EarthPressureWindow().ShowMaximized();
         Settle();
     }
 
     void TearDown() override
     {
-        controls::Unload<Frm控え矢板>();
-        controls::Unload<Frm土圧計算>();
+        UnloadAnchoredWallWindow();
+        UnloadEarthPressureWindow();
         Settle();
         dialogs.reset();
     }

@@ -13,6 +13,7 @@
 #include "sheet_pile_input/core/AnchoredWallSample.h"
 #include "shell/ProjectFixture.h"
 #include "support/AnchoredVariants.h"
+#include "support/ProjectWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -124,7 +125,7 @@ TEST_F(BlockReaderTest, ASavedWallComesBackAsItWasSavedAndReadsTheSameAgain)
         WriteBlock(*condition, read);
         ExpectSameTexts(Read(), read, v.what);
     }
-    EXPECT_FALSE(controls::IsLoaded<Frm控え矢板>());
+    EXPECT_FALSE(AnchoredWallWindowLoaded());
 }
 
 TEST_F(BlockReaderTest, AValueNoUserCouldHaveGivenIsRefused)
@@ -158,14 +159,14 @@ class OpeningTextsTest : public project_test::ProjectFixture {
 protected:
     void TearDown() override
     {
-        controls::Unload<Frm控え矢板>();
+        UnloadAnchoredWallWindow();
         ProjectFixture::TearDown();
     }
 };
 
 TEST_F(OpeningTextsTest, AreTheTextsOfTheWindowAsItOpensForASavedProject)
 {
-    controls::Unload<Frm控え矢板>();
+    UnloadAnchoredWallWindow();
     MainProject().NewProjectFlag = false;
     MainProject().CalcKind = 1;
     AnchoredWallFormTexts shown;

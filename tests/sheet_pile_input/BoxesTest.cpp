@@ -1,4 +1,5 @@
 #include "AnchoredWallFixture.h"
+#include "support/ProjectWindows.h"
 
 #include "earth_pressure/InputCheck.h"
 #include "sheet_pile_input/AnchoredWallChecks.h"
@@ -65,13 +66,13 @@ TEST_F(AnchoredWallTest, RefusedValueBringsTheWindowBackWithTheFocusInTheBox)
         c.box->SetText(QString::fromUtf8(c.text));
         // Meanwhile the user went over to the earth-pressure window.
         w.Hide();
-        controls::Form<Frm土圧計算>().ShowMaximized();
+        EarthPressureWindow().ShowMaximized();
         Settle();
         ASSERT_EQ(Messages(), QStringList{QString::fromUtf8(c.message)}) << c.message;
         EXPECT_EQ(MainProject().LastAnswer, "1");
         EXPECT_TRUE(w.Shown());
         EXPECT_TRUE(w.SubWindow()->isMaximized());
-        EXPECT_FALSE(controls::Form<Frm土圧計算>().Shown());
+        EXPECT_FALSE(EarthPressureWindow().Shown());
         EXPECT_TRUE(MainWindow().ButtonPressed(toolbar_key::SheetPile));
         EXPECT_EQ(QApplication::focusWidget(), c.box) << c.message;
         c.box->SetText(QStringLiteral("1"));
@@ -138,7 +139,7 @@ TEST_F(AnchoredWallTest, TypingIsFilteredButDeletingNeverIs)
 TEST_F(AnchoredWallTest, TieRodLevelAtTheLowWaterLevelFailsTheCheckBeforeARun)
 {
     Frm控え矢板& w = Window();
-    Frm土圧計算& ep = controls::Form<Frm土圧計算>();
+    Frm土圧計算& ep = EarthPressureWindow();
     ep.TxtLWL->SetText(QStringLiteral("+2.50"));
     ep.TxtRWL->SetText(QStringLiteral("+2.50"));
     ep.TxtHWL->SetText(QStringLiteral("+2.50"));

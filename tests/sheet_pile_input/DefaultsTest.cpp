@@ -1,4 +1,5 @@
 #include "AnchoredWallFixture.h"
+#include "support/ProjectWindows.h"
 
 #include "sheet_pile_design_core/AnchoredSample.h"
 #include "sheet_pile_input/AnchoredWallForm.h"
@@ -88,7 +89,7 @@ TEST_F(AnchoredWallTest, NewProjectUnderThePortStandardGetsTheDefaults)
 
 TEST_F(AnchoredWallTest, FishingPortStandardGreysTheSubgradeAndModulusBoxes)
 {
-    controls::Form<Frm土圧計算>().Opn漁港基準->SetValue(true);
+    EarthPressureWindow().Opn漁港基準->SetValue(true);
     Frm控え矢板& w = Window();
     for (TextBox* box : {w.Txt前地盤反力係数, w.Txt前ヤング係数}) {
         EXPECT_FALSE(box->isEnabledTo(&w));
@@ -100,11 +101,11 @@ TEST_F(AnchoredWallTest, FishingPortStandardGreysTheSubgradeAndModulusBoxes)
 
 TEST_F(AnchoredWallTest, LoadingHidesTheEarthPressureWindowAndPressesTheSheetPileButton)
 {
-    ASSERT_TRUE(controls::Form<Frm土圧計算>().Shown());
+    ASSERT_TRUE(EarthPressureWindow().Shown());
     // Reading a control is a first use too: the window comes into being hidden.
     EXPECT_EQ(AnchoredWallWindow().TxtTRL->Text(), QStringLiteral("+2.50"));
     EXPECT_FALSE(AnchoredWallWindow().Shown());
-    EXPECT_FALSE(controls::Form<Frm土圧計算>().Shown());
+    EXPECT_FALSE(EarthPressureWindow().Shown());
     EXPECT_TRUE(MainProject().InputWindowOpen);
     EXPECT_TRUE(MainWindow().ButtonPressed(toolbar_key::SheetPile));
     EXPECT_FALSE(MainWindow().ButtonPressed(toolbar_key::EarthPressure));
@@ -131,7 +132,7 @@ TEST_F(AnchoredWallTest, ALoadingWindowShowsItsProjectsInputAsItStands)
     EXPECT_EQ(w.Cmb前矢板種類->ListCount(), 12);
     // Showing is no edit: the input is as it was, the H size's I and Z not recomputed.
     sheet_pile_design::AnchoredWallFormTexts after;
-    ReadAnchoredWallFormInputs(after);
+    ReadAnchoredWallFormInputs(MainProject(), after);
     for (const auto& row : anchored_wall_fields::AnchoredWallFieldRows())
         if (row.text) {
             EXPECT_EQ(*row.text(after), field_table::TextOf(row, held)) << row.control;
@@ -143,10 +144,10 @@ TEST_F(AnchoredWallTest, ClosingEitherWindowClosesTheProject)
     MDIFrmMain& main = MainWindow();
     MainProject().CurrentFilePath = "/tmp/p.xlsx";
     Window();
-    ASSERT_TRUE(controls::Unload<Frm控え矢板>());
+    ASSERT_TRUE(UnloadAnchoredWallWindow());
     Settle();
-    EXPECT_FALSE(controls::IsLoaded<Frm控え矢板>());
-    EXPECT_FALSE(controls::IsLoaded<Frm土圧計算>());
+    EXPECT_FALSE(AnchoredWallWindowLoaded());
+    EXPECT_FALSE(EarthPressureWindowLoaded());
     EXPECT_FALSE(MainProject().InputWindowOpen);
     EXPECT_TRUE(MainProject().CurrentFilePath.empty());
     EXPECT_FALSE(main.MnuCalculate->isEnabled());
@@ -159,11 +160,11 @@ TEST_F(AnchoredWallTest, ClosingEitherWindowClosesTheProject)
     EXPECT_TRUE(main.ButtonMenu(toolbar_key::Print)->isEmpty());
 
     // The other way round.
-    controls::Form<Frm土圧計算>().ShowMaximized();
+    EarthPressureWindow().ShowMaximized();
     Window();
-    ASSERT_TRUE(controls::Unload<Frm土圧計算>());
+    ASSERT_TRUE(UnloadEarthPressureWindow());
     Settle();
-    EXPECT_FALSE(controls::IsLoaded<Frm控え矢板>());
+    EXPECT_FALSE(AnchoredWallWindowLoaded());
 }
 
 TEST_F(AnchoredWallTest, TheDrawingButtonShowsTheStandardSection)
@@ -184,7 +185,7 @@ TEST_F(AnchoredWallTest, TheDrawingButtonShowsTheStandardSection)
 TEST_F(AnchoredWallTest, TheWindowCopyOfANewProjectIsTheDesignsSample)
 {
     sheet_pile_design::AnchoredWallFormTexts texts;
-    ReadAnchoredWallFormInputs(texts);
+    ReadAnchoredWallFormInputs(MainProject(), texts);
     sheet_pile_design::AnchoredWallFormTexts sample = anchored_sample::DefaultWindowTexts();
     for (const auto& row : anchored_wall_fields::AnchoredWallFieldRows()) {
         if (row.flag) {

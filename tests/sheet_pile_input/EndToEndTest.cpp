@@ -14,6 +14,7 @@
 #include "shell/ProjectFixture.h"
 #include "support/WorkbookCells.h"
 #include "support/Openpyxl.h"
+#include "support/ProjectWindows.h"
 
 #include <QFileInfo>
 
@@ -38,14 +39,14 @@ protected:
     void SetUp() override
     {
         ProjectFixture::SetUp();
-        controls::Unload<Frm控え矢板>();
+        UnloadAnchoredWallWindow();
         MainProject().AppFolder = DORVANE_BINARY_DIR;
     }
 
     void TearDown() override
     {
         CloseAnchoredWallResults();
-        controls::Unload<Frm控え矢板>();
+        UnloadAnchoredWallWindow();
         ProjectFixture::TearDown();
     }
 
@@ -59,7 +60,7 @@ protected:
         Settle();
         main->Toolbar1_ButtonClick(toolbar_key::SheetPile);
         Settle();
-        ASSERT_TRUE(controls::IsLoaded<Frm控え矢板>());
+        ASSERT_TRUE(AnchoredWallWindowLoaded());
         main->MnuCalculate->trigger();
         Settle();
         ASSERT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
@@ -155,12 +156,12 @@ print(round(e["V35"].value, 2), round(e["V72"].value, 2), e["Y76"].value, r["S16
 
     // The project closes with its window, comes back through File > Open and
     // is calculated again over its own file: every sheet holds the same.
-    controls::Form<Frm控え矢板>().close();
+    AnchoredWallWindow().close();
     Settle();
-    ASSERT_FALSE(controls::IsLoaded<Frm控え矢板>());
+    ASSERT_FALSE(AnchoredWallWindowLoaded());
     OpenThroughMenu(path);
     ASSERT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
-    ASSERT_TRUE(controls::IsLoaded<Frm控え矢板>());
+    ASSERT_TRUE(AnchoredWallWindowLoaded());
     dialogs->QueueAnswer(message_answer::Yes);  // overwrite the project file
     main->MnuCalculate->trigger();
     Settle();

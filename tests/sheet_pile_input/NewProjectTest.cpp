@@ -4,6 +4,7 @@
 #include "sheet_pile_input/Frm控え矢板.h"
 #include "shell/NewProjectDialog.h"
 #include "shell/ProjectFixture.h"
+#include "support/ProjectWindows.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -21,7 +22,7 @@ protected:
     }
     void TearDown() override
     {
-        controls::Unload<Frm控え矢板>();
+        UnloadAnchoredWallWindow();
         ProjectFixture::TearDown();
     }
 };
@@ -38,14 +39,14 @@ TEST_F(NewAnchoredWallProject, EveryFrameCanBeReadOnASmallScreen)
     Settle();
     controls::Form<Frm新規>().CmdCalKind_Click(1);
     Settle();
-    Frm土圧計算& ep = controls::Form<Frm土圧計算>();
+    Frm土圧計算& ep = EarthPressureWindow();
     EXPECT_TRUE(ep.Shown());
     EXPECT_EQ(ep.Txt地表面高->Text(), QStringLiteral("+3.50"));  // sample set B
-    EXPECT_FALSE(controls::IsLoaded<Frm控え矢板>());
+    EXPECT_FALSE(AnchoredWallWindowLoaded());
 
     main->Toolbar1_ButtonClick(toolbar_key::SheetPile);
     Settle();
-    ASSERT_TRUE(controls::IsLoaded<Frm控え矢板>());
+    ASSERT_TRUE(AnchoredWallWindowLoaded());
     Frm控え矢板& w = AnchoredWallWindow();
     EXPECT_TRUE(w.Shown());
     EXPECT_TRUE(w.SubWindow()->isMaximized());

@@ -5,6 +5,7 @@
 // is pasted but its control characters.
 
 #include "AnchoredWallFixture.h"
+#include "support/ProjectWindows.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -126,7 +127,7 @@ const Case kCases[] = {
 
 TEST_F(AnchoredWallTest, APasteGoesInWholeOrNotAtAllByEveryRoute)
 {
-    Frm土圧計算& ep = controls::Form<Frm土圧計算>();
+    Frm土圧計算& ep = EarthPressureWindow();
     // A sixth layer, of clay, that nothing has written yet.
     ep.Cmb土層層数->SetListIndex(5);
     ep.Cmb土質[5].SetListIndex(1);

@@ -19,6 +19,7 @@
 #include "support/RawCell.h"
 #include "support/TypeOver.h"
 #include "shell/WorkbookSession.h"
+#include "support/ProjectWindows.h"
 
 #include <QFile>
 #include <QProgressBar>
@@ -78,12 +79,12 @@ protected:
     void SetUp() override
     {
         ProjectFixture::SetUp();
-        controls::Unload<Frm控え矢板>();
+        UnloadAnchoredWallWindow();
     }
 
     void TearDown() override
     {
-        controls::Unload<Frm控え矢板>();
+        UnloadAnchoredWallWindow();
         ProjectFixture::TearDown();
     }
 
@@ -105,7 +106,7 @@ protected:
     void Save(const std::string& path, const std::function<void(office::Sheet&)>& edit = {})
     {
         AnchoredWallFormTexts texts;
-        ReadAnchoredWallFormInputs(texts);
+        ReadAnchoredWallFormInputs(MainProject(), texts);
         AnchoredWallInputs inputs;
         sheet_pile_design::ReadAnchoredWallInputTexts(texts, inputs);
         inputs.TieRodCorrosion *= 2;
@@ -123,9 +124,9 @@ protected:
         }
         office::SaveWorkbook(WorkbookSession::Application().ActiveWorkbook(), path);
         WorkbookSession::Release();
-        controls::Unload<Frm控え矢板>();
+        UnloadAnchoredWallWindow();
         Settle();
-        ASSERT_FALSE(controls::IsLoaded<Frm土圧計算>());
+        ASSERT_FALSE(EarthPressureWindowLoaded());
     }
 
     // Saves, reopens through File > Open and compares what the window shows.
@@ -138,10 +139,10 @@ protected:
         Save(path);
         OpenThroughMenu(path);
         ASSERT_TRUE(Messages().isEmpty()) << Messages().join(" ").toStdString();
-        ASSERT_TRUE(controls::IsLoaded<Frm控え矢板>());
+        ASSERT_TRUE(AnchoredWallWindowLoaded());
         Frm控え矢板& w = AnchoredWallWindow();
         EXPECT_TRUE(w.Shown());
-        EXPECT_FALSE(controls::Form<Frm土圧計算>().Shown());
+        EXPECT_FALSE(EarthPressureWindow().Shown());
         const auto after = Shown(w);
         for (const auto& [control, state] : before) {
             const auto found = after.find(control);
@@ -162,13 +163,13 @@ TEST_F(SavedProjectTest, TheDefaultsComeBack)
 
 TEST_F(SavedProjectTest, AFishingPortProjectReopensWithTheFlexibilityBoxesGreyed)
 {
-    controls::Form<Frm土圧計算>().Opn漁港基準->SetValue(true);
+    EarthPressureWindow().Opn漁港基準->SetValue(true);
     NewProject();
     const std::string path = Path("wall.xlsx");
     Save(path, [](office::Sheet& condition) { condition.setValue("B22", "漁港"); });
     OpenThroughMenu(path);
     ASSERT_TRUE(Messages().isEmpty()) << Messages().join(" ").toStdString();
-    ASSERT_TRUE(controls::Form<Frm土圧計算>().Opn漁港基準->Value());
+    ASSERT_TRUE(EarthPressureWindow().Opn漁港基準->Value());
     Frm控え矢板& w = AnchoredWallWindow();
     for (TextBox* box : {w.Txt前地盤反力係数, w.Txt前ヤング係数}) {
         EXPECT_FALSE(box->isEnabledTo(&w));
@@ -295,7 +296,7 @@ TEST_F(SavedProjectTest, ReadingMovesTheProgressBarAsFarAs200)
                                                : std::vector<int>{110, 120, 130, 140, 160, 170, 190, 200};
         EXPECT_EQ(values, expected) << pipe;
         EXPECT_FALSE(main->ProgressBar1->isVisible());
-        controls::Unload<Frm控え矢板>();
+        UnloadAnchoredWallWindow();
         Settle();
     }
 }
@@ -370,8 +371,8 @@ TEST_F(SavedProjectTest, BadSavedValuesTakeOpensErrorPath)
         dialogs->clear();
         OpenThroughMenu(path);
         EXPECT_EQ(Messages(), QStringList{ProgramMessageText(2)}) << c.name;
-        EXPECT_FALSE(controls::IsLoaded<Frm控え矢板>()) << c.name;
-        EXPECT_FALSE(controls::IsLoaded<Frm土圧計算>()) << c.name;
+        EXPECT_FALSE(AnchoredWallWindowLoaded()) << c.name;
+        EXPECT_FALSE(EarthPressureWindowLoaded()) << c.name;
         EXPECT_FALSE(MainProject().InputWindowOpen) << c.name;
         EXPECT_FALSE(WorkbookSession::IsOpen()) << c.name;
     }
@@ -398,7 +399,7 @@ TEST_F(SavedProjectTest, ACellOfATypeTheProgramNeverWritesTakesOpensErrorPath)
         dialogs->clear();
         OpenThroughMenu(path);
         EXPECT_EQ(Messages(), QStringList{ProgramMessageText(2)});
-        EXPECT_FALSE(controls::IsLoaded<Frm控え矢板>());
+        EXPECT_FALSE(AnchoredWallWindowLoaded());
         EXPECT_FALSE(MainProject().InputWindowOpen);
     }
 }
@@ -445,7 +446,7 @@ TEST_F(SavedProjectTest, CalculateStoresTheWindowAndOpenBringsItBack)
         EXPECT_TRUE(s.isProtected());
     }
     const std::string path = MainProject().CurrentFilePath;
-    controls::Unload<Frm控え矢板>();
+    UnloadAnchoredWallWindow();
     Settle();
     OpenThroughMenu(path);
     ASSERT_TRUE(Messages().isEmpty()) << Messages().join(" ").toStdString();
@@ -500,7 +501,7 @@ TEST_F(SavedProjectTest, EverySectionOfTheTablesComesBack)
         OpenThroughMenu(path);
         ASSERT_TRUE(Messages().isEmpty()) << i << " " << before.join(" ").toStdString();
         EXPECT_EQ(sections(AnchoredWallWindow()), before) << i;
-        controls::Unload<Frm控え矢板>();
+        UnloadAnchoredWallWindow();
         Settle();
     }
 }
@@ -540,7 +541,7 @@ TEST_F(SavedProjectTest, ADerivedValueThatDisagreesWithItsSourcesTakesOpensError
         dialogs->clear();
         OpenThroughMenu(path);
         EXPECT_EQ(Messages(), QStringList{ProgramMessageText(2)});
-        EXPECT_FALSE(controls::IsLoaded<Frm控え矢板>());
+        EXPECT_FALSE(AnchoredWallWindowLoaded());
         EXPECT_FALSE(MainProject().InputWindowOpen);
         EXPECT_EQ(FileBytes(path), bytes);
     }
@@ -557,8 +558,8 @@ TEST_F(SavedProjectTest, ADerivedValueThatDisagreesWithItsSourcesTakesOpensError
     // An earlier version designed with a width of more decimals than the box
     // shows and saved its spacing: the project opens, the spacing following
     // the width as the box shows it.
-    controls::Unload<Frm控え矢板>();
-    controls::Unload<Frm土圧計算>();
+    UnloadAnchoredWallWindow();
+    UnloadEarthPressureWindow();
     Settle();
     NewProject();
     Save(path, [](office::Sheet& s) {
@@ -612,7 +613,7 @@ TEST_F(SavedProjectTest, AnEmptyOrARefusedZeroInABoxWithACheckTakesOpensErrorPat
             dialogs->clear();
             OpenThroughMenu(path);
             EXPECT_EQ(Messages(), QStringList{ProgramMessageText(2)});
-            EXPECT_FALSE(controls::IsLoaded<Frm土圧計算>());
+            EXPECT_FALSE(EarthPressureWindowLoaded());
             EXPECT_FALSE(MainProject().InputWindowOpen);
         }
     }
@@ -621,7 +622,7 @@ TEST_F(SavedProjectTest, AnEmptyOrARefusedZeroInABoxWithACheckTakesOpensErrorPat
     dialogs->clear();
     OpenThroughMenu(Path("refused-ep.xlsx"));
     ASSERT_TRUE(Messages().isEmpty()) << Messages().join(" ").toStdString();
-    controls::Unload<Frm土圧計算>();
+    UnloadEarthPressureWindow();
     Settle();
     // An anchored-wall project: both windows.
     for (const Case& c : cases) {
@@ -638,8 +639,8 @@ TEST_F(SavedProjectTest, AnEmptyOrARefusedZeroInABoxWithACheckTakesOpensErrorPat
             dialogs->clear();
             OpenThroughMenu(path);
             EXPECT_EQ(Messages(), QStringList{ProgramMessageText(2)});
-            EXPECT_FALSE(controls::IsLoaded<Frm控え矢板>());
-            EXPECT_FALSE(controls::IsLoaded<Frm土圧計算>());
+            EXPECT_FALSE(AnchoredWallWindowLoaded());
+            EXPECT_FALSE(EarthPressureWindowLoaded());
             EXPECT_FALSE(MainProject().InputWindowOpen);
         }
     }
@@ -685,8 +686,8 @@ TEST_F(SavedProjectTest, CalculateRefusesWhatABoxWouldRefuseWhenLeft)
         EXPECT_FALSE(WorkbookSession::IsOpen());
         EXPECT_TRUE(w.Shown());
         EXPECT_EQ(QApplication::focusWidget(), box);
-        controls::Unload<Frm控え矢板>();
-        controls::Unload<Frm土圧計算>();
+        UnloadAnchoredWallWindow();
+        UnloadEarthPressureWindow();
         Settle();
     }
 }
@@ -711,7 +712,7 @@ TEST_F(SavedProjectTest, CalculateNamesAFieldOfTheEarthPressureWindowThere)
         MainProject().CurrentFilePath = Path("named.xlsx");
         MainProject().CurrentFileTitle = "named.xlsx";
         Frm控え矢板& w = NewProject();
-        Frm土圧計算& ep = controls::Form<Frm土圧計算>();
+        Frm土圧計算& ep = EarthPressureWindow();
         (ep.*c.box)->SetText(QString::fromUtf8(c.text));
         dialogs->clear();
         main->MnuCalculate_Click();
@@ -721,8 +722,8 @@ TEST_F(SavedProjectTest, CalculateNamesAFieldOfTheEarthPressureWindowThere)
         EXPECT_TRUE(ep.Shown());
         EXPECT_FALSE(w.Shown());
         EXPECT_EQ(QApplication::focusWidget(), ep.*c.box);
-        controls::Unload<Frm控え矢板>();
-        controls::Unload<Frm土圧計算>();
+        UnloadAnchoredWallWindow();
+        UnloadEarthPressureWindow();
         Settle();
     }
 }

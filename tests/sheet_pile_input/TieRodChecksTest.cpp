@@ -27,7 +27,7 @@ public:
         own.show = [w = window_] { w->ShowMaximized(); };
         own.hide = [w = window_] { w->Hide(); };
         own.unload = [] {};
-        return {EarthPressureSteps::Window(), own};
+        return {EarthPressures().Window(), own};
     }
     bool Validate(Project& project) override { return ValidateEarthPressureInput(project, true) && CheckTieRodLevel(project, *trl_); }
 
@@ -38,13 +38,13 @@ private:
 
 TEST_F(TieRodChecksTest, TheTieRodLevelIsCheckedLastAndItsWindowComesToTheFront)
 {
-    MainProject().CalcKind = 0;
-    FillSampleInputData(MainProject(), 0);
-    MainProject().CalcKind = 1;
     auto* other = new FormWindow;
     auto* trl = new TextBox(other);
     trl->SetText("±0.00");
     ScopedProjectKind<StandInAnchoredWallKind> anchored(other, trl);
+    // A project of the stand-in, in its own earth-pressure window.
+    StartAs(1);
+    FillSampleInputData(MainProject(), 0);
 
     EXPECT_FALSE(anchored->Validate(MainProject()));
     EXPECT_EQ(dialogs->last().text, QStringLiteral("タイ材取付点T.R.Lの値は不正です。"));

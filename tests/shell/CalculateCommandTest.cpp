@@ -30,6 +30,7 @@
 #include "shell/MessageCatalogue.h"
 #include "shell/controls/FocusChecks.h"
 #include "tests/support/ProjectReset.h"
+#include "support/ProjectWindows.h"
 
 #include <QApplication>
 #include <QTest>
@@ -97,7 +98,7 @@ protected:
     void SetUp() override
     {
         controls::FocusChecks::Reset();
-        controls::Unload<Frm土圧計算>();
+        UnloadEarthPressureWindow();
         Settle();
         ASSERT_TRUE(dir.isValid());
         ResetProjectState();
@@ -110,7 +111,7 @@ protected:
 
     void TearDown() override
     {
-        controls::Unload<Frm土圧計算>();
+        UnloadEarthPressureWindow();
         Settle();
         dialogs.reset();
         office::testing_hooks::beforeReplace = nullptr;
@@ -119,7 +120,7 @@ protected:
 
     void NewProject(int kind)
     {
-        controls::Unload<Frm土圧計算>();
+        UnloadEarthPressureWindow();
         Settle();
         MainProject().CalcKind = static_cast<std::int16_t>(kind);
         MainProject().NewProjectFlag = true;
@@ -131,7 +132,7 @@ protected:
         main->ApplyUiState(UiEvent::NewProject);
         OpenNewProjectInputWindow(MainProject(), kind);
         Settle();
-        window = &controls::Form<Frm土圧計算>();
+        window = &EarthPressureWindow();
     }
 
     // The state of a project read from disk: the file exists and Calculate asks.

@@ -15,6 +15,7 @@
 #include "shell/TerminationSignals.h"
 #include "shell/controls/FocusChecks.h"
 #include "tests/support/ProjectReset.h"
+#include "support/ProjectWindows.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -448,7 +449,7 @@ TEST(CalculateChild, RunsAsItsParentSays)
         std::printf("ended\n");
         std::fflush(stdout);
     }
-    controls::Unload<Frm土圧計算>();
+    UnloadEarthPressureWindow();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "shell/ProjectFixture.h"
 #include "shell/WorkbookSession.h"
 #include "support/NewProject.h"
+#include "support/ProjectWindows.h"
 
 #include <QLineEdit>
 #include <QMenuBar>
@@ -122,7 +123,7 @@ protected:
         CloseAnchoredWallResults();
         controls::Unload<Frm土質データ確認図>();
         controls::Unload<frmAbout>();
-        controls::Unload<Frm控え矢板>();
+        UnloadAnchoredWallWindow();
         ProjectFixture::TearDown();
     }
 
@@ -137,7 +138,7 @@ protected:
         if (project == Project::AnchoredWall) {
             main->Toolbar1_ButtonClick(toolbar_key::SheetPile);
             Settle();
-            ASSERT_TRUE(controls::IsLoaded<Frm控え矢板>());
+            ASSERT_TRUE(AnchoredWallWindowLoaded());
         }
         if (project != Project::New) {
             main->MnuCalculate->trigger();
@@ -164,8 +165,8 @@ protected:
     controls::CommandButton* DrawingButton(Project project)
     {
         if (project == Project::AnchoredWall)
-            return controls::Form<Frm控え矢板>().Cmd確認図;
-        return controls::Form<Frm土圧計算>().Cmd確認図;
+            return AnchoredWallWindow().Cmd確認図;
+        return EarthPressureWindow().Cmd確認図;
     }
 };
 
@@ -304,7 +305,7 @@ TEST_F(ChildWindowStatesTest, SaveAsSwitchesThePreviewCommandsOffAndNothingElse)
 TEST_F(ChildWindowStatesTest, EscapeClosesAndTheFocusGoesBackToTheOpener)
 {
     Start(Project::AnchoredWall);
-    Frm控え矢板& wall = controls::Form<Frm控え矢板>();
+    Frm控え矢板& wall = AnchoredWallWindow();
     Settle();
 
     // The drawing, from its button.

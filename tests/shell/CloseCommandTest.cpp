@@ -2,6 +2,7 @@
 // box does.
 
 #include "ProjectFixture.h"
+#include "support/ProjectWindows.h"
 
 #include "shell/HelpCommands.h"
 
@@ -39,7 +40,7 @@ TEST_F(CloseCommandTest, CloseAndCtrlF4CloseTheProjectWithTheCloseEffects)
         const std::string path = Path(c.kind == 1 ? "anchored.xlsx" : "quay.xlsx");
         WriteProjectWorkbook(path, SampleConditionCells(c.kind), SampleLayers());
         OpenThroughMenu(path);
-        ASSERT_TRUE(controls::IsLoaded<Frm土圧計算>());
+        ASSERT_TRUE(EarthPressureWindowLoaded());
         ASSERT_TRUE(main->MnuClose->isEnabled());
         MainProject().PreviewOpenCount = 2;
 
@@ -49,7 +50,7 @@ TEST_F(CloseCommandTest, CloseAndCtrlF4CloseTheProjectWithTheCloseEffects)
             main->MnuClose->trigger();
         Settle();
 
-        EXPECT_FALSE(controls::IsLoaded<Frm土圧計算>());
+        EXPECT_FALSE(EarthPressureWindowLoaded());
         EXPECT_EQ(anchored->calls.contains("unload"), c.kind == 1);  // both windows of the project go
         EXPECT_FALSE(anchored->loaded);
         EXPECT_FALSE(MainProject().InputWindowOpen);
@@ -92,7 +93,7 @@ TEST_F(CloseCommandTest, CtrlF4GoesThroughCloseOnlyAndCtrlWStaysTheWebPage)
 
     main->MnuClose->setEnabled(false);
     PressCtrlF4();
-    EXPECT_TRUE(controls::IsLoaded<Frm土圧計算>());
+    EXPECT_TRUE(EarthPressureWindowLoaded());
     EXPECT_TRUE(MainProject().InputWindowOpen);
 }
 

@@ -30,6 +30,7 @@
 #include "support/ModalWindows.h"
 #include "support/NewProject.h"
 #include "shell/WorkbookSession.h"
+#include "support/ProjectWindows.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -339,8 +340,8 @@ protected:
         CloseAnchoredWallResults();
         controls::Unload<Frm土質データ確認図>();
         controls::Unload<frmAbout>();
-        controls::Unload<Frm控え矢板>();
-        controls::Unload<Frm土圧計算>();
+        UnloadAnchoredWallWindow();
+        UnloadEarthPressureWindow();
         controls::Unload<Frm新規>();
     }
 
@@ -357,7 +358,7 @@ protected:
 
         StartNewProject(*main, 1, dir.path(), "sample.xlsx");
         sheet_pile_design::AnchoredWallFormTexts texts;
-        ReadAnchoredWallFormInputs(texts);
+        ReadAnchoredWallFormInputs(MainProject(), texts);
         sheet_pile_design::AnchoredWallInputs inputs;
         sheet_pile_design::ReadAnchoredWallInputTexts(texts, inputs);
         inputs.TieRodCorrosion *= 2;
@@ -410,10 +411,10 @@ protected:
     // The input window in sight, if any.
     controls::FormWindow* InputWindowInSight()
     {
-        if (controls::IsLoaded<Frm控え矢板>() && AnchoredWallWindow().Shown())
+        if (AnchoredWallWindowLoaded() && AnchoredWallWindow().Shown())
             return &AnchoredWallWindow();
-        if (controls::IsLoaded<Frm土圧計算>() && controls::Form<Frm土圧計算>().Shown())
-            return &controls::Form<Frm土圧計算>();
+        if (EarthPressureWindowLoaded() && EarthPressureWindow().Shown())
+            return &EarthPressureWindow();
         return nullptr;
     }
 
@@ -597,7 +598,7 @@ protected:
         controls::FormWindow* inSight = InputWindowInSight();
         check("an input window in sight", inSight != nullptr, x.windowOpen);
         if (inSight && x.windowOpen)
-            check("anchored-wall window in front", inSight == (controls::IsLoaded<Frm控え矢板>() ? static_cast<controls::FormWindow*>(&AnchoredWallWindow()) : nullptr),
+            check("anchored-wall window in front", inSight == (AnchoredWallWindowLoaded() ? static_cast<controls::FormWindow*>(&AnchoredWallWindow()) : nullptr),
                   x.anchoredInFront);
         if (const QWidget* focus = QApplication::focusWidget(); focus && !focus->isVisible())
             faults << QStringLiteral("focus in %1 %2 of %3 out of sight")
@@ -672,7 +673,7 @@ TEST_F(CommandSequenceTest, ACalculatedNewAnchoredWallProjectKeepsAWindowInSight
         Restart();
         std::mt19937 random(1);
         Do(Event::NewAnchoredWall, random);
-        controls::Form<Frm土圧計算>().Txt地表面高->setFocus();
+        EarthPressureWindow().Txt地表面高->setFocus();
         Settle();
         RunFails() = fails;
         Do(Event::Calculate, random);
@@ -683,7 +684,7 @@ TEST_F(CommandSequenceTest, ACalculatedNewAnchoredWallProjectKeepsAWindowInSight
                                     : QStringList{});
         EXPECT_FALSE(controls::IsLoaded<Frm結果確認>());
         EXPECT_TRUE(AnchoredWallWindow().Shown());
-        EXPECT_FALSE(controls::Form<Frm土圧計算>().Shown());
+        EXPECT_FALSE(EarthPressureWindow().Shown());
         EXPECT_TRUE(main->ButtonPressed(toolbar_key::SheetPile));
         const QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);

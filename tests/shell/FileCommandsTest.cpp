@@ -1,4 +1,5 @@
 #include "ProjectFixture.h"
+#include "support/ProjectWindows.h"
 
 #include "earth_pressure/ConditionBlock.h"
 #include "earth_pressure/Frm土圧計算.h"
@@ -106,7 +107,7 @@ TEST_F(OpenTest, OpenGivesEveryControlBackAsTheNewProjectHadIt)
     ASSERT_TRUE(controls::IsLoaded<Frm新規>());
     controls::Form<Frm新規>().CmdCalKind_Click(0);
     Settle();
-    std::map<QString, QString> before = WindowState(controls::Form<Frm土圧計算>());
+    std::map<QString, QString> before = WindowState(EarthPressureWindow());
     ASSERT_EQ(TextOf(before, "Cmb土層層数"), "5");
 
     // Saved as a calculation saves the input: the window's snapshot written
@@ -118,14 +119,14 @@ TEST_F(OpenTest, OpenGivesEveryControlBackAsTheNewProjectHadIt)
     session.SaveActiveAs(path);
     ASSERT_FALSE(WorkbookSession::IsOpen());
     const QByteArray bytes = FileBytes(path);
-    controls::Unload<Frm土圧計算>();
+    UnloadEarthPressureWindow();
     Settle();
     ASSERT_FALSE(MainProject().InputWindowOpen);
     controls::Unload<Frm新規>();
 
     OpenThroughMenu(path);
-    ASSERT_TRUE(controls::IsLoaded<Frm土圧計算>());
-    std::map<QString, QString> after = WindowState(controls::Form<Frm土圧計算>());
+    ASSERT_TRUE(EarthPressureWindowLoaded());
+    std::map<QString, QString> after = WindowState(EarthPressureWindow());
 
     auto expectChanged = [&](const QString& name, const QString& from, const QString& to) {
         EXPECT_EQ(TextOf(before, name), from) << name.toStdString();
@@ -148,7 +149,7 @@ TEST_F(OpenTest, OpenGivesEveryControlBackAsTheNewProjectHadIt)
     EXPECT_EQ(MainProject().CurrentFileTitle, "quay.xlsx");
     EXPECT_FALSE(WorkbookSession::IsOpen());
     EXPECT_EQ(FileBytes(path), bytes);
-    EXPECT_TRUE(controls::Form<Frm土圧計算>().Shown());
+    EXPECT_TRUE(EarthPressureWindow().Shown());
     EXPECT_TRUE(CaptionIs(path));
     EXPECT_EQ(main->StatusText(), QString());
     EXPECT_FALSE(main->Picture1->isVisibleTo(main));
@@ -269,10 +270,10 @@ TEST_F(OpenTest, SavedValuesComeBackThroughTheirConversionsAndTheWindowsRules)
         const std::string path = Path("case.xlsx");
         WriteProjectWorkbook(path, SampleConditionCells(), SampleLayers(), c.edit);
         OpenThroughMenu(path);
-        ASSERT_TRUE(controls::IsLoaded<Frm土圧計算>());
+        ASSERT_TRUE(EarthPressureWindowLoaded());
         EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" ").toStdString();
-        c.check(controls::Form<Frm土圧計算>());
-        controls::Unload<Frm土圧計算>();
+        c.check(EarthPressureWindow());
+        UnloadEarthPressureWindow();
         Settle();
         dialogs->clear();
     }
@@ -297,7 +298,7 @@ TEST_F(OpenTest, AWorkbookThatIsNoProjectOfThisProgramTakesTheErrorPath)
         EXPECT_EQ(Messages(), QStringList{ProgramMessageText(2)});
         ASSERT_FALSE(dialogs->messages().empty());
         EXPECT_EQ(dialogs->messages().back().flags, 48);
-        EXPECT_FALSE(controls::IsLoaded<Frm土圧計算>());
+        EXPECT_FALSE(EarthPressureWindowLoaded());
         EXPECT_FALSE(MainProject().InputWindowOpen);
         EXPECT_FALSE(WorkbookSession::IsOpen());
         EXPECT_TRUE(MainProject().CurrentFilePath.empty());
@@ -344,7 +345,7 @@ TEST_F(OpenTest, AnAnchoredWallProjectCannotBeOpenedWithoutItsWindow)
     WriteProjectWorkbook(path, SampleConditionCells(1), SampleLayers());
     OpenThroughMenu(path);
     EXPECT_EQ(Messages(), QStringList{ProgramMessageText(2)});
-    EXPECT_FALSE(controls::IsLoaded<Frm土圧計算>());
+    EXPECT_FALSE(EarthPressureWindowLoaded());
     EXPECT_FALSE(WorkbookSession::IsOpen());
 }
 
@@ -366,7 +367,7 @@ TEST_F(OpenTest, AnAnchoredWallProjectGoesThroughItsRegisteredKind)
     EXPECT_TRUE(Messages().isEmpty());
     EXPECT_EQ(calls, (QStringList{"read", "show"}));
     EXPECT_EQ(MainProject().CalcKind, 1);
-    EXPECT_EQ(controls::Form<Frm土圧計算>().Txt地表面高->Text(), "+3.00");
+    EXPECT_EQ(EarthPressureWindow().Txt地表面高->Text(), "+3.00");
     EXPECT_TRUE(main->ToolbarButton(8)->isVisible());
     EXPECT_TRUE(main->ToolbarButton(9)->isVisible());
     EXPECT_TRUE(main->ButtonPressed(toolbar_key::SheetPile));
@@ -377,11 +378,11 @@ TEST_F(OpenTest, AnAnchoredWallProjectGoesThroughItsRegisteredKind)
 
     calls.clear();
     main->Toolbar1_ButtonClick(toolbar_key::EarthPressure);
-    EXPECT_TRUE(controls::Form<Frm土圧計算>().Shown());
+    EXPECT_TRUE(EarthPressureWindow().Shown());
     main->Toolbar1_ButtonClick(toolbar_key::SheetPile);
-    EXPECT_FALSE(controls::Form<Frm土圧計算>().Shown());
+    EXPECT_FALSE(EarthPressureWindow().Shown());
     main->Toolbar1_ButtonClick(toolbar_key::EarthPressure);
-    controls::Unload<Frm土圧計算>();
+    UnloadEarthPressureWindow();
     Settle();
     EXPECT_EQ(calls, (QStringList{"hide", "show", "hide", "unload"}));
     EXPECT_FALSE(MainProject().InputWindowOpen);
@@ -454,7 +455,7 @@ TEST_F(OpenTest, NewNamesTheWorkbookAndShowsTheKindDialogAgainAsAnOpenWindow)
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Path("first.xlsx"))));
     ASSERT_TRUE(controls::IsLoaded<Frm新規>());
     controls::Form<Frm新規>().CmdCalKind_Click(0);
-    controls::Unload<Frm土圧計算>();
+    UnloadEarthPressureWindow();
     Settle();
     ASSERT_FALSE(MainProject().InputWindowOpen);
 
@@ -484,7 +485,7 @@ protected:
     {
         WriteProjectWorkbook(source, SampleConditionCells(), SampleLayers());
         OpenThroughMenu(source);
-        ASSERT_TRUE(controls::IsLoaded<Frm土圧計算>());
+        ASSERT_TRUE(EarthPressureWindowLoaded());
         dialogs->clear();
     }
     void SaveAs(const std::string& target)
@@ -563,7 +564,7 @@ TEST_F(SaveAsTest, WithoutAWorkbookNothingHappens)
         EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" ").toStdString();
         EXPECT_EQ(FileBytes(target), bytes);
         EXPECT_EQ(MainProject().CurrentFilePath, path);
-        controls::Unload<Frm土圧計算>();
+        UnloadEarthPressureWindow();
         Settle();
     }
 }
@@ -612,8 +613,8 @@ TEST_F(OpenTest, ACantileverProjectOpensTheEarthPressureWindowAndCalculatesNothi
     EXPECT_EQ(dialog.CmdCalKind[2].Caption(), QStringLiteral("自立式矢板計算"));
     dialog.CmdCalKind_Click(2);
     Settle();
-    ASSERT_TRUE(controls::IsLoaded<Frm土圧計算>());
-    Frm土圧計算& window = controls::Form<Frm土圧計算>();
+    ASSERT_TRUE(EarthPressureWindowLoaded());
+    Frm土圧計算& window = EarthPressureWindow();
     EXPECT_TRUE(window.Shown());
     EXPECT_FALSE(main->ToolbarButton(toolbar_key::EarthPressure)->isVisible());
     EXPECT_EQ(main->PreviewSubmenuItems(QStringLiteral("MnuJYaita")).size(), 0u);
@@ -643,16 +644,16 @@ TEST_F(OpenTest, ACalculatedEarthPressureProjectWithItsHiddenSheetsOpensAndCalcu
     main->MnuCalculate_Click();
     Settle();
     ASSERT_EQ(Messages(), QStringList{ProgramMessageText(6)});
-    const std::map<QString, QString> before = WindowState(controls::Form<Frm土圧計算>());
-    controls::Unload<Frm土圧計算>();
+    const std::map<QString, QString> before = WindowState(EarthPressureWindow());
+    UnloadEarthPressureWindow();
     controls::Unload<Frm新規>();
     Settle();
     dialogs->clear();
 
     OpenThroughMenu(path);
     ASSERT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
-    ASSERT_TRUE(controls::IsLoaded<Frm土圧計算>());
-    EXPECT_EQ(TextOf(WindowState(controls::Form<Frm土圧計算>()), "Cmb土層層数"), TextOf(before, "Cmb土層層数"));
+    ASSERT_TRUE(EarthPressureWindowLoaded());
+    EXPECT_EQ(TextOf(WindowState(EarthPressureWindow()), "Cmb土層層数"), TextOf(before, "Cmb土層層数"));
 
     dialogs->QueueAnswer(message_answer::Yes);  // replace the project file
     main->MnuCalculate_Click();

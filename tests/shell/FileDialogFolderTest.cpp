@@ -3,6 +3,7 @@
 // file so that the next run of the program starts there too.
 
 #include "ProjectFixture.h"
+#include "support/ProjectWindows.h"
 
 #include "shell/FileCommands.h"
 #include "shell/MessageCatalogue.h"
@@ -34,7 +35,7 @@ protected:
     // the dialog's file name. The settings file stays.
     void Restart()
     {
-        controls::Unload<Frm土圧計算>();
+        UnloadEarthPressureWindow();
         controls::Unload<Frm新規>();
         controls::Unload<MDIFrmMain>();
         Settle();
@@ -71,7 +72,7 @@ TEST_F(FileDialogFolderTest, HomeFirstThenTheLastProjectsFolderAlsoAfterARestart
     main->MnuSaveAs->trigger();
     ASSERT_EQ(MainProject().CurrentFilePath, (copies + QStringLiteral("/岸壁2.xlsx")).toStdString());
     EXPECT_EQ(StartFolder(main->MnuSaveAs), copies);
-    controls::Unload<Frm土圧計算>();
+    UnloadEarthPressureWindow();
     Settle();
     EXPECT_EQ(StartFolder(main->MnuNew), copies);
     EXPECT_EQ(StartFolder(main->MnuOpen), copies);

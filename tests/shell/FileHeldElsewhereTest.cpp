@@ -4,6 +4,7 @@
 // bytes nor its time change.
 
 #include "ProjectFixture.h"
+#include "support/ProjectWindows.h"
 
 #include "support/HeldFile.h"
 
@@ -66,7 +67,7 @@ protected:
         project = Path("quay wall.xlsx");
         WriteProjectWorkbook(project, SampleConditionCells(), SampleLayers());
         OpenThroughMenu(project);
-        ASSERT_TRUE(controls::IsLoaded<Frm土圧計算>()) << Messages().join(" | ").toStdString();
+        ASSERT_TRUE(EarthPressureWindowLoaded()) << Messages().join(" | ").toStdString();
         dialogs->clear();
     }
 
@@ -113,7 +114,7 @@ TEST_P(FileHeldElsewhere, TheHeldFileIsLeftAsItWasWithMessage11NamingTheSign)
         EXPECT_EQ(MainProject().CurrentFilePath, project);  // the project keeps its name
     }
     EXPECT_TRUE(FileState::Of(held) == before);
-    EXPECT_TRUE(controls::IsLoaded<Frm土圧計算>());
+    EXPECT_TRUE(EarthPressureWindowLoaded());
 }
 
 INSTANTIATE_TEST_SUITE_P(Holds, FileHeldElsewhere,

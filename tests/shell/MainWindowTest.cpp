@@ -263,6 +263,13 @@ TEST_F(MainWindowFixture, NewProjectDialogPreparesTheToolbarForTheKind)
     EXPECT_TRUE(dropdownTexts(toolbar_key::Print).isEmpty());
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Marivelt")));
 
+    // The main window holds one project: the one of the kind chosen before
+    // goes with its windows, each kind's own, before New names the next.
+    auto newProjectAgain = [] {
+        CloseProject(MainProject());
+        MainProject().CurrentFilePath = "/tmp/p.xlsx";
+    };
+    newProjectAgain();
     dialog.CmdCalKind[1].Click();
     EXPECT_EQ(MainProject().CalcKind, 1);
     EXPECT_FALSE(dialog.Shown());
@@ -272,6 +279,7 @@ TEST_F(MainWindowFixture, NewProjectDialogPreparesTheToolbarForTheKind)
     EXPECT_EQ(dropdownTexts(toolbar_key::Print).size(), 10);
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("/tmp/p.xlsx")));
 
+    newProjectAgain();
     dialog.CmdCalKind[0].Click();
     EXPECT_EQ(MainProject().CalcKind, 0);
     EXPECT_FALSE(button(8)->isVisible());
@@ -279,6 +287,7 @@ TEST_F(MainWindowFixture, NewProjectDialogPreparesTheToolbarForTheKind)
     EXPECT_EQ(dropdownTexts(toolbar_key::Print).size(), 3);
 
     // Enter on a focused kind button chooses it, as a click does.
+    newProjectAgain();
     dialog.Show();
     dialog.activateWindow();
     dialog.CmdCalKind[1].setFocus();

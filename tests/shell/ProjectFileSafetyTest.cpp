@@ -5,6 +5,7 @@
 // the project stays as it was.
 
 #include "ProjectFixture.h"
+#include "support/ProjectWindows.h"
 
 #include "support/FileFaults.h"
 #include "support/RawCell.h"
@@ -35,7 +36,7 @@ protected:
     void ExpectRefusedWithMessage2()
     {
         EXPECT_EQ(Messages(), QStringList{ProgramMessageText(2)});
-        EXPECT_FALSE(controls::IsLoaded<Frm土圧計算>());
+        EXPECT_FALSE(EarthPressureWindowLoaded());
         EXPECT_FALSE(controls::IsLoaded<Frm新規>());
         EXPECT_FALSE(MainProject().InputWindowOpen);
         EXPECT_FALSE(MainProject().NewProjectFlag);
@@ -48,7 +49,7 @@ protected:
     void OpenSample(const std::string& path)
     {
         OpenThroughMenu(path);
-        ASSERT_TRUE(controls::IsLoaded<Frm土圧計算>()) << Messages().join(" | ").toStdString();
+        ASSERT_TRUE(EarthPressureWindowLoaded()) << Messages().join(" | ").toStdString();
         dialogs->clear();
     }
 
@@ -103,8 +104,8 @@ TEST_F(ProjectFileSafety, ATitleSavedWithALineEndOpensWithABlank)
                          [](office::Sheet& s) { s.setValue("B3", "two\nlines\tand a tab"); });
     OpenThroughMenu(path);
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" ").toStdString();
-    ASSERT_TRUE(controls::IsLoaded<Frm土圧計算>());
-    EXPECT_EQ(controls::Form<Frm土圧計算>().Txtタイトル->Text(), QStringLiteral("two lines and a tab"));
+    ASSERT_TRUE(EarthPressureWindowLoaded());
+    EXPECT_EQ(EarthPressureWindow().Txtタイトル->Text(), QStringLiteral("two lines and a tab"));
 }
 
 // Values no box would have taken from the keyboard, and list texts that are
@@ -171,8 +172,8 @@ TEST_F(ProjectFileSafety, ASavedValueNoUserCouldHaveTypedRefusesTheProject)
         s.setValue("B22", "漁港");
     });
     OpenThroughMenu(path);
-    ASSERT_TRUE(controls::IsLoaded<Frm土圧計算>()) << Messages().join(" | ").toStdString();
-    const Frm土圧計算& f = controls::Form<Frm土圧計算>();
+    ASSERT_TRUE(EarthPressureWindowLoaded()) << Messages().join(" | ").toStdString();
+    const Frm土圧計算& f = EarthPressureWindow();
     EXPECT_EQ(f.Txt地表面高->Text(), "+999.99");
     EXPECT_EQ(f.Txt主荷重常->Text(), "9999.9");
     EXPECT_EQ(f.Txt粘着力[3].Text(), "999999.9");
@@ -218,8 +219,8 @@ TEST_F(ProjectFileSafety, ACellOfATypeTheProgramNeverWritesRefusesTheProject)
                          [&](office::Sheet& s) { s.setValue("B12", kMarker); });
     ASSERT_TRUE(raw_cell::ReplaceMarkedCell(path, kMarker, "<c r=\"B12\"><v>30</v></c>"));
     OpenThroughMenu(path);
-    ASSERT_TRUE(controls::IsLoaded<Frm土圧計算>()) << Messages().join(" | ").toStdString();
-    EXPECT_EQ(controls::Form<Frm土圧計算>().Txt主荷重常->Text(), "30.0");
+    ASSERT_TRUE(EarthPressureWindowLoaded()) << Messages().join(" | ").toStdString();
+    EXPECT_EQ(EarthPressureWindow().Txt主荷重常->Text(), "30.0");
 }
 
 TEST_F(ProjectFileSafety, AProjectOpenedThroughALinkIsCalculatedAndSavedAsWhereTheLinkPoints)
@@ -342,7 +343,7 @@ TEST_F(ProjectFileSafety, AReadOnlyProjectFileIsNamedWithItsCauseNotAsOpenElsewh
     EXPECT_TRUE(text.contains(QStringLiteral("原因: 読み取り専用のファイルです。"))) << text.toStdString();
     EXPECT_NE(text, ProgramMessageText(11));
     // The project stays open for a run once the file may be written again.
-    EXPECT_TRUE(controls::IsLoaded<Frm土圧計算>());
+    EXPECT_TRUE(EarthPressureWindowLoaded());
 }
 
 TEST_F(ProjectFileSafety, SaveAsIntoAReadOnlyFolderIsNamedWithItsCause)

@@ -19,6 +19,7 @@
 #include "shell/controls/FocusChecks.h"
 #include "shell/WorkbookSession.h"
 #include "tests/support/ProjectReset.h"
+#include "support/ProjectWindows.h"
 
 #include <QApplication>
 #include <QFile>
@@ -150,7 +151,7 @@ protected:
         oldTmp = qgetenv("TMPDIR");
         qputenv("TMPDIR", dir.path().toLocal8Bit());
         controls::FocusChecks::Reset();
-        controls::Unload<Frm土圧計算>();
+        UnloadEarthPressureWindow();
         controls::Unload<Frm新規>();
         controls::Unload<MDIFrmMain>();
         Settle();
@@ -163,7 +164,7 @@ protected:
 
     void TearDown() override
     {
-        controls::Unload<Frm土圧計算>();
+        UnloadEarthPressureWindow();
         controls::Unload<Frm新規>();
         controls::Unload<MDIFrmMain>();
         Settle();

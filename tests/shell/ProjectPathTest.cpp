@@ -3,6 +3,7 @@
 // previewed and copied.
 
 #include "ProjectFixture.h"
+#include "support/ProjectWindows.h"
 
 #include "office/PrintPreview.h"
 #include "shell/GeneralProcedures.h"
@@ -66,19 +67,19 @@ TEST_F(ProjectPathTest, NewSampleCalculateCloseOpenGivesTheWindowBack)
     Settle();
     ASSERT_EQ(Messages(), QStringList{ProgramMessageText(6)});
     // What the run designed with: the boxes as the window shows them.
-    QStringList before = WindowTexts(controls::Form<Frm土圧計算>());
+    QStringList before = WindowTexts(EarthPressureWindow());
     ASSERT_TRUE(FileExists(path));
     const QByteArray bytes = FileBytes(path);
     EXPECT_TRUE(main->MnuPreview->isEnabled());
 
-    controls::Unload<Frm土圧計算>();
+    UnloadEarthPressureWindow();
     controls::Unload<Frm新規>();
     Settle();
     dialogs->clear();
     OpenThroughMenu(path);
-    ASSERT_TRUE(controls::IsLoaded<Frm土圧計算>());
+    ASSERT_TRUE(EarthPressureWindowLoaded());
     EXPECT_TRUE(Messages().isEmpty());
-    const QStringList after = WindowTexts(controls::Form<Frm土圧計算>());
+    const QStringList after = WindowTexts(EarthPressureWindow());
     // Open gives back what the run designed with, in the reader's formats:
     // the water's unit weight with two decimals, Z0 signed.
     before.replace(7, "10.10");

@@ -1,4 +1,5 @@
 #include "ProjectFixture.h"
+#include "support/ProjectWindows.h"
 
 #include "office/PrintPreview.h"
 #include "shell/AboutBox.h"
@@ -30,7 +31,7 @@ protected:
         ProjectFixture::SetUp();
         WriteProjectWorkbook(path, SampleConditionCells(), SampleLayers());
         OpenThroughMenu(path);
-        ASSERT_TRUE(controls::IsLoaded<Frm土圧計算>());
+        ASSERT_TRUE(EarthPressureWindowLoaded());
         dialogs->clear();
         office::SetPreviewDialogHook([this](QPrintPreviewDialog& dialog) {
             const QString active =
@@ -154,7 +155,7 @@ public:
     QString Caption() const override { return QStringLiteral("三つの窓"); }
     std::vector<InputWindow> Windows() const override
     {
-        std::vector<InputWindow> windows = {EarthPressureSteps::Window()};
+        std::vector<InputWindow> windows = EarthPressureKind::Windows();
         for (const QString& key : {QStringLiteral("窓A"), QStringLiteral("窓B")}) {
             InputWindow w;
             w.key = key;
@@ -181,7 +182,7 @@ TEST_F(PreviewTest, TheToolbarSwapsEveryWindowOfAKindWithMoreThanTwo)
     OpenThroughMenu(path);
     ASSERT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
 
-    const Frm土圧計算& earthPressure = controls::Form<Frm土圧計算>();
+    const Frm土圧計算& earthPressure = EarthPressureWindow();
     for (const QString& key : {QStringLiteral("窓B"), QStringLiteral("窓A"), toolbar_key::EarthPressure}) {
         QAction* button = main->ToolbarButton(key);
         ASSERT_NE(button, nullptr) << key.toStdString();
@@ -253,12 +254,12 @@ TEST_F(PreviewTest, TheToolbarButtonsActByTheirKeys)
     EXPECT_EQ(MainProject().PreviewOpenCount, 0);
 
     // 矢板 hides the earth-pressure window, 土圧 shows it again.
-    Frm土圧計算& f = controls::Form<Frm土圧計算>();
+    Frm土圧計算& f = EarthPressureWindow();
     main->Toolbar1_ButtonClick(toolbar_key::SheetPile);
     EXPECT_FALSE(f.Shown());
     main->Toolbar1_ButtonClick(toolbar_key::EarthPressure);
     EXPECT_TRUE(f.Shown());
-    EXPECT_TRUE(controls::IsLoaded<Frm土圧計算>());
+    EXPECT_TRUE(EarthPressureWindowLoaded());
 }
 
 TEST_F(PreviewTest, AClickOnPreviewOrHelpDropsItsListDown)

@@ -1,6 +1,7 @@
 #pragma once
 // Registers a project kind for the life of the object in place of the kind
-// of the same number registered before, which comes back afterwards.
+// of the same number registered before, which comes back afterwards. The
+// windows the kind holds go with it.
 
 #include "shell/ProjectKind.h"
 
@@ -20,6 +21,8 @@ public:
     }
     ~ScopedProjectKind()
     {
+        for (const InputWindow& window : kind_->Windows())
+            window.unload();
         const int number = kind_->Number();
         UnregisterProjectKind(number);
         if (kept_)
