@@ -182,32 +182,30 @@ TEST_F(AnchoredWallTest, TheDrawingButtonShowsTheStandardSection)
     EXPECT_TRUE(MainWindow().isEnabled());
 }
 
+// Each field of `want` in `got`; a text `want` leaves empty only where `allTexts`.
+static void ExpectFields(sheet_pile_design::AnchoredWallFormTexts got, sheet_pile_design::AnchoredWallFormTexts want,
+                         bool allTexts)
+{
+    for (const auto& row : anchored_wall_fields::AnchoredWallFieldRows()) {
+        if (row.flag) {
+            EXPECT_EQ(*row.flag(got), *row.flag(want)) << row.control;
+        }
+        if (row.text && (allTexts || !row.text(want)->empty())) {
+            EXPECT_EQ(*row.text(got), *row.text(want)) << row.control;
+        }
+    }
+}
+
 TEST_F(AnchoredWallTest, TheWindowCopyOfANewProjectIsTheDesignsSample)
 {
     sheet_pile_design::AnchoredWallFormTexts texts;
     ReadAnchoredWallFormInputs(MainProject(), texts);
-    sheet_pile_design::AnchoredWallFormTexts sample = anchored_sample::DefaultWindowTexts();
-    for (const auto& row : anchored_wall_fields::AnchoredWallFieldRows()) {
-        if (row.flag) {
-            EXPECT_EQ(*row.flag(texts), *row.flag(sample)) << row.control;
-        }
-        // The sample leaves out what a new project keeps hidden or empty.
-        if (row.text && !row.text(sample)->empty()) {
-            EXPECT_EQ(*row.text(texts), *row.text(sample)) << row.control;
-        }
-    }
+    // The sample leaves out what a new project keeps hidden or empty.
+    ExpectFields(texts, anchored_sample::DefaultWindowTexts(), false);
     // Every box, the hidden and empty ones too, is the new project's input.
     sheet_pile_design::AnchoredWallFormTexts shown;
     ReadAnchoredWallFormInputs(Window(), shown);
-    sheet_pile_design::AnchoredWallFormTexts input = anchored_wall_fields::NewProjectTexts();
-    for (const auto& row : anchored_wall_fields::AnchoredWallFieldRows()) {
-        if (row.flag) {
-            EXPECT_EQ(*row.flag(shown), *row.flag(input)) << row.control;
-        }
-        if (row.text) {
-            EXPECT_EQ(*row.text(shown), *row.text(input)) << row.control;
-        }
-    }
+    ExpectFields(shown, anchored_wall_fields::NewProjectTexts(), true);
 }
 
 // The rows follow Field by their place in the table: each is bound to the
