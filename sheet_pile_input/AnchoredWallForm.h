@@ -1,9 +1,10 @@
 #pragma once
-// The anchored-wall window as the rest of the program sees it: its fields
-// bound to the rows of the one field table (sheet_pile_input/core/
-// AnchoredWallFields.h), the copy of the window that a run starts from, and
-// the reader that puts a saved project back into the window. The writer of
-// the block the reader reads is sheet_pile_design/AnchoredWallConditions.h.
+// The anchored-wall window as the rest of the program sees it: its controls,
+// found by the names the one field table (sheet_pile_input/core/
+// AnchoredWallFields.h) gives them; the project's anchored-wall input the
+// window shows and its edits change; the judge of that input before a run;
+// and Open's reading of the saved block into it (AnchoredWallReader.h). The
+// writer of that block is sheet_pile_design/AnchoredWallConditions.h.
 
 #include "sheet_pile_design/core/AnchoredWallRecords.h"
 #include "sheet_pile_input/core/AnchoredWallFields.h"
