@@ -190,6 +190,9 @@ void ReadAnchoredSheetPileConditions(const Project& project, WorkbookSession& se
 
 void ShowAnchoredWallInput(Project& project)
 {
-    // A window that loads shows the input itself; one loaded already is shown it.
-    AnchoredWallWindowOf(project).Show(AnchoredWallInputTexts(project));
+    // A window that loads shows the input itself.
+    if (Frm控え矢板* loaded = LoadedAnchoredWallWindowOf(project))
+        loaded->Show(AnchoredWallInputTexts(project));
+    else
+        AnchoredWallWindowOf(project);
 }

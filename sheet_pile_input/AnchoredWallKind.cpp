@@ -125,12 +125,26 @@ Frm控え矢板* AnchoredWallKind::LoadedWindow() const
     return window_.Loaded();
 }
 
-Frm控え矢板& AnchoredWallWindowOf(const Project& project)
+namespace {
+
+const AnchoredWallKind& AnchoredWallKindOf(const Project& project)
 {
     const auto* kind = dynamic_cast<const AnchoredWallKind*>(FindProjectKind(project.CalcKind));
     if (!kind)
         throw std::logic_error("the project's kind has no anchored-wall window");
-    return kind->ProjectWindow();
+    return *kind;
+}
+
+}  // namespace
+
+Frm控え矢板& AnchoredWallWindowOf(const Project& project)
+{
+    return AnchoredWallKindOf(project).ProjectWindow();
+}
+
+Frm控え矢板* LoadedAnchoredWallWindowOf(const Project& project)
+{
+    return AnchoredWallKindOf(project).LoadedWindow();
 }
 
 void AnchoredWallKind::ShowWindow() const

@@ -86,6 +86,8 @@ private:
 // and loaded on first use). Throws std::logic_error when the project's kind
 // is no anchored-wall kind.
 Frm控え矢板& AnchoredWallWindowOf(const Project& project);
+// That window while it is loaded; nullptr otherwise.
+Frm控え矢板* LoadedAnchoredWallWindowOf(const Project& project);
 
 // Registers the anchored-wall kind under its number.
 void RegisterAnchoredWallKind();
