@@ -25,6 +25,7 @@
 #include "support/RecordingRunDisplay.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -44,7 +45,6 @@
 namespace {
 
 using EarthTexts = earth_pressure::EarthPressureFormTexts;
-using WallTexts = sheet_pile_design::AnchoredWallFormTexts;
 
 const std::string kFolder = DORVANE_SOURCE_DIR "/tests/fixtures/pinned/";
 
@@ -66,8 +66,9 @@ void DeepWater(EarthTexts& t)
     t.Txt設計水深 = "-17.50";
 }
 
-// The sample's sand down to −4.00 on a clay whose cohesion grows with depth
-// below −7.50, so that the wall stands in clay above and below the seabed.
+// The sample's sand down to −4.00 on a clay of cohesion 40 at −7.50 that
+// grows by 3 a metre with depth, so that the wall stands in clay above and
+// below the seabed.
 void ClayGround(EarthTexts& t)
 {
     t.Cmb土層層数 = "2";
@@ -137,8 +138,10 @@ std::string RoundTripText(double v)
 // One line a cell, in the workbook's order of sheets, by row then column:
 // sheet, address and value, separated by tabs.
 struct CellLine {
-    std::string where;  // sheet and address
+    std::string sheet;
+    std::string address;
     std::string value;
+    std::string Where() const { return sheet + '\t' + address; }
 };
 
 std::vector<CellLine> ValueCells(const office::Workbook& book)
@@ -151,7 +154,7 @@ std::vector<CellLine> ValueCells(const office::Workbook& book)
                 const office::CellValue& v = s.value(r, c);
                 if (v.isEmpty())
                     continue;
-                lines.push_back({s.name() + '\t' + office::ToA1(office::CellRef{r, c}),
+                lines.push_back({s.name(), office::ToA1(office::CellRef{r, c}),
                                  v.isNumber() ? RoundTripText(v.number()) : Quoted(v.text())});
             }
     }
@@ -162,7 +165,7 @@ std::string TextOf(const std::vector<CellLine>& lines)
 {
     std::string text;
     for (const CellLine& l : lines)
-        text += l.where + '\t' + l.value + '\n';
+        text += l.Where() + '\t' + l.value + '\n';
     return text;
 }
 
@@ -171,30 +174,39 @@ std::vector<CellLine> Parse(const std::string& text)
     std::vector<CellLine> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
-        const std::size_t tab = line.find('\t', line.find('\t') + 1);
-        lines.push_back({line.substr(0, tab), tab == std::string::npos ? std::string() : line.substr(tab + 1)});
+        std::istringstream fields(line);
+        CellLine cell;
+        std::getline(fields, cell.sheet, '\t');
+        std::getline(fields, cell.address, '\t');
+        std::getline(fields, cell.value);
+        lines.push_back(std::move(cell));
     }
     return lines;
 }
 
-// The cells that differ, each as sheet, address, expected and actual value.
+std::string Difference(const CellLine& cell, const std::string& expected, const std::string& actual)
+{
+    return "sheet " + cell.sheet + " cell " + cell.address + ": expected " + expected + ", actual " + actual;
+}
+
+// The cells that differ, each with its sheet, address, expected and actual value.
 std::vector<std::string> Differences(const std::vector<CellLine>& expected, const std::vector<CellLine>& actual)
 {
     std::map<std::string, std::string> actualByCell;
     for (const CellLine& l : actual)
-        actualByCell.emplace(l.where, l.value);
+        actualByCell.emplace(l.Where(), l.value);
     std::vector<std::string> differences;
     std::set<std::string> seen;
     for (const CellLine& l : expected) {
-        seen.insert(l.where);
-        const auto a = actualByCell.find(l.where);
+        seen.insert(l.Where());
+        const auto a = actualByCell.find(l.Where());
         const std::string got = a == actualByCell.end() ? "(empty)" : a->second;
         if (got != l.value)
-            differences.push_back(l.where + "\texpected " + l.value + "\tactual " + got);
+            differences.push_back(Difference(l, l.value, got));
     }
     for (const CellLine& l : actual)
-        if (!seen.count(l.where))
-            differences.push_back(l.where + "\texpected (empty)\tactual " + l.value);
+        if (!seen.count(l.Where()))
+            differences.push_back(Difference(l, "(empty)", l.value));
     return differences;
 }
 
@@ -224,6 +236,10 @@ TEST(PinnedReports, EveryValueOfEveryCalculatedSheetIsAsExpected)
         const std::vector<CellLine> actual = ValueCells(*office::LoadWorkbook(project.CurrentFilePath));
         if (write) {
             std::ofstream(kFolder + file, std::ios::binary) << TextOf(actual);
+            continue;
+        }
+        if (!QFile::exists(QString::fromStdString(kFolder + file))) {
+            ADD_FAILURE() << "no expected file " << kFolder << file;
             continue;
         }
         const std::vector<std::string> differences = Differences(Parse(ReadFile(kFolder + file)), actual);
