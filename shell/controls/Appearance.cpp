@@ -53,6 +53,8 @@ QFont BoxFont()
     QFont font(QString::fromLatin1(kWindowFamily));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(kBoxPointSize);
+    // Set, not inherited: a control inside a frame would take the caption's weight.
+    font.setBold(false);
     return font;
 }
 

@@ -64,7 +64,7 @@ TEST_F(AnchoredWallTest, ARefusedKeyLeavesTheBoxAsItWasAndSaysWhy)
         else
             ep.ShowMaximized();
         Settle();
-        auto* box = window.findChild<TextBox*>(QString::fromUtf8(c.box));
+        auto* box = window.findChild<controls::TextBox*>(QString::fromUtf8(c.box));
         ASSERT_TRUE(box) << c.box;
         const std::string name = std::string(c.box) + " \"" + c.before + "\" [" + std::to_string(c.selStart) + "," +
                                  std::to_string(c.selLength) + "] + '" + c.key + "'";

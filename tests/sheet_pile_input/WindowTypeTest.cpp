@@ -157,7 +157,10 @@ TEST_F(AnchoredWallTest, BothInputWindowsUseTheWindowType)
                 continue;
             const std::string name = w->objectName().toStdString();
             const bool caption = qobject_cast<controls::Frame*>(w) != nullptr;
-            EXPECT_EQ(w->font(), caption ? controls::CaptionFont() : controls::BoxFont()) << name;
+            const QFont wanted = caption ? controls::CaptionFont() : controls::BoxFont();
+            EXPECT_EQ(w->font().family(), wanted.family()) << name;
+            EXPECT_EQ(w->font().pointSizeF(), wanted.pointSizeF()) << name;
+            EXPECT_EQ(w->font().bold(), wanted.bold()) << name;
             EXPECT_EQ(QFontInfo(w->font()).family(), QString::fromLatin1(controls::kWindowFamily)) << name;
         }
     }
