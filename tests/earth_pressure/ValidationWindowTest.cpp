@@ -98,6 +98,9 @@ TEST_F(EarthPressureWindowTest, ARefusedBoxIsNamedByItsWindowWhenLeftAndByTheChe
             TextBox* box = c.box(f);
             const std::string name = box->objectName().toStdString() + " \"" + c.typed + "\"" +
                                      (atCalculate ? " at Calculate" : " left");
+            // Into the box afresh: the user starts from the sample's value.
+            FocusInto(f->Txtタイトル);
+            Settle();
             FocusInto(box);
             typing::TypeOver(box, c.typed);
             dialogs->clear();

@@ -154,13 +154,7 @@ TEST_F(AnchoredWallTest, APasteGoesInWholeOrNotAtAllByEveryRoute)
         if (route == Route::MiddleButton && !selection)
             continue;
         for (const Case& c : kCases) {
-            QWidget& window = c.anchoredWall ? static_cast<QWidget&>(aw) : static_cast<QWidget&>(ep);
-            if (c.anchoredWall)
-                Window();
-            else
-                ep.ShowMaximized();
-            Settle();
-            auto* box = window.findChild<TextBox*>(QString::fromUtf8(c.box));
+            TextBox* box = ShownBox(c.anchoredWall, c.box);
             ASSERT_TRUE(box) << c.box;
             const std::string name = std::string(RouteName(route)) + " into " + c.box + ": " + c.pasted;
             box->SetText(QString::fromUtf8(c.before));

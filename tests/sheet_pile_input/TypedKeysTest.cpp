@@ -53,18 +53,10 @@ const Case kCases[] = {
 
 TEST_F(AnchoredWallTest, ARefusedKeyLeavesTheBoxAsItWasAndSaysWhy)
 {
-    Frm土圧計算& ep = EarthPressureWindow();
-    Frm控え矢板& aw = Window();
     MDIFrmMain& main = MainWindow();
     const controls::FocusChecks::Pause noChecksOnLeaving;
     for (const Case& c : kCases) {
-        QWidget& window = c.anchoredWall ? static_cast<QWidget&>(aw) : static_cast<QWidget&>(ep);
-        if (c.anchoredWall)
-            Window();
-        else
-            ep.ShowMaximized();
-        Settle();
-        auto* box = window.findChild<controls::TextBox*>(QString::fromUtf8(c.box));
+        controls::TextBox* box = ShownBox(c.anchoredWall, c.box);
         ASSERT_TRUE(box) << c.box;
         const std::string name = std::string(c.box) + " \"" + c.before + "\" [" + std::to_string(c.selStart) + "," +
                                  std::to_string(c.selLength) + "] + '" + c.key + "'";
