@@ -74,6 +74,7 @@ Frm土圧計算::Frm土圧計算()
     main->addLayout(top);
     main->addLayout(bottom);
     main->addStretch();
+    controls::ApplyWindowType(this);
 
     BindNumericBoxes();
     BindInputValue();
@@ -267,15 +268,18 @@ void Frm土圧計算::BindNumericBoxes()
         if (field.chars != field_table::CharSet::None) {
             const QString allowed = nb::AllowedWhileTyping(field.chars);
             box->onChange = [box, allowed] { FilterNumericTextChange(*box, allowed); };
-            JudgePastes(*box, allowed, context_);
+            JudgeInsertions(*box, allowed, context_);
             box->SetInputMethodOff(true);
         } else {
             box->onChange = [box] { KeepOnOneLine(*box); };
+            JudgeTitlePastes(*box, context_);
         }
         const BoxFormat format = field.leave;
         const field_table::Check check = field.check;
-        box->onLostFocus = [this, box, format, check, label] {
-            FormatAndCheckEarthPressureBox(OwnProject(), *box, format, check, label);
+        const bool numeric = field.chars != field_table::CharSet::None;
+        const QString runLabel = QString::fromUtf8(field.checkLabel ? field.checkLabel : field.label);
+        box->onLostFocus = [this, box, format, check, label, numeric, runLabel] {
+            FormatAndCheckEarthPressureBox(OwnProject(), *box, format, check, label, numeric, runLabel);
         };
     }
     TxtRWL->onChange = [this] { TxtRWL_Change(); };
@@ -286,13 +290,16 @@ void Frm土圧計算::BindNumericBoxes()
         const QString allowed = nb::AllowedWhileTyping(field.chars);
         const BoxFormat format = field.leave;
         const field_table::Check check = field.check;
+        int row = 0;
         for (TextBox* box : RowBoxes(field.control)) {
             box->onChange = [box, allowed] { FilterNumericTextChange(*box, allowed); };
             if (!allowed.isEmpty())
-                JudgePastes(*box, allowed, context_);
+                JudgeInsertions(*box, allowed, context_);
             box->SetInputMethodOff(field.chars != field_table::CharSet::None);
-            box->onLostFocus = [this, box, format, check] {
-                FormatAndCheckEarthPressureBox(OwnProject(), *box, format, check, QString());
+            // A row's box is named with its row only when its text is no one number.
+            const QString label = QString::fromStdString(earth_pressure::LayerFieldLabel(field, row++));
+            box->onLostFocus = [this, box, format, check, label] {
+                FormatAndCheckEarthPressureBox(OwnProject(), *box, format, check, label, true);
             };
         }
     }

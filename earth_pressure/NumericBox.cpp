@@ -51,15 +51,22 @@ FilterResult FilterTyped(const QString& text, int caret, const QString& allowed)
     const QString c = text.mid(caret - width, width);
 
     static const QString signs = QStringLiteral("+-");
-    static const QString afterPoint = QStringLiteral(".+-");
-    bool remove = HasAfterFirst(text, QLatin1Char('+'), signs)
-        || HasAfterFirst(text, QLatin1Char('-'), signs)
-        || HasAfterFirst(text, QLatin1Char('.'), afterPoint);
-    if (!remove)
-        remove = width != 1 || !allowed.contains(c.at(0));
-    if (!remove)
+    static const QString point = QStringLiteral(".");
+    FilterRule rule = FilterRule::None;
+    if (HasAfterFirst(text, QLatin1Char('+'), signs) || HasAfterFirst(text, QLatin1Char('-'), signs))
+        rule = FilterRule::SecondSign;
+    else if (HasAfterFirst(text, QLatin1Char('.'), signs))
+        rule = FilterRule::SignAfterPoint;
+    else if (HasAfterFirst(text, QLatin1Char('.'), point))
+        rule = FilterRule::SecondPoint;
+    // A character the box does not take is named as such, whatever else
+    // the text breaks.
+    if (width != 1 || !allowed.contains(c.at(0)))
+        rule = FilterRule::OutsideSet;
+    if (rule == FilterRule::None)
         return r;
 
+    r.rule = rule;
     r.removed = true;
     r.text = text.left(caret - width) + text.mid(caret);
     r.caret = caret - width;
@@ -157,8 +164,10 @@ PasteVerdict JudgePaste(const QString& text, int selStart, int selLength, const 
         const int width = cleaned.at(i).isHighSurrogate() && i + 1 < cleaned.size() ? 2 : 1;
         const QString c = cleaned.mid(i, width);
         const QString candidate = now.left(at) + c + now.mid(at);
-        if (FilterTyped(candidate, at + width, allowed).removed) {
+        const FilterResult typed = FilterTyped(candidate, at + width, allowed);
+        if (typed.removed) {
             v.refused = c;
+            v.rule = typed.rule;
             return v;
         }
         now = candidate;
@@ -171,6 +180,68 @@ PasteVerdict JudgePaste(const QString& text, int selStart, int selLength, const 
     v.text = now;
     v.caret = at;
     return v;
+}
+
+namespace {
+
+// The name of a character that shows no ink; "" for one that shows.
+QString InvisibleName(const QString& character)
+{
+    if (character.size() != 1)
+        return {};
+    const QChar c = character.at(0);
+    switch (c.unicode()) {
+    case u'\t': return QStringLiteral("タブ");
+    case u'\r':
+    case u'\n':
+    case 0x0085:
+    case 0x2028:
+    case 0x2029: return QStringLiteral("改行");
+    case 0x3000: return QStringLiteral("全角空白");
+    case u' ':
+    case 0x00A0: return QStringLiteral("空白");
+    default: break;
+    }
+    const QChar::Category category = c.category();
+    if (c.isSpace() || category == QChar::Other_Control || category == QChar::Other_Format ||
+        category == QChar::Separator_Space || category == QChar::Separator_Line ||
+        category == QChar::Separator_Paragraph)
+        return QStringLiteral("見えない文字(U+%1)")
+            .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+    return {};
+}
+
+}  // namespace
+
+QString NamedCharacter(const QString& character)
+{
+    const QString name = InvisibleName(character);
+    return name.isEmpty() ? QStringLiteral("「%1」").arg(character) : name;
+}
+
+QString QuotedText(const QString& text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size();) {
+        const int width = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString c = text.mid(i, width);
+        const QString name = InvisibleName(c);
+        out += name.isEmpty() ? c : QStringLiteral("〈%1〉").arg(name);
+        i += width;
+    }
+    return QStringLiteral("「%1」").arg(out);
+}
+
+QString RefusalReason(FilterRule rule, const QString& character, int maxLength)
+{
+    switch (rule) {
+    case FilterRule::SecondSign: return QStringLiteral("符号(+、-)は一つしか入力できません。");
+    case FilterRule::SignAfterPoint: return QStringLiteral("符号(+、-)は小数点の後に入力できません。");
+    case FilterRule::SecondPoint: return QStringLiteral("小数点は一つしか入力できません。");
+    case FilterRule::OutsideSet: return NamedCharacter(character) + QStringLiteral("はこの欄に入力できません。");
+    case FilterRule::None: break;
+    }
+    return QStringLiteral("この欄には%1文字までしか入りません。").arg(maxLength);
 }
 
 QString WithoutControlCharacters(const QString& text)

@@ -21,10 +21,20 @@ inline const QString kDigits = QStringLiteral("0123456789");
 // types (empty: any).
 const QString& AllowedWhileTyping(field_table::CharSet chars);
 
+// Why a character typed into a box goes.
+enum class FilterRule {
+    None,
+    OutsideSet,      // not among the box's characters
+    SecondSign,      // a sign after the first sign
+    SignAfterPoint,  // a sign after the point
+    SecondPoint,     // a point after the first point
+};
+
 struct FilterResult {
     bool removed = false;  // false: the text and caret stay as they are
     QString text;
     int caret = 0;
+    FilterRule rule = FilterRule::None;  // the rule that removed it
 };
 
 // Judges the character just before the caret of a text that has just
@@ -55,8 +65,9 @@ struct PasteVerdict {
     QString text;     // the box's text once taken
     int caret = 0;    // behind the pasted characters
     // Refused: the first character typing would have dropped ("" when each
-    // one was kept but the text would not fit the box).
+    // one was kept but the text would not fit the box), and the rule it broke.
     QString refused;
+    FilterRule rule = FilterRule::None;
 };
 
 // Judges `cleaned` (CleanedPaste) pasted into a box holding `text` with the
@@ -66,6 +77,17 @@ struct PasteVerdict {
 // the text then holds at most `maxLength` characters (0: no limit).
 PasteVerdict JudgePaste(const QString& text, int selStart, int selLength, const QString& cleaned,
                         const QString& allowed, int maxLength);
+
+// A character as a status line names it: 「,」, or in words one that shows
+// no ink (タブ, 改行, 全角空白, 空白, or 見えない文字 with its code).
+QString NamedCharacter(const QString& character);
+// A text as a status line quotes it: each character that shows no ink is
+// written as its name in angle brackets (「1〈タブ〉2」).
+QString QuotedText(const QString& text);
+// The sentence of a status line that says why a character was refused:
+// the rule it broke, or that the box does not take it; with no rule, that
+// the box holds at most `maxLength` characters.
+QString RefusalReason(FilterRule rule, const QString& character, int maxLength);
 
 // A title holds no control character: each one (a line end or a tab copied
 // with a spreadsheet cell) becomes a blank.

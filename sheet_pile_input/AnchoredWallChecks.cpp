@@ -11,9 +11,9 @@
 using controls::TextBox;
 
 void FormatAndCheckSheetPileBox(const Project& project, TextBox& box, BoxFormat format, field_table::Check check,
-                                const QString& label)
+                                const QString& label, bool oneNumber, const QString& runLabel)
 {
-    FormatAndCheckBox(box, format, check, label, true, project, toolbar_key::SheetPile);
+    FormatAndCheckBox(box, format, check, label, true, project, toolbar_key::SheetPile, oneNumber, runLabel);
 }
 
 bool RefuseSheetPileBox(const Project& project, TextBox& box, const QString& label)

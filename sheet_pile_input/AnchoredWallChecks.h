@@ -15,9 +15,11 @@ struct Project;
 // Runs when a box of the anchored-wall window is left: rewrites the text in
 // the box's format (Whole "#0" and ThreeDecimals "#0.000" among them) and
 // refuses it as the check says, with message 0 naming `label`; the window
-// comes to the front among the windows of `project`, the window's own.
+// comes to the front among the windows of `project`, the window's own
+// (`oneNumber` and `runLabel` as FormatAndCheckBox takes them).
 void FormatAndCheckSheetPileBox(const Project& project, controls::TextBox& box, BoxFormat format,
-                                field_table::Check check, const QString& label);
+                                field_table::Check check, const QString& label, bool oneNumber = false,
+                                const QString& runLabel = QString());
 
 // The tie-rod level against the L.W.L of the earth-pressure window, checked
 // after the earth-pressure checks: on a fault message 0 and the focus in

@@ -138,17 +138,7 @@ Frm控え矢板::Frm控え矢板()
     grid->setRowStretch(2, 1);
 
     // Frame captions bold and larger, everything inside them as the boxes.
-    QFont boxFont = font();
-    boxFont.setBold(false);
-    boxFont.setPointSizeF(boxFont.pointSizeF());
-    QFont captionFont = boxFont;
-    captionFont.setBold(true);
-    captionFont.setPointSizeF(boxFont.pointSizeF() * 11.25 / 9.75);
-    for (controls::Frame* f : findChildren<controls::Frame*>())
-        f->setFont(captionFont);
-    for (QWidget* w : findChildren<QWidget*>())
-        if (!qobject_cast<controls::Frame*>(w))
-            w->setFont(boxFont);
+    controls::ApplyWindowType(this);
 
     BindRules();
     BindBoxes();
@@ -499,15 +489,19 @@ void Frm控え矢板::BindBoxes()
             box->onChange = [this, box, allowed] { FilterTyped(*box, allowed); };
         }
         if (!allowed.isEmpty())
-            JudgePastes(*box, allowed, context_);
+            JudgeInsertions(*box, allowed, context_);
+        else
+            EndRefusalLineOnEdit(*box, context_);
         if (!row.label)
             continue;
         const QString label = QString::fromUtf8(row.label);
+        const QString runLabel = QString::fromUtf8(row.checkLabel ? row.checkLabel : row.label);
         const field_table::Check check = row.check;
         // Widths per pile (ThreeDecimals) keep the three decimals the lists give them.
         const BoxFormat format = row.leave;
-        box->onLostFocus = [this, box, format, check, label] {
-            FormatAndCheckSheetPileBox(OwnProject(), *box, format, check, label);
+        const bool numeric = !allowed.isEmpty() && !row.filledByWindow;
+        box->onLostFocus = [this, box, format, check, label, numeric, runLabel] {
+            FormatAndCheckSheetPileBox(OwnProject(), *box, format, check, label, numeric, runLabel);
         };
     }
 }

@@ -18,6 +18,7 @@ public:
     int ProgressValue() const override { return MainWindow().ProgressBar1->value(); }
     void SetProgress(int value) override { MainWindow().ProgressBar1->setValue(value); }
     void SetProgressVisible(bool visible) override { MainWindow().ProgressBar1->setVisible(visible); }
+    QString StatusText() const override { return MainWindow().StatusText(); }
     void SetStatusText(const QString& text) override { MainWindow().SetStatusText(text); }
     void SetBusyPicture(bool show) override { MainWindow().SetBusyPicture(show); }
     void ApplyUiState(UiEvent event, const QString& windowKey) override

@@ -51,6 +51,7 @@ public:
     virtual void SetProgress(int value) = 0;
     virtual void SetProgressVisible(bool visible) = 0;
     // ---- status bar: the first panel, and the progress area of the second
+    virtual QString StatusText() const = 0;
     virtual void SetStatusText(const QString& text) = 0;
     virtual void SetBusyPicture(bool show) = 0;
 

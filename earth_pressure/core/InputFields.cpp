@@ -135,7 +135,7 @@ InputFault PitchFault()
 InputFault LayerFault(std::string_view control, int row)
 {
     const LayerField& f = Layer(control);
-    return {"第" + std::to_string(row + 1) + f.checkLabel, LayerControlName(f, row)};
+    return {LayerFieldLabel(f, row), LayerControlName(f, row)};
 }
 
 // Loop bounds from the layer count: rounded to whole numbers, halves to
@@ -167,6 +167,11 @@ const LayerField* LayerInputField(std::string_view control)
         if (control == f.control)
             return &f;
     return nullptr;
+}
+
+std::string LayerFieldLabel(const LayerField& field, int row)
+{
+    return "第" + std::to_string(row + 1) + field.checkLabel;
 }
 
 std::string LayerControlName(const LayerField& field, int row)
@@ -325,7 +330,32 @@ std::optional<InputFault> FirstBoxFault(const EarthPressureFormTexts& texts)
             continue;
         const std::string& text = field_table::TextOf(field, texts);
         if (field_table::CheckRefuses(field_table::ShapedAsLeft(text, field.leave), field.check))
-            return InputFault{field.label, field.control};
+            return FaultOf(field.control);
+    }
+    return std::nullopt;
+}
+
+std::optional<InputFault> FirstNumberFault(const EarthPressureFormTexts& texts)
+{
+    for (const InputField& field : kGeneral) {
+        if (field.chars == field_table::CharSet::None || !GeneralBoxInUse(field, texts))
+            continue;
+        if (!field_table::HoldsOneNumber(field_table::TextOf(field, texts)))
+            return FaultOf(field.control);
+    }
+    const int n = LayersInUse(texts.Cmb土層層数);
+    for (int i = 0; i < n; ++i) {
+        const EarthPressureLayerTexts& row = texts.Layers[std::size_t(i)];
+        const SoilType soil = SoilTypeOfText(row.Cmb土質);
+        for (const LayerField& field : kLayer) {
+            if (field.type != field_table::ControlType::TextBox || field.chars == field_table::CharSet::None)
+                continue;
+            const bool phi = std::string_view(field.control) == "TxtFai";
+            if ((phi && soil != SoilType::Sand) || (field.clayOnly && soil != SoilType::Clay))
+                continue;
+            if (!field_table::HoldsOneNumber(field_table::TextOf(field, row)))
+                return LayerFault(field.control, i);
+        }
     }
     return std::nullopt;
 }
@@ -359,6 +389,8 @@ std::optional<InputFault> FirstRunFault(const EarthPressureFormTexts& texts, std
 std::optional<InputFault> JudgeEarthPressureInput(const EarthPressureFormTexts& texts,
                                                   const std::array<bool, kMaxLayers>& phiEnabled, Rows rows)
 {
+    if (auto fault = FirstNumberFault(texts))
+        return fault;
     if (auto fault = FirstInputFault(texts, phiEnabled))
         return fault;
     if (auto fault = FirstBoxFault(texts))

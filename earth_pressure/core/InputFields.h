@@ -92,8 +92,18 @@ std::array<bool, kMaxLayers> PhiBoxesInUse(const EarthPressureFormTexts& texts);
 bool GeneralBoxInUse(const InputField& field, const EarthPressureFormTexts& texts);
 
 // The first general box in use whose own check refuses its text as leaving
-// it would shape it (the message names the box's label).
+// it would shape it (the message names the field as the checks before a run do).
 std::optional<InputFault> FirstBoxFault(const EarthPressureFormTexts& texts);
+
+// The first numeric box in use, general boxes first, then the layer rows in
+// use row by row, whose text is not one number (HoldsOneNumber): judged
+// before every other check, as a run would read only the number at its
+// start. A layer box in use: φ in a sand row, c, Z0 and the increase rate in
+// a clay row, the others in every row.
+std::optional<InputFault> FirstNumberFault(const EarthPressureFormTexts& texts);
+
+// The label a layer row's box is named by: "第2層のγt".
+std::string LayerFieldLabel(const LayerField& field, int row);
 
 // The field of the window that holds a quantity the run cannot work with.
 InputFault FaultOfQuantity(const InputQuantityError& error);

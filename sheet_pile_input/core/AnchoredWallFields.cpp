@@ -83,7 +83,7 @@ constexpr FieldRow kRows[] = {
      nullptr, SAVED(in.TieRodGrade)},
     {"Txtタイ材腐食代", Box, TEXT(Txtタイ材腐食代), nullptr, "B62", "タイ材腐食代 Δd 片面 (mm)", "タイ材腐食代", nullptr, C::Decimal, D::TwoDecimals, K::NotEmpty, W, D::TwoDecimals, 5,
      nullptr, SAVED(in.TieRodCorrosion / 2)},
-    {"TxtTRL", Box, TEXT(TxtTRL), nullptr, "B63", "タイ材取付点 T.R.L (m)", "T.R.L", nullptr, C::Signed, D::Signed, K::NotEmpty, W, D::Signed, 6,
+    {"TxtTRL", Box, TEXT(TxtTRL), nullptr, "B63", "タイ材取付点 T.R.L (m)", "T.R.L", "タイ材取付点T.R.L", C::Signed, D::Signed, K::NotEmpty, W, D::Signed, 6,
      nullptr, SAVED(in.TieRodLevel)},
     {"Txtタイ材取付一本", Box, TEXT(Txtタイ材取付一本), nullptr, "B64", "1本当りの有効幅 (m)、C列 間隔(本)、D列 取付間隔 (m)", "タイ材一本当りの有効幅", nullptr, C::Decimal, D::ThreeDecimals, K::NotEmptyNorZero, W, D::ThreeDecimals, 5,
      nullptr, SAVED(in.TiePileWidth)},
@@ -285,10 +285,20 @@ std::optional<PipeSize> SplitPipeSize(std::string_view size)
     return PipeSize{std::string(diameter), std::string(thickness)};
 }
 
+namespace {
+
+// A field as the checks before a run name it.
+earth_pressure::InputFault RunFaultOf(const FieldRow& row)
+{
+    return {row.checkLabel ? row.checkLabel : row.label, row.control};
+}
+
+}  // namespace
+
 std::optional<earth_pressure::InputFault> TieRodLevelFault(const std::string& tieRodLevel, const std::string& lwl)
 {
     if (RunValueOfText(tieRodLevel) <= RunValueOfText(lwl))
-        return earth_pressure::InputFault{"タイ材取付点T.R.L", "TxtTRL"};
+        return RunFaultOf(RowOf(Field::TxtTRL));
     return std::nullopt;
 }
 
@@ -296,7 +306,7 @@ std::optional<earth_pressure::InputFault> TieRodAboveGroundFault(const std::stri
                                                                  const std::string& groundLevel)
 {
     if (RunValueOfText(tieRodLevel) > RunValueOfText(groundLevel))
-        return earth_pressure::InputFault{"タイ材取付点T.R.L", "TxtTRL"};
+        return RunFaultOf(RowOf(Field::TxtTRL));
     return std::nullopt;
 }
 
@@ -305,7 +315,7 @@ std::optional<earth_pressure::InputFault> BoxFault(const FieldRow& row, const st
     if (!row.label || row.check == Check::None)
         return std::nullopt;
     if (field_table::CheckRefuses(field_table::ShapedAsLeft(text, row.leave), row.check))
-        return earth_pressure::InputFault{row.label, row.control};
+        return RunFaultOf(row);
     return std::nullopt;
 }
 
@@ -383,6 +393,15 @@ std::optional<earth_pressure::InputFault> JudgeAnchoredWallInput(const sheet_pil
                                                                  const void* window,
                                                                  const earth_pressure::EarthPressureFormTexts& earthPressure)
 {
+    // A box the user types numbers into that holds no number or more than
+    // one, before anything reads it.
+    for (const FieldRow& row : kRows) {
+        if (row.type != field_table::ControlType::TextBox || !row.text || row.filledByWindow ||
+            row.chars == field_table::CharSet::None || !canLeave(FieldOf(row), window))
+            continue;
+        if (!field_table::HoldsOneNumber(field_table::TextOf(row, texts)))
+            return RunFaultOf(row);
+    }
     if (auto fault = TieRodLevelFault(texts.TxtTRL, earthPressure.TxtLWL))
         return fault;
     // The boxes the window computes are judged once their sources are: a

@@ -1,6 +1,7 @@
 #include "shell/controls/Appearance.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QPalette>
 #include <QWidget>
 
@@ -45,6 +46,33 @@ void ApplyBackColour(QWidget* widget, std::uint32_t bgr)
     }
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+QFont BoxFont()
+{
+    QFont font(QString::fromLatin1(kWindowFamily));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(kBoxPointSize);
+    // Set, not inherited: a control inside a frame would take the caption's weight.
+    font.setBold(false);
+    return font;
+}
+
+QFont CaptionFont()
+{
+    QFont font = BoxFont();
+    font.setPointSizeF(kCaptionPointSize);
+    font.setBold(true);
+    return font;
+}
+
+void ApplyWindowType(QWidget* window)
+{
+    window->setFont(BoxFont());
+    const QFont box = BoxFont();
+    const QFont caption = CaptionFont();
+    for (QWidget* w : window->findChildren<QWidget*>())
+        w->setFont(qobject_cast<QGroupBox*>(w) ? caption : box);
 }
 
 int PixelsFromTwips(double twips)

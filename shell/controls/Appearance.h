@@ -4,6 +4,7 @@
 // positions and sizes in twips (15 twips to a pixel on a 96-dpi screen).
 
 #include <QColor>
+#include <QFont>
 #include <QRect>
 
 #include <cstdint>
@@ -28,6 +29,19 @@ std::uint32_t BgrFromColour(const QColor& colour);
 
 // Paints the widget's background in the colour, whether it is enabled or not.
 void ApplyBackColour(QWidget* widget, std::uint32_t bgr);
+
+// The type of the input windows, the same under every locale: one Japanese
+// family whose Latin glyphs keep a point, a comma and a unit apart at the
+// boxes' size (the desktop's own choice for Japanese may draw "3.00" as
+// "3,00"). The family is installed with the program (scripts/setup.sh).
+inline constexpr const char* kWindowFamily = "Noto Sans CJK JP";
+constexpr double kBoxPointSize = 9.75;      // boxes, lists, labels, buttons
+constexpr double kCaptionPointSize = 11.25;  // frame captions, bold
+QFont BoxFont();
+QFont CaptionFont();
+// Gives every control of an input window its type: frame captions the
+// caption font, every other control the box font.
+void ApplyWindowType(QWidget* window);
 
 constexpr int kTwipsPerPixel = 15;
 int PixelsFromTwips(double twips);

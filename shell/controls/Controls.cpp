@@ -30,6 +30,19 @@ bool KeyDown(Control* control, QKeyEvent* event)
     return key == 0;
 }
 
+// True when the key types its text into a line edit: printable characters,
+// with neither Ctrl nor Alt held (shortcuts and deletions type nothing).
+bool TypesText(const QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (text.isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control)
+            return false;
+    return true;
+}
+
 }  // namespace
 
 QAction* PasteItemOf(const QMenu& menu)
@@ -161,6 +174,10 @@ void TextBox::keyPressEvent(QKeyEvent* event)
     if (onPaste && !isReadOnly() && event->matches(QKeySequence::Paste)) {
         event->accept();
         Paste(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+        return;
+    }
+    if (onTyped && !isReadOnly() && TypesText(event) && !onTyped(event->text())) {
+        event->accept();
         return;
     }
     QLineEdit::keyPressEvent(event);

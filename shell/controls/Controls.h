@@ -75,6 +75,11 @@ public:
     // selection as one edit, or nothing to leave the box as it was.
     std::function<std::optional<QString>(const QString& pasted)> onPaste;
 
+    // A key that types characters (no control character, no shortcut) hands
+    // them to this judge, when set, before they arrive: false leaves the box
+    // exactly as it was (text, selection, caret). Deletions are no typing.
+    std::function<bool(const QString& typed)> onTyped;
+
     QString Text() const { return text(); }
     // While onChange runs for a change by the user: the text before it.
     QString TextBeforeChange() const { return textBefore_; }

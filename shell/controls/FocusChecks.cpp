@@ -41,6 +41,15 @@ bool FocusChecks::Paused()
            QCoreApplication::closingDown();
 }
 
+namespace {
+int leavingForCommand = 0;
+}  // namespace
+
+bool FocusChecks::LeavingForCommand()
+{
+    return leavingForCommand > 0;
+}
+
 FocusChecks::Pause::Pause() { ++pauseDepth; }
 FocusChecks::Pause::~Pause() { --pauseDepth; }
 void FocusChecks::ProgramEnding() { programEnding = true; }
@@ -88,7 +97,9 @@ bool LeaveFocusedBox()
     if (!box || !box->onLostFocus || !box->ChangedSinceFocus() || FocusChecks::Paused() || WindowClosing(box))
         return true;
     const unsigned messagesBefore = DialogService::MessagesShown();
+    ++leavingForCommand;
     RunReaction([box] { box->LeaveNow(); });
+    --leavingForCommand;
     return DialogService::MessagesShown() == messagesBefore;
 }
 

@@ -18,6 +18,9 @@ class FocusChecks {
 public:
     // True while no lost-focus reaction may run.
     static bool Paused();
+    // True while LeaveFocusedBox runs a box's reaction for a command: a box
+    // refused then is named as the checks before a run name it.
+    static bool LeavingForCommand();
     // Pauses the reactions for its lifetime (windows closing, programs ending).
     class Pause {
     public:

@@ -39,6 +39,18 @@ bool CheckRefuses(std::string_view text, Check check)
     return false;
 }
 
+bool HoldsOneNumber(std::string_view text)
+{
+    if (text.empty())
+        return true;
+    // "±" stands before a zero only: "±5.00" reads as no number at all.
+    constexpr std::string_view plusMinus = "\xC2\xB1";
+    if (!text.starts_with(plusMinus))
+        return LeftValueOfText(text, nullptr);
+    double v = 1;
+    return LeftValueOfText(text.substr(plusMinus.size()), &v) && v == 0;
+}
+
 namespace {
 
 // Characters a UTF-8 text holds, as a one-line box counts them (one beyond

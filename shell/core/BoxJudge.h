@@ -20,6 +20,13 @@ std::string ShapedAsLeft(std::string_view text, BoxFormat leave);
 // True when the box's own check refuses the text (already shaped).
 bool CheckRefuses(std::string_view text, Check check);
 
+// True when the text of a numeric box is one number as the box reads it
+// when left: "+3.00", "-12.60", "12-", the "±0.00" the box writes for a zero; or
+// empty, which the box's own check judges. False for a text that holds no
+// number ("+", ".", "-") or more than one ("2+36", "9+5.00"): a run would
+// take the number at its start and drop the rest without a word.
+bool HoldsOneNumber(std::string_view text);
+
 // True when a box with the characters `chars` and at most `maxLength`
 // characters (0: no limit) could hold the text: no character outside its set,
 // no control character, and not longer than the box.

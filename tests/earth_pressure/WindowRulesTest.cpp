@@ -278,6 +278,7 @@ public:
     int ProgressValue() const override { return 0; }
     void SetProgress(int) override {}
     void SetProgressVisible(bool) override {}
+    QString StatusText() const override { return statusTexts.isEmpty() ? QString() : statusTexts.last(); }
     void SetStatusText(const QString& text) override { statusTexts << text; }
     void SetBusyPicture(bool) override {}
     void ApplyUiState(UiEvent, const QString&) override {}

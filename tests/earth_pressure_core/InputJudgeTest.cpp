@@ -55,6 +55,34 @@ TEST(EarthPressureJudge, BoundaryCasesComputeOrNameOneField)
 {
     const Case cases[] = {
         {"the sample", [](EarthPressureFormTexts&) {}, std::nullopt},
+        // A numeric box holds one number, or is named: a run would take the
+        // number at the start of its text and drop the rest.
+        {"a seismic coefficient of 0.15", [](EarthPressureFormTexts& t) { t.Txt設計震度 = "0.15"; }, std::nullopt},
+        {"a seismic coefficient of \".\"", [](EarthPressureFormTexts& t) { t.Txt設計震度 = "."; },
+         InputFault{"設計震度", "Txt設計震度"}},
+        {"the ground at +3.00", [](EarthPressureFormTexts& t) { t.Txt地表面高 = "+3.00"; }, std::nullopt},
+        {"the ground at \"+\"", [](EarthPressureFormTexts& t) { t.Txt地表面高 = "+"; },
+         InputFault{"地表面高", "Txt地表面高"}},
+        {"L.W.L at ±0.00", [](EarthPressureFormTexts& t) { t.TxtLWL = "±0.00"; }, std::nullopt},
+        {"L.W.L at \"-\"", [](EarthPressureFormTexts& t) { t.TxtLWL = "-"; }, InputFault{"LWL", "TxtLWL"}},
+        {"L.W.L at \"±5.00\"", [](EarthPressureFormTexts& t) { t.TxtLWL = "±5.00"; }, InputFault{"LWL", "TxtLWL"}},
+        {"H.W.L at +2.00", [](EarthPressureFormTexts& t) { t.TxtHWL = "+2.00"; }, std::nullopt},
+        {"H.W.L at \"9+5.00\"", [](EarthPressureFormTexts& t) { t.TxtHWL = "9+5.00"; }, InputFault{"HWL", "TxtHWL"}},
+        {"a first layer ending at -8.10", [](EarthPressureFormTexts& t) { t.Layers[0].Txt下側標高 = "-8.10"; }, std::nullopt},
+        {"a first layer ending at \"-8-10\"", [](EarthPressureFormTexts& t) { t.Layers[0].Txt下側標高 = "-8-10"; },
+         InputFault{"第1層の下側標高", "Txt下側標高_0"}},
+        {"a second layer of γt \"1.8.0\"", [](EarthPressureFormTexts& t) { t.Layers[1].TxtGanmat = "1.8.0"; },
+         InputFault{"第2層のγt", "TxtGanmat_1"}},
+        {"the clay boxes of a sand layer are not read", [](EarthPressureFormTexts& t) { t.Layers[0].Txt粘着力 = "."; },
+         std::nullopt},
+        {"the hydrodynamic level is not read under the fishing-port standard",
+         [](EarthPressureFormTexts& t) {
+             t.Opn港湾基準 = false;
+             t.Txt動水圧計算水位 = "+";
+         },
+         std::nullopt},
+        {"a layer beyond the count is not read", [](EarthPressureFormTexts& t) { t.Layers[7].TxtGanmat = "."; },
+         std::nullopt},
         {"R.W.L and the hydrodynamic level at the datum",
          [](EarthPressureFormTexts& t) { t.TxtRWL = "±0.00"; t.Txt動水圧計算水位 = "±0.00"; }, std::nullopt},
         {"H.W.L, R.W.L, L.W.L and the hydrodynamic level equal",

@@ -49,6 +49,21 @@ protected:
         dialogs.reset();
     }
 
+    // The box of that object name in the anchored-wall window or the
+    // earth-pressure window, the window shown maximised; nullptr when it has none.
+    controls::TextBox* ShownBox(bool anchoredWall, const char* name)
+    {
+        QWidget* window = nullptr;
+        if (anchoredWall) {
+            window = &Window();
+        } else {
+            EarthPressureWindow().ShowMaximized();
+            window = &EarthPressureWindow();
+        }
+        Settle();
+        return window->findChild<controls::TextBox*>(QString::fromUtf8(name));
+    }
+
     // The anchored-wall window, shown maximised as the toolbar's 矢板 shows it.
     Frm控え矢板& Window()
     {

@@ -98,7 +98,13 @@ const Case kCases[] = {
     {false, "TxtHWL", "", " -6.50 ", "-6.50", nullptr},
     {false, "TxtHWL", "", "\u3000\u2010\uFF11\u00A0\t", "-1", nullptr},
     {false, "TxtHWL", "", "-100.50", "", "「-100.50」を貼り付けませんでした。この欄には6文字までしか入りません。"},
-    {false, "TxtHWL", "+1.50", "-", "+1.50", "「-」を貼り付けませんでした。「-」はこの位置に入力できません。"},
+    {false, "TxtHWL", "+1.50", "-", "+1.50", "「-」を貼り付けませんでした。符号(+、-)は一つしか入力できません。"},
+    {false, "TxtHWL", "1.5", "-", "1.5", "「-」を貼り付けませんでした。符号(+、-)は小数点の後に入力できません。"},
+    {false, "TxtHWL", "1.5", ".0", "1.5", "「.0」を貼り付けませんでした。小数点は一つしか入力できません。"},
+    // Characters that show no ink are named in words.
+    {false, "TxtHWL", "", "1\t2", "", "「1〈タブ〉2」を貼り付けませんでした。タブはこの欄に入力できません。"},
+    {false, "TxtHWL", "", "1\n2", "", "「1〈改行〉2」を貼り付けませんでした。改行はこの欄に入力できません。"},
+    {false, "TxtHWL", "", "1\u30002", "", "「1〈全角空白〉2」を貼り付けませんでした。全角空白はこの欄に入力できません。"},
     // An unsigned value with two decimals.
     {false, "Txt設計震度", "", "\u00B10.00", "0.00", nullptr},
     {false, "Txt設計震度", "", "\u22120.25", "", "「-0.25」を貼り付けませんでした。「-」はこの欄に入力できません。"},
@@ -109,9 +115,13 @@ const Case kCases[] = {
     {false, "TxtGanmat_5", "", "35.5\n", "35.5", nullptr},
     {false, "TxtGanmat_5", "1", "8.5", "18.5", nullptr},
     {false, "TxtGanmat_5", "18", "0.5", "18", "「0.5」を貼り付けませんでした。この欄には4文字までしか入りません。"},
-    {false, "TxtZ標高_5", "", "1 2", "", "「1 2」を貼り付けませんでした。「 」はこの欄に入力できません。"},
+    {false, "TxtZ標高_5", "", "1 2", "", "「1〈空白〉2」を貼り付けませんでした。空白はこの欄に入力できません。"},
     // The title keeps what is pasted, control characters as blanks.
     {false, "Txtタイトル", "", "岸壁\t一\r\n", "岸壁 一  ", nullptr},
+    // Up to the title's sixty characters, and not one more.
+    {false, "Txtタイトル", "岸壁", "0123456789012345678901234567890123456789012345678901234567", "岸壁0123456789012345678901234567890123456789012345678901234567", nullptr},
+    {false, "Txtタイトル", "岸壁", "01234567890123456789012345678901234567890123456789012345678", "岸壁",
+     "貼り付けませんでした。この欄には60文字までしか入りません(貼り付けた文字は59文字です)。"},
     // The anchored-wall window: whole numbers, a one-decimal value, a level,
     // a custom H size.
     {true, "Txt前モーメントI_0", "", "\uFF16\uFF12\uFF10\uFF10\uFF10", "62000", nullptr},
@@ -144,13 +154,7 @@ TEST_F(AnchoredWallTest, APasteGoesInWholeOrNotAtAllByEveryRoute)
         if (route == Route::MiddleButton && !selection)
             continue;
         for (const Case& c : kCases) {
-            QWidget& window = c.anchoredWall ? static_cast<QWidget&>(aw) : static_cast<QWidget&>(ep);
-            if (c.anchoredWall)
-                Window();
-            else
-                ep.ShowMaximized();
-            Settle();
-            auto* box = window.findChild<TextBox*>(QString::fromUtf8(c.box));
+            TextBox* box = ShownBox(c.anchoredWall, c.box);
             ASSERT_TRUE(box) << c.box;
             const std::string name = std::string(RouteName(route)) + " into " + c.box + ": " + c.pasted;
             box->SetText(QString::fromUtf8(c.before));

@@ -59,6 +59,13 @@ TEST(AnchoredWallRefusals, EachNamesTheFieldWhoseValueAloneMendsIt)
 {
     const Case cases[] = {
         {"the sample", [](Input&) {}, std::nullopt},
+        // A box of numbers holds one number, or is named as the checks before a run name it.
+        {"the tie rod at +2.00", [](Input& in) { in.wall.TxtTRL = "+2.00"; }, std::nullopt},
+        {"the tie rod at \"2+36\"", [](Input& in) { in.wall.TxtTRL = "2+36"; }, InputFault{"タイ材取付点T.R.L", "TxtTRL"}},
+        {"the tie rod at \"+\"", [](Input& in) { in.wall.TxtTRL = "+"; }, InputFault{"タイ材取付点T.R.L", "TxtTRL"}},
+        {"a safety factor of 1.20", [](Input& in) { in.wall.Txt前安全率[0] = "1.20"; }, std::nullopt},
+        {"an embedment safety factor of \"1.5.0\"", [](Input& in) { in.wall.Txt前安全率[0] = "1.5.0"; },
+         InputFault{"ﾓｰﾒﾝﾄﾊﾞﾗﾝｽ安全率(常時)", "Txt前安全率(0)"}},
         {"seismic coefficient 1: no seismic coefficient for sand of 30°",
          [](Input& in) { in.earth.Txt設計震度 = "1.00"; }, InputFault{"設計震度", "Txt設計震度"}},
         {"γ' 0 below the water with water of 10 and nothing loading the water's surface",
