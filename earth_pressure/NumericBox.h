@@ -13,9 +13,9 @@
 namespace numeric_box {
 
 // Characters a box accepts while the user types.
-inline const QString kUnsigned = QStringLiteral("0123456789.");
-inline const QString kSigned = QStringLiteral("0123456789.+-");
-inline const QString kDigits = QStringLiteral("0123456789");
+inline const QString kUnsigned = QString::fromLatin1(CharactersOf(CharSet::Decimal));
+inline const QString kSigned = QString::fromLatin1(CharactersOf(CharSet::Signed));
+inline const QString kDigits = QString::fromLatin1(CharactersOf(CharSet::Digits));
 
 // The characters of a row of a field table its box takes while the user
 // types (empty: any).

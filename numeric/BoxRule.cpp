@@ -1,8 +1,37 @@
 #include "numeric/BoxRule.h"
 
+#include "numeric/NumberRules.h"
+
 #include <cmath>
+#include <charconv>
 #include <cstdlib>
 #include <string>
+#include <system_error>
+
+std::string_view CharactersOf(CharSet chars)
+{
+    switch (chars) {
+    case CharSet::Signed: return "0123456789.+-";
+    case CharSet::Decimal: return "0123456789.";
+    case CharSet::Digits: return "0123456789";
+    case CharSet::None: break;
+    }
+    return {};
+}
+
+std::string BoxNumberText(double value, BoxFormat format)
+{
+    switch (format) {
+    case BoxFormat::Signed: return FormatSigned(value, "00");
+    case BoxFormat::TwoDecimals: return FormatNumber(value, "#0.00");
+    case BoxFormat::OneDecimal: return FormatNumber(value, "#0.0");
+    case BoxFormat::ThreeDecimals: return FormatNumber(value, "#0.000");
+    case BoxFormat::Whole: return FormatNumber(value, "#0");
+    case BoxFormat::Keep:
+    case BoxFormat::Plain: break;
+    }
+    return ShortestNumberText(value);
+}
 
 double RunValueOfText(std::string_view text)
 {
@@ -78,4 +107,28 @@ bool LeftValueOfText(std::string_view text, double* value)
     if (value)
         *value = (negative ? -v : v) + 0.0;
     return true;
+}
+
+std::optional<double> SavedValueOfText(std::string_view text)
+{
+    std::size_t i = 0;
+    if (i < text.size() && text[i] == '-')
+        ++i;
+    bool digit = false, point = false;
+    for (std::size_t k = i; k < text.size(); ++k) {
+        const char c = text[k];
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            return std::nullopt;
+    }
+    if (!digit)
+        return std::nullopt;
+    double value = 0.0;
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (res.ec != std::errc() || res.ptr != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }

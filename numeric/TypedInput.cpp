@@ -77,7 +77,7 @@ std::size_t TypedLength(std::string text, BoxFormat format)
 
 }  // namespace
 
-bool CouldBeTyped(std::string_view utf8, const BoxRule& rule)
+bool CouldBeTyped(std::string_view utf8, const TypedBox& box)
 {
     long length = 0;
     std::size_t i = 0;
@@ -89,11 +89,11 @@ bool CouldBeTyped(std::string_view utf8, const BoxRule& rule)
         if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp == 0x2028 || cp == 0x2029)
             return false;
         length += cp >= 0x10000 ? 2 : 1;
-        if (length > rule.maxLength)
+        if (length > box.maxLength)
             return false;
-        if (!rule.allowed.empty()) {
-            const bool ownSign = first && cp == kPlusMinus && rule.format == BoxFormat::Signed;
-            if (!ownSign && (cp >= 0x80 || rule.allowed.find(static_cast<char>(cp)) == std::string_view::npos))
+        if (!box.allowed.empty()) {
+            const bool ownSign = first && cp == kPlusMinus && box.format == BoxFormat::Signed;
+            if (!ownSign && (cp >= 0x80 || box.allowed.find(static_cast<char>(cp)) == std::string_view::npos))
                 return false;
         }
         first = false;
@@ -101,73 +101,28 @@ bool CouldBeTyped(std::string_view utf8, const BoxRule& rule)
     return true;
 }
 
-std::optional<std::string> TextForSavedNumber(double value, const BoxRule& rule)
+std::optional<std::string> TextForSavedNumber(double value, const TypedBox& box)
 {
     if (!std::isfinite(value))
         return std::nullopt;
     // A value beyond any box's reach would only make a long text to refuse.
     if (std::fabs(value) >= 1e15)
         return std::nullopt;
-    std::string text;
-    switch (rule.format) {
-    case BoxFormat::Signed:
-        text = FormatSigned(value, "00");
-        break;
-    case BoxFormat::TwoDecimals:
-        text = FormatNumber(value, "#0.00");
-        break;
-    case BoxFormat::OneDecimal:
-        text = FormatNumber(value, "#0.0");
-        break;
-    case BoxFormat::ThreeDecimals:
-        text = FormatNumber(value, "#0.000");
-        break;
-    case BoxFormat::Whole:
-        text = FormatNumber(value, "#0");
-        break;
-    case BoxFormat::Keep:
-    case BoxFormat::Plain:
-        text = ShortestNumberText(value);
-        break;
-    }
+    const std::string text = BoxNumberText(value, box.format);
     const std::string plain = PlainDecimalText(value);
-    BoxRule typed = rule;
+    TypedBox typed = box;
     typed.format = BoxFormat::Plain;
     typed.maxLength = static_cast<int>(plain.size());
-    if (!CouldBeTyped(plain, typed) || TypedLength(plain, BoxFormat::Plain) > static_cast<std::size_t>(rule.maxLength))
+    if (!CouldBeTyped(plain, typed) || TypedLength(plain, BoxFormat::Plain) > static_cast<std::size_t>(box.maxLength))
         return std::nullopt;
     // The box holds the formatted text, so each of its characters must be one
     // the box takes; its length is what the user typed before the format
     // added decimals and a sign.
-    BoxRule shown = rule;
+    TypedBox shown = box;
     shown.maxLength = static_cast<int>(text.size());
-    if (!CouldBeTyped(text, shown) || TypedLength(text, rule.format) > static_cast<std::size_t>(rule.maxLength))
+    if (!CouldBeTyped(text, shown) || TypedLength(text, box.format) > static_cast<std::size_t>(box.maxLength))
         return std::nullopt;
     return text;
-}
-
-std::optional<double> PlainDecimalValue(std::string_view text)
-{
-    std::size_t i = 0;
-    if (i < text.size() && text[i] == '-')
-        ++i;
-    bool digit = false, point = false;
-    for (std::size_t k = i; k < text.size(); ++k) {
-        const char c = text[k];
-        if (c >= '0' && c <= '9')
-            digit = true;
-        else if (c == '.' && !point)
-            point = true;
-        else
-            return std::nullopt;
-    }
-    if (!digit)
-        return std::nullopt;
-    double value = 0.0;
-    const auto res = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    if (res.ec != std::errc() || res.ptr != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
 }
 
 std::string PlainDecimalText(double value)

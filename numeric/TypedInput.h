@@ -14,7 +14,9 @@
 
 namespace typed_input {
 
-struct BoxRule {
+// What typing can put into a box: its characters, its length and the shape
+// its text takes.
+struct TypedBox {
     // Characters typing may leave in the box (ASCII); empty means any
     // printable character (a title box).
     std::string_view allowed;
@@ -37,12 +39,7 @@ struct BoxRule {
 // "0.00000000000000000001"), its characters are ones the box takes and its
 // length fits, so that no minus sign comes into an unsigned box even where
 // the format would round it away.
-std::optional<std::string> TextForSavedNumber(double value, const BoxRule& rule);
-
-// The number a text holds when it is written as a user types a number: an
-// optional minus sign, digits and at most one point, at least one digit, and
-// nothing else (no blanks, no plus sign, no exponent). Nothing otherwise.
-std::optional<double> PlainDecimalValue(std::string_view text);
+std::optional<std::string> TextForSavedNumber(double value, const TypedBox& box);
 
 // The value in plain decimal notation with at most 15 significant digits and
 // no exponent; a minus sign for every negative value, -0 included.
@@ -51,6 +48,6 @@ std::string PlainDecimalText(double value);
 // True when a UTF-8 text fits the box as it stands: well-formed, at most
 // maxLength characters, each one the box accepts, and no control character
 // (a one-line box cannot hold a line break or a tab from the keyboard).
-bool CouldBeTyped(std::string_view utf8, const BoxRule& rule);
+bool CouldBeTyped(std::string_view utf8, const TypedBox& box);
 
 }  // namespace typed_input

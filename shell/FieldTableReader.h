@@ -38,12 +38,10 @@ using Entries = std::vector<std::string>;
 // The text a list shows for a saved value, in the row's reading shape.
 inline std::string ListText(const office::CellValue& value, BoxFormat read)
 {
-    switch (read) {
-    case BoxFormat::Signed: return FormatSigned(NumberOf(value), "00");
-    case BoxFormat::OneDecimal: return FormatNumber(NumberOf(value), "#0.0");
-    case BoxFormat::TwoDecimals: return FormatNumber(NumberOf(value), "#0.00");
-    default: break;
-    }
+    // The lists' entries are signed levels and numbers of one or two decimals;
+    // any other shape is the cell's text as it stands.
+    if (read == BoxFormat::Signed || read == BoxFormat::OneDecimal || read == BoxFormat::TwoDecimals)
+        return BoxNumberText(NumberOf(value), read);
     return PlainText(value).toStdString();
 }
 

@@ -1,7 +1,7 @@
 #include "shell/ProjectReader.h"
 
 #include "numeric/NumberRules.h"
-#include "numeric/TypedInput.h"
+#include "numeric/BoxRule.h"
 #include "office/AccessLayer.h"
 #include "office/CellAddress.h"
 #include "office/ExcelApplication.h"
@@ -29,7 +29,7 @@ double NumberOf(const office::CellValue& value)
         return value.number();
     if (value.isEmpty())
         return 0.0;
-    const std::optional<double> v = typed_input::PlainDecimalValue(value.text());
+    const std::optional<double> v = SavedValueOfText(value.text());
     if (!v)
         throw office::WorkbookError("the cell holds the text \"" + value.text() + "\" where a number belongs");
     return *v;

@@ -14,19 +14,12 @@ std::string ShapedAsLeft(std::string_view text, BoxFormat leave)
     double v = 0;
     if (!LeftValueOfText(text, &v))
         return std::string(text);
-    switch (leave) {
-    case BoxFormat::Signed:
-        if (FormatNumber(v, "#0.00") == "0.00")
-            v = 0;
-        return FormatSigned(v, "00");
-    case BoxFormat::TwoDecimals: return FormatNumber(v, "#0.00");
-    case BoxFormat::OneDecimal: return FormatNumber(v, "#0.0");
-    case BoxFormat::Whole: return FormatNumber(v, "#0");
-    case BoxFormat::ThreeDecimals: return FormatNumber(v, "#0.000");
-    case BoxFormat::Keep:
-    case BoxFormat::Plain: break;
-    }
-    return std::string(text);
+    if (leave == BoxFormat::Keep || leave == BoxFormat::Plain)
+        return std::string(text);
+    // A value that shows as zero is zero: "±0.00", never "-0.00".
+    if (leave == BoxFormat::Signed && FormatNumber(v, "#0.00") == "0.00")
+        v = 0;
+    return BoxNumberText(v, leave);
 }
 
 bool CheckRefuses(std::string_view text, Check check)
@@ -69,17 +62,6 @@ int BoxLength(std::string_view text)
     return count;
 }
 
-std::string_view Allowed(CharSet chars)
-{
-    switch (chars) {
-    case CharSet::Signed: return "0123456789.+-";
-    case CharSet::Decimal: return "0123456789.";
-    case CharSet::Digits: return "0123456789";
-    case CharSet::None: break;
-    }
-    return {};
-}
-
 }  // namespace
 
 bool BoxCouldHold(std::string_view text, CharSet chars, int maxLength)
@@ -87,7 +69,7 @@ bool BoxCouldHold(std::string_view text, CharSet chars, int maxLength)
     const int length = BoxLength(text);
     if (length < 0 || (maxLength > 0 && length > maxLength))
         return false;
-    const std::string_view allowed = Allowed(chars);
+    const std::string_view allowed = CharactersOf(chars);
     for (const char ch : text) {
         const unsigned char c = static_cast<unsigned char>(ch);
         if (c < 0x20 || c == 0x7f)
@@ -100,11 +82,6 @@ bool BoxCouldHold(std::string_view text, CharSet chars, int maxLength)
 
 namespace {
 
-constexpr std::string_view kSignedChars = "0123456789.+-";
-// A box that takes only digits from the keyboard may still hold a point: the
-// window writes "27.0" and "42.0" into such boxes, two of them are formatted
-// with decimals when left, and the user edits the digits around that point.
-constexpr std::string_view kDecimalChars = "0123456789.";
 // The I and Z the window computes from its tables and the corrosion allowance
 // (three figures, whole numbers) can be negative when the allowance exceeds a
 // wall thickness, and longer than the box for a large anchorage pipe typed
@@ -113,17 +90,16 @@ constexpr std::string_view kDecimalChars = "0123456789.";
 constexpr std::string_view kComputedChars = "0123456789.-";
 constexpr int kComputedLength = 24;
 
-typed_input::BoxRule SavedRule(const SavedBox& box, BoxFormat format)
+typed_input::TypedBox SavedRule(const SavedBox& box, BoxFormat format)
 {
-    typed_input::BoxRule rule;
+    typed_input::TypedBox rule;
     rule.maxLength = box.maxLength;
     rule.format = format;
-    switch (box.chars) {
-    case CharSet::Signed: rule.allowed = kSignedChars; break;
-    case CharSet::Decimal:
-    case CharSet::Digits: rule.allowed = kDecimalChars; break;
-    case CharSet::None: break;  // no filter: any printable character
-    }
+    // A box that takes only digits from the keyboard may still hold a point:
+    // the window writes "27.0" and "42.0" into such boxes, two of them are
+    // formatted with decimals when left, and the user edits the digits around
+    // that point. A box of no set takes any printable character.
+    rule.allowed = CharactersOf(box.chars == CharSet::Digits ? CharSet::Decimal : box.chars);
     if (box.filledByWindow) {
         rule.allowed = kComputedChars;
         rule.maxLength = kComputedLength;
@@ -140,11 +116,11 @@ bool HoldsTitle(const SavedBox& box)
 
 std::optional<std::string> SavedNumberText(const SavedBox& box, double value)
 {
-    typed_input::BoxRule rule = SavedRule(box, box.read);
+    typed_input::TypedBox rule = SavedRule(box, box.read);
     // A box without a filter that holds a number is one only the window
     // writes (the tie spacing, a product of two unsigned boxes).
     if (rule.allowed.empty())
-        rule.allowed = kDecimalChars;
+        rule.allowed = CharactersOf(CharSet::Decimal);
     return typed_input::TextForSavedNumber(value, rule);
 }
 
@@ -178,7 +154,7 @@ std::optional<std::string> SavedTitleText(const SavedBox& box, std::string_view 
 
 bool SavedTextFits(const SavedBox& box, std::string_view text)
 {
-    const typed_input::BoxRule rule = SavedRule(box, box.leave);
+    const typed_input::TypedBox rule = SavedRule(box, box.leave);
     if (typed_input::CouldBeTyped(text, rule))
         return true;
     if (box.leave == BoxFormat::Keep || rule.allowed.empty())
@@ -197,7 +173,7 @@ std::optional<std::string> SavedBoxText(const SavedBox& box, double value, const
     if (shape == SavedShape::AsLeft) {
         fits = SavedTextFits(box, *savedText);
     } else {
-        typed_input::BoxRule typed = SavedRule(box, BoxFormat::Plain);
+        typed_input::TypedBox typed = SavedRule(box, BoxFormat::Plain);
         fits = *savedText == *text || typed_input::CouldBeTyped(*savedText, typed);
     }
     if (!fits)

@@ -1,7 +1,8 @@
 #pragma once
-// The one rule for a single input box, free of widgets: the text a box shows
+// The judge of a single input box, free of widgets: the text a box shows
 // once it is left, whether its own check refuses that text, and whether the
-// text is one the box could hold at all. The lost-focus check of a box, the
+// text is one the box could hold at all; it applies the box rule
+// (numeric/BoxRule.h) to a row of a field table. The lost-focus check of a box, the
 // judges of the whole input before a run and the readers of a saved project
 // all ask these, so that a box is judged the same way wherever it is judged.
 

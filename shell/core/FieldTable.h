@@ -20,13 +20,8 @@ namespace field_table {
 // The control that holds the field.
 enum class ControlType { TextBox, List, Option };
 
-// Characters a box takes while the user types.
-enum class CharSet {
-    None,     // any printable character (a title), or no box
-    Signed,   // digits, point and sign
-    Decimal,  // digits and point
-    Digits,   // digits only
-};
+// Characters a box takes while the user types (numeric/BoxRule.h).
+using ::CharSet;
 
 // When a box refuses the text it is left with.
 enum class Check { None, NotEmpty, NotEmptyNorZero };

@@ -9,7 +9,7 @@
 
 namespace {
 
-using typed_input::BoxRule;
+using typed_input::TypedBox;
 
 constexpr std::string_view kUnsigned = "0123456789.";
 constexpr std::string_view kSigned = "0123456789.+-";
@@ -18,7 +18,7 @@ constexpr std::string_view kDigits = "0123456789";
 struct SavedNumberCase {
     const char* what;
     double value;
-    BoxRule rule;
+    TypedBox rule;
     std::optional<std::string> shown;
 };
 
@@ -71,7 +71,7 @@ TEST(TypedInput, ASavedNumberPassesOnlyAsTheBoxCouldHaveHeldIt)
 
 TEST(TypedInput, ATextFitsABoxByLengthAndCharacters)
 {
-    const BoxRule title{{}, 60, BoxFormat::Plain};
+    const TypedBox title{{}, 60, BoxFormat::Plain};
     EXPECT_TRUE(typed_input::CouldBeTyped("サンプルデータ", title));
     EXPECT_TRUE(typed_input::CouldBeTyped("", title));
     EXPECT_TRUE(typed_input::CouldBeTyped(std::string(60, 'x'), title));
@@ -89,13 +89,13 @@ TEST(TypedInput, ATextFitsABoxByLengthAndCharacters)
     EXPECT_FALSE(typed_input::CouldBeTyped("\xED\xA0\x80", title));   // a lone surrogate
     EXPECT_FALSE(typed_input::CouldBeTyped("abc\xE3\x81", title));    // cut off
 
-    const BoxRule level{kSigned, 6, BoxFormat::Signed};
+    const TypedBox level{kSigned, 6, BoxFormat::Signed};
     EXPECT_TRUE(typed_input::CouldBeTyped("-3.5", level));
     EXPECT_TRUE(typed_input::CouldBeTyped("±0.00", level));
     EXPECT_FALSE(typed_input::CouldBeTyped("0.00±", level));
     EXPECT_FALSE(typed_input::CouldBeTyped("1e5", level));
     EXPECT_FALSE(typed_input::CouldBeTyped("１", level));  // full-width digit
-    const BoxRule unsignedBox{kUnsigned, 6, BoxFormat::TwoDecimals};
+    const TypedBox unsignedBox{kUnsigned, 6, BoxFormat::TwoDecimals};
     EXPECT_FALSE(typed_input::CouldBeTyped("±0.00", unsignedBox));
     EXPECT_FALSE(typed_input::CouldBeTyped("-1", unsignedBox));
 }
@@ -118,7 +118,7 @@ TEST(TypedInput, NumbersAreWrittenAndReadInPlainDecimalsOnly)
         {"inf", std::nullopt}, {"１", std::nullopt},
     };
     for (const auto& [text, value] : read)
-        EXPECT_EQ(typed_input::PlainDecimalValue(text), value) << text;
+        EXPECT_EQ(SavedValueOfText(text), value) << text;
 }
 
 }  // namespace
