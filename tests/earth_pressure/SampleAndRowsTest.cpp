@@ -1,3 +1,4 @@
+#include "shell/CalculateCommand.h"
 #include "WindowFixture.h"
 #include "support/ProjectWindows.h"
 
@@ -98,7 +99,7 @@ TEST_F(EarthPressureWindowTest, SampleSetB)
     }
     EXPECT_TRUE(f->Cmd層数[0].Visible());
     EXPECT_FALSE(f->Txt粘着力[0].Enabled());
-    EXPECT_TRUE(ValidateEarthPressureInput(MainProject()));
+    EXPECT_FALSE(EarthPressureSteps::Check(MainProject()).fault.has_value());
 }
 
 TEST_F(EarthPressureWindowTest, SampleDataOnlyForANewProjectOfAKnownKind)
@@ -121,7 +122,7 @@ TEST_F(EarthPressureWindowTest, SampleSetAPassesValidation)
 {
     MainProject().CalcKind = 0;
     FillSampleInputData(MainProject(), 0);
-    EXPECT_TRUE(ValidateEarthPressureInput(MainProject()));
+    EXPECT_TRUE(PassesInputCheck(MainProject()));
     EXPECT_TRUE(dialogs->messages().empty());
     EXPECT_EQ(MainProject().LastAnswer, "0");
 }
