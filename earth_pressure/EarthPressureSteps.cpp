@@ -72,7 +72,7 @@ const EarthPressureSteps& EarthPressureStepsOf(const Project& project)
 
 void EarthPressureSteps::StartNewProject(Project& project, std::optional<int> sampleSet) const
 {
-    FillSampleInputData(project, sampleSet);
+    MarkInputWindowOpenWithSample(project, sampleSet);
     ProjectWindow().ShowMaximized();
 }
 

@@ -13,7 +13,7 @@ namespace {
 // The sample of an earth-pressure project, in the window of the project's kind.
 void SampleA()
 {
-    FillSampleInputData(MainProject(), 0);
+    MarkInputWindowOpenWithSample(MainProject(), 0);
 }
 
 }  // namespace

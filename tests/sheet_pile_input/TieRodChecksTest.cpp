@@ -58,7 +58,7 @@ TEST_F(TieRodChecksTest, TheTieRodLevelIsCheckedLastAndItsWindowComesToTheFront)
     ScopedProjectKind<StandInAnchoredWallKind> anchored(other, trl);
     // A project of the stand-in, in its own earth-pressure window.
     StartAs(1);
-    FillSampleInputData(MainProject(), 0);
+    MarkInputWindowOpenWithSample(MainProject(), 0);
 
     EXPECT_FALSE(PassesInputCheck(MainProject()));
     EXPECT_EQ(dialogs->last().text, QStringLiteral("タイ材取付点T.R.Lの値は不正です。"));
