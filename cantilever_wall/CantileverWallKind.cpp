@@ -1,7 +1,5 @@
 #include "cantilever_wall/CantileverWallKind.h"
 
-#include "earth_pressure/EarthPressureKind.h"
-#include "earth_pressure/core/EarthPressureProjectInput.h"
 #include "shell/NewProjectDialog.h"
 
 #include <QPainter>
@@ -27,20 +25,7 @@ KindUiState CantileverWallKind::UiState() const
     return ui;
 }
 
-void CantileverWallKind::ShowRunEnd()
-{
-    ShowCalculatedAndSaved();
-}
-
 void RegisterCantileverWallKind()
 {
     RegisterProjectKind(std::make_unique<CantileverWallKind>());
-}
-
-void CantileverWallKind::ReadSavedInput(Project& project, WorkbookSession& session, const ReadProgress& progress)
-{
-    auto input = std::make_shared<EarthPressureProjectInput>();
-    steps_.ReadSavedInput(session, progress, input->earthPressure);
-    project.Input = std::move(input);
-    EarthPressureSteps::ShowInput(project);
 }

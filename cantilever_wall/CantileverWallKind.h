@@ -1,6 +1,6 @@
 #pragma once
 // The cantilever sheet-pile wall project kind (number 2): offered by the
-// new-project dialog, it has no calculation yet. A new project opens the
+// new-project dialog, it has no calculation. A new project opens the
 // earth-pressure window empty, Calculate leaves it as it is, and its preview
 // submenu offers no sheet.
 
@@ -12,26 +12,15 @@ public:
     int Number() const override { return 2; }
     QString Caption() const override;
     QPixmap NewProjectPicture() const override;
-    bool HasCalculation() const override { return false; }
     // It works in the earth-pressure window.
     std::vector<InputWindow> Windows() const override { return {steps_.Window()}; }
     void StartNewProject(Project& project) override
     {
         steps_.StartNewProject(project, std::nullopt);
     }
-    void ReadSavedInput(Project& project, WorkbookSession& session, const ReadProgress& progress) override;
-    bool Validate(Project& project) override { return EarthPressureSteps::Validate(project); }
-    RunOutcome Run(Project& project, WorkbookSession& session, RunDisplay& display) override
-    {
-        steps_.Run(project, EarthPressureSteps::InputOf(project).earthPressure, session, display, nullptr,
-                   ProgressStages());
-        return RunOutcome::Saved;
-    }
     KindUiState UiState() const override;
-    run_progress::Stages ProgressStages() const override { return {EarthPressureSteps::ProgressStage()}; }
-    void ShowRunEnd() override;
     std::vector<ReportSheet> ReportSheets() const override { return {}; }
-    void AttachMainWindow(MainWindowPort& main) override { steps_.ShowWindowIn(main); }
+    void AttachMainWindow(MainWindowPort& main) override { steps_.AttachMainWindow(main); }
     const EarthPressureSteps& EarthPressures() const override { return steps_; }
 
 private:

@@ -34,19 +34,19 @@ void EarthPressureKind::StartNewProject(Project& project)
     steps_.StartNewProject(project, 0);
 }
 
-void EarthPressureKind::ReadSavedInput(Project& project, WorkbookSession& session, const ReadProgress& progress)
+std::shared_ptr<ProjectInput> EarthPressureKind::ReadSavedInput(WorkbookSession& session,
+                                                                const ReadProgress& progress) const
 {
     auto input = std::make_shared<EarthPressureProjectInput>();
-    steps_.ReadSavedInput(session, progress, input->earthPressure);
-    project.Input = std::move(input);
-    EarthPressureSteps::ShowInput(project);
+    input->earthPressure = steps_.ReadSavedInput(session, progress);
+    return input;
 }
 
-RunOutcome EarthPressureKind::Run(Project& project, WorkbookSession& session, RunDisplay& display)
+RunResult EarthPressureKind::Run(Project& project, WorkbookSession& session, RunDisplay& display)
 {
     steps_.Run(project, EarthPressureSteps::InputOf(project).earthPressure, session, display, nullptr,
                ProgressStages());
-    return RunOutcome::Saved;
+    return {RunOutcome::Saved, ShowCalculatedAndSaved};
 }
 
 KindUiState EarthPressureKind::UiState() const
@@ -67,11 +67,6 @@ std::vector<ReportSheet> EarthPressureKind::ReportSheets() const
 void ShowCalculatedAndSaved()
 {
     ShowProgramMessage(msg::CalculatedAndSaved, msg::Information);
-}
-
-void EarthPressureKind::ShowRunEnd()
-{
-    ShowCalculatedAndSaved();
 }
 
 void RegisterEarthPressureKind()

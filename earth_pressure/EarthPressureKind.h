@@ -5,21 +5,22 @@
 #include "earth_pressure/EarthPressureSteps.h"
 #include "shell/ProjectKind.h"
 
-class EarthPressureKind : public ProjectKind, public KindOnEarthPressures {
+class EarthPressureKind : public CalculatingKind, public KindOnEarthPressures {
 public:
     int Number() const override { return 0; }
     QString Caption() const override;
     QPixmap NewProjectPicture() const override;
     std::vector<InputWindow> Windows() const override { return {steps_.Window()}; }
     void StartNewProject(Project& project) override;
-    void ReadSavedInput(Project& project, WorkbookSession& session, const ReadProgress& progress) override;
-    bool Validate(Project& project) override { return EarthPressureSteps::Validate(project); }
-    RunOutcome Run(Project& project, WorkbookSession& session, RunDisplay& display) override;
+    std::shared_ptr<ProjectInput> ReadSavedInput(WorkbookSession& session, const ReadProgress& progress) const override;
+    void ShowInput(const Project& project) const override { EarthPressureSteps::ShowInput(project); }
+    InputVerdict Check(const Project& project) const override { return EarthPressureSteps::Check(project); }
+    // Ends with the closing message.
+    RunResult Run(Project& project, WorkbookSession& session, RunDisplay& display) override;
     KindUiState UiState() const override;
     run_progress::Stages ProgressStages() const override { return {EarthPressureSteps::ProgressStage()}; }
-    void ShowRunEnd() override;
     std::vector<ReportSheet> ReportSheets() const override;
-    void AttachMainWindow(MainWindowPort& main) override { steps_.ShowWindowIn(main); }
+    void AttachMainWindow(MainWindowPort& main) override { steps_.AttachMainWindow(main); }
     const EarthPressureSteps& EarthPressures() const override { return steps_; }
 
 private:

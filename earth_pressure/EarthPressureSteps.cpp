@@ -3,7 +3,7 @@
 #include "earth_pressure/CalculationDriver.h"
 #include "earth_pressure/ConditionReader.h"
 #include "earth_pressure/Frm土圧計算.h"
-#include "earth_pressure/InputCheck.h"
+#include "earth_pressure/core/InputFields.h"
 #include "earth_pressure/InputSnapshot.h"
 #include "earth_pressure/SampleData.h"
 #include "numeric/NumberRules.h"
@@ -45,6 +45,10 @@ InputWindow EarthPressureSteps::Window() const
     window.show = [this] { ProjectWindow().ShowMaximized(); };
     window.hide = [this] { window_.Hide(); };
     window.unload = [this] { window_.Unload(); };
+    window.load = [this] { ProjectWindow(); };
+    window.focusField = [this](const std::string& control) {
+        ProjectWindow().FieldWidget(control).setFocus(Qt::OtherFocusReason);
+    };
     return window;
 }
 
@@ -68,17 +72,16 @@ const EarthPressureSteps& EarthPressureStepsOf(const Project& project)
 
 void EarthPressureSteps::StartNewProject(Project& project, std::optional<int> sampleSet) const
 {
-    FillSampleInputData(project, sampleSet);
+    MarkInputWindowOpenWithSample(project, sampleSet);
     ProjectWindow().ShowMaximized();
 }
 
-void EarthPressureSteps::ReadSavedInput(WorkbookSession& session, const ReadProgress& progress,
-                                        earth_pressure::EarthPressureFormTexts& texts) const
+earth_pressure::EarthPressureFormTexts EarthPressureSteps::ReadSavedInput(WorkbookSession& session,
+                                                                          const ReadProgress& progress) const
 {
-    // The window is the project's from the start of the reading, so that a
-    // refused file closes it with the project.
-    ProjectWindow();
+    earth_pressure::EarthPressureFormTexts texts;
     ReadEarthPressureConditions(session, texts, progress, endProject_);
+    return texts;
 }
 
 void EarthPressureSteps::ShowInput(const Project& project)
@@ -86,14 +89,18 @@ void EarthPressureSteps::ShowInput(const Project& project)
     EarthPressureStepsOf(project).ProjectWindow().Show(EarthPressureInputTexts(project));
 }
 
-void EarthPressureSteps::FocusField(const Project& project, const std::string& control)
+std::optional<FieldFault> EarthPressureSteps::Fault(const earth_pressure::EarthPressureFormTexts& texts,
+                                                     earth_pressure::Rows rows)
 {
-    EarthPressureStepsOf(project).ProjectWindow().FieldWidget(control).setFocus(Qt::OtherFocusReason);
+    const auto fault = earth_pressure::JudgeEarthPressureInput(texts, earth_pressure::PhiBoxesInUse(texts), rows);
+    if (!fault)
+        return std::nullopt;
+    return FieldFault{toolbar_key::EarthPressure, fault->control, fault->label};
 }
 
-bool EarthPressureSteps::Validate(const Project& project)
+InputVerdict EarthPressureSteps::Check(const Project& project)
 {
-    return ValidateEarthPressureInput(project);
+    return {{toolbar_key::EarthPressure}, Fault(EarthPressureInputTexts(project), earth_pressure::Rows::JudgedHere)};
 }
 
 const EarthPressureProjectInput& EarthPressureSteps::InputOf(const Project& project)

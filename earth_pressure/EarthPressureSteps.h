@@ -8,6 +8,7 @@
 
 #include "earth_pressure/RunRecords.h"
 #include "earth_pressure/core/EarthPressureProjectInput.h"
+#include "earth_pressure/core/InputFields.h"
 #include "shell/KindWindow.h"
 #include "shell/ProjectKind.h"
 
@@ -34,7 +35,7 @@ public:
     InputWindow Window() const;
     // The main window the earth-pressure window is shown in, handed on by
     // the kind built on these steps when the shell hands it over.
-    void ShowWindowIn(MainWindowPort& main) { window_.ShowIn(main); }
+    void AttachMainWindow(MainWindowPort& main) { window_.AttachMainWindow(main); }
     // The window of the kind's open project, the one the main window holds:
     // made for that project and loaded on first use.
     Frm土圧計算& ProjectWindow() const;
@@ -46,19 +47,18 @@ public:
     // A new project: the window filled with that sample input (empty for
     // none), shown maximised.
     void StartNewProject(Project& project, std::optional<int> sampleSet) const;
-    // The earth-pressure block of the workbook OpenDataWorkbook opened, into
-    // `texts` (the window is loaded first, as the project's).
-    void ReadSavedInput(WorkbookSession& session, const ReadProgress& progress,
-                        earth_pressure::EarthPressureFormTexts& texts) const;
+    // The earth-pressure block of the workbook OpenDataWorkbook opened.
+    earth_pressure::EarthPressureFormTexts ReadSavedInput(WorkbookSession& session,
+                                                          const ReadProgress& progress) const;
     // The project's window (created on first use) shows the earth-pressure
     // texts of the project's input.
     static void ShowInput(const Project& project);
-    // The focus goes to the control of a field ("TxtHWL", "TxtFai_3") in the
-    // project's window.
-    static void FocusField(const Project& project, const std::string& control);
-    // The checks of the project's input, its boxes first shaped as if each
-    // were left.
-    static bool Validate(const Project& project);
+    // The first field of the earth-pressure input at fault, each box judged
+    // as if it were left; the rows judged where `rows` says.
+    static std::optional<FieldFault> Fault(const earth_pressure::EarthPressureFormTexts& texts,
+                                           earth_pressure::Rows rows);
+    // The check of an earth-pressure project: its window judged alone.
+    static InputVerdict Check(const Project& project);
     // The earth-pressure input of the project; throws CalcError when the
     // project holds none.
     static const EarthPressureProjectInput& InputOf(const Project& project);

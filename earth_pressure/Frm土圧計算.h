@@ -1,10 +1,10 @@
 #pragma once
-// The earth-pressure input window: the whole earth-pressure input of a
-// project as texts in its controls, shown maximised in the main window's
-// document area. Other parts of the program read and write it through its
-// controls, which are public and keep the names the rest of the program
-// uses (Txt設計震度, TxtFai[i] ...); a write from code runs the control's
-// reaction as a user's change would, so fillers get the window's rules.
+// The earth-pressure input window: it shows the earth-pressure input of its
+// project (Show) maximised in the main window's document area, and every
+// change of a field's control, typed or written by the window's rules, is
+// written into that input. Its controls are public and named as the field
+// table names them (Txt設計震度, TxtFai[i] ...); a write from code runs the
+// control's reaction as a user's change would.
 //
 //   auto& f = steps.ProjectWindow();             // created and loaded on first use
 //   f.TxtRWL->SetText("+1.00");                  // also copied into Txt動水圧計算水位

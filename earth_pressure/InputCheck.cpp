@@ -133,31 +133,7 @@ void Refuse(const QString& label)
     ShowProgramMessage(msg::InvalidValue, msg::Warning, label);
 }
 
-// Checks of the earth-pressure input; on a fault, the message, the window
-// swap where asked, and the focus. After the checks of the whole input, each
-// box's own check as if it were left (a box still holding the focus, or one
-// filled by Open, has not been), then the geometry the run needs.
-bool CheckEarthPressureInput(const Project& project, bool swapWindows, earth_pressure::Rows rows)
-{
-    const earth_pressure::EarthPressureFormTexts& texts = EarthPressureInputTexts(project);
-    const auto fault = earth_pressure::JudgeEarthPressureInput(texts, earth_pressure::PhiBoxesInUse(texts), rows);
-    return !fault || RefuseEarthPressureField(project, *fault, swapWindows);
-}
-
 }  // namespace
-
-bool RefuseEarthPressureField(const Project& project, const earth_pressure::InputFault& fault, bool bringWindowToFront)
-{
-    Refuse(QString::fromStdString(fault.label));
-    // The box the user was in has been judged with the rest: moving the
-    // focus to the field named must not judge it again.
-    const controls::FocusChecks::Pause noSecondJudgement;
-    // The window comes up among the windows of its own project.
-    if (bringWindowToFront)
-        BringProjectWindowToFront(project, toolbar_key::EarthPressure);
-    EarthPressureSteps::FocusField(project, fault.control);
-    return false;
-}
 
 void FormatAndCheckBox(TextBox& box, BoxFormat format, field_table::Check check, const QString& label, bool sheetPile,
                        const Project& project, const QString& windowKey, bool oneNumber, const QString& runLabel)
@@ -178,14 +154,4 @@ void FormatAndCheckEarthPressureBox(const Project& project, TextBox& box, BoxFor
                                     const QString& label, bool oneNumber, const QString& runLabel)
 {
     FormatAndCheckBox(box, format, check, label, false, project, toolbar_key::EarthPressure, oneNumber, runLabel);
-}
-
-bool ValidateEarthPressureInput(const Project& project, bool bringWindowToFront, earth_pressure::Rows rows)
-{
-    return CheckEarthPressureInput(project, bringWindowToFront, rows);
-}
-
-void RefuseValue(const QString& label)
-{
-    Refuse(label);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Shaping and checking of the input boxes of the input windows: the
-// keystroke filter, the format-and-check when a box is left, and the checks
-// of the whole earth-pressure input before a run.
+// keystroke filter, the paste judge and the format-and-check when a box is
+// left.
 
 #include <QString>
 
@@ -66,18 +66,3 @@ void FormatAndCheckEarthPressureBox(const Project& project, controls::TextBox& b
 void FormatAndCheckBox(controls::TextBox& box, BoxFormat format, field_table::Check check, const QString& label,
                        bool sheetPile, const Project& project, const QString& windowKey, bool oneNumber = false,
                        const QString& runLabel = QString());
-// Message 0 naming `label`, as every refused value shows it.
-void RefuseValue(const QString& label);
-
-// The whole earth-pressure input of the project, before a run. Stops at the first fault:
-// message 0 with the field's label, the answer in the project's LastAnswer, the focus on
-// the field; with `bringWindowToFront` (a project with another input
-// window) the earth-pressure window comes to the front and the window of the
-// project's kind goes. True when every check passed. A failure of the rows
-// that no field of the window mends is thrown on, for Calculate's error path.
-bool ValidateEarthPressureInput(const Project& project, bool bringWindowToFront = false,
-                                earth_pressure::Rows rows = earth_pressure::Rows::JudgedHere);
-// A field of the earth-pressure window found at fault: message 0 with its
-// label, the window to the front where asked, the focus on the field. Always
-// false.
-bool RefuseEarthPressureField(const Project& project, const earth_pressure::InputFault& fault, bool bringWindowToFront);

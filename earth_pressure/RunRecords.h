@@ -1,8 +1,8 @@
 #pragma once
 // The records of one earth-pressure run: the calculation variables of the
-// window's snapshot and the sub-layer table worked out from them. The run
-// returns them; the sheet writers, the figures and the anchored-wall design
-// take them as parameters. Nothing keeps them between runs.
+// project's earth-pressure input and the sub-layer table worked out from
+// them. The run returns them; the sheet writers, the figures and the
+// anchored-wall design take them as parameters.
 
 #include "earth_pressure/core/EarthPressureInput.h"
 #include "earth_pressure/core/EarthPressureRows.h"

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-void FillSampleInputData(Project& project, std::optional<int> sampleSet)
+void MarkInputWindowOpenWithSample(Project& project, std::optional<int> sampleSet)
 {
     project.InputWindowOpen = true;
     if (!project.NewProjectFlag || !sampleSet)

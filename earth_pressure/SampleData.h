@@ -12,4 +12,4 @@ struct Project;
 // five layers, 1 one sand layer, and the window (created on first use)
 // shows them. Nothing (a kind without one) leaves the input as the window
 // opens with it.
-void FillSampleInputData(Project& project, std::optional<int> sampleSet);
+void MarkInputWindowOpenWithSample(Project& project, std::optional<int> sampleSet);

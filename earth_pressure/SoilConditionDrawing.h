@@ -2,8 +2,8 @@
 // The soil-condition confirmation drawing: the wall, the ground on the land
 // side and the seabed on the sea side, the water levels with their marks,
 // the layer boundaries with their levels and labels, the surcharges and the
-// title, drawn into the confirmation window's picture from the input now in
-// the earth-pressure window.
+// title, drawn into the confirmation window's picture from the calculation
+// variables of the project's earth-pressure input.
 
 #include "earth_pressure/core/EarthPressureInput.h"
 

@@ -13,7 +13,7 @@
 // a section so large that its value is not a finite number. The input window
 // then leaves its boxes as they are, so no "inf" or division by zero ever
 // reaches a box. A corrosion allowance larger than a dimension is not refused:
-// the formulas run on the negative dimensions, as the program always did.
+// the formulas run on the negative dimensions.
 // The routines keep no state.
 
 #include <optional>

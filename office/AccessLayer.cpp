@@ -91,15 +91,6 @@ office::CellValue AccessLayer::GetCellValue(std::string_view cell)
     return CurrentSheet().value(r.row, r.col);
 }
 
-office::CellValue AccessLayer::GetWrittenCellValue(std::string_view cell)
-{
-    const office::CellRef r = office::ParseCellRef(cell);
-    const office::Cell& c = CurrentSheet().cell(r.row, r.col);
-    if (c.foreign)
-        throw WorkbookError("the cell " + std::string(cell) + " holds a value this program does not write");
-    return c.value;
-}
-
 void AccessLayer::SetCellValue(std::string_view cell, const office::CellValue& value)
 {
     office::Sheet& s = CurrentSheet();

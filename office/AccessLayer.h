@@ -39,9 +39,6 @@ public:
     void HideSheet(std::string_view sheet);
     // The value of a cell of the current sheet, unchanged.
     CellValue GetCellValue(std::string_view cell);
-    // The same for data this engine wrote itself: throws WorkbookError when
-    // the file held the cell in a form it never writes (see Cell::foreign).
-    CellValue GetWrittenCellValue(std::string_view cell);
     // Writes the value unchanged into a cell of the current sheet (a text is
     // never read as a number, date or formula; no number format is set); the
     // text "-" alone is also centred. As in a spreadsheet, a leading apostrophe

@@ -53,8 +53,6 @@ class DrawingCanvas {
 public:
     DrawingCanvas(double widthTwips = 7995, double heightTwips = 8000);
 
-    QSizeF SizeTwips() const { return size_; }
-
     // Forgets every line and text; the current point goes back to (0, 0).
     void Clear();
 

@@ -31,8 +31,7 @@ struct StepContext {
 
 struct Step {
     int progress;  // set on the bar before the step, in the run's share of it
-    const char* name;
-    void (*run)(StepContext&);  // nullptr: the step is not part of this version yet
+    void (*run)(StepContext&);
 };
 
 void Embedment(StepContext& ctx)
@@ -77,21 +76,20 @@ void Summary(StepContext& ctx)
 // The design steps in their order: each needs what the ones before it left
 // in the records (the tie reactions need OmegaKh, the later steps the tie
 // reactions and tie forces; the saved input halves what the tie-rod and
-// wale steps doubled). A step still missing leaves its sheet as the
-// template has it.
+// wale steps doubled). Each step's sheets follow it.
 const Step kSteps[] = {
-    {10, "CalcEmbedmentByMomentBalance", &Embedment},   // モーメント, 根入長
-    {30, "CalcTieReactionAndMaxMoment", &TieReaction},  // 支点反力及び曲げモーメント
-    {50, "DesignTieRod", &TieRod},                      // タイ材
-    {60, "CheckWaleBending", &Wale},                    // 腹起し
-    {70, "DesignAnchorageWork", &Anchorage},            // 控え工
-    {80, "SaveAnchoredWallConditions", &Conditions},    // Condition
-    {90, "WriteAnchoredWallSummarySheet", &Summary},    // 総括
+    {10, &Embedment},    // モーメント, 根入長
+    {30, &TieReaction},  // 支点反力及び曲げモーメント
+    {50, &TieRod},       // タイ材
+    {60, &Wale},         // 腹起し
+    {70, &Anchorage},    // 控え工
+    {80, &Conditions},   // Condition
+    {90, &Summary},      // 総括
 };
 
 }  // namespace
 
-void RunAnchoredSheetPileCalculation(AnchoredWallRecords& records, const AnchoredWallFormTexts& window,
+AnchoredWallRecords RunAnchoredSheetPileCalculation(const AnchoredWallFormTexts& window,
                                      const SavedInputCells& savedInput,
                                      const earth_pressure::EarthPressureTable& rows,
                                      const earth_pressure::EarthPressureVariables& earthPressure,
@@ -102,6 +100,7 @@ void RunAnchoredSheetPileCalculation(AnchoredWallRecords& records, const Anchore
     auto progress = [&display, barStart](int within) { display.SetProgress(barStart + within); };
     display.SetStatusText(anchored_run_status::Calculating);
     progress(5);
+    AnchoredWallRecords records;
     ReadAnchoredWallInputTexts(window, records.Inputs);
 
     const EarthPressureBasis basis{rows, earthPressure.SeabedLevel,
@@ -109,8 +108,7 @@ void RunAnchoredSheetPileCalculation(AnchoredWallRecords& records, const Anchore
     StepContext ctx{session, records, window, savedInput, basis, display};
     for (const Step& step : kSteps) {
         progress(step.progress);
-        if (step.run)
-            step.run(ctx);
+        step.run(ctx);
     }
 
     // The saved project opens on its conditions sheet.
@@ -119,6 +117,7 @@ void RunAnchoredSheetPileCalculation(AnchoredWallRecords& records, const Anchore
     display.SetStatusText(anchored_run_status::Saving);
     session.SaveActiveAs(projectPath);
     progress(kProgressStage.weight);
+    return records;
 }
 
 }  // namespace sheet_pile_design

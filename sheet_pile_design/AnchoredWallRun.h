@@ -1,9 +1,10 @@
 #pragma once
 // The anchored-wall run of a Calculate: after the earth-pressure run has
-// filled the row table and left the result workbook open in the workbook session, it
-// copies the anchored-wall window into the snapshot, runs the design steps
-// in their fixed order (each writes its sheet through the sheet writer),
-// selects "計算条件と計算式" and saves the workbook as the project workbook.
+// filled the row table and left the result workbook open in the workbook
+// session, it reads the anchored-wall texts of the project's input into the
+// design's inputs, runs the design steps in their fixed order (each writes
+// its sheets through the sheet writer), selects "計算条件と計算式", saves the
+// workbook as the project workbook and returns the design's records.
 //
 // The run handles no error itself: every failure is thrown to Calculate.
 // The one failure it reports itself is a moment balance without solution:
@@ -35,12 +36,12 @@ inline constexpr const char* Saving = "保存中:";
 
 // Precondition: the workbook session holds the open result workbook of the earth-pressure
 // run, `rows` and `earthPressure` are that run's table and input. `window`
-// holds the anchored-wall texts of the project's input as ReadAnchoredWallFormInputs
-// copied them; `savedInput` makes the window's block of "Condition". Saves under `projectPath` in the session, which closes
+// holds the anchored-wall texts of the project's input; `savedInput` makes
+// their block of "Condition". Saves under `projectPath` in the session, which closes
 // the workbook and releases the session's application. Shows its status,
 // its progress in the bar's share that begins at `barStart` (0 to
 // kProgressStage.weight within it) and message 10 on `display`.
-void RunAnchoredSheetPileCalculation(AnchoredWallRecords& records, const AnchoredWallFormTexts& window,
+AnchoredWallRecords RunAnchoredSheetPileCalculation(const AnchoredWallFormTexts& window,
                                      const SavedInputCells& savedInput,
                                      const earth_pressure::EarthPressureTable& rows,
                                      const earth_pressure::EarthPressureVariables& earthPressure,

@@ -26,6 +26,7 @@
 #include "shell/WorkbookSession.h"
 
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -86,15 +87,6 @@ bool InUse(Field field, const void* input)
     return fields::BoxInUse(field, in.anchoredWall, in.earthPressure);
 }
 
-// The texts of the window's controls as they stand.
-AnchoredWallFormTexts WindowTexts(Frm控え矢板& f)
-{
-    AnchoredWallFormTexts texts;
-    for (const fields::FieldRow& row : fields::AnchoredWallFieldRows())
-        ReadControl(f, row, texts);
-    return texts;
-}
-
 }  // namespace
 
 void BindAnchoredWallInput(Frm控え矢板& f)
@@ -137,22 +129,19 @@ const AnchoredWallFormTexts& AnchoredWallInputTexts(const Project& project)
     return *texts;
 }
 
-bool CheckAnchoredWallWindow(const Project& project)
+std::optional<FieldFault> AnchoredWallFault(const Project& project)
 {
-    // Loaded as before: the focus goes to a refused box of it.
-    Frm控え矢板& f = AnchoredWallWindowOf(project);
     const AnchoredWallFormTexts& texts = AnchoredWallInputTexts(project);
     const earth_pressure::EarthPressureFormTexts& earthPressure = EarthPressureInputTexts(project);
     const Input input{texts, earthPressure};
     const auto fault = fields::JudgeAnchoredWallInput(texts, InUse, &input, earthPressure);
     if (!fault)
-        return true;
-    for (const fields::FieldRow& r : fields::AnchoredWallFieldRows())
-        if (fault->control == r.control)
-            return RefuseSheetPileBox(f.OwnProject(), *ControlsOf(f, fields::FieldOf(r)).box,
-                                      QString::fromStdString(fault->label));
-    // The run found a value of the earth-pressure window at fault.
-    return RefuseEarthPressureField(project, *fault, true);
+        return std::nullopt;
+    const auto& rows = fields::AnchoredWallFieldRows();
+    const bool own = std::any_of(rows.begin(), rows.end(),
+                                 [&fault](const fields::FieldRow& r) { return fault->control == r.control; });
+    // Otherwise the design found a value of the earth-pressure window at fault.
+    return FieldFault{own ? toolbar_key::SheetPile : toolbar_key::EarthPressure, fault->control, fault->label};
 }
 
 FieldControls ControlsOf(Frm控え矢板& window, Field field)
@@ -160,35 +149,36 @@ FieldControls ControlsOf(Frm控え矢板& window, Field field)
     return ControlOfRow(window, fields::RowOf(field));
 }
 
-void ReadAnchoredWallFormInputs(const Project& project, AnchoredWallFormTexts& texts)
+const AnchoredWallFormTexts& LoadAnchoredWallWindowForInput(const Project& project)
 {
     Frm控え矢板& f = AnchoredWallWindowOf(project);
-    texts = AnchoredWallInputTexts(f.OwnProject());
+    return AnchoredWallInputTexts(f.OwnProject());
 }
 
-void ReadAnchoredWallFormInputs(Frm控え矢板& f, AnchoredWallFormTexts& texts)
+AnchoredWallFormTexts AnchoredWallWindowTexts(Frm控え矢板& f)
 {
-    texts = WindowTexts(f);
+    AnchoredWallFormTexts texts;
+    for (const fields::FieldRow& row : fields::AnchoredWallFieldRows())
+        ReadControl(f, row, texts);
+    return texts;
 }
 
-void ReadAnchoredSheetPileConditions(const Project& project, WorkbookSession& session, const ReadProgress& progress,
-                                     int barStart)
+AnchoredWallFormTexts ReadAnchoredSheetPileConditions(WorkbookSession& session,
+                                                      const earth_pressure::EarthPressureFormTexts& earthPressure,
+                                                      const ReadProgress& progress, int barStart)
 {
-    AnchoredWallFormTexts* input = AnchoredWallTextsOf(project.Input.get());
-    if (!input)
-        throw std::logic_error("the project holds no anchored-wall input to read into");
     // The fields the block does not hold stay as the window opens with them.
     AnchoredWallFormTexts read =
-        ReadAnchoredWallBlock(project_reader::SavedConditionSheet(session), fields::OpeningTexts(), EarthPressureInputTexts(project),
+        ReadAnchoredWallBlock(project_reader::SavedConditionSheet(session), fields::OpeningTexts(), earthPressure,
                               [&progress, barStart](int within) { progress.set(barStart + within); });
     project_reader::CloseConditionSheetAfterReading(session);
     session.EndUnsaved();
     progress.set(barStart + sheet_pile_design::kProgressStage.weight);
     progress.done();
-    *input = std::move(read);
+    return read;
 }
 
-void ShowAnchoredWallInput(Project& project)
+void ShowAnchoredWallInput(const Project& project)
 {
     // A window that loads shows the input itself.
     if (Frm控え矢板* loaded = LoadedAnchoredWallWindowOf(project))

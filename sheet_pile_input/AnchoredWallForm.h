@@ -2,12 +2,15 @@
 // The anchored-wall window as the rest of the program sees it: its controls,
 // found by the names the one field table (sheet_pile_input/core/
 // AnchoredWallFields.h) gives them; the project's anchored-wall input the
-// window shows and its edits change; the judge of that input before a run;
-// and Open's reading of the saved block into it (AnchoredWallReader.h). The
+// window shows and its edits change; the first fault of that input before a
+// run; and Open's reading of the saved block (AnchoredWallReader.h). The
 // writer of that block is sheet_pile_design/AnchoredWallConditions.h.
 
 #include "sheet_pile_design/core/AnchoredWallRecords.h"
 #include "sheet_pile_input/core/AnchoredWallFields.h"
+#include "shell/ProjectKind.h"
+
+#include <optional>
 
 namespace controls {
 class ComboBox;
@@ -41,28 +44,31 @@ const sheet_pile_design::AnchoredWallFormTexts& AnchoredWallInputOnLoad(Project&
 // when the project holds none.
 const sheet_pile_design::AnchoredWallFormTexts& AnchoredWallInputTexts(const Project& project);
 
-// The anchored-wall texts of the project's input, its kind's window loaded
-// first (as Calculate's judge loads it).
-void ReadAnchoredWallFormInputs(const Project& project, sheet_pile_design::AnchoredWallFormTexts& texts);
+// Loads the anchored-wall window of the project's kind if it is not loaded
+// yet (which gives a project without an anchored-wall input one) and
+// returns the anchored-wall texts of the project's input.
+const sheet_pile_design::AnchoredWallFormTexts& LoadAnchoredWallWindowForInput(const Project& project);
 // The texts of a given window's controls as they stand.
-void ReadAnchoredWallFormInputs(Frm控え矢板& window, sheet_pile_design::AnchoredWallFormTexts& texts);
+sheet_pile_design::AnchoredWallFormTexts AnchoredWallWindowTexts(Frm控え矢板& window);
 
-// File > Open of an anchored-wall project, after the earth-pressure block:
-// reads the anchored-wall block of "Condition" of the active workbook of the
-// workbook session into the project's input (ReadAnchoredWallBlock, no
-// window), filling the share of the progress bar that begins at barStart
-// (the anchored-wall stage, sheet_pile_design::kProgressStage); then
-// protects and hides the sheet, closes the workbook unsaved and releases the
-// session's application. Throws office::WorkbookError on a value that cannot
-// go into the window: Open then takes its error path.
-void ReadAnchoredSheetPileConditions(const Project& project, WorkbookSession& session, const ReadProgress& progress,
-                                     int barStart);
+// File > Open of an anchored-wall project, after the earth-pressure block
+// (`earthPressure`): the anchored-wall block of "Condition" of the active
+// workbook of the workbook session (ReadAnchoredWallBlock, no window),
+// filling the share of the progress bar that begins at barStart (the
+// anchored-wall stage, sheet_pile_design::kProgressStage); then protects and
+// hides the sheet, closes the workbook unsaved and releases the session's
+// application. Throws office::WorkbookError on a value that cannot go into
+// the window: Open then takes its error path.
+sheet_pile_design::AnchoredWallFormTexts ReadAnchoredSheetPileConditions(
+    WorkbookSession& session, const earth_pressure::EarthPressureFormTexts& earthPressure,
+    const ReadProgress& progress, int barStart);
 // The window (created if needed, left hidden) filled from the project's
 // anchored-wall input.
-void ShowAnchoredWallInput(Project& project);
+void ShowAnchoredWallInput(const Project& project);
 
-// The judge of the project's anchored-wall input before a run (the tie-rod
-// level, each box in use, the tie-rod level against the ground, what the
-// design cannot take): on a fault message 0 naming the field, the window to
-// the front and the focus in the box. True when it passed.
-bool CheckAnchoredWallWindow(const Project& project);
+// The first fault of the project's anchored-wall input before a run (the
+// tie-rod level, each box in use as if it were left, the tie-rod level
+// against the ground, what the design cannot take): a field of the
+// anchored-wall window, or one of the earth-pressure window the design
+// found at fault. None when the input passed.
+std::optional<FieldFault> AnchoredWallFault(const Project& project);

@@ -1,13 +1,12 @@
 #include "sheet_pile_input/AnchoredWallKind.h"
 
 #include "earth_pressure/core/ReportSheets.h"
-#include "earth_pressure/InputCheck.h"
+#include "earth_pressure/InputSnapshot.h"
 #include "numeric/BoxRule.h"
 #include "numeric/NumberRules.h"
 #include "sheet_pile_design/AnchoredWallRun.h"
 #include "sheet_pile_design/Frm結果確認.h"
 #include "sheet_pile_design/core/DesignSheets.h"
-#include "sheet_pile_input/AnchoredWallChecks.h"
 #include "sheet_pile_input/AnchoredWallForm.h"
 #include "sheet_pile_input/Frm控え矢板.h"
 #include "sheet_pile_input/core/AnchoredWallFields.h"
@@ -16,6 +15,7 @@
 #include "shell/MainWindowPort.h"
 #include "shell/NewProjectDialog.h"
 #include "shell/ToolbarPictures.h"
+#include "shell/controls/Controls.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -82,6 +82,8 @@ std::vector<InputWindow> AnchoredWallKind::Windows() const
     sheetPile.show = [self] { self->ShowWindow(); };
     sheetPile.hide = [self] { self->HideWindow(); };
     sheetPile.unload = [self] { self->UnloadWindow(); };
+    sheetPile.load = [self] { self->ProjectWindow(); };
+    sheetPile.focusField = [self](const std::string& control) { self->FocusField(control); };
     return {earthPressure_.Window(), std::move(sheetPile)};
 }
 
@@ -93,26 +95,26 @@ void AnchoredWallKind::StartNewProject(Project& project)
     earthPressure_.StartNewProject(project, 1);
 }
 
-void AnchoredWallKind::ReadEarthPressureBlock(Project& project, WorkbookSession& session,
-                                              const ReadProgress& progress)
+std::shared_ptr<ProjectInput> AnchoredWallKind::ReadSavedInput(WorkbookSession& session,
+                                                               const ReadProgress& progress) const
 {
     auto input = std::make_shared<AnchoredWallProjectInput>();
-    earthPressure_.ReadSavedInput(session, progress, input->earthPressure);
-    project.Input = std::move(input);
-    EarthPressureSteps::ShowInput(project);
+    input->earthPressure = earthPressure_.ReadSavedInput(session, progress);
+    input->anchoredWall = ReadAnchoredSheetPileConditions(session, input->earthPressure, progress,
+                                                          run_progress::StartOf(ProgressStages(), 1));
+    return input;
 }
 
-void AnchoredWallKind::ReadSavedInput(Project& project, WorkbookSession& session, const ReadProgress& progress)
+void AnchoredWallKind::ShowInput(const Project& project) const
 {
-    ReadEarthPressureBlock(project, session, progress);
-    ReadAnchoredSheetPileConditions(project, session, progress, run_progress::StartOf(ProgressStages(), 1));
+    EarthPressureSteps::ShowInput(project);
     ShowAnchoredWallInput(project);
 }
 
 void AnchoredWallKind::AttachMainWindow(MainWindowPort& main)
 {
-    earthPressure_.ShowWindowIn(main);
-    window_.ShowIn(main);
+    earthPressure_.AttachMainWindow(main);
+    window_.AttachMainWindow(main);
 }
 
 Frm控え矢板& AnchoredWallKind::ProjectWindow() const
@@ -162,19 +164,34 @@ void AnchoredWallKind::UnloadWindow() const
     window_.Unload();
 }
 
-bool AnchoredWallKind::Validate(Project& project)
+InputVerdict AnchoredWallKind::Check(const Project& project) const
 {
     // The rows are cut at the tie-rod level: they are judged with the design,
     // once that level has been.
-    return ValidateEarthPressureInput(project, true, earth_pressure::Rows::JudgedWithTheDesign) && ValidateWindow(project);
+    if (auto fault = EarthPressureSteps::Fault(EarthPressureInputTexts(project), earth_pressure::Rows::JudgedWithTheDesign))
+        return {{toolbar_key::EarthPressure}, std::move(fault)};
+    return CheckAnchoredWall(project);
 }
 
-bool AnchoredWallKind::ValidateWindow(const Project& project)
+InputVerdict AnchoredWallKind::CheckAnchoredWall(const Project& project) const
 {
-    return CheckAnchoredWallWindow(project);
+    return {{toolbar_key::EarthPressure, toolbar_key::SheetPile}, AnchoredWallFault(project)};
 }
 
-RunOutcome AnchoredWallKind::Run(Project& project, WorkbookSession& session, RunDisplay& display)
+void AnchoredWallKind::FocusField(const std::string& control) const
+{
+    for (const anchored_wall_fields::FieldRow& row : anchored_wall_fields::AnchoredWallFieldRows())
+        if (control == row.control)
+            ControlsOf(ProjectWindow(), anchored_wall_fields::FieldOf(row)).box->SetFocus();
+}
+
+RunResult AnchoredWallKind::Run(Project& project, WorkbookSession& session, RunDisplay& display)
+{
+    const ResultSummary summary = Design(project, session, display).Summary;
+    return {RunOutcome::Saved, [summary] { ShowAnchoredWallResults(summary); }};
+}
+
+AnchoredWallRecords AnchoredWallKind::Design(Project& project, WorkbookSession& session, RunDisplay& display) const
 {
     const auto* input = dynamic_cast<const AnchoredWallProjectInput*>(project.Input.get());
     if (!input)
@@ -186,10 +203,9 @@ RunOutcome AnchoredWallKind::Run(Project& project, WorkbookSession& session, Run
     // The design goes on in the workbook the earth-pressure run left open,
     // on the same progress bar, and saves it; when it finds no embedment
     // length it shows message 10 itself and fails with a UserError already shown.
-    RunAnchoredSheetPileCalculation(records_, input->anchoredWall, anchored_wall_fields::AnchoredWallConditionCells,
-                                    earthPressures.Rows, earthPressures.Vars, session, project.CurrentFilePath,
-                                    display, run_progress::StartOf(stages, 1));
-    return RunOutcome::Saved;
+    return RunAnchoredSheetPileCalculation(input->anchoredWall, anchored_wall_fields::AnchoredWallConditionCells,
+                                           earthPressures.Rows, earthPressures.Vars, session, project.CurrentFilePath,
+                                           display, run_progress::StartOf(stages, 1));
 }
 
 KindUiState AnchoredWallKind::UiState() const
@@ -202,11 +218,6 @@ KindUiState AnchoredWallKind::UiState() const
     ui.previewMenuCaption = QStringLiteral("控え式矢板(直杭)");
     ui.previewMenu = QStringLiteral("MnuHYaita");
     return ui;
-}
-
-void AnchoredWallKind::ShowRunEnd()
-{
-    ShowAnchoredWallResults(records_.Summary);
 }
 
 void AnchoredWallKind::CloseRunEnd()

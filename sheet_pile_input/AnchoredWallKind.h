@@ -17,7 +17,7 @@ inline const QString SheetPile = QStringLiteral("矢板");
 
 class Frm控え矢板;
 
-class AnchoredWallKind : public ProjectKind, public KindOnEarthPressures {
+class AnchoredWallKind : public CalculatingKind, public KindOnEarthPressures {
 public:
     int Number() const override { return 1; }
     QString Caption() const override;
@@ -28,21 +28,24 @@ public:
     // One sand layer in the earth-pressure window, and the sample of the
     // anchored-wall window.
     void StartNewProject(Project& project) override;
-    // The earth-pressure block into the project's input, shown in the
-    // earth-pressure window, then the anchored-wall block (its window left
-    // hidden).
-    void ReadSavedInput(Project& project, WorkbookSession& session, const ReadProgress& progress) override;
-    // The earth-pressure checks, the tie-rod level of the window, then the
-    // window's boxes as if each were left, the tie-rod level against the ground.
-    bool Validate(Project& project) override;
+    // The earth-pressure block, then the anchored-wall block.
+    std::shared_ptr<ProjectInput> ReadSavedInput(WorkbookSession& session, const ReadProgress& progress) const override;
+    // The earth-pressure window shows its texts; the anchored-wall window
+    // (left hidden) its own.
+    void ShowInput(const Project& project) const override;
+    // The earth-pressure checks (the rows left to the design), then the
+    // anchored-wall input (CheckAnchoredWall).
+    InputVerdict Check(const Project& project) const override;
+    // Design, ending with the result list window.
+    RunResult Run(Project& project, WorkbookSession& session, RunDisplay& display) override;
     // The earth pressures of the project's AnchoredWallProjectInput cut at
-    // its tie-rod level, then the design in the same workbook.
-    RunOutcome Run(Project& project, WorkbookSession& session, RunDisplay& display) override;
+    // its tie-rod level, then the design in the same workbook: the design's
+    // records.
+    sheet_pile_design::AnchoredWallRecords Design(Project& project, WorkbookSession& session,
+                                                  RunDisplay& display) const;
     KindUiState UiState() const override;
     // The earth pressures, then the anchored wall, on one bar.
     run_progress::Stages ProgressStages() const override;
-    // The result list window instead of a closing message.
-    void ShowRunEnd() override;
     void CloseRunEnd() override;
     // The earth-pressure report, then the design's sheets.
     std::vector<ReportSheet> ReportSheets() const override;
@@ -63,22 +66,20 @@ public:
     virtual void HideWindow() const;
     virtual void UnloadWindow() const;
 
-    // The records of the kind's last run; the summary sheet and the result
-    // list window read them.
-    const sheet_pile_design::AnchoredWallRecords& Records() const { return records_; }
-
 protected:
-    // The checks of the project's anchored-wall input, after the
-    // earth-pressure checks.
-    virtual bool ValidateWindow(const Project& project);
-    // The earth-pressure block of a saved project, read first into a new
-    // input of the project and shown.
-    void ReadEarthPressureBlock(Project& project, WorkbookSession& session, const ReadProgress& progress);
+    // The check of the project's anchored-wall input once the earth-pressure
+    // checks have passed: the tie-rod level, each box in use as if it were
+    // left, the tie-rod level against the ground, what the design cannot
+    // take.
+    virtual InputVerdict CheckAnchoredWall(const Project& project) const;
 
 private:
+    // The focus goes to the box of the anchored-wall field whose control the
+    // field table names so.
+    void FocusField(const std::string& control) const;
+
     // The design follows the earth pressures, in the same workbook.
     EarthPressureSteps earthPressure_{false};
-    sheet_pile_design::AnchoredWallRecords records_;
     KindWindow<Frm控え矢板> window_;
 };
 

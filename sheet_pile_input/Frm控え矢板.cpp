@@ -662,8 +662,7 @@ void Frm控え矢板::Show(const sheet_pile_design::AnchoredWallFormTexts& t)
 
 void Frm控え矢板::React(Reaction reaction, const TextBox* typed)
 {
-    sheet_pile_design::AnchoredWallFormTexts shown;
-    ReadAnchoredWallFormInputs(*this, shown);
+    sheet_pile_design::AnchoredWallFormTexts shown = AnchoredWallWindowTexts(*this);
     sheet_pile_design::AnchoredWallFormTexts edited = reaction(shown);
     // The rule has done what the boxes it writes would do themselves.
     const bool wasShowing = showingReaction_;

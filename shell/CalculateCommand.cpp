@@ -18,6 +18,7 @@
 #include <QProgressBar>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -56,7 +57,39 @@ void RestoreProjectFile(ProjectFileGuard& guard)
         guard.Discard();
 }
 
+// Message 0 naming the field at fault; the field's window comes to the front
+// among the windows of a project that has more than one, and the focus goes
+// to the field.
+void RefuseField(const Project& project, const FieldFault& fault)
+{
+    ShowProgramMessage(msg::InvalidValue, msg::Warning, QString::fromStdString(fault.label));
+    // The box the user was in has been judged with the rest: moving the
+    // focus to the field named must not judge it again.
+    const controls::FocusChecks::Pause noSecondJudgement;
+    if (SwapsInputWindows(project))
+        BringProjectWindowToFront(project, fault.window);
+    if (const std::optional<InputWindow> window = FindInputWindow(project, fault.window))
+        window->focusField(fault.control);
+}
+
 }  // namespace
+
+bool PassesInputCheck(const Project& project)
+{
+    const CalculatingKind* kind = FindCalculatingKind(project.CalcKind);
+    if (!kind)
+        return true;
+    const InputVerdict verdict = kind->Check(project);
+    // A window whose input was judged comes up as it loads, as a window the
+    // user never opened does when the run reads it.
+    for (const QString& key : verdict.windowsJudged)
+        if (const std::optional<InputWindow> window = FindInputWindow(project, key); window && window->load)
+            window->load();
+    if (!verdict.fault)
+        return true;
+    RefuseField(project, *verdict.fault);
+    return false;
+}
 
 QString BackupRestoreFailedText(const QString& backupPath)
 {
@@ -113,10 +146,12 @@ void RunCalculateCommand(Project& project, CalculateStageObserver* stages)
     reached(calculate_stage::FolderProbed);
 
     BusyPointer pointer;
-    ProjectKind* const kind = FindCalculatingKind(project.CalcKind);
+    CalculatingKind* const kind = FindCalculatingKind(project.CalcKind);
     // Only a completed save gives the project file the new result, which a
     // later failure must not undo.
     bool saved = false;
+    // What the user sees after the run.
+    std::function<void()> showEnd;
     // The run's application; what the run leaves of it outlives the command.
     std::optional<WorkbookSession> session;
     try {
@@ -124,7 +159,7 @@ void RunCalculateCommand(Project& project, CalculateStageObserver* stages)
             project.LastAnswer = std::to_string(0);
             // The checks' own result decides, not the answer to their message
             // box: a dialog that answers 0 must not let faulty input run.
-            if (!kind->Validate(project)) {
+            if (!PassesInputCheck(project)) {
                 pointer.Restore();
                 RestoreProjectFile(guard);
                 return;
@@ -134,7 +169,9 @@ void RunCalculateCommand(Project& project, CalculateStageObserver* stages)
             // The run designs with the project's input, as the windows show it now.
             session.emplace();
             MainWindowRunDisplay display(main);
-            saved = kind->Run(project, *session, display) == RunOutcome::Saved;
+            RunResult result = kind->Run(project, *session, display);
+            saved = result.outcome == RunOutcome::Saved;
+            showEnd = std::move(result.showEnd);
             session->HandOn();
             reached(calculate_stage::Saved);
 
@@ -147,8 +184,8 @@ void RunCalculateCommand(Project& project, CalculateStageObserver* stages)
         reached(calculate_stage::Finished);
 
         project.PreviewOpenCount = 0;
-        if (kind)
-            kind->ShowRunEnd();
+        if (showEnd)
+            showEnd();
         pointer.Restore();
     } catch (...) {
         pointer.Restore();

@@ -15,6 +15,13 @@ struct Project;
 // when given, is told each point of calculate_stage the run passes.
 void RunCalculateCommand(Project& project, CalculateStageObserver* stages = nullptr);
 
+// The check of the project's input before a run (its kind's Check): the
+// windows whose input was judged are loaded; on a fault message 0 names the
+// field, its window comes to the front among the project's windows and the
+// focus goes to it. True when the input passed (or the kind has no
+// calculation).
+bool PassesInputCheck(const Project& project);
+
 // Shown when a failed run could not put the old project file back: the user
 // must learn where the copy of their workbook lies.
 QString BackupRestoreFailedText(const QString& backupPath);

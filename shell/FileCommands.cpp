@@ -187,10 +187,13 @@ void MDIFrmMain::MnuOpen_Click()
         const std::int16_t kind = SavedKind(OpenDataWorkbook(session, project_.CurrentFilePath));
         project_.CalcKind = kind;
         project_.FileOnDisk = true;
-        ProjectKind* const projectKind = FindProjectKind(kind);
-        projectKind->ReadSavedInput(project_, session,
-                                    {[this](int value) { ProgressBar1->setValue(value); },
-                                     [this] { ProgressBar1->setVisible(false); }});
+        const CalculatingKind* const projectKind = FindCalculatingKind(kind);
+        // The kind's first window is the project's from the start of the
+        // reading, so that a refused file closes it with the project.
+        projectKind->Windows().front().load();
+        project_.Input = projectKind->ReadSavedInput(session, {[this](int value) { ProgressBar1->setValue(value); },
+                                                               [this] { ProgressBar1->setVisible(false); }});
+        projectKind->ShowInput(project_);
         SetStatusText(QString());
         SetBusyPicture(false);
         ApplyUiState(UiEvent::Opened);

@@ -17,7 +17,7 @@
 template <class T>
 class KindWindow {
 public:
-    void ShowIn(MainWindowPort& main) { main_ = &main; }
+    void AttachMainWindow(MainWindowPort& main) { main_ = &main; }
 
     // The window, made for the main window's project and loaded on first use.
     T& Get() const

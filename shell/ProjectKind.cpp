@@ -52,10 +52,9 @@ ProjectKind* FindProjectKind(int number)
     return it == Registry().end() ? nullptr : it->second.get();
 }
 
-ProjectKind* FindCalculatingKind(int number)
+CalculatingKind* FindCalculatingKind(int number)
 {
-    ProjectKind* kind = FindProjectKind(number);
-    return kind && kind->HasCalculation() ? kind : nullptr;
+    return dynamic_cast<CalculatingKind*>(FindProjectKind(number));
 }
 
 std::vector<ProjectKind*> ProjectKinds()
@@ -119,7 +118,8 @@ int LongestProgressTotal()
 {
     int longest = 0;
     for (const ProjectKind* kind : ProjectKinds())
-        longest = std::max(longest, run_progress::Total(kind->ProgressStages()));
+        if (const auto* calculating = dynamic_cast<const CalculatingKind*>(kind))
+            longest = std::max(longest, run_progress::Total(calculating->ProgressStages()));
     return longest;
 }
 

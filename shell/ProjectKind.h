@@ -30,6 +30,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class RunDisplay;
@@ -79,10 +80,14 @@ struct InputWindow {
     // What the main window does when the window has loaded.
     WindowLoadedReaction loaded = WindowLoadedReaction::EnablesProjectCommands;
     // Shown maximised (loaded first if needed); hidden if loaded; unloaded
-    // if loaded and not already closing.
+    // if loaded and not already closing; loaded if not yet, not shown.
     std::function<void()> show;
     std::function<void()> hide;
     std::function<void()> unload;
+    std::function<void()> load;
+    // The focus goes to the control of a field the window's field table
+    // names ("TxtHWL", "Txt前モーメントI(0)"); the window is loaded first if needed.
+    std::function<void(const std::string& control)> focusField;
 };
 
 // One report sheet a kind's preview menus offer: the sheet's name and the
@@ -96,6 +101,32 @@ struct ReportSheet {
 // session's application released), or the result workbook left open.
 enum class RunOutcome { Saved, LeftOpen };
 
+// What a run that did not fail hands back: how it ended, and what the user
+// sees once Calculate has settled (the closing message
+// "計算と保存が終わりました。", or a window of the run's results).
+struct RunResult {
+    RunOutcome outcome = RunOutcome::Saved;
+    std::function<void()> showEnd;
+};
+
+// A field of a project's input at fault: message 0 names its label, and the
+// focus goes to its control (as its window's field table names it) in the
+// input window of that key.
+struct FieldFault {
+    QString window;
+    std::string control;
+    std::string label;
+};
+
+// What the check of a project's input found before a run.
+struct InputVerdict {
+    // The input windows whose input the check judged, in that order: one not
+    // loaded yet is loaded before the fault is shown or the run starts.
+    std::vector<QString> windowsJudged;
+    // The first field at fault; none when the run can take the input.
+    std::optional<FieldFault> fault;
+};
+
 class ProjectKind {
 public:
     virtual ~ProjectKind() = default;
@@ -105,50 +136,25 @@ public:
     // The kind's name and picture as the new-project dialog shows them.
     virtual QString Caption() const = 0;
     virtual QPixmap NewProjectPicture() const = 0;
-    // False for a kind the new-project dialog offers before it calculates:
-    // its project opens its window, Calculate leaves it as it is, and no
-    // workbook is ever read as one of its projects.
-    virtual bool HasCalculation() const { return true; }
+    // False for a kind the new-project dialog offers before it calculates
+    // (no CalculatingKind): its project opens its window, Calculate leaves
+    // it as it is, and no workbook is ever read as one of its projects.
+    virtual bool HasCalculation() const { return false; }
     // The kind's input windows, the one its new projects start in first.
     virtual std::vector<InputWindow> Windows() const = 0;
 
     // A new project of this kind: its input (project.Input) the sample input
     // of the kind, shown maximised in its window.
     virtual void StartNewProject(Project& project) = 0;
-    // Reads the saved input of the workbook that OpenDataWorkbook opened in
-    // the session into the project's input, moving the bar through
-    // `progress`, then closes the workbook unsaved, releases the session's
-    // application and fills the kind's window(s) from the input. Throws on
-    // any failure (Open then takes its error path).
-    virtual void ReadSavedInput(Project& project, WorkbookSession& session, const ReadProgress& progress) = 0;
-
-    // Checks the project's whole input before a run: on the first fault the
-    // user is told and the focus goes to the field. True when every check
-    // passed.
-    virtual bool Validate(Project& project) = 0;
-    // The calculation, a function of the project's Input and the template:
-    // builds the result workbook in the workbook session the caller has
-    // opened and saves it as the project workbook, or leaves it open for
-    // what goes on after it. It shows its progress, status and its own
-    // messages on `display` and touches no window. Throws to Calculate,
-    // which reads the project's ExcelStage to know how far the run got.
-    virtual RunOutcome Run(Project& project, WorkbookSession& session, RunDisplay& display) = 0;
 
     // The main window's state for a project of this kind.
     virtual KindUiState UiState() const = 0;
-    // The stages of the progress bar while a project of the kind is read
-    // and run, in their order: the earth pressures, then whatever follows
-    // them on the same bar.
-    virtual run_progress::Stages ProgressStages() const = 0;
-    // What the user sees after a run that saved the project workbook: the
-    // closing message "計算と保存が終わりました。", or a window of results.
-    virtual void ShowRunEnd() = 0;
     // The result sheets its preview menus offer, in their order, each with
     // its menu item.
     virtual std::vector<ReportSheet> ReportSheets() const = 0;
     // The names of those sheets, in that order.
     QStringList PreviewSheets() const;
-    // Closes a window of results that ShowRunEnd left open, giving the main
+    // Closes a window of results a run's end left open, giving the main
     // window its input back; nothing when none is open.
     virtual void CloseRunEnd() {}
 
@@ -156,6 +162,38 @@ public:
     // RegisterProjectKind: the kind hands it on to its windows before any
     // of them is loaded.
     virtual void AttachMainWindow(MainWindowPort& main) { (void)main; }
+};
+
+// A kind with a calculation: its projects are read from their workbooks,
+// checked and calculated.
+class CalculatingKind : public ProjectKind {
+public:
+    bool HasCalculation() const final { return true; }
+
+    // The saved input of the workbook that OpenDataWorkbook opened in the
+    // session, moving the bar through `progress`; the workbook is then
+    // closed unsaved and the session's application released. Throws on any
+    // failure (Open then takes its error path).
+    virtual std::shared_ptr<ProjectInput> ReadSavedInput(WorkbookSession& session,
+                                                         const ReadProgress& progress) const = 0;
+    // The kind's windows show the project's input (an opened project's).
+    virtual void ShowInput(const Project& project) const = 0;
+
+    // The check of the project's whole input before a run: the first field
+    // at fault, a function of the input alone.
+    virtual InputVerdict Check(const Project& project) const = 0;
+    // The calculation, a function of the project's Input and the template:
+    // builds the result workbook in the workbook session the caller has
+    // opened and saves it as the project workbook, or leaves it open for
+    // what goes on after it. It shows its progress, status and its own
+    // messages on `display` and touches no window. Throws to Calculate,
+    // which reads the project's ExcelStage to know how far the run got.
+    virtual RunResult Run(Project& project, WorkbookSession& session, RunDisplay& display) = 0;
+
+    // The stages of the progress bar while a project of the kind is read
+    // and run, in their order: the earth pressures, then whatever follows
+    // them on the same bar.
+    virtual run_progress::Stages ProgressStages() const = 0;
 };
 
 // Registers a kind, handing it the main window's port; a later registration
@@ -167,7 +205,7 @@ std::unique_ptr<ProjectKind> UnregisterProjectKind(int number);
 // The kind of that number; nullptr when none is registered.
 ProjectKind* FindProjectKind(int number);
 // The kind of that number when it has a calculation; nullptr otherwise.
-ProjectKind* FindCalculatingKind(int number);
+CalculatingKind* FindCalculatingKind(int number);
 // The registered kinds in the order of their numbers.
 std::vector<ProjectKind*> ProjectKinds();
 

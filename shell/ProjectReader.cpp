@@ -121,9 +121,9 @@ office::CellValue OpenDataWorkbook(WorkbookSession& session, const std::string& 
     // goes on after the earth-pressure block carries it on after their
     // share; a workbook of no known kind gets the longest bar until Open
     // turns it down.
-    const ProjectKind* projectKind = nullptr;
+    const CalculatingKind* projectKind = nullptr;
     try {
-        projectKind = FindProjectKind(SavedKindNumber(kind));
+        projectKind = FindCalculatingKind(SavedKindNumber(kind));
     } catch (const office::WorkbookError&) {
         projectKind = nullptr;
     }

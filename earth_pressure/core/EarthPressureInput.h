@@ -1,12 +1,9 @@
 #pragma once
-// Input of the earth-pressure computation.
-//
-// The input window keeps its values as control texts. A run first copies those
-// texts into EarthPressureFormTexts (the window's ReadEarthPressureInputForm
-// does only that), then ReadEarthPressureInputTexts turns them into the
-// calculation variables below. Everything after that (sub-layer table,
-// pressures, sheets, figures, the anchored-wall design) reads the variables,
-// never the window.
+// Input of the earth-pressure computation: the texts of an earth-pressure
+// input (EarthPressureFormTexts, the value a project holds and its window
+// shows) and the calculation variables ReadEarthPressureInputTexts makes of
+// them. Everything a run does with them (sub-layer table, pressures, sheets,
+// figures, the anchored-wall design) reads the variables.
 
 #include <array>
 #include <cstdint>

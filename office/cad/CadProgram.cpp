@@ -53,7 +53,6 @@ void CadSession::Quit()
 std::string CadDdeServerName() { return std::string(kCadDdeApplication) + "|" + kCadDdeTopic; }
 
 void SetCadProgramAvailable(bool available) { g_available = available; }
-bool CadProgramAvailable() { return g_available; }
 
 void ActivateEmbeddedDrawing(std::unique_ptr<EmbeddedDrawingHost> host)
 {

@@ -51,7 +51,6 @@ void ActivateEmbeddedDrawing(std::unique_ptr<EmbeddedDrawingHost> host);
 // Whether the CAD program can be started at all. True by default; an
 // installation without it (or a test of that case) sets it false.
 void SetCadProgramAvailable(bool available);
-bool CadProgramAvailable();
 
 // True while a drawing is open in the CAD program.
 bool CadDrawingOpen();

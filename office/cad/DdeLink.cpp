@@ -60,14 +60,6 @@ void DdeLink::SetLinkMode(int mode)
     conversation_ = r->id;
 }
 
-bool DdeLink::ConversationOpen() const
-{
-    if (mode_ == kLinkNone)
-        return false;
-    const Registration* r = Find(topic_);
-    return r != nullptr && r->id == conversation_;
-}
-
 void DdeLink::LinkExecute(const std::string& text)
 {
     if (mode_ == kLinkNone)

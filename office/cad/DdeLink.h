@@ -51,8 +51,6 @@ public:
     // when it refuses the text (its reason is kept in the message).
     void LinkExecute(const std::string& text);
 
-    bool ConversationOpen() const;
-
 private:
     std::string topic_;
     int mode_ = kLinkNone;

@@ -15,8 +15,8 @@
 // box's text is the last value a table gave it, so a miss shows that again.
 // A pipe of the tables gives 0 for its missing values, as the tables say.
 //
-// Each function does what the window's rule did, in its order, including
-// the rules of the boxes it writes (a new width per pile recomputes the tie
+// Each function takes the steps of its edit in their order, including the
+// reactions of the boxes it writes (a new width per pile recomputes the tie
 // spacing at once). No Qt here: texts are UTF-8.
 
 #include "sheet_pile_design/core/AnchoredWallRecords.h"

@@ -9,7 +9,7 @@
 
 TEST_F(EarthPressureWindowTest, SnapshotTakesTheSampleAsShown)
 {
-    FillSampleInputData(MainProject(), 0);
+    MarkInputWindowOpenWithSample(MainProject(), 0);
     Settle();
     const earth_pressure::EarthPressureVariables v = ReadEarthPressureInput(MainProject());
     EXPECT_EQ(v.CalcTitle, "サンプルデータ");
@@ -28,7 +28,7 @@ TEST_F(EarthPressureWindowTest, SnapshotTakesTheSampleAsShown)
 
 TEST_F(EarthPressureWindowTest, SnapshotSeesAnEditOnlyWhenTakenAgain)
 {
-    FillSampleInputData(MainProject(), 0);
+    MarkInputWindowOpenWithSample(MainProject(), 0);
     Settle();
     const earth_pressure::EarthPressureVariables before = ReadEarthPressureInput(MainProject());
     f->Opn漁港基準->SetValue(true);

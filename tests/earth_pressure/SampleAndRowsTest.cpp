@@ -1,3 +1,4 @@
+#include "shell/CalculateCommand.h"
 #include "WindowFixture.h"
 #include "support/ProjectWindows.h"
 
@@ -40,7 +41,7 @@ TEST_F(EarthPressureWindowTest, SampleSetA)
 {
     f->Opn漁港基準->SetValue(true);
     MainProject().CalcKind = 0;
-    FillSampleInputData(MainProject(), 0);
+    MarkInputWindowOpenWithSample(MainProject(), 0);
     const std::pair<TextBox*, const char*> general[] = {
         {f->Txtタイトル, "サンプルデータ"}, {f->Txt地表面高, "+3.00"}, {f->Txt設計水深, "-12.60"},
         {f->TxtHWL, "+1.50"}, {f->TxtLWL, "±0.00"}, {f->TxtRWL, "+1.00"}, {f->Txt設計震度, "0.19"},
@@ -80,7 +81,7 @@ TEST_F(EarthPressureWindowTest, SampleSetB)
 {
     StartAs(1);
     f->TxtGanmat[0].SetText("18.0");
-    FillSampleInputData(MainProject(), 1);
+    MarkInputWindowOpenWithSample(MainProject(), 1);
     EXPECT_EQ(f->Txt地表面高->Text(), QStringLiteral("+3.50"));
     EXPECT_EQ(f->Txt設計水深->Text(), QStringLiteral("-7.50"));
     EXPECT_EQ(f->TxtHWL->Text(), QStringLiteral("+2.25"));
@@ -98,7 +99,7 @@ TEST_F(EarthPressureWindowTest, SampleSetB)
     }
     EXPECT_TRUE(f->Cmd層数[0].Visible());
     EXPECT_FALSE(f->Txt粘着力[0].Enabled());
-    EXPECT_TRUE(ValidateEarthPressureInput(MainProject()));
+    EXPECT_FALSE(EarthPressureSteps::Check(MainProject()).fault.has_value());
 }
 
 TEST_F(EarthPressureWindowTest, SampleDataOnlyForANewProjectOfAKnownKind)
@@ -107,21 +108,21 @@ TEST_F(EarthPressureWindowTest, SampleDataOnlyForANewProjectOfAKnownKind)
     Settle();
     MainProject().NewProjectFlag = false;
     MainProject().InputWindowOpen = false;
-    FillSampleInputData(MainProject(), 0);
+    MarkInputWindowOpenWithSample(MainProject(), 0);
     EXPECT_TRUE(MainProject().InputWindowOpen);
     EXPECT_FALSE(EarthPressureWindowLoaded());
 
     MainProject().NewProjectFlag = true;
     MainProject().CalcKind = 2;
-    FillSampleInputData(MainProject(), std::nullopt);
+    MarkInputWindowOpenWithSample(MainProject(), std::nullopt);
     EXPECT_FALSE(EarthPressureWindowLoaded());
 }
 
 TEST_F(EarthPressureWindowTest, SampleSetAPassesValidation)
 {
     MainProject().CalcKind = 0;
-    FillSampleInputData(MainProject(), 0);
-    EXPECT_TRUE(ValidateEarthPressureInput(MainProject()));
+    MarkInputWindowOpenWithSample(MainProject(), 0);
+    EXPECT_TRUE(PassesInputCheck(MainProject()));
     EXPECT_TRUE(dialogs->messages().empty());
     EXPECT_EQ(MainProject().LastAnswer, "0");
 }
@@ -132,7 +133,7 @@ namespace {
 void ThreeLayers(Frm土圧計算* f)
 {
     MainProject().CalcKind = 0;
-    FillSampleInputData(MainProject(), 0);
+    MarkInputWindowOpenWithSample(MainProject(), 0);
     f->Cmb土層層数->SetText("3");
     f->Cmb土質[1].SetListIndex(1);
     f->TxtGanmad[1].SetText("8.8");
@@ -198,7 +199,7 @@ TEST_F(EarthPressureWindowTest, DeleteTheLastRowMovesNothing)
 TEST_F(EarthPressureWindowTest, LimitsOfInsertAndDelete)
 {
     MainProject().CalcKind = 0;
-    FillSampleInputData(MainProject(), 0);
+    MarkInputWindowOpenWithSample(MainProject(), 0);
     f->Cmb土層層数->SetText("8");
     const QString before = f->Txt下側標高[7].Text();
     MainProject().SelectedLayerRow = 2;

@@ -225,7 +225,7 @@ protected:
 TEST_F(SoilConditionWindowTest, TheButtonDrawsTheWindowsInputIntoTheConfirmationWindow)
 {
     MainProject().CalcKind = 0;
-    FillSampleInputData(MainProject(), 0);
+    MarkInputWindowOpenWithSample(MainProject(), 0);
     f->Cmd確認図->click();
     Settle();
     Frm土質データ確認図& window = ConfirmationWindow();

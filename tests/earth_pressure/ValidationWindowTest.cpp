@@ -1,3 +1,4 @@
+#include "shell/CalculateCommand.h"
 #include "earth_pressure/EarthPressureKind.h"
 #include "support/ScopedProjectKind.h"
 #include "WindowFixture.h"
@@ -14,7 +15,7 @@ namespace {
 // The sample of an earth-pressure project, in the window of the project's kind.
 void SampleA()
 {
-    FillSampleInputData(MainProject(), 0);
+    MarkInputWindowOpenWithSample(MainProject(), 0);
 }
 
 }  // namespace
@@ -46,7 +47,7 @@ TEST_F(EarthPressureWindowTest, ValidationNamesTheFieldAndFocusesIt)
         MainProject().LastAnswer = "0";
         FocusInto(f->Txtタイトル);
         c.edit(f);
-        EXPECT_FALSE(ValidateEarthPressureInput(MainProject())) << c.name;
+        EXPECT_FALSE(PassesInputCheck(MainProject())) << c.name;
         ASSERT_EQ(dialogs->messages().size(), 1u) << c.name;
         EXPECT_EQ(dialogs->last().text, QString::fromUtf8(c.message)) << c.name;
         EXPECT_EQ(MainProject().LastAnswer, "1") << c.name;
@@ -63,7 +64,7 @@ TEST_F(EarthPressureWindowTest, SheetPileValidationBringsTheEarthPressureWindowB
     main.SetButtonPressed(toolbar_key::SheetPile, true);
     f->Hide();
     f->Txt鉛直角->SetText("");
-    EXPECT_FALSE(ValidateEarthPressureInput(MainProject(), true));
+    EXPECT_FALSE(PassesInputCheck(MainProject()));
     EXPECT_EQ(dialogs->last().text, QStringLiteral("鉛直角ψの値は不正です。"));
     EXPECT_TRUE(f->Shown());
     EXPECT_TRUE(main.ButtonPressed(toolbar_key::EarthPressure));

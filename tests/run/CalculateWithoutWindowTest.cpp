@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,7 @@ std::unique_ptr<office::Workbook> CalculatedEarthPressures(const earth_pressure:
     return office::LoadWorkbook(project.CurrentFilePath);
 }
 
+// Calculate, check included.
 TEST(CalculateWithoutWindow, SampleSetAAndAnAnchoredWallAreSavedWithoutAnyWidget)
 {
     ASSERT_STREQ(QCoreApplication::instance()->metaObject()->className(), "QGuiApplication");
@@ -95,6 +97,40 @@ TEST(CalculateWithoutWindow, SampleSetAAndAnAnchoredWallAreSavedWithoutAnyWidget
         EXPECT_EQ(book->sheet(earth_pressure::kConditionSheet).value(2, 2).number(), 1.0);
         EXPECT_NEAR(book->sheet("根入長").value(35, 22).number(), 5.74, 0.005);  // V35
         EXPECT_EQ(book->sheet("支点反力及び曲げモーメント").value(186, 19).number(), 178.13);  // S186
+    }
+}
+
+// The check of Calculate is a function of the input value: each kind names
+// the field at fault and the window it is in, without any widget.
+TEST(CalculateWithoutWindow, TheCheckNamesTheFieldAtFaultWithoutAnyWidget)
+{
+    struct Case {
+        const char* name;
+        int kind;
+        std::function<void(earth_pressure::EarthPressureFormTexts&, sheet_pile_design::AnchoredWallFormTexts&)> edit;
+        const char* window;
+        const char* control;
+        const char* label;
+    } cases[] = {
+        {"earth pressures", 0, [](auto& ep, auto&) { ep.TxtHWL = "+3.10"; }, "土圧", "Txt地表面高", "地表面高"},
+        {"earth pressures of an anchored wall", 1, [](auto& ep, auto&) { ep.Txt鉛直角 = ""; }, "土圧", "Txt鉛直角",
+         "鉛直角ψ"},
+        {"tie-rod level", 1, [](auto&, auto& aw) { aw.TxtTRL = "+9.00"; }, "矢板", "TxtTRL", "タイ材取付点T.R.L"},
+    };
+    for (const Case& c : cases) {
+        earth_pressure::EarthPressureFormTexts earth = earth_pressure::SampleInputTexts(c.kind);
+        sheet_pile_design::AnchoredWallFormTexts wall = anchored_wall_fields::SampleInputTexts();
+        c.edit(earth, wall);
+        Project project = NewProject(c.kind, c.kind == 0 ? EarthPressureInput(earth) : AnchoredWallInput(earth, wall),
+                                     "unused.xlsx");
+        try {
+            calculate_project::Check(project);
+            ADD_FAILURE() << c.name << ": the check passed";
+        } catch (const calculate_project::InputFaultFound& e) {
+            EXPECT_EQ(e.fault.window.toStdString(), c.window) << c.name;
+            EXPECT_EQ(e.fault.control, c.control) << c.name;
+            EXPECT_EQ(e.fault.label, c.label) << c.name;
+        }
     }
 }
 

@@ -129,8 +129,14 @@ TEST(AnchoredWallCalculateTest, SampleSetBWithTheWindowDefaultsIsDesignedAndSave
         1, calculate_project::AnchoredWallInput(earth_pressure::SampleInputTexts(1), anchored_sample::DefaultWindowTexts()),
         (dir.path() + QStringLiteral("/quay.xlsx")).toStdString());
     RecordingRunDisplay display;
-
-    EXPECT_EQ(calculate_project::Calculate(project, display), RunOutcome::Saved);
+    // The design's records, which the summary sheet and the result list window read.
+    const auto* kind = dynamic_cast<const AnchoredWallKind*>(FindCalculatingKind(1));
+    ASSERT_NE(kind, nullptr);
+    sheet_pile_design::AnchoredWallRecords records;
+    {
+        WorkbookSession session;
+        records = kind->Design(project, session, display);
+    }
 
     EXPECT_TRUE(display.messages.empty());
     EXPECT_FALSE(WorkbookSession::IsOpen());
@@ -174,9 +180,6 @@ TEST(AnchoredWallCalculateTest, SampleSetBWithTheWindowDefaultsIsDesignedAndSave
     // The summary shows what the two steps found.
     const office::Sheet& summary = book->sheet("総括");
     EXPECT_FALSE(summary.usedRange() == std::nullopt);
-    const auto* kind = dynamic_cast<const AnchoredWallKind*>(FindCalculatingKind(1));
-    ASSERT_NE(kind, nullptr);
-    const sheet_pile_design::AnchoredWallRecords& records = kind->Records();
     EXPECT_EQ(records.Summary.ResPileLengthText, "22.00");
     // The later steps ran on the tie reactions handed to them.
     EXPECT_GT(records.Summary.ResTieDiameter, 0.0);

@@ -169,8 +169,7 @@ TEST_F(OpeningTextsTest, AreTheTextsOfTheWindowAsItOpensForASavedProject)
     UnloadAnchoredWallWindow();
     MainProject().NewProjectFlag = false;
     MainProject().CalcKind = 1;
-    AnchoredWallFormTexts shown;
-    ReadAnchoredWallFormInputs(AnchoredWallWindow(), shown);
+    const AnchoredWallFormTexts shown = AnchoredWallWindowTexts(AnchoredWallWindow());
     ExpectSameTexts(shown, fields::OpeningTexts(), "opening");
 }
 

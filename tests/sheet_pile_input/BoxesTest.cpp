@@ -1,3 +1,4 @@
+#include "shell/CalculateCommand.h"
 #include "AnchoredWallFixture.h"
 #include "support/ProjectWindows.h"
 
@@ -152,9 +153,7 @@ TEST_F(AnchoredWallTest, TieRodLevelAtTheLowWaterLevelFailsTheCheckBeforeARun)
     ep.ShowMaximized();
     Settle();
     MainProject().LastAnswer = "0";
-    ProjectKind* kind = FindProjectKind(1);
-    ASSERT_TRUE(kind);
-    EXPECT_FALSE(kind->Validate(MainProject()));
+    EXPECT_FALSE(PassesInputCheck(MainProject()));
     EXPECT_EQ(Messages(), QStringList{QStringLiteral("タイ材取付点T.R.Lの値は不正です。")});
     EXPECT_TRUE(w.Shown());
     EXPECT_TRUE(w.SubWindow()->isMaximized());
@@ -165,7 +164,7 @@ TEST_F(AnchoredWallTest, TieRodLevelAtTheLowWaterLevelFailsTheCheckBeforeARun)
 
     dialogs->clear();
     w.TxtTRL->SetText(QStringLiteral("+2.51"));
-    EXPECT_TRUE(kind->Validate(MainProject()));
+    EXPECT_TRUE(PassesInputCheck(MainProject()));
     EXPECT_TRUE(Messages().isEmpty());
 }
 

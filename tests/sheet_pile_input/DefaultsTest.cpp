@@ -131,8 +131,7 @@ TEST_F(AnchoredWallTest, ALoadingWindowShowsItsProjectsInputAsItStands)
     EXPECT_EQ(w.Txt控え杭[0].Text(), QStringLiteral("500"));
     EXPECT_EQ(w.Cmb前矢板種類->ListCount(), 12);
     // Showing is no edit: the input is as it was, the H size's I and Z not recomputed.
-    sheet_pile_design::AnchoredWallFormTexts after;
-    ReadAnchoredWallFormInputs(MainProject(), after);
+    sheet_pile_design::AnchoredWallFormTexts after = LoadAnchoredWallWindowForInput(MainProject());
     for (const auto& row : anchored_wall_fields::AnchoredWallFieldRows())
         if (row.text) {
             EXPECT_EQ(*row.text(after), field_table::TextOf(row, held)) << row.control;
@@ -198,13 +197,11 @@ static void ExpectFields(sheet_pile_design::AnchoredWallFormTexts got, sheet_pil
 
 TEST_F(AnchoredWallTest, TheWindowCopyOfANewProjectIsTheDesignsSample)
 {
-    sheet_pile_design::AnchoredWallFormTexts texts;
-    ReadAnchoredWallFormInputs(MainProject(), texts);
+    const sheet_pile_design::AnchoredWallFormTexts texts = LoadAnchoredWallWindowForInput(MainProject());
     // The sample leaves out what a new project keeps hidden or empty.
     ExpectFields(texts, anchored_sample::DefaultWindowTexts(), false);
     // Every box, the hidden and empty ones too, is the new project's input.
-    sheet_pile_design::AnchoredWallFormTexts shown;
-    ReadAnchoredWallFormInputs(Window(), shown);
+    const sheet_pile_design::AnchoredWallFormTexts shown = AnchoredWallWindowTexts(Window());
     ExpectFields(shown, anchored_wall_fields::NewProjectTexts(), true);
 }
 

@@ -105,8 +105,7 @@ protected:
     // and wale modulus) into a project workbook at `path`, then closes the project.
     void Save(const std::string& path, const std::function<void(office::Sheet&)>& edit = {})
     {
-        AnchoredWallFormTexts texts;
-        ReadAnchoredWallFormInputs(MainProject(), texts);
+        const AnchoredWallFormTexts texts = LoadAnchoredWallWindowForInput(MainProject());
         AnchoredWallInputs inputs;
         sheet_pile_design::ReadAnchoredWallInputTexts(texts, inputs);
         inputs.TieRodCorrosion *= 2;

@@ -3,9 +3,11 @@
 
 #include "earth_pressure/EarthPressureKind.h"
 #include "earth_pressure/WindowFixture.h"
-#include "earth_pressure/InputCheck.h"
+#include "earth_pressure/InputSnapshot.h"
 #include "earth_pressure/SampleData.h"
-#include "sheet_pile_input/AnchoredWallChecks.h"
+#include "sheet_pile_input/AnchoredWallKind.h"
+#include "sheet_pile_input/core/AnchoredWallFields.h"
+#include "shell/CalculateCommand.h"
 #include "support/ScopedProjectKind.h"
 
 using namespace controls;
@@ -27,9 +29,21 @@ public:
         own.show = [w = window_] { w->ShowMaximized(); };
         own.hide = [w = window_] { w->Hide(); };
         own.unload = [] {};
+        own.load = [] {};
+        own.focusField = [trl = trl_](const std::string&) { trl->SetFocus(); };
         return {EarthPressures().Window(), own};
     }
-    bool Validate(Project& project) override { return ValidateEarthPressureInput(project, true) && CheckTieRodLevel(project, *trl_); }
+    InputVerdict Check(const Project& project) const override
+    {
+        const earth_pressure::EarthPressureFormTexts& texts = EarthPressureInputTexts(project);
+        if (auto fault = EarthPressureSteps::Fault(texts, earth_pressure::Rows::JudgedHere))
+            return {{toolbar_key::EarthPressure}, std::move(fault)};
+        const auto fault = anchored_wall_fields::TieRodLevelFault(trl_->Text().toStdString(), texts.TxtLWL);
+        if (!fault)
+            return {{toolbar_key::EarthPressure, toolbar_key::SheetPile}, std::nullopt};
+        return {{toolbar_key::EarthPressure, toolbar_key::SheetPile},
+                FieldFault{toolbar_key::SheetPile, fault->control, fault->label}};
+    }
 
 private:
     FormWindow* window_;
@@ -44,9 +58,9 @@ TEST_F(TieRodChecksTest, TheTieRodLevelIsCheckedLastAndItsWindowComesToTheFront)
     ScopedProjectKind<StandInAnchoredWallKind> anchored(other, trl);
     // A project of the stand-in, in its own earth-pressure window.
     StartAs(1);
-    FillSampleInputData(MainProject(), 0);
+    MarkInputWindowOpenWithSample(MainProject(), 0);
 
-    EXPECT_FALSE(anchored->Validate(MainProject()));
+    EXPECT_FALSE(PassesInputCheck(MainProject()));
     EXPECT_EQ(dialogs->last().text, QStringLiteral("タイ材取付点T.R.Lの値は不正です。"));
     EXPECT_FALSE(f->Shown());
     EXPECT_TRUE(other->Shown());
@@ -54,7 +68,7 @@ TEST_F(TieRodChecksTest, TheTieRodLevelIsCheckedLastAndItsWindowComesToTheFront)
 
     // An earth-pressure fault is reported first and hides the other window.
     f->TxtLWL->SetText("+1.20");
-    EXPECT_FALSE(anchored->Validate(MainProject()));
+    EXPECT_FALSE(PassesInputCheck(MainProject()));
     EXPECT_EQ(dialogs->last().text, QStringLiteral("RWLの値は不正です。"));
     EXPECT_FALSE(other->Shown());
     EXPECT_TRUE(f->Shown());
@@ -62,7 +76,7 @@ TEST_F(TieRodChecksTest, TheTieRodLevelIsCheckedLastAndItsWindowComesToTheFront)
     f->TxtLWL->SetText("±0.00");
     trl->SetText("+0.50");
     dialogs->clear();
-    EXPECT_TRUE(anchored->Validate(MainProject()));
+    EXPECT_TRUE(PassesInputCheck(MainProject()));
     EXPECT_TRUE(dialogs->messages().empty());
 
     delete other;

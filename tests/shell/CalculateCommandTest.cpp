@@ -667,7 +667,7 @@ TEST_F(CalculateCommandTest, AFailedRestoreSaysWhereTheBackupLies)
 // pressures are done.
 class DesignWithoutInputKind final : public anchored_sample::DefaultWindowKind {
 public:
-    RunOutcome Run(Project& project, WorkbookSession& session, RunDisplay& display) override
+    RunResult Run(Project& project, WorkbookSession& session, RunDisplay& display) override
     {
         FailingDesign failing{display};
         return DefaultWindowKind::Run(project, session, failing);

@@ -276,10 +276,10 @@ void PutSavedProjectInPlace(int kind)
 
 class QuickEarthPressureKind final : public EarthPressureKind {
 public:
-    RunOutcome Run(Project&, WorkbookSession&, RunDisplay&) override
+    RunResult Run(Project&, WorkbookSession&, RunDisplay&) override
     {
         PutSavedProjectInPlace(0);
-        return RunOutcome::Saved;
+        return {RunOutcome::Saved, ShowCalculatedAndSaved};
     }
 };
 
@@ -291,12 +291,12 @@ bool& RunFails()
 
 class QuickAnchoredWallKind final : public AnchoredWallKind {
 public:
-    RunOutcome Run(Project&, WorkbookSession&, RunDisplay&) override
+    RunResult Run(Project&, WorkbookSession&, RunDisplay&) override
     {
         if (RunFails())
             throw std::runtime_error("the run failed");
         PutSavedProjectInPlace(1);
-        return RunOutcome::Saved;
+        return {RunOutcome::Saved, [] { ShowAnchoredWallResults({}); }};
     }
 };
 
@@ -357,8 +357,7 @@ protected:
         WriteProjectWorkbook(SavedProject(0).toStdString(), SampleConditionCells(0), SampleLayers());
 
         StartNewProject(*main, 1, dir.path(), "sample.xlsx");
-        sheet_pile_design::AnchoredWallFormTexts texts;
-        ReadAnchoredWallFormInputs(MainProject(), texts);
+        const sheet_pile_design::AnchoredWallFormTexts texts = LoadAnchoredWallWindowForInput(MainProject());
         sheet_pile_design::AnchoredWallInputs inputs;
         sheet_pile_design::ReadAnchoredWallInputTexts(texts, inputs);
         inputs.TieRodCorrosion *= 2;

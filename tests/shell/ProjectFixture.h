@@ -16,6 +16,7 @@
 #include "shell/MDIFrmMain.h"
 #include "shell/NewProjectDialog.h"
 #include "sheet_pile_input/AnchoredWallKind.h"
+#include "sheet_pile_input/core/AnchoredWallProjectInput.h"
 #include "shell/controls/FocusChecks.h"
 #include "shell/WorkbookSession.h"
 #include "tests/support/ProjectReset.h"
@@ -116,16 +117,20 @@ public:
     // Runs after the earth-pressure block was read, with the workbook still open.
     std::function<void()> onRead;
 
-    void ReadSavedInput(Project& project, WorkbookSession& session, const ReadProgress& progress) override
+    std::shared_ptr<ProjectInput> ReadSavedInput(WorkbookSession& session, const ReadProgress& progress) const override
     {
-        ReadEarthPressureBlock(project, session, progress);
+        auto input = std::make_shared<AnchoredWallProjectInput>();
+        input->earthPressure = EarthPressures().ReadSavedInput(session, progress);
         calls << "read";
         if (onRead)
             onRead();
         if (WorkbookSession::IsOpen() && WorkbookSession::Application().hasActiveWorkbook())
             WorkbookSession::Application().CloseActiveWorkbook();
         WorkbookSession::Release();
+        return input;
     }
+    // Its own window shows nothing.
+    void ShowInput(const Project& project) const override { EarthPressureSteps::ShowInput(project); }
     void ShowWindow() const override
     {
         calls << "show";

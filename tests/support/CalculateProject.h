@@ -1,8 +1,8 @@
 #pragma once
 // Calculate of a project as a function of its input value, without a window:
 // a project of a kind holding that input, its workbook to be written at
-// `path`, and its kind's run on a workbook session of its own, shown on a
-// display the caller keeps. Shared by the tests and the benchmarks.
+// `path`, and its kind's check and run on a workbook session of its own,
+// shown on a display the caller keeps. Shared by the tests and the benchmarks.
 
 #include "earth_pressure/core/EarthPressureProjectInput.h"
 #include "sheet_pile_input/core/AnchoredWallProjectInput.h"
@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -49,15 +50,36 @@ inline std::shared_ptr<AnchoredWallProjectInput> AnchoredWallInput(const earth_p
     return input;
 }
 
-// The run of the project's kind; a failure is thrown, the session's
-// application gone with it.
-inline RunOutcome Calculate(Project& project, RunDisplay& display)
+// A fault of the project's input found by its kind's check.
+struct InputFaultFound : std::runtime_error {
+    explicit InputFaultFound(const FieldFault& fault)
+        : std::runtime_error("the check found " + fault.control + " at fault"), fault(fault) {}
+    FieldFault fault;
+};
+
+// The calculating kind of the project.
+inline CalculatingKind& KindOf(const Project& project)
 {
-    ProjectKind* const kind = FindCalculatingKind(project.CalcKind);
+    CalculatingKind* const kind = FindCalculatingKind(project.CalcKind);
     if (!kind)
         throw std::logic_error("no calculating kind of number " + std::to_string(project.CalcKind));
+    return *kind;
+}
+
+// The check of the project's kind, which throws InputFaultFound on a fault.
+inline void Check(const Project& project)
+{
+    if (const std::optional<FieldFault> fault = KindOf(project).Check(project).fault)
+        throw InputFaultFound(*fault);
+}
+
+// Calculate of the project: its kind's check, then its run; a failure is
+// thrown, the session's application gone with it.
+inline RunOutcome Calculate(Project& project, RunDisplay& display)
+{
+    Check(project);
     WorkbookSession session;
-    return kind->Run(project, session, display);
+    return KindOf(project).Run(project, session, display).outcome;
 }
 
 }  // namespace calculate_project

@@ -11,7 +11,7 @@ namespace anchored_sample {
 class DefaultWindowKind : public AnchoredWallKind {
 protected:
     // The texts stand in for the window: there is no window to check.
-    bool ValidateWindow(const Project&) override { return true; }
+    InputVerdict CheckAnchoredWall(const Project&) const override { return {{toolbar_key::EarthPressure}, std::nullopt}; }
 };
 
 }  // namespace anchored_sample
