@@ -357,8 +357,8 @@ std::optional<earth_pressure::InputFault> FirstDesignFault(const sheet_pile_desi
         // corroded: the section's formulas would give a negative or no area.
         const double D = RunValueOfText(t.Txt控Fai);
         const double wall = RunValueOfText(t.Txt控t);
-        // The thinnest wall the t box takes (one decimal) is 0.1: a bore no
-        // such wall leaves open is the diameter's to mend.
+        // A bore that even a wall of 0.1 closes is the diameter's to mend:
+        // a thinner wall leaves the pipe no section its I and Z boxes show.
         if (2 * wall >= D)
             return FaultOf(2 * kThinnestPipeWall < D ? Field::Txt控t : Field::Txt控Fai);
         if (corrosion >= wall)
