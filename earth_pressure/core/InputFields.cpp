@@ -332,15 +332,21 @@ std::optional<InputFault> FirstBoxFault(const EarthPressureFormTexts& texts)
 
 namespace {
 
+// The rows of these texts as the run computes them; throws as the run.
+void ComputeRows(const EarthPressureFormTexts& texts, std::optional<double> tieRodLevel)
+{
+    EarthPressureVariables vars;
+    ReadEarthPressureInputTexts(texts, vars);
+    EarthPressureTable rows;
+    BuildEarthPressureSublayerTable(vars, tieRodLevel, rows);
+    ComputeEarthPressureLayers(vars, rows);
+}
+
 // Whether the rows of these texts can be computed.
 bool RowsCompute(const EarthPressureFormTexts& texts, std::optional<double> tieRodLevel)
 {
     try {
-        EarthPressureVariables vars;
-        ReadEarthPressureInputTexts(texts, vars);
-        EarthPressureTable rows;
-        BuildEarthPressureSublayerTable(vars, tieRodLevel, rows);
-        ComputeEarthPressureLayers(vars, rows);
+        ComputeRows(texts, tieRodLevel);
     } catch (const CalcError&) {
         return false;
     }
@@ -386,11 +392,7 @@ std::optional<InputFault> FaultOfQuantity(const InputQuantityError& error, const
 std::optional<InputFault> FirstRunFault(const EarthPressureFormTexts& texts, std::optional<double> tieRodLevel)
 {
     try {
-        EarthPressureVariables vars;
-        ReadEarthPressureInputTexts(texts, vars);
-        EarthPressureTable rows;
-        BuildEarthPressureSublayerTable(vars, tieRodLevel, rows);
-        ComputeEarthPressureLayers(vars, rows);
+        ComputeRows(texts, tieRodLevel);
     } catch (const InputQuantityError& e) {
         if (auto fault = FaultOfQuantity(e, texts, tieRodLevel))
             return fault;
