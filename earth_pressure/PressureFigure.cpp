@@ -14,6 +14,12 @@ using earth_pressure::EarthPressureRecords;
 using earth_pressure::EarthPressureRow;
 using earth_pressure::EarthPressureTable;
 
+// The largest pressure a side's scale is taken from.
+double ScaledPressureMax(double largest)
+{
+    return largest > 0 ? largest : 1.0;
+}
+
 void DrawFigure(WorkbookSession& session, const EarthPressureRecords& run, std::int16_t c)
 {
     if (session.OpenCadShape("オブジェクト 1") != office::cad::CadOpenOutcome::Opened)
@@ -73,13 +79,18 @@ void SendEarthPressureDiagramCommands(const EarthPressureRecords& run, std::int1
     const double ground = rows.Row(c, 0, 0).TopLevel;
 
     // Scales: the largest active pressure (with residual water) spans 4500,
-    // the largest passive 6000, the ground column 12000 units.
-    const double pa = FindDiagramPressureMax(rows, 0, c);
-    const double pp = FindDiagramPressureMax(rows, 1, c);
+    // the largest passive 6000, the ground column 12000 units. A side whose
+    // pressures are all 0 takes the scale of a largest pressure of 1 kN/m²:
+    // its lines lie on the wall line, its values read 0.0 and the widths
+    // the figure is laid out by stay those of any other side.
+    const double pa = ScaledPressureMax(FindDiagramPressureMax(rows, 0, c));
+    const double pp = ScaledPressureMax(FindDiagramPressureMax(rows, 1, c));
     const double yb = activeLast.BottomLevel > passiveLast.BottomLevel ? passiveLast.BottomLevel
                                                                       : activeLast.BottomLevel;
     const double sa = checked::Div(9000.0, 2.0 * pa);
     const double sp = checked::Div(6000.0, pp);
+    if (ground == yb)
+        throw CalcError("土圧分布図の縦の縮尺が求められません（地表面高が図の下端の標高と同じです）");
     const double sv = checked::Div(12000.0, ground - yb);
     auto y = [&](double z) { return (z - yb) * sv; };
     const double a = sa * pa;

@@ -18,9 +18,10 @@ class WorkbookSession;
 void DrawEarthPressureFigureNormal(WorkbookSession& session, const earth_pressure::EarthPressureRecords& run);
 void DrawEarthPressureFigureSeismic(WorkbookSession& session, const earth_pressure::EarthPressureRecords& run);
 
-// Sends the whole figure of case c (0 ordinary, 1 seismic). Throws CalcError
-// when a scale has no value (no pressure on a side, ground level at the
-// diagram bottom) and DdeLinkError when the link fails.
+// Sends the whole figure of case c (0 ordinary, 1 seismic). A side without
+// pressure is drawn on the scale of a largest pressure of 1 kN/m², its lines
+// on the wall line. Throws CalcError, in words, when the ground lies at the
+// diagram bottom (no vertical scale) and DdeLinkError when the link fails.
 void SendEarthPressureDiagramCommands(const earth_pressure::EarthPressureRecords& run, std::int16_t c);
 
 // Largest bottom value over rows 0..RowCount of case c: side 0 active

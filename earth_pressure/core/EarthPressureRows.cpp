@@ -487,7 +487,7 @@ double ComputeSandPressures(Side& side, EarthPressureRow& row)
     const std::string where = RowLevelsText(row) + "の砂質土で土圧係数が求められません";
     if (side.seismic)
         throw InputQuantityError(where + "（内部摩擦角φに対して震度が大きすぎます）: " + e.what(),
-                                 InputQuantity::SeismicCoeff);
+                                 InputQuantity::SeismicCoeff, LayerOfRow(side.v, row));
     throw InputQuantityError(where + "（壁面摩擦角・地表面の傾斜角に対して内部摩擦角φが小さすぎます）: " + e.what(),
                              InputQuantity::LayerFrictionAngle, LayerOfRow(side.v, row));
 }
@@ -572,6 +572,11 @@ void ComputeFailureAngles(const Side& side, EarthPressureRow& row, double kr)
         row.PassiveFailureAngle =
             CalcSeismicPassiveFailureAngle(-delta, phi, v.PassiveSurfaceAngle, side.psi, thetaDeg);
     } else {
+        // The formula divides by the row's mean cohesion: a cohesion that
+        // grows through zero inside the row leaves it none.
+        if (row.CohesionTop + row.CohesionBottom == 0)
+            throw InputQuantityError(RowLevelsText(row) + "の粘性土で平均の粘着力cが0になり、地震時の崩壊角が求められません",
+                                     InputQuantity::LayerCohesion, LayerOfRow(v, row));
         row.ActiveFailureAngle = CalcCohesiveSeismicFailureAngle((row.CohesionTop + row.CohesionBottom) / 2,
                                                                  v.ActiveSurchargeSeismic, row.StressTop,
                                                                  row.SeismicCoeff);

@@ -120,18 +120,6 @@ const LayerField& Layer(std::string_view control)
     return *f;
 }
 
-InputFault FaultOf(std::string_view control)
-{
-    const InputField& f = General(control);
-    return {f.checkLabel ? f.checkLabel : f.label, f.control};
-}
-
-// The list of pitches has no label of its own in the table.
-InputFault PitchFault()
-{
-    return {"動水圧計算ピッチ", "Cmb動水圧計算ピッチ"};
-}
-
 InputFault LayerFault(std::string_view control, int row)
 {
     const LayerField& f = Layer(control);
@@ -147,6 +135,18 @@ int LayersInUse(const std::string& countText)
 }
 
 }  // namespace
+
+InputFault FaultOf(std::string_view control)
+{
+    const InputField& f = General(control);
+    return {f.checkLabel ? f.checkLabel : f.label, f.control};
+}
+
+// The list of pitches has no label of its own in the table.
+InputFault PitchFault()
+{
+    return {"動水圧計算ピッチ", "Cmb動水圧計算ピッチ"};
+}
 
 std::span<const InputField> GeneralInputFields() { return kGeneral; }
 std::span<const LayerField> LayerInputFields() { return kLayer; }
@@ -360,10 +360,57 @@ std::optional<InputFault> FirstNumberFault(const EarthPressureFormTexts& texts)
     return std::nullopt;
 }
 
-InputFault FaultOfQuantity(const InputQuantityError& error)
+namespace {
+
+// The rows of these texts as the run computes them; throws as the run.
+void ComputeRows(const EarthPressureFormTexts& texts, std::optional<double> tieRodLevel)
+{
+    EarthPressureVariables vars;
+    ReadEarthPressureInputTexts(texts, vars);
+    EarthPressureTable rows;
+    BuildEarthPressureSublayerTable(vars, tieRodLevel, rows);
+    ComputeEarthPressureLayers(vars, rows);
+}
+
+// Whether the rows of these texts can be computed.
+bool RowsCompute(const EarthPressureFormTexts& texts, std::optional<double> tieRodLevel)
+{
+    try {
+        ComputeRows(texts, tieRodLevel);
+    } catch (const CalcError&) {
+        return false;
+    }
+    return true;
+}
+
+// The angles of friction tried for a sand layer, up to the steepest.
+constexpr const char* kTriedFrictionAngles[] = {"30.0", "45.0", "60.0", "75.0", "89.9"};
+
+std::optional<InputFault> FaultOfSeismicCoeff(const InputQuantityError& error, const EarthPressureFormTexts& texts,
+                                              std::optional<double> tieRodLevel)
+{
+    EarthPressureFormTexts tried = texts;
+    tried.Txt設計震度 = kSmallestSeismicCoeff;
+    if (RowsCompute(tried, tieRodLevel))
+        return FaultOf("Txt設計震度");
+    if (error.layer < 0 || error.layer >= kMaxLayers)
+        return std::nullopt;
+    for (const char* phi : kTriedFrictionAngles) {
+        tried = texts;
+        tried.Layers[static_cast<std::size_t>(error.layer)].TxtFai = phi;
+        if (RowsCompute(tried, tieRodLevel))
+            return LayerFault("TxtFai", error.layer);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<InputFault> FaultOfQuantity(const InputQuantityError& error, const EarthPressureFormTexts& texts,
+                                          std::optional<double> tieRodLevel)
 {
     switch (error.quantity) {
-    case InputQuantity::SeismicCoeff: return FaultOf("Txt設計震度");
+    case InputQuantity::SeismicCoeff: return FaultOfSeismicCoeff(error, texts, tieRodLevel);
     case InputQuantity::HydroPitch: return PitchFault();
     case InputQuantity::LayerSubmergedWeight: return LayerFault("TxtGanmad", error.layer);
     case InputQuantity::LayerFrictionAngle: return LayerFault("TxtFai", error.layer);
@@ -375,13 +422,11 @@ InputFault FaultOfQuantity(const InputQuantityError& error)
 std::optional<InputFault> FirstRunFault(const EarthPressureFormTexts& texts, std::optional<double> tieRodLevel)
 {
     try {
-        EarthPressureVariables vars;
-        ReadEarthPressureInputTexts(texts, vars);
-        EarthPressureTable rows;
-        BuildEarthPressureSublayerTable(vars, tieRodLevel, rows);
-        ComputeEarthPressureLayers(vars, rows);
+        ComputeRows(texts, tieRodLevel);
     } catch (const InputQuantityError& e) {
-        return FaultOfQuantity(e);
+        if (auto fault = FaultOfQuantity(e, texts, tieRodLevel))
+            return fault;
+        throw CalcError(e.what());
     }
     return std::nullopt;
 }

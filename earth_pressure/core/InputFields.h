@@ -105,8 +105,21 @@ std::optional<InputFault> FirstNumberFault(const EarthPressureFormTexts& texts);
 // The label a layer row's box is named by: "第2層のγt".
 std::string LayerFieldLabel(const LayerField& field, int row);
 
-// The field of the window that holds a quantity the run cannot work with.
-InputFault FaultOfQuantity(const InputQuantityError& error);
+// The smallest seismic coefficient the box takes (two decimals, not zero).
+inline constexpr const char* kSmallestSeismicCoeff = "0.01";
+
+// The fault naming a general field of the window, by its control name; the
+// fault naming the list of hydrodynamic pitches.
+InputFault FaultOf(std::string_view control);
+InputFault PitchFault();
+
+// The field of the window that holds a quantity the rows cannot be computed
+// with, when some value of that field alone lets them be computed (the rows
+// cut at the tie-rod level too, when one is given); nothing when none does.
+// A seismic coefficient too large for a layer's φ is named when the smallest
+// the box takes mends it, else that layer's φ when a larger φ does.
+std::optional<InputFault> FaultOfQuantity(const InputQuantityError& error, const EarthPressureFormTexts& texts,
+                                          std::optional<double> tieRodLevel);
 
 // The input run through the earth-pressure rows as Calculate runs it (cut at
 // the tie-rod level too, when one is given): a value the rows cannot be

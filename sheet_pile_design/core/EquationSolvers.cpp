@@ -86,6 +86,10 @@ double SolveQuadraticInRange(double a, double b, double c, double limit)
     checked::Finite(a, "quadratic coefficient a");
     checked::Finite(b, "quadratic coefficient b");
     checked::Finite(c, "quadratic coefficient c");
+    if (a == 0 && b == 0 && c == 0) {
+        // Every x is a root: the smallest depth or height is 0.
+        return 0.0;
+    }
     if (a == 0) {
         // A negative depth or height is no usable root.
         const double x = R16(checked::Div(-c, b));

@@ -21,7 +21,8 @@ double SolveCubicRoot(double a, double b, double c, double d,
 // when neither is, x2 = (−b − √D)/2a if it lies below the limit while x1 does
 // not, else x1 if it lies below while x2 does not, else the smaller of the
 // two; x1 whenever x2 ≤ 0. 0 when the discriminant is negative. a = 0 solves
-// the linear equation b·x + c = 0 (CalcError when b is 0 as well).
+// the linear equation b·x + c = 0: 0 when b and c are 0 as well (every x is
+// a root), CalcError when only b is.
 double SolveQuadraticInRange(double a, double b, double c, double limit);
 
 }  // namespace sheet_pile_design

@@ -128,7 +128,7 @@ int RowsLoadingTheSpan(const earth_pressure::EarthPressureTable& rows, int c, do
         earth_pressure::BuildEarthPressureSublayerTable(coarsest, tieRodLevel, rows);
         if (RowsLoadingTheSpan(rows, c, basis.SeabedLevel) <= rs::kRoom[c])
             throw earth_pressure::InputQuantityError(what, earth_pressure::InputQuantity::HydroPitch);
-        throw CalcError(what + "（動水圧計算ピッチを最大にしても収まりません）");
+        throw earth_pressure::RowLimitError(what + "（動水圧計算ピッチを最大にしても収まりません）");
     }
     throw CalcError(what);
 }

@@ -351,6 +351,8 @@ bool BoxInUse(Field field, const sheet_pile_design::AnchoredWallFormTexts& t,
     }
 }
 
+constexpr double kThinnestPipeWall = 0.1;
+
 std::optional<earth_pressure::InputFault> FirstDesignFault(const sheet_pile_design::AnchoredWallFormTexts& t,
                                                            bool (*canLeave)(Field, const void*), const void* window)
 {
@@ -365,8 +367,10 @@ std::optional<earth_pressure::InputFault> FirstDesignFault(const sheet_pile_desi
         // corroded: the section's formulas would give a negative or no area.
         const double D = RunValueOfText(t.Txt控Fai);
         const double wall = RunValueOfText(t.Txt控t);
+        // A bore that even a wall of 0.1 closes is the diameter's to mend:
+        // a thinner wall leaves the pipe no section its I and Z boxes show.
         if (2 * wall >= D)
-            return FaultOf(Field::Txt控t);
+            return FaultOf(2 * kThinnestPipeWall < D ? Field::Txt控t : Field::Txt控Fai);
         if (corrosion >= wall)
             return FaultOf(Field::Txt控え腐食代);
     }
@@ -437,31 +441,92 @@ std::optional<earth_pressure::InputFault> JudgeAnchoredWallInput(const sheet_pil
     return FirstDesignRunFault(texts, earthPressure);
 }
 
+namespace {
+
+// The judge's run of the design: the rows as the run cuts them (at the
+// tie-rod level, judged before) and every design step; throws as the run.
+void RunDesign(const AnchoredWallFormTexts& texts, const earth_pressure::EarthPressureFormTexts& earthPressure)
+{
+    using namespace sheet_pile_design;
+    earth_pressure::EarthPressureVariables vars;
+    earth_pressure::ReadEarthPressureInputTexts(earthPressure, vars);
+    earth_pressure::EarthPressureTable rows;
+    earth_pressure::BuildEarthPressureSublayerTable(vars, RunValueOfText(texts.TxtTRL), rows);
+    earth_pressure::ComputeEarthPressureLayers(vars, rows);
+    AnchoredWallRecords records;
+    const EarthPressureBasis basis{rows, vars.SeabedLevel, vars.Standard == earth_pressure::DesignStandard::Port,
+                                   &vars};
+    ReadAnchoredWallInputTexts(texts, records.Inputs);
+    CalcEmbedmentByMomentBalance(records, basis);
+    CalcTieReactionAndMaxMoment(records, basis);
+    DesignTieRod(records);
+    CheckWaleBending(records);
+    DesignAnchorageWork(records, texts, {rows, vars.SeabedLevel});
+}
+
+// Whether the design runs through with these texts (a wall without
+// embedment balance is one the run reports itself).
+bool DesignRuns(const AnchoredWallFormTexts& texts, const earth_pressure::EarthPressureFormTexts& earthPressure)
+{
+    try {
+        RunDesign(texts, earthPressure);
+    } catch (const sheet_pile_design::NoEmbedmentBalance&) {
+        return true;
+    } catch (const CalcError&) {
+        return false;
+    }
+    return true;
+}
+
+// The pitch is named only when the largest one cuts the rows few enough for
+// the earth-pressure table and the load table both; else the failure at the
+// largest pitch is the run's, said in words.
+earth_pressure::InputFault PitchFaultOfDesign(const AnchoredWallFormTexts& texts,
+                                              earth_pressure::EarthPressureFormTexts earthPressure)
+{
+    earthPressure.Cmb動水圧計算ピッチ = FormatNumber(earth_pressure::kHydroPitches.back(), "#0.00");
+    try {
+        RunDesign(texts, earthPressure);
+    } catch (const earth_pressure::RowLimitError& e) {
+        throw CalcError(e.what());
+    } catch (const CalcError&) {
+    }
+    return earth_pressure::PitchFault();
+}
+
+// A failing design step is tried without corrosion of the anchorage.
+constexpr const char* kNoCorrosion = "0.00";
+
+}  // namespace
+
 std::optional<earth_pressure::InputFault> FirstDesignRunFault(const sheet_pile_design::AnchoredWallFormTexts& texts,
                                                               const earth_pressure::EarthPressureFormTexts& earthPressure)
 {
-    using namespace sheet_pile_design;
     try {
-        // The rows as the run cuts them: at the tie-rod level, judged above.
-        earth_pressure::EarthPressureVariables vars;
-        earth_pressure::ReadEarthPressureInputTexts(earthPressure, vars);
-        earth_pressure::EarthPressureTable rows;
-        earth_pressure::BuildEarthPressureSublayerTable(vars, RunValueOfText(texts.TxtTRL), rows);
-        earth_pressure::ComputeEarthPressureLayers(vars, rows);
-        AnchoredWallRecords records;
-        const EarthPressureBasis basis{rows, vars.SeabedLevel, vars.Standard == earth_pressure::DesignStandard::Port,
-                                       &vars};
-        ReadAnchoredWallInputTexts(texts, records.Inputs);
-        CalcEmbedmentByMomentBalance(records, basis);
-        CalcTieReactionAndMaxMoment(records, basis);
-        DesignTieRod(records);
-        CheckWaleBending(records);
-        DesignAnchorageWork(records, texts, {rows, vars.SeabedLevel});
-    } catch (const NoEmbedmentBalance&) {
+        RunDesign(texts, earthPressure);
+    } catch (const sheet_pile_design::NoEmbedmentBalance&) {
         // The run says so itself, with its own message.
         return std::nullopt;
     } catch (const earth_pressure::InputQuantityError& e) {
-        return earth_pressure::FaultOfQuantity(e);
+        if (e.quantity == earth_pressure::InputQuantity::HydroPitch)
+            return PitchFaultOfDesign(texts, earthPressure);
+        if (auto fault = earth_pressure::FaultOfQuantity(e, earthPressure, RunValueOfText(texts.TxtTRL)))
+            return fault;
+        throw CalcError(e.what());
+    } catch (const earth_pressure::RowLimitError&) {
+        throw;
+    } catch (const CalcError&) {
+        // A failure of the design steps themselves names the field whose
+        // value alone lets the design run through.
+        AnchoredWallFormTexts uncorroded = texts;
+        uncorroded.Txt控え腐食代 = kNoCorrosion;
+        if (DesignRuns(uncorroded, earthPressure))
+            return FaultOf(Field::Txt控え腐食代);
+        earth_pressure::EarthPressureFormTexts milder = earthPressure;
+        milder.Txt設計震度 = earth_pressure::kSmallestSeismicCoeff;
+        if (DesignRuns(texts, milder))
+            return earth_pressure::FaultOf("Txt設計震度");
+        throw;
     }
     return std::nullopt;
 }

@@ -469,7 +469,7 @@ TEST_F(ResultSheetsTest, AMissingTemplateEndsTheFill)
     EXPECT_EQ(steps, 0);
 }
 
-TEST(PressureFigureTest, LargestPressuresAndScalesWithoutValue)
+TEST(PressureFigureTest, LargestPressuresASideWithoutPressureAndTheGroundAtTheBottom)
 {
     FakeRows(2, 2, 1, 1);
     auto& rows = Records.Rows;
@@ -485,14 +485,36 @@ TEST(PressureFigureTest, LargestPressuresAndScalesWithoutValue)
     EXPECT_EQ(FindDiagramPressureMax(Records.Rows, 2, 0), 0.0);
     rows.Row(1, 1, 0).RowCount = -1;
     EXPECT_EQ(FindDiagramPressureMax(Records.Rows, 1, 1), 0.0);
-    // No passive pressure: the passive scale has no value, nothing is sent.
+    // No passive pressure: the side is drawn on the scale of 1 kN/m², its
+    // lines on the wall line and its values 0.0; the rest of the figure
+    // keeps its widths (the L.W.L line still reaches 6000 left of the wall).
     struct Capture : office::cad::DdeServer {
         std::vector<std::string> executes;
         void Execute(const std::string& text) override { executes.push_back(text); }
     } capture;
     office::cad::RegisterDdeServer("Capture|Figure", &capture);
     SetDdeLinkTopic(office::cad::AcadTextLink(), "Capture", "Figure");
-    EXPECT_THROW(SendEarthPressureDiagramCommands(Records, 0), CalcError);
+    for (int r = 0; r <= 1; ++r)
+        rows.Row(0, 1, r).PressureTop = rows.Row(0, 1, r).PressureBottom = 0;
+    EXPECT_NO_THROW(SendEarthPressureDiagramCommands(Records, 0));
+    std::string sent;
+    for (const std::string& e : capture.executes)
+        sent += e + "\n";
+    EXPECT_EQ(sent.find("nan"), std::string::npos) << sent;
+    EXPECT_EQ(sent.find("inf"), std::string::npos) << sent;
+    EXPECT_NE(sent.find("-6000"), std::string::npos) << sent;
+    // The ground at the diagram's bottom leaves no vertical scale: the run
+    // stops, saying so in words.
+    capture.executes.clear();
+    for (int s = 0; s <= 1; ++s)
+        for (int r = 0; r <= 1; ++r)
+            rows.Row(0, s, r).TopLevel = rows.Row(0, s, r).BottomLevel = 0;
+    try {
+        SendEarthPressureDiagramCommands(Records, 0);
+        ADD_FAILURE() << "no failure";
+    } catch (const CalcError& e) {
+        EXPECT_NE(std::string(e.what()).find("地表面高"), std::string::npos) << e.what();
+    }
     EXPECT_TRUE(capture.executes.empty());
     office::cad::AcadTextLink().SetLinkMode(office::cad::kLinkNone);
     office::cad::UnregisterDdeServer("Capture|Figure", &capture);

@@ -45,6 +45,22 @@ void DeepSeabed(EarthPressureFormTexts& t, const char* seabed, const char* botto
 
 constexpr std::array<bool, kMaxLayers> kPhiEnabled = {true, true, false, true, true, true, true, true};
 
+// Sample set A down to three layers, the second of clay whose cohesion grows
+// by 5 a metre from −5.50, from `c` there: a row of the seismic case from
+// −4.50 to −5.50 then has a mean cohesion of 0 where c is 2.5.
+void ClayGrowingThroughZero(EarthPressureFormTexts& t, const char* c)
+{
+    t = earth_pressure::SampleInputTexts(0);
+    t.TxtLWL = "-0.50";
+    t.TxtRWL = t.Txt動水圧計算水位 = "-0.01";
+    t.Cmb土層層数 = "3";
+    t.Layers[0].Txt下側標高 = "±0.00";
+    t.Layers[1].Cmb土質 = "粘性土";
+    t.Layers[1].Txt粘着力 = c;
+    t.Layers[1].TxtZ標高 = "-5.50";
+    t.Layers[1].Txt増加割合 = "5.00";
+}
+
 struct Case {
     const char* name;
     std::function<void(EarthPressureFormTexts&)> edit;
@@ -170,6 +186,9 @@ TEST(EarthPressureJudge, BoundaryCasesComputeOrNameOneField)
              t.Layers[2].Txt増加割合 = "2.00";
          },
          std::nullopt},
+        {"clay whose mean cohesion in a seismic row is 0", [](EarthPressureFormTexts& t) { ClayGrowingThroughZero(t, "2.5"); },
+         InputFault{"第2層の粘着力c", "Txt粘着力_1"}},
+        {"the same clay from c 30", [](EarthPressureFormTexts& t) { ClayGrowingThroughZero(t, "30.0"); }, std::nullopt},
     };
     for (const Case& c : cases) {
         EarthPressureFormTexts t = Valid();

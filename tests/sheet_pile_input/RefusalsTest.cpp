@@ -8,6 +8,7 @@
 #include "earth_pressure/core/InputFields.h"
 #include "earth_pressure/core/SampleInput.h"
 #include "sheet_pile_input/core/AnchoredWallFields.h"
+#include "sheet_pile_input/core/AnchoredWallReactions.h"
 #include "sheet_pile_input/core/AnchoredWallSample.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,31 @@ void DeepSeabed(Input& in, const char* seabed, const char* bottom, const char* p
     in.earth.Txt設計水深 = seabed;
     in.earth.Layers[0].Txt下側標高 = bottom;
     in.earth.Cmb動水圧計算ピッチ = pitch;
+}
+
+// A pipe anchorage of diameter `phi` and the sample's thickness 9, its
+// section values as the window computes them.
+void AnchoragePipe(Input& in, const char* phi)
+{
+    in.wall.Cmb控え工形式 = "鋼管杭";
+    in.wall = anchored_wall_fields::AfterAnchorTypeChoice(in.wall);
+    in.wall.Txt控Fai = phi;
+    in.wall = anchored_wall_fields::AfterAnchorPipeEdit(in.wall);
+}
+
+// Ground +2.50 over sand to +2.49 and clay of c 40 to −0.50, the seabed and
+// the residual water at ±0.00, no seismic surcharge: no active pressure above
+// the seabed.
+void UnloadedWall(Input& in)
+{
+    auto& e = in.earth;
+    e.Txt地表面高 = "+2.50";
+    e.Txt設計水深 = e.TxtRWL = e.TxtLWL = e.Txt動水圧計算水位 = "±0.00";
+    e.TxtHWL = "+2.00";
+    e.Txt主荷重地 = "0.0";
+    e.Cmb土層層数 = "2";
+    e.Layers[0].Txt下側標高 = "+2.49";
+    e.Layers[1] = {"-0.50", "粘性土", "19.0", "6.0", "0.0", "40.0", "-0.50", "0.00"};
 }
 
 struct Case {
@@ -117,6 +143,37 @@ TEST(AnchoredWallRefusals, EachNamesTheFieldWhoseValueAloneMendsIt)
         {"more rows above the seabed than the load table holds, which a pitch of 2.00 cuts few enough",
          [](Input& in) { DeepSeabed(in, "-25.00", "-60.00", "1.00"); }, InputFault{"動水圧計算ピッチ", "Cmb動水圧計算ピッチ"}},
         {"the same at a pitch of 2.00", [](Input& in) { DeepSeabed(in, "-25.00", "-60.00", "2.00"); }, std::nullopt},
+        // No seismic coefficient the box takes gives sand of φ 1 a seismic
+        // coefficient of pressure; a larger φ does (the sample's 30).
+        {"φ 1 under the sample's seismic coefficient", [](Input& in) { in.earth.Layers[0].TxtFai = "1.0"; },
+         InputFault{"第1層の内部摩擦角φ", "TxtFai_0"}},
+        {"φ 20.1 under a ground slope of 20°",
+         [](Input& in) {
+             in.earth.Layers[0].TxtFai = "20.1";
+             in.earth.Txt主水平角 = "20.0";
+         },
+         InputFault{"第1層の内部摩擦角φ", "TxtFai_0"}},
+        // The thinnest wall the t box takes (0.1) closes a bore of 0.1.
+        {"an anchorage pipe of φ 0.1", [](Input& in) { AnchoragePipe(in, "0.1"); }, InputFault{"控え工鋼管杭のφ", "Txt控Fai"}},
+        {"an anchorage pipe of φ 500", [](Input& in) { AnchoragePipe(in, "500.0"); }, std::nullopt},
+        // A listed H-beam whose I and Z are typed: only the anchorage's
+        // stiffness after corrosion goes below zero.
+        {"a listed H-beam corroded through",
+         [](Input& in) {
+             in.wall.Txt控え腐食代 = "203.50";
+             in.wall.Txt控えモーメントI = {"100000", "100000"};
+             in.wall.Txt控え係数Z = {"5000", "5000"};
+         },
+         InputFault{"控え工腐食代", "Txt控え腐食代"}},
+        {"a listed H-beam of the sample's corrosion with I and Z typed",
+         [](Input& in) {
+             in.wall.Txt控えモーメントI = {"100000", "100000"};
+             in.wall.Txt控え係数Z = {"5000", "5000"};
+         },
+         std::nullopt},
+        // No pressure above the seabed loads the wall: the shear is 0 at the
+        // seabed already, the quadratic of the zero-shear point is 0 = 0.
+        {"a wall without load above the seabed", [](Input& in) { UnloadedWall(in); }, std::nullopt},
     };
     for (const Case& c : cases) {
         Input in;
@@ -150,6 +207,12 @@ TEST(AnchoredWallRefusals, AFailureNoFieldMendsIsThrownOnWithItsCause)
          "主働"},
         {"more rows above the seabed than the load table holds at any pitch",
          [](Input& in) { DeepSeabed(in, "-45.00", "-90.00", "2.00"); }, "荷重表"},
+        // The earth-pressure table takes the rows at a pitch of 2.00, the
+        // load table does not: no pitch mends it.
+        {"rows the earth-pressure table takes at 2.00 but the load table not, at 1.00",
+         [](Input& in) { DeepSeabed(in, "-45.00", "-100.00", "1.00"); }, "動水圧計算ピッチを最大にしても収まりません"},
+        {"the same at 2.00", [](Input& in) { DeepSeabed(in, "-45.00", "-100.00", "2.00"); },
+         "動水圧計算ピッチを最大にしても収まりません"},
     };
     for (const auto& c : cases) {
         Input in;
