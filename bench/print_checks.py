@@ -342,9 +342,14 @@ def measured_scale(sheet, rules, page_rows):
             if not 0.1 < s < 1.05:
                 continue
             hits = sum(1 for yy in ys if min(abs(bounds[0] + (yy - y0) / s - q) for q in bounds) < 0.8)
-            if best is None or hits > best[0] or (hits == best[0] and b > best[2]):
-                best = (hits, s, b)
-        if best and best[0] >= 0.9 * len(ys) and ys[-1] - y0 > 100:
+            # Each bordered boundary in the span draws one rule: as many
+            # rules as boundaries (a scale half the true one maps the rules
+            # onto every other boundary, and hits as well).
+            spanned = sum(1 for q in bounds if q <= b + 1e-6)
+            score = 2 * hits - abs(spanned - len(ys))
+            if best is None or score > best[0]:
+                best = (score, s, b, hits)
+        if best and best[3] >= 0.9 * len(ys) and ys[-1] - y0 > 100:
             found.append(best[1])
     return statistics.median(found) if found else None
 
@@ -376,10 +381,29 @@ def convert(soffice, profile, outdir, files):
 
 
 def header_title(header):
-    """The text the header prints: its codes taken out."""
-    right = header.split('&R', 1)[-1] if '&R' in header else header
-    text = re.sub(r'&"[^"]*"|&K[0-9A-Fa-f+-]{6}|&\d+|&[LCRBIUSEXYOH]', '', right)
-    return text.replace('&&', '&')
+    """The text the right section of the header prints, its codes read as
+    the programs read them."""
+    out, section, i = {'L': '', 'C': '', 'R': ''}, 'C', 0
+    while i < len(header):
+        ch = header[i]
+        if ch != '&' or i + 1 == len(header):
+            out[section] += ch
+            i += 1
+            continue
+        code = header[i + 1]
+        i += 2
+        if code == '&':
+            out[section] += '&'
+        elif code in 'LCR':
+            section = code
+        elif code == '"':
+            i = header.index('"', i) + 1 if '"' in header[i:] else len(header)
+        elif code in 'Kk':
+            i += 6
+        elif code.isdigit() and code.isascii():
+            while i < len(header) and header[i].isascii() and header[i].isdigit():
+                i += 1
+    return out['R']
 
 
 # ---------------------------------------------------------------- checks
@@ -389,7 +413,7 @@ def check_sheet(sheet, pdf, typed=None):
     `typed` the title as typed, where the manifest gives it."""
     pages = pdf_pages(pdf)
     page_rows = sheet.pages()
-    problems = []
+    problems, notes = [], []
     if len(pages) != len(page_rows):
         problems.append('prints %d pages, its breaks define %d' % (len(pages), len(page_rows)))
     title = header_title(sheet.header)
@@ -444,6 +468,7 @@ def check_sheet(sheet, pdf, typed=None):
                 bottom = sum(sheet.height(r) for r in range(a, row)) + dy + h
                 used[k] = max(used[k], min(bottom, sum(sheet.height(r) for r in range(a, b + 1))))
     fills = [u / room for u in used]
+    sheet.used = used
     for k in range(1, len(page_rows)):
         last_page = k == len(page_rows) - 1
         if fills[k] >= (0.125 if last_page else 0.25) or not printing[k]:
@@ -490,8 +515,15 @@ def check_sheet(sheet, pdf, typed=None):
             problems.append('page %d holds %d printed lines' % (number, len(body)))
     scale = measured_scale(sheet, pdf_rules(pdf), page_rows) if len(pages) == len(page_rows) else None
     if scale is not None and abs(sheet.scale / 100.0 - scale) > 0.01 * scale:
-        problems.append('LibreOffice prints at %.1f %%, the breaks were placed at %d %%' % (100 * scale, sheet.scale))
-    return problems, len(pages), fills, medians, tenths, scale
+        # A title set is checked for its titles: a long one may run on past
+        # the columns in the cell that shows it, and LibreOffice prints the
+        # columns it runs over (smaller, with the more room).
+        note = 'LibreOffice prints at %.1f %%, the breaks were placed at %d %%' % (100 * scale, sheet.scale)
+        if typed is not None and scale < sheet.scale / 100.0:
+            notes.append(note)
+        else:
+            problems.append(note)
+    return problems, len(pages), fills, medians, tenths, scale, notes
 
 
 def bare_numbered_rows(sheet):
@@ -526,13 +558,17 @@ def run_book(args):
     convert(soffice, profile, whole, [src])
     results = []
     for s, part in sheets:
-        problems, printed, fills, medians, tenths, scale = check_sheet(s, part[:-5] + '.pdf', typed)
+        problems, printed, fills, medians, tenths, scale, notes = check_sheet(s, part[:-5] + '.pdf', typed)
         bare = bare_numbered_rows(s)
         if bare:
             problems.append('numbered rows without values: %s' % ' '.join(map(str, bare[:5])))
         results.append({'sheet': s.name, 'pages': printed, 'breaks': len(s.pages()), 'fills': fills,
                         'median': min(medians) if medians else None, 'tenth': min(tenths) if tenths else None,
-                        'scale': s.scale, 'excel': s.excel_scale(), 'measured': scale, 'problems': problems})
+                        'scale': s.scale, 'excel': s.excel_scale(), 'measured': scale, 'problems': problems,
+                        'notes': notes,
+                        # The fullest page at Excel's and at LibreOffice's scale, of the printable height.
+                        'excel_fill': max(s.used) * s.excel_scale() / s.printable()[1],
+                        'lo_fill': max(s.used) * (scale or s.scale / 100.0) / s.printable()[1]})
     whole_pages = len(pdf_pages(os.path.join(whole, name + '.pdf')))
     return name, results, whole_pages
 
@@ -593,7 +629,8 @@ def main():
                           '%3.0f %%' % (100 * min(inner[1:] or inner)) if inner else '   -',
                           '%3.0f %%' % (100 * r['fills'][-1]) if len(r['fills']) > 1 else '   -',
                           '%.1f/%.1f pt' % (r['median'], r['tenth']) if r['median'] else '-',
-                          'OK' if not problems else 'FAIL: ' + '; '.join(problems)))
+                          ('OK' if not problems else 'FAIL: ' + '; '.join(problems)) +
+                          ''.join(' (note: %s)' % n for n in r['notes'])))
                 failed = failed or bool(problems)
             if whole_pages != report_pages:
                 print('  FAIL: the workbook prints %d pages, its report sheets %d' % (whole_pages, report_pages))
@@ -603,23 +640,27 @@ def main():
             # The same workbooks of the build before, printed the same way.
             olds = [n for n in names if os.path.exists(os.path.join(before, n + '.xlsx'))]
             futures = [pool.submit(run_book, (soffice, before, n, k % jobs, None)) for k, n in enumerate(olds)]
-            more = fewer = same = 0
+            more = fewer = same = overflowed = 0
             for f in futures:
                 name, results, _ = f.result()
                 for r in results:
+                    overflowed += r['pages'] != r['breaks']
                     now = after.get((name, r['sheet']))
                     if now is None:
                         continue
                     if now > r['pages']:
                         more += 1
-                        print('more pages than before: %s %s: %d, before %d (its breaks %d: %s)' % (
-                            name, r['sheet'], now, r['pages'], r['breaks'],
-                            'it overflowed' if r['pages'] != r['breaks'] else 'it printed its breaks'))
+                        print('more pages than before: %s %s: %d, before %d (its breaks %d: %s; its fullest page '
+                              'filled %.1f %% of LibreOffice\'s page, %.1f %% of Excel\'s)' % (
+                                  name, r['sheet'], now, r['pages'], r['breaks'],
+                                  'it overflowed' if r['pages'] != r['breaks'] else 'it printed its breaks',
+                                  100 * r['lo_fill'], 100 * r['excel_fill']))
                     elif now < r['pages']:
                         fewer += 1
                     else:
                         same += 1
-            print('against the build before: %d sheets print the same pages, %d fewer, %d more' % (same, fewer, more))
+            print('against the build before: %d sheets print the same pages, %d fewer, %d more; before, %d sheets '
+                  'printed other pages than their breaks' % (same, fewer, more, overflowed))
     print('%d workbooks, %d sheets, %d pages; %d sheets print other pages than their breaks; %d breaches'
           % (totals['books'], totals['sheets'], totals['pages'], totals['differ'], totals['breaches']))
     if scales:

@@ -137,12 +137,19 @@ EarthPressureFormTexts GroundTexts(const GroundShape& g, Draws& d, const std::st
 }
 
 // Layers from the ground down to `deepest`, `n` of them, their bottoms apart
-// by 0.3 m at least; clay now and then wholly below the seabed.
-void DrawLayers(GroundShape& g, Draws& d, int n, double deepest, double clayChance)
+// by 0.3 m at least between `low` and `high` (by default anywhere); clay now
+// and then wholly below the seabed.
+void DrawLayers(GroundShape& g, Draws& d, int n, double deepest, double clayChance, double low = 0, double high = 0)
 {
+    if (!(high > low)) {
+        low = deepest + 0.5;
+        high = g.ground - 0.5;
+    }
+    // As many as the span takes, 0.5 m apart on average.
+    n = std::clamp(n, 1, 1 + static_cast<int>((high - low) / 0.5));
     std::vector<double> cuts;
-    while (static_cast<int>(cuts.size()) < n - 1) {
-        const double c = Tenths(d.Uniform(deepest + 0.5, g.ground - 0.5));
+    for (int tries = 0; static_cast<int>(cuts.size()) < n - 1 && tries < 1000; ++tries) {
+        const double c = Tenths(d.Uniform(low, high));
         if (std::all_of(cuts.begin(), cuts.end(), [&](double x) { return std::abs(x - c) >= 0.3; }))
             cuts.push_back(c);
     }
@@ -309,9 +316,12 @@ GroundShape ConstructedGround(Draws& d, bool port)
     GroundShape g;
     g.port = port;
     g.ground = Tenths(d.Uniform(1.0, 5.0));
-    switch (d.Between(0, 3)) {
+    switch (d.Between(0, 4)) {
     case 0:  // every water level at the ground's foot
         g.hwl = g.rwl = g.lwl = Hundredths(g.ground - d.Uniform(0.3, 1.0));
+        break;
+    case 4:  // every water level at the ground
+        g.hwl = g.rwl = g.lwl = g.ground;
         break;
     case 1:
         g.lwl = 0.0;
@@ -325,7 +335,23 @@ GroundShape ConstructedGround(Draws& d, bool port)
     }
     g.seabed = Tenths(d.Uniform(-20.0, std::min(-0.5, g.lwl - 0.5)));
     g.pitch = d.Chance(0.5) ? 1.0 : 2.0;
-    DrawLayers(g, d, d.Between(1, 8), g.seabed - d.Uniform(3.0, 20.0), 0.3);
+    // The layers' bottoms anywhere, all above the seabed (the longest load
+    // tables) or all below it (the longest passive tables).
+    const double deepest = g.seabed - d.Uniform(3.0, 20.0);
+    switch (d.Between(0, 2)) {
+    case 0:
+        DrawLayers(g, d, d.Between(1, 8), deepest, 0.3);
+        break;
+    case 1:
+        if (g.ground - g.seabed > 3.5) {
+            DrawLayers(g, d, d.Between(4, 8), deepest, 0.3, g.seabed + 0.3, g.ground - 0.3);
+            break;
+        }
+        [[fallthrough]];
+    default:
+        DrawLayers(g, d, d.Between(4, 8), deepest, 0.5, deepest + 0.5, g.seabed - 0.3);
+        break;
+    }
     return g;
 }
 
