@@ -239,6 +239,22 @@ a_dir, b_dir, password, values_only = sys.argv[1], sys.argv[2], sys.argv[3], sys
 NS = '{http://schemas.openxmlformats.org/spreadsheetml/2006/main}'
 REL = '{http://schemas.openxmlformats.org/officeDocument/2006/relationships}id'
 
+def cell_looks(parts):
+    """Each cell style of the pool as the text of everything it names."""
+    st = ET.fromstring(parts['xl/styles.xml'])
+    formats = {f.get('numFmtId'): f.get('formatCode') for f in st.iter(NS + 'numFmt')}
+    lists = {k: [ET.tostring(e) for e in st.find(NS + k)] for k in ('fonts', 'fills', 'borders')}
+    looks = []
+    for xf in st.find(NS + 'cellXfs'):
+        a = dict(xf.attrib)
+        look = [formats.get(a.pop('numFmtId', '0'), a.get('numFmtId', '0')).encode()]
+        for key, kind in (('fontId', 'fonts'), ('fillId', 'fills'), ('borderId', 'borders')):
+            look.append(lists[kind][int(a.pop(key, '0'))])
+        look.append(repr(sorted(a.items())).encode())
+        look.extend(ET.tostring(child) for child in xf)
+        looks.append(hashlib.sha1(b'|'.join(look)).hexdigest().encode())
+    return looks
+
 def values(parts):
     """What the workbook says: its sheets in order (name, state), each
     sheet's cell values (shared strings read), its pictures' and drawings'
@@ -258,7 +274,11 @@ def values(parts):
         name = sheet.get('name')
         out['sheet %d' % i] = (name, sheet.get('state', 'visible'))
         if name == 'Condition':
-            out['Condition part'] = unsalted(parts[target])[0]
+            # Whole, each cell's style read from the style pool (whose
+            # numbering may change with the other sheets' formats).
+            looks = cell_looks(parts)
+            out['Condition part'] = re.sub(rb' s="(\d+)"', lambda m: b' look="' + looks[int(m.group(1))] + b'"',
+                                           unsalted(parts[target])[0])
         cells = {}
         for c in ET.fromstring(parts[target]).iter(NS + 'c'):
             v = c.find(NS + 'v')
