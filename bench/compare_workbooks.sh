@@ -21,7 +21,13 @@
 # default sheet password). A workbook that only one build wrote is listed (a test
 # that one build has and the other has not).
 #
-#   bench/compare_workbooks.sh -A BUILD_A [-B BUILD_B] [-k KEEP_DIR] [-j JOBS] [-t REGEX]
+# With -v only what the workbooks say is compared, not how they print: the
+# sheets (names, order, shown or hidden), every cell's value (shared strings
+# read), the pictures and drawings' files, and the sheet "Condition" whole;
+# number formats, row breaks, hidden rows, page set-up, headers and print
+# areas may differ.
+#
+#   bench/compare_workbooks.sh -A BUILD_A [-B BUILD_B] [-k KEEP_DIR] [-j JOBS] [-t REGEX] [-v]
 #
 #   -A DIR   the build before (read and run only; nothing is written there)
 #   -B DIR   the build after (default build)
@@ -29,6 +35,7 @@
 #   -j N     tests run at once (default: the number of cores)
 #   -t RE    only the tests whose full name matches the regular expression
 #            (e.g. 'Calculate|Anchored'); the benchmarks always run
+#   -v       values only (see above)
 #
 # Exit status 0 when every workbook written by both builds is the same, 1
 # when one differs or a build wrote no workbook at all.
@@ -40,17 +47,19 @@ b=build
 keep=""
 jobs=$(nproc)
 only=""
-while getopts "A:B:k:j:t:h" opt; do
+values=0
+while getopts "A:B:k:j:t:vh" opt; do
   case "$opt" in
     A) a="$OPTARG" ;;
     B) b="$OPTARG" ;;
     k) keep="$OPTARG" ;;
     j) jobs="$OPTARG" ;;
     t) only="$OPTARG" ;;
-    *) sed -n '2,33p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+    v) values=1 ;;
+    *) sed -n '2,40p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
   esac
 done
-[ -n "$a" ] || { sed -n '2,33p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }
+[ -n "$a" ] || { sed -n '2,40p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }
 a="$(cd "$a" && pwd)"
 b="$(cd "$b" && pwd)"
 for build in "$a" "$b"; do
@@ -222,10 +231,68 @@ done
 source_b=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$b/CMakeCache.txt")
 password=$(sed -n 's/.*kDefaultSheetPassword = "\(.*\)";.*/\1/p' "$source_b/office/Settings.h")
 
-python3 - "$work/A/books" "$work/B/books" "$password" <<'PYEOF'
+python3 - "$work/A/books" "$work/B/books" "$password" "$values" <<'PYEOF'
 import base64, hashlib, os, re, sys, zipfile
+import xml.etree.ElementTree as ET
 
-a_dir, b_dir, password = sys.argv[1], sys.argv[2], sys.argv[3]
+a_dir, b_dir, password, values_only = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4] == '1'
+NS = '{http://schemas.openxmlformats.org/spreadsheetml/2006/main}'
+REL = '{http://schemas.openxmlformats.org/officeDocument/2006/relationships}id'
+
+def cell_looks(parts):
+    """Each cell style of the pool as the text of everything it names."""
+    st = ET.fromstring(parts['xl/styles.xml'])
+    formats = {f.get('numFmtId'): f.get('formatCode') for f in st.iter(NS + 'numFmt')}
+    lists = {k: [ET.tostring(e) for e in st.find(NS + k)] for k in ('fonts', 'fills', 'borders')}
+    looks = []
+    for xf in st.find(NS + 'cellXfs'):
+        a = dict(xf.attrib)
+        look = [formats.get(a.pop('numFmtId', '0'), a.get('numFmtId', '0')).encode()]
+        for key, kind in (('fontId', 'fonts'), ('fillId', 'fills'), ('borderId', 'borders')):
+            look.append(lists[kind][int(a.pop(key, '0'))])
+        look.append(repr(sorted(a.items())).encode())
+        look.extend(ET.tostring(child) for child in xf)
+        looks.append(hashlib.sha1(b'|'.join(look)).hexdigest().encode())
+    return looks
+
+def values(parts):
+    """What the workbook says: its sheets in order (name, state), each
+    sheet's cell values (shared strings read), its pictures' and drawings'
+    files, and the sheet Condition's part whole."""
+    if '(the whole file, not a zip)' in parts:
+        return parts
+    strings = []
+    if 'xl/sharedStrings.xml' in parts:
+        for si in ET.fromstring(parts['xl/sharedStrings.xml']).iter(NS + 'si'):
+            strings.append(''.join(t.text or '' for t in si.iter(NS + 't')))
+    wb = ET.fromstring(parts['xl/workbook.xml'])
+    rels = {r.get('Id'): r.get('Target') for r in ET.fromstring(parts['xl/_rels/workbook.xml.rels'])}
+    out = {}
+    for i, sheet in enumerate(wb.iter(NS + 'sheet')):
+        target = rels[sheet.get(REL)].lstrip('/')
+        target = target if target.startswith('xl/') else 'xl/' + target
+        name = sheet.get('name')
+        out['sheet %d' % i] = (name, sheet.get('state', 'visible'))
+        if name == 'Condition':
+            # Whole, each cell's style read from the style pool (whose
+            # numbering may change with the other sheets' formats).
+            looks = cell_looks(parts)
+            out['Condition part'] = re.sub(rb' s="(\d+)"', lambda m: b' look="' + looks[int(m.group(1))] + b'"',
+                                           unsalted(parts[target])[0])
+        cells = {}
+        for c in ET.fromstring(parts[target]).iter(NS + 'c'):
+            v = c.find(NS + 'v')
+            if c.get('t') == 's' and v is not None:
+                cells[c.get('r')] = strings[int(v.text)]
+            elif c.get('t') == 'inlineStr':
+                cells[c.get('r')] = ''.join(t.text or '' for t in c.iter(NS + 't'))
+            elif v is not None:
+                cells[c.get('r')] = (c.get('t'), v.text)
+        out['cells of ' + name] = cells
+    for p, data in parts.items():
+        if p.startswith('xl/media/') or p.startswith('xl/embeddings/'):
+            out[p] = data
+    return out
 STAMPS = re.compile(rb'<dcterms:(created|modified)\b[^>]*>[^<]*</dcterms:\1>')
 # A sheet's protection carries a random salt and the password's hash with it.
 PROTECTION = re.compile(rb'<sheetProtection\b[^>]*>')
@@ -273,11 +340,20 @@ same = differ = 0
 unverified = []
 for name in both:
     pa, pb = parts(os.path.join(a_dir, name)), parts(os.path.join(b_dir, name))
+    if values_only:
+        pa, pb = values(pa), values(pb)
     problems = []
     if set(pa) != set(pb):
         problems.append('parts only in A: %s; only in B: %s' % (sorted(set(pa) - set(pb)), sorted(set(pb) - set(pa))))
     for p in sorted(set(pa) & set(pb)):
         if pa[p] == pb[p]:
+            continue
+        if values_only:
+            if p.startswith('cells of '):
+                diff = sorted(k for k in set(pa[p]) | set(pb[p]) if pa[p].get(k) != pb[p].get(k))
+                problems.append('%s differ: %s' % (p, ' '.join(diff[:8])))
+            else:
+                problems.append('%s differs' % p)
             continue
         (ua, oka), (ub, okb) = unsalted(pa[p]), unsalted(pb[p])
         if ua != ub:

@@ -2,18 +2,21 @@
 
 #include "office/SheetPainter.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
+
 #include <algorithm>
 #include <cmath>
 
 namespace office {
 
 namespace {
-// Other programs measure columns and rows a little differently (their own
-// rounding of widths to pixels, of heights to hundredths of a millimetre);
-// a page filled to the last point by our measure could spill a row onto a
-// page of its own there.
-constexpr double kWidthSlack = 0.99;
-constexpr double kHeightSlack = 0.97;
+// A page's rows fill it but for this fraction of its height: the programs
+// round row heights and page sizes their own ways (to twips, hundredths of
+// a millimetre, pixels), a few tenths of a percent, and LibreOffice's whole
+// percent of scale may come out one above the one measured here where the
+// columns fit the paper to a hair.
+constexpr double kSpareRoom = 0.01;
 
 double RowPoints(const Sheet& s, int row) { return s.rowHidden(row) ? 0.0 : s.rowHeight(row); }
 
@@ -141,13 +144,17 @@ bool RunOnFromThePageBegun(Sheet& s, const CellRange& area, const std::vector<in
     while (partFirst <= partLast && RowEmpty(s, partFirst, area))
         ++partFirst;
     // A table going on under its repeated head keeps the page its layout gives it.
-    if (partFirst > partLast || roles.has(partFirst, RowRole::Continuation) ||
-        RowsPoints(s, top, last + 1) + RowsPoints(s, partFirst, partLast) > room)
+    const double runOn = RowsPoints(s, top, last + 1) + RowsPoints(s, partFirst, partLast);
+    if (partFirst > partLast || roles.has(partFirst, RowRole::Continuation) || runOn > room)
         return false;
     const int partEnd = nextPage == pages.end() ? area.bottom : *nextPage - 1;
     for (int r = last + 2; r < partFirst; ++r)
         s.setRowHidden(r, true);
-    for (int r = partLast + 2; r <= partEnd; ++r)
+    // One empty row sets the part off from what follows, where the page has
+    // room for it: at the foot of a full page it would spill onto a page of
+    // its own.
+    const int firstHidden = runOn + RowPoints(s, partLast + 1) <= room ? partLast + 2 : partLast + 1;
+    for (int r = firstHidden; r <= partEnd; ++r)
         if (RowEmpty(s, r, area))
             s.setRowHidden(r, true);
     return true;
@@ -191,38 +198,82 @@ bool RowBlank(const Sheet& s, int row, const CellRange& area)
 void SetPrintScale(Sheet& sheet)
 {
     PageSetup& ps = sheet.pageSetup;
-    const int scale = FitToWidthScale(sheet);
     // Fitted to the paper's width, so that each program lays the columns out
-    // by its own measure of the fonts; the breaks are placed at our measure,
-    // which the workbook's font gives on the platform it was made for.
+    // by its own measure of the fonts; the breaks are placed where every
+    // one of them has room (PageRoom). The scale kept is the one
+    // LibreOffice prints at.
     ps.fitToPage = true;
     ps.fitToWidth = 1;
     ps.fitToHeight = 0;
-    ps.scale = scale;
+    ps.scale = FitToWidthScale(sheet);
     ps.rowBreaks.clear();
 }
 
-double PageRoom(const Sheet& sheet)
-{
-    return PrintableSize(sheet.pageSetup).height() * kHeightSlack * 100.0 / sheet.pageSetup.scale;
-}
+double PageRoom(const Sheet& sheet) { return PageRoom(sheet, PrinterDigitTwips(sheet.workbook())); }
 }  // namespace
 
 QSizeF PrintableSize(const PageSetup& ps)
 {
-    return SheetPainter::PageLayoutOf(ps).paintRect(QPageLayout::Point).size();
+    // From the paper's size in millimetres: in whole points (as Qt keeps
+    // them) A4 is 595 × 842, a hair smaller than the programs' 595.28 × 841.89.
+    const QPageLayout layout = SheetPainter::PageLayoutOf(ps);
+    const QSizeF paper = layout.fullRect(QPageLayout::Millimeter).size() * (72.0 / 25.4);
+    return QSizeF(paper.width() - (ps.leftMargin + ps.rightMargin) * 72.0,
+                  paper.height() - (ps.topMargin + ps.bottomMargin) * 72.0);
 }
 
-int FitToWidthScale(const Sheet& sheet)
+int PrinterDigitTwips(const Workbook& book)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return kExcelDigitTwips;  // no fonts to measure without a GUI application
+    const double points = SheetPainter::DigitWidthPoints(book.style(0).font);
+    return points > 0 ? static_cast<int>(std::lround(20.0 * points)) : kExcelDigitTwips;
+}
+
+double PrintedWidthPoints(const Sheet& sheet, int digitTwips)
+{
+    const CellRange area = SheetPainter(sheet).printedArea();
+    long twips = 0;
+    for (int c = area.left; c <= area.right; ++c) {
+        const double w = sheet.columnWidth(c);
+        if (w > 0)
+            twips += std::lround(w * digitTwips);
+    }
+    return static_cast<double>(twips) / 20.0;
+}
+
+double ExcelWidthPoints(const Sheet& sheet)
 {
     const CellRange area = SheetPainter(sheet).printedArea();
     double width = 0;
     for (int c = area.left; c <= area.right; ++c)
         width += ColumnWidthPoints(sheet.columnWidth(c));
+    return width;
+}
+
+int FitToWidthScale(const Sheet& sheet, int digitTwips)
+{
+    const double width = PrintedWidthPoints(sheet, digitTwips);
     if (width <= 0)
         return 100;
-    const int scale = static_cast<int>(std::floor(100.0 * kWidthSlack * PrintableSize(sheet.pageSetup).width() / width));
+    // The largest whole percent at which the columns fit (a hair of
+    // rounding let through: the widths are whole twips).
+    const int scale = static_cast<int>(std::floor(100.0 * PrintableSize(sheet.pageSetup).width() / width + 1e-6));
     return std::clamp(scale, 10, 100);
+}
+
+int FitToWidthScale(const Sheet& sheet) { return FitToWidthScale(sheet, PrinterDigitTwips(sheet.workbook())); }
+
+double ExcelFitToWidthScale(const Sheet& sheet)
+{
+    const double width = ExcelWidthPoints(sheet);
+    return width > 0 ? std::clamp(PrintableSize(sheet.pageSetup).width() / width, 0.1, 1.0) : 1.0;
+}
+
+double PageRoom(const Sheet& sheet, int digitTwips)
+{
+    const double scale = std::max(FitToWidthScale(sheet, digitTwips) / 100.0, ExcelFitToWidthScale(sheet));
+    return PrintableSize(sheet.pageSetup).height() * (1.0 - kSpareRoom) / scale;
 }
 
 void PaginateSheet(Sheet& sheet, const std::vector<int>& pageStarts, std::vector<int> blockStarts,

@@ -17,9 +17,43 @@ namespace office {
 // The printable area inside the margins of the sheet's paper, in points.
 QSizeF PrintableSize(const PageSetup& ps);
 
+// How wide the printed columns (SheetPainter::printedArea) are to the
+// programs that print them, and the scale that fits them to the paper.
+//
+// Excel counts a column in whole pixels of its default font's digit (8 at
+// 96 dpi for the 11 pt Gothic: ColumnWidthPoints); so does the print
+// preview. LibreOffice counts it in the widest digit of the default font it
+// finds on the machine, in whole twips, without rounding to pixels, and
+// prints at the largest whole percent at which the columns fit.
+
+// Excel's digit: 8 pixels at 96 dpi, in twips.
+inline constexpr int kExcelDigitTwips = 120;
+// The widest digit of the workbook's default font as the machine's fonts
+// give it, in whole twips (LibreOffice's unit of a column's width);
+// Excel's where no GUI application is there to measure fonts.
+int PrinterDigitTwips(const Workbook& book);
+// The printed columns' width in points: with a digit of `digitTwips` as
+// LibreOffice counts it, and as Excel counts it.
+double PrintedWidthPoints(const Sheet& sheet, int digitTwips);
+double ExcelWidthPoints(const Sheet& sheet);
+
 // The largest whole percentage, at most 100, at which the printed columns
-// fit the paper's width.
+// fit the paper's width in LibreOffice, whose digit is `digitTwips` (by
+// default the one the machine's fonts give): the scale it prints at.
+int FitToWidthScale(const Sheet& sheet, int digitTwips);
 int FitToWidthScale(const Sheet& sheet);
+// The scale, at most 1, at which the printed columns fit by Excel's
+// measure: the print preview's; Excel prints at this or a hair less.
+double ExcelFitToWidthScale(const Sheet& sheet);
+
+// The height of rows, in the sheet's points, a page holds in every
+// program: the printable height at the larger of LibreOffice's and Excel's
+// scale, less one percent for the programs' rounding. Where both measures
+// agree the spare room is that one percent; where Excel's gives the larger
+// scale (narrow columns, which it rounds to whole pixels of a smaller digit
+// than LibreOffice's fonts give) the spare room to LibreOffice's page grows
+// by the difference.
+double PageRoom(const Sheet& sheet, int digitTwips);
 
 // The roles in force on a sheet's rows (Sheet::rowMarks): a role counts
 // where its row holds a value, a spacing row's always.
@@ -41,7 +75,7 @@ private:
 };
 
 // Fits the sheet to the paper's width (scale kept as FitToWidthScale, which
-// is the scale it prints at) and sets its row breaks: a new
+// is the scale LibreOffice prints at) and sets its row breaks: a new
 // page at each of `pageStarts` (the pages of the sheet's layout), and within
 // a page so that no block is cut: `blockStarts` are the first rows of the
 // blocks (a formula with its values, a table with its header, a heading

@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 namespace office {
 
@@ -226,6 +229,30 @@ void DrawEdge(QPainter& p, const Border& b, QPointF from, QPointF to)
 
 }  // namespace
 
+double SheetPainter::DigitWidthPoints(const Font& f)
+{
+    static std::mutex mutex;
+    static std::map<std::tuple<std::string, double, bool, bool>, double> known;
+    const auto key = std::make_tuple(f.name, f.size, f.bold, f.italic);
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (const auto it = known.find(key); it != known.end())
+        return it->second;
+    // At a large size, so that no hinting to a screen's pixels enters.
+    constexpr int kPixels = 1000;
+    QFont font(FontFamily(f.name));
+    font.setPixelSize(kPixels);
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF metrics(font);
+    double widest = 0;
+    for (char16_t d = u'0'; d <= u'9'; ++d)
+        widest = std::max(widest, metrics.horizontalAdvance(QChar(d)));
+    const double points = widest / kPixels * f.size;
+    known.emplace(key, points);
+    return points;
+}
+
 QString SheetPainter::DisplayText(const Sheet& sheet, int row, int col)
 {
     const Cell& c = sheet.cell(row, col);
@@ -282,32 +309,65 @@ double SheetPainter::rowY(int row) const
     return y;
 }
 
-void SheetPainter::layOut()
+CellRange SheetPainter::PrintedCells(const Sheet& sheet)
 {
-    const PageSetup& ps = sheet_.pageSetup;
-    // What holds anything: cells, merges and pictures.
-    CellRange extent = sheet_.usedRange().value_or(CellRange(1, 1, 1, 1));
-    for (const Shape& s : sheet_.shapes()) {
+    int bottom = 0, right = 0;
+    const auto& styles = sheet.workbook().styles();
+    const auto& rows = sheet.rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& cells = rows[i].cells;
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            const Cell& cell = cells[c];
+            if (cell.value.isEmpty() && cell.style == 0)
+                continue;
+            const CellFormat& f = cell.style < styles.size() ? styles[cell.style] : styles.front();
+            if (cell.value.isEmpty() && f.fill == kAutomatic && !f.left.present() && !f.right.present() &&
+                !f.top.present() && !f.bottom.present() && !f.diagonalDown.present() && !f.diagonalUp.present())
+                continue;  // a look that prints nothing
+            bottom = std::max(bottom, static_cast<int>(i) + 1);
+            right = std::max(right, static_cast<int>(c) + 1);
+        }
+    }
+    for (const Shape& s : sheet.shapes()) {
         const CellRef& f = s.anchor.from;
         double x = 0;
         int col = f.col;
         for (; col < kMaxColumns && x < s.anchor.dxPt + s.anchor.widthPt; ++col)
-            x += std::max(1.0, ColumnWidthPoints(sheet_.columnWidth(col)));
+            x += std::max(1.0, ColumnWidthPoints(sheet.columnWidth(col)));
         double y = 0;
         int row = f.row;
         for (; row < kMaxRows && y < s.anchor.dyPt + s.anchor.heightPt; ++row)
-            y += std::max(1.0, sheet_.rowHeight(row));
-        extent.right = std::max(extent.right, col - 1);
-        extent.bottom = std::max(extent.bottom, row - 1);
+            y += std::max(1.0, sheet.rowHeight(row));
+        right = std::max(right, col - 1);
+        bottom = std::max(bottom, row - 1);
     }
+    // A merged area that begins inside prints whole.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const CellRange& m : sheet.merges())
+            if (m.top <= bottom && m.left <= right && (m.bottom > bottom || m.right > right)) {
+                bottom = std::max(bottom, m.bottom);
+                right = std::max(right, m.right);
+                grown = true;
+            }
+    }
+    return CellRange(1, 1, std::max(bottom, 1), std::max(right, 1));
+}
+
+void SheetPainter::layOut()
+{
+    const PageSetup& ps = sheet_.pageSetup;
     if (ps.printArea) {
-        // Nothing is printed beyond the last thing on the sheet, so a print
-        // area of whole rows or columns ends there too.
+        // The print area as it is named; one of whole rows or columns ends
+        // where the printed cells end.
         area_ = *ps.printArea;
-        area_.bottom = std::max(area_.top, std::min(area_.bottom, extent.bottom));
-        area_.right = std::max(area_.left, std::min(area_.right, extent.right));
+        const CellRange printed = PrintedCells(sheet_);
+        if (area_.bottom == kMaxRows)
+            area_.bottom = std::max(area_.top, std::min(area_.bottom, printed.bottom));
+        if (area_.right == kMaxColumns)
+            area_.right = std::max(area_.left, std::min(area_.right, printed.right));
     } else {
-        area_ = CellRange(1, 1, extent.bottom, extent.right);
+        area_ = PrintedCells(sheet_);
     }
     colLeft_.assign(static_cast<std::size_t>(area_.columnCount()) + 1, 0.0);
     for (int c = area_.left; c <= area_.right; ++c)
@@ -637,18 +697,7 @@ void SheetPainter::paintPictures(QPainter& p, const PageArea& page) const
     }
 }
 
-namespace {
-
-// The three sections of a header or footer with their codes filled in:
-// "&L", "&C", "&R" choose the section, "&P" the page, "&N" the pages, "&&"
-// an ampersand, "&" followed by digits the size in points; other codes are
-// left out.
-struct FrameText {
-    QString sections[3];  // left, centre, right
-    double size = 10.0;
-};
-
-FrameText ExpandFrameText(const std::string& code, int page, int pages)
+SheetPainter::FrameText SheetPainter::ExpandFrameText(const std::string& code, int page, int pages)
 {
     FrameText out;
     const QString s = QString::fromStdString(code);
@@ -667,17 +716,21 @@ FrameText ExpandFrameText(const std::string& code, int page, int pages)
             out.sections[section] += QString::number(pages);
         else if (c == u'&')
             out.sections[section] += u'&';
-        else if (c.isDigit()) {
+        else if (c == u'"') {
+            while (i + 1 < s.size() && s[i + 1] != u'"')
+                ++i;
+            ++i;  // the closing quote
+        } else if (c == u'K' || c == u'k')
+            i = std::min(i + 6, s.size() - 1);
+        else if (c >= u'0' && c <= u'9') {  // ASCII digits only, as the programs read them
             QString digits(c);
-            while (i + 1 < s.size() && s[i + 1].isDigit())
+            while (i + 1 < s.size() && s[i + 1] >= u'0' && s[i + 1] <= u'9')
                 digits += s[++i];
             out.size = std::clamp(digits.toDouble(), 1.0, 400.0);
         }
     }
     return out;
 }
-
-}  // namespace
 
 void SheetPainter::paintPage(QPainter& p, int index, const QRectF& target) const
 {

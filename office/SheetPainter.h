@@ -28,8 +28,15 @@ public:
     // The paper, orientation and margins of the sheet's page set-up.
     QPageLayout pageLayout() const { return PageLayoutOf(sheet_.pageSetup); }
     static QPageLayout PageLayoutOf(const PageSetup& ps);
-    // The cells that print: the print area, or what holds anything.
+    // The cells that print: the print area as named (one of whole rows or
+    // columns ending with the printed cells), else the printed cells.
     CellRange printedArea() const { return area_; }
+    // What a spreadsheet program prints of a sheet that names no print
+    // area: from A1 to the last row and column that hold a value, a border,
+    // a fill or a picture, with every merged area that begins there whole.
+    // A cell whose look prints nothing (a font, a number format) is left
+    // out, however far it lies.
+    static CellRange PrintedCells(const Sheet& sheet);
     int pageCount() const { return static_cast<int>(pages_.size()); }
     // The cells on page `index` (0-based), in print order (down, then over).
     CellRange pageRange(int index) const { return pages_.at(index); }
@@ -46,8 +53,24 @@ public:
     // for pictures of a part of a sheet.
     void paintRange(QPainter& p, const CellRange& range, const QPointF& origin, double pointsToDevice) const;
 
+    // The widest digit of a font as the machine's fonts give it (the face
+    // the painter prints the font with), unrounded, in points: what
+    // LibreOffice counts a column's width in.
+    static double DigitWidthPoints(const Font& font);
+
     // Text of a cell as printed (number format applied).
     static QString DisplayText(const Sheet& sheet, int row, int col);
+
+    // The three sections of a header or footer as page `page` of `pages`
+    // prints them, with their type size: "&L", "&C", "&R" choose the
+    // section, "&P" the page, "&N" the pages, "&&" an ampersand, "&" and
+    // digits the size in points; a font code (&"name,style") and a colour (&K
+    // and six characters) are read over, and other codes are left out.
+    struct FrameText {
+        QString sections[3];  // left, centre, right
+        double size = 10.0;
+    };
+    static FrameText ExpandFrameText(const std::string& code, int page, int pages);
 
 private:
     void layOut();

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -66,12 +67,67 @@ TEST(Pagination, ScaleIsWhatTheColumnsGive)
     office::Sheet& s = book.addSheet("s");
     s.setValue(1, 20, office::CellValue("x"));
     for (int c = 1; c <= 20; ++c)
-        s.setColumnWidth(c, 5.0);  // 20 columns of 40 px: 600 pt
+        s.setColumnWidth(c, 5.0);  // 20 columns of 5 digits
+    const int digit = office::PrinterDigitTwips(book);
     const double printable = office::PrintableSize(s.pageSetup).width();
-    EXPECT_EQ(office::FitToWidthScale(s), static_cast<int>(100 * 0.99 * printable / 600.0));
+    long twips = 0;
+    for (int c = 1; c <= 20; ++c)
+        twips += std::lround(5.0 * digit);
+    EXPECT_EQ(office::FitToWidthScale(s), std::min(100, static_cast<int>(100 * printable / (twips / 20.0))));
     office::PaginateSheet(s, {});
     EXPECT_TRUE(s.pageSetup.rowBreaks.empty());
     EXPECT_EQ(s.pageSetup.scale, office::FitToWidthScale(s));
+}
+
+// The page model on a fixture: A4 upright, 0.4 in left and right, 0.5 in
+// above and below, forty columns of 2.5 digits, the last of them holding a
+// value. LibreOffice, whose digit the machine's fonts give (6.1 pt, 122
+// twips, for the Noto Sans CJK JP it prints the 11 pt Gothic with), counts
+// each column 305 twips: 610 pt in all, which fit the 537.68 pt between the
+// margins at 88 %. Excel counts each 20 pixels of its 8-pixel digit, 15 pt:
+// 600 pt, at 89.6 %. A page's breaks leave room for the larger scale, and
+// one percent for the programs' rounding.
+TEST(Pagination, ThePageIsMeasuredAsThePrintersMeasureIt)
+{
+    office::Workbook book;
+    office::Sheet& s = book.addSheet("s");
+    s.pageSetup.leftMargin = s.pageSetup.rightMargin = 0.4;
+    s.pageSetup.topMargin = s.pageSetup.bottomMargin = 0.5;
+    for (int c = 1; c <= 60; ++c)
+        s.setColumnWidth(c, 2.5);
+    s.setValue(1, 40, office::CellValue("x"));
+    // A font or a number format far to the right prints nothing: no program
+    // prints its columns (the run leaves such cells where it deletes columns).
+    for (int c = 41; c <= 60; ++c)
+        s.updateFormat(office::CellRange(1, c, 1, c), [](office::CellFormat& f) {
+            f.font.size = 16;
+            f.numberFormat = "0.00";
+        });
+    EXPECT_NEAR(office::PrintableSize(s.pageSetup).width(), 595.2756 - 57.6, 1e-3);
+    EXPECT_NEAR(office::PrintableSize(s.pageSetup).height(), 841.8898 - 72.0, 1e-3);
+    EXPECT_EQ(office::SheetPainter(s).printedArea(), office::CellRange(1, 1, 1, 40));
+    EXPECT_DOUBLE_EQ(office::PrintedWidthPoints(s, 122), 610.0);
+    EXPECT_DOUBLE_EQ(office::ExcelWidthPoints(s), 600.0);
+    EXPECT_EQ(office::FitToWidthScale(s, 122), 88);
+    EXPECT_EQ(office::FitToWidthScale(s, office::kExcelDigitTwips), 89);
+    EXPECT_NEAR(office::ExcelFitToWidthScale(s), 537.6756 / 600.0, 1e-6);
+    EXPECT_NEAR(office::PageRoom(s, 122), 769.8898 * 0.99 / (537.6756 / 600.0), 1e-3);
+    // Where LibreOffice's digit is the smaller (a face of narrow digits),
+    // its scale is the larger and the room is its page's.
+    EXPECT_EQ(office::FitToWidthScale(s, 110), 97);
+    EXPECT_NEAR(office::PageRoom(s, 110), 769.8898 * 0.99 / 0.97, 1e-3);
+
+    // A border or a fill prints: its column counts.
+    s.updateFormat(office::CellRange(5, 44, 5, 44), [](office::CellFormat& f) { f.bottom.style = office::LineStyle::Thin; });
+    EXPECT_EQ(office::SheetPainter(s).printedArea().right, 44);
+    EXPECT_EQ(office::FitToWidthScale(s, 122), 80);  // 44 × 305 twips = 671 pt
+    // So does a merged area that begins among the printed cells.
+    s.merge("A3:AY3");
+    EXPECT_EQ(office::SheetPainter(s).printedArea().right, 51);
+    // A print area of its own prints as named, its empty columns with it.
+    s.pageSetup.printArea = office::ParseRange("A1:BH10");
+    EXPECT_EQ(office::SheetPainter(s).printedArea(), office::ParseRange("A1:BH10"));
+    EXPECT_EQ(office::FitToWidthScale(s, 122), 58);  // 60 × 305 twips = 915 pt
 }
 
 // A report of sections on rows of 100 pt, eight rows a page: `sections`

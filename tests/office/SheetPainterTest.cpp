@@ -8,6 +8,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <string>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 using namespace office;
@@ -232,4 +235,25 @@ TEST(SheetPainter, HeaderAndFooterPrintInTheMarginsOfEveryPage)
         EXPECT_GT(band(page, false, 0.4, 0.6), 0.002) << i;   // the number, centred
         EXPECT_EQ(band(page, false, 0.05, 0.35), 0.0) << i;
     }
+}
+
+// The header's codes as the programs read them: a title that begins with a
+// digit is set off from the size by a font code, which prints nothing.
+TEST(SheetPainter, HeaderCodesPrintTheTitleAsTyped)
+{
+    const auto right = [](const std::string& code) {
+        const SheetPainter::FrameText t = SheetPainter::ExpandFrameText(code, 1, 3);
+        EXPECT_TRUE(t.sections[0].isEmpty());
+        EXPECT_TRUE(t.sections[1].isEmpty());
+        return std::make_pair(t.sections[2].toStdString(), t.size);
+    };
+    EXPECT_EQ(right("&R&9サンプルデータ"), std::make_pair(std::string("サンプルデータ"), 9.0));
+    EXPECT_EQ(right("&R&9&\"-,Regular\"1号岸壁"), std::make_pair(std::string("1号岸壁"), 9.0));
+    EXPECT_EQ(right("&R&9&\"-,Regular\"2024年度 A&&B岸壁"), std::make_pair(std::string("2024年度 A&B岸壁"), 9.0));
+    EXPECT_EQ(right("&R&9'Quay 1"), std::make_pair(std::string("'Quay 1"), 9.0));
+    EXPECT_EQ(right("&R&9１号岸壁"), std::make_pair(std::string("１号岸壁"), 9.0));  // full-width: text
+    EXPECT_EQ(right("&R&91号岸壁"), std::make_pair(std::string("号岸壁"), 91.0));   // what the separator prevents
+    EXPECT_EQ(right("&R&K0000FF&9青"), std::make_pair(std::string("青"), 9.0));
+    const SheetPainter::FrameText foot = SheetPainter::ExpandFrameText("&C&9&P / &N", 2, 3);
+    EXPECT_EQ(foot.sections[1].toStdString(), "2 / 3");
 }

@@ -150,7 +150,8 @@ void ExpectReadablePages(const office::Sheet& s)
     SCOPED_TRACE(s.name());
     const Reading read(s);
     const office::CellRange& area = read.area();
-    const double room = office::PrintableSize(s.pageSetup).height() * 100.0 / s.pageSetup.scale;
+    // The rows a page holds in every program, as the breaks were placed.
+    const double room = office::PageRoom(s, office::PrinterDigitTwips(s.workbook()));
     std::vector<Page> pages;
     int first = area.top;
     std::vector<int> ends;

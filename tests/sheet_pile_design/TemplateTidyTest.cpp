@@ -50,7 +50,8 @@ void ExpectPagesKeepTheirSections(const office::Sheet& s)
     const office::CellRange area = office::SheetPainter(s).printedArea();
     const office::RowRoles roles(s);
     const std::vector<int> headings = roles.sectionStarts();
-    const double room = office::PrintableSize(s.pageSetup).height() * 100.0 / s.pageSetup.scale;
+    // The rows a page holds in every program, as the breaks were placed.
+    const double room = office::PageRoom(s, office::PrinterDigitTwips(s.workbook()));
     std::vector<int> starts{area.top};
     for (int b : s.pageSetup.rowBreaks)
         if (b < area.bottom)

@@ -248,13 +248,13 @@ TEST_F(CalculateCommandTest, SampleSetABuildsTheWholeWorkbook)
     EXPECT_EQ(earth_pressure::ReportPageHeader(""), "");
     EXPECT_EQ(earth_pressure::ReportPageHeader(std::string(300, 'x')).size(), 255u);
     {
-        // A long title is cut at a whole character.
+        // A long title is cut at the 255 characters of the whole header,
+        // counted as characters, not bytes (ReportPageFrameTest).
         std::string title(100, 'x');
-        for (int i = 0; i < 60; ++i)
+        for (int i = 0; i < 160; ++i)
             title += "岸";
         const std::string header = earth_pressure::ReportPageHeader(title);
-        EXPECT_LE(header.size(), 255u);
-        EXPECT_EQ((header.size() - 4 - 100) % 3, 0u);
+        EXPECT_EQ(header.size(), 4u + 100u + 151u * 3u);
     }
 
     // The saved input: raw values in the hidden, protected sheet.

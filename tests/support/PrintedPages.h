@@ -1,7 +1,7 @@
 #pragma once
 // What every printed sheet of a workbook must show: fitted to the paper's
-// width at the scale its columns give (about three quarters or more when
-// `readable`), and the print preview's pages exactly those its own row
+// width at the scale its printed columns give (about three quarters or more
+// when `readable`), and the print preview's pages exactly those its own row
 // breaks define.
 
 #include "office/Pagination.h"
@@ -31,9 +31,10 @@ inline void ExpectPagesOfBreaks(const office::Workbook& book, bool readable)
         SCOPED_TRACE(s.name());
         const office::SheetPainter painter(s);
         EXPECT_TRUE(s.pageSetup.fitToPage);
+        // The stored scale is LibreOffice's; the preview prints at Excel's
+        // (the page model places the breaks where both have room).
         EXPECT_EQ(s.pageSetup.scale, office::FitToWidthScale(s));
-        // The stored scale keeps a percent in hand for other measures of the fonts.
-        EXPECT_NEAR(painter.scale() * 100, s.pageSetup.scale, 2.5);
+        EXPECT_NEAR(painter.scale(), office::ExcelFitToWidthScale(s), 0.005);
         if (readable) {
             EXPECT_GE(s.pageSetup.scale, 75);
         }

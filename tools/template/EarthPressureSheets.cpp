@@ -53,7 +53,8 @@ constexpr double kUnitFont = 8.0;
 constexpr const char* kLevel = "+0.00;-0.00;\"±\"0.00";
 constexpr const char* kTwo = "0.00";
 constexpr const char* kOne = "0.0";
-constexpr const char* kThree = "0.000";
+// The earth-pressure coefficient K: p = K·σv is computed from it to four places.
+constexpr const char* kFour = "0.0000";
 
 // How a field takes the two sheet rows of a record.
 enum class Take {
@@ -252,7 +253,7 @@ void NormalSheet(office::Workbook& book)
     SheetTitle(s, "土圧計算（常時）", "土圧強度の単位：kN/m²", normal::kLastColumn);
 
     std::vector<Field> active = CommonFields();
-    active.push_back({normal::kCoefficient, "土圧係数\nK", "", kThree, Take::TopOnly});
+    active.push_back({normal::kCoefficient, "土圧係数\nK", "", kFour, Take::TopOnly});
     active.push_back({normal::kClayPressure, "σv−2c", "kN/m²", kOne, Take::Both});
     active.push_back({normal::kClayFloor, "下限値", "kN/m²", kOne, Take::Both});
     active.push_back({normal::kPressure, "主働土圧\np", "kN/m²", kOne, Take::Both});
@@ -264,7 +265,7 @@ void NormalSheet(office::Workbook& book)
     TableBody(s, normal::kActive, active);
 
     std::vector<Field> passive = CommonFields();
-    passive.push_back({normal::kCoefficient, "土圧係数\nK", "", kThree, Take::TopOnly});
+    passive.push_back({normal::kCoefficient, "土圧係数\nK", "", kFour, Take::TopOnly});
     passive.push_back({normal::kPassivePressure, "受働\n土圧 p", "kN/m²", kOne, Take::Anchor});
     Caption(s, normal::kPassiveCaptionRow, "■ 受働土圧");
     Header(s, normal::kPassive.headerFirst, normal::kPassive.headerLast, passive, {});
@@ -293,7 +294,7 @@ void SeismicSheet(office::Workbook& book)
 
     std::vector<Field> active = CommonFields();
     active.push_back({seismic::kSeismicCoeff, "震度 k'", "", kTwo, Take::Both});
-    active.push_back({seismic::kCoefficient, "土圧係数\nK", "", kThree, Take::TopOnly});
+    active.push_back({seismic::kCoefficient, "土圧係数\nK", "", kFour, Take::TopOnly});
     active.push_back({seismic::kClayPressure, "粘性土の土圧", "kN/m²", kOne, Take::Both});
     active.push_back({seismic::kClayFloor, "下限値", "kN/m²", kOne, Take::Both});
     active.push_back({seismic::kPressure, "主働土圧\np", "kN/m²", kOne, Take::Both});
@@ -316,7 +317,7 @@ void SeismicSheet(office::Workbook& book)
 
     std::vector<Field> passive = CommonFields();
     passive.push_back({seismic::kSeismicCoeff, "震度 k'", "", kTwo, Take::Both});
-    passive.push_back({seismic::kCoefficient, "土圧係数\nK", "", kThree, Take::TopOnly});
+    passive.push_back({seismic::kCoefficient, "土圧係数\nK", "", kFour, Take::TopOnly});
     passive.push_back({seismic::kPassivePressure, "受働\n土圧 p", "kN/m²", kOne, Take::Anchor});
     Caption(s, seismic::kPassiveCaptionRow, "■ 受働土圧");
     Header(s, seismic::kPassive.headerFirst, seismic::kPassive.headerLast, passive, {});

@@ -129,7 +129,7 @@ std::vector<TableField> MomentFields(int side)
 {
     return {
         {"A", "E", side == 0 ? "No." : "主働No.", "", kWhole},
-        {ms::kPressure, "K", "土圧強度 p", "kN/m²", kOne},
+        {ms::kPressure, "K", "土圧強度 p", "kN/m²", kTwo},  // p to two places, as P = p·h/2 takes it
         {ms::kThickness, "Q", "層厚 h", "m", kTwo},
         {ms::kForce, "V", "荷重 P", "kN/m", kTwo},
         {ms::kDistance, "AA", "W", "m", kTwo},
@@ -138,7 +138,8 @@ std::vector<TableField> MomentFields(int side)
         {ms::kArm, "AN", "腕長 y", "m", kTwo},
         {ms::kMoment, "AV", "M＝P・y", "kN・m/m", kTwo},
         {ms::kSumMoment, "BD", "ΣM", "kN・m/m", kTwo},
-        {ms::kLastValue, ms::kRightEdge, side == 0 ? "F_{s}×ΣM" : "ΣM_{p}−F_{s}ΣM_{a}", "kN・m/m", kTwo},
+        // Fs·ΣM is rounded to one place (the balance below it is not).
+        {ms::kLastValue, ms::kRightEdge, side == 0 ? "F_{s}×ΣM" : "ΣM_{p}−F_{s}ΣM_{a}", "kN・m/m", side == 0 ? kOne : kTwo},
     };
 }
 
@@ -516,7 +517,7 @@ std::vector<TableField> ReactionFields()
 {
     return {
         {"A", "E", "No.", "", kWhole},
-        {rs::kPressure, "K", "土圧強度 p", "kN/m²", kOne},
+        {rs::kPressure, "K", "土圧強度 p", "kN/m²", kTwo},  // p to two places, as P = p·h/2 takes it
         {rs::kThickness, "Q", "層厚 h", "m", kTwo},
         {rs::kForce, "V", "荷重 P", "kN/m", kTwo},
         {rs::kDistance, "AA", "W", "m", kTwo},

@@ -524,8 +524,8 @@ void PhriCase(Sheet& s, int i, const char* title, const char* allowCaption)
     Say(s, At("P", r0 + 9), "y =");
     Field(s, at(c.y), 1, "0.0000");
     Say(s, Right(at(c.y), 1), "m  =");
-    // To hundredths, as the summary gives it.
-    Field(s, at(c.yCm), 4, "0.00");
+    // To tenths of a centimetre, as the run rounds it.
+    Field(s, at(c.yCm), 4, "0.0");
     Say(s, Right(at(c.yCm), 4), "cm");
     Say(s, At("D", r0 + 10), "変位");
     Mark(s, at(c.dispSign), 2);
