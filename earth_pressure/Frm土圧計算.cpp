@@ -276,14 +276,14 @@ void Frm土圧計算::BindNumericBoxes()
         const QString allowed = nb::AllowedWhileTyping(field.chars);
         const BoxFormat format = field.leave;
         const field_table::Check check = field.check;
-        int row = 0;
-        for (TextBox* box : RowBoxes(field.control)) {
+        for (int row = 0; row < kLayerRows; ++row) {
+            TextBox* box = &FieldBox(earth_pressure::LayerControlName(field, row));
             box->onChange = [box, allowed] { FilterNumericTextChange(*box, allowed); };
             if (!allowed.isEmpty())
                 JudgeInsertions(*box, allowed, context_);
             box->SetInputMethodOff(field.chars != field_table::CharSet::None);
             // A row's box is named with its row only when its text is no one number.
-            const QString label = QString::fromStdString(earth_pressure::LayerFieldLabel(field, row++));
+            const QString label = QString::fromStdString(earth_pressure::LayerFieldLabel(field, row));
             box->onLostFocus = [this, box, format, check, label] {
                 FormatAndCheckEarthPressureBox(OwnProject(), *box, format, check, label, true);
             };
@@ -305,7 +305,8 @@ void Frm土圧計算::BindNumericBoxes()
 controls::ControlArray<TextBox>& Frm土圧計算::RowBoxes(std::string_view control)
 {
     // The layer columns are members under the names the rest of the program
-    // uses; the field table names them.
+    // uses; the field table names them. Filled as the rows are built; the
+    // view finds every box by its field's name.
     static const std::pair<std::string_view, controls::ControlArray<TextBox> Frm土圧計算::*> kArrays[] = {
         {"Txt下側標高", &Frm土圧計算::Txt下側標高}, {"TxtGanmat", &Frm土圧計算::TxtGanmat},
         {"TxtGanmad", &Frm土圧計算::TxtGanmad},     {"TxtFai", &Frm土圧計算::TxtFai},
@@ -454,8 +455,9 @@ void Frm土圧計算::ShowSoilType(int row, const std::string& soil, bool repain
             controls::Enable(&box, inUse);
     };
     show(TxtFai[row], type != earth_pressure::SoilType::Clay);
-    for (TextBox* box : {&Txt粘着力[row], &TxtZ標高[row], &Txt増加割合[row]})
-        show(*box, type != earth_pressure::SoilType::Sand);
+    for (const earth_pressure::LayerField& field : earth_pressure::LayerInputFields())
+        if (field.clayOnly)
+            show(FieldBox(earth_pressure::LayerControlName(field, row)), type != earth_pressure::SoilType::Sand);
 }
 
 void Frm土圧計算::Cmb土層層数_KeyDown(int& key)
