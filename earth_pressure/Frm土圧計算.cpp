@@ -76,8 +76,8 @@ Frm土圧計算::Frm土圧計算()
     main->addStretch();
     controls::ApplyWindowType(this);
 
+    BindView();
     BindNumericBoxes();
-    BindInputValue();
 }
 
 void Frm土圧計算::BuildBasicConditions()
@@ -230,16 +230,6 @@ void Frm土圧計算::BuildSoilLayers()
         }
     }
     v->addLayout(g);
-    // Through a row from left to right, then on to the next row.
-    QWidget* previous = Cmd確認図;
-    for (int i = 0; i < kLayerRows; ++i) {
-        for (QWidget* w : std::initializer_list<QWidget*>{&Cmd層数[i], &Txt下側標高[i], &Cmb土質[i], &TxtGanmat[i],
-                                                          &TxtGanmad[i], &TxtFai[i], &Txt粘着力[i], &TxtZ標高[i],
-                                                          &Txt増加割合[i]}) {
-            setTabOrder(previous, w);
-            previous = w;
-        }
-    }
 
     const char* notes[] = {
         "注：　1. γt,γ'は空中または水中の土の単位体積重量(kN/m3)",
@@ -253,9 +243,6 @@ void Frm土圧計算::BuildSoilLayers()
         Lbl注.Add(l);
         v->addWidget(l);
     }
-
-    for (int i = 5; i < kLayerRows; ++i)
-        SetRowVisible(i, false);
 }
 
 void Frm土圧計算::BindNumericBoxes()
@@ -282,7 +269,6 @@ void Frm土圧計算::BindNumericBoxes()
             FormatAndCheckEarthPressureBox(OwnProject(), *box, format, check, label, numeric, runLabel);
         };
     }
-    TxtRWL->onChange = [this] { TxtRWL_Change(); };
 
     for (const earth_pressure::LayerField& field : earth_pressure::LayerInputFields()) {
         if (field.type != field_table::ControlType::TextBox)
@@ -290,22 +276,20 @@ void Frm土圧計算::BindNumericBoxes()
         const QString allowed = nb::AllowedWhileTyping(field.chars);
         const BoxFormat format = field.leave;
         const field_table::Check check = field.check;
-        int row = 0;
-        for (TextBox* box : RowBoxes(field.control)) {
+        for (int row = 0; row < kLayerRows; ++row) {
+            TextBox* box = &FieldBox(earth_pressure::LayerControlName(field, row));
             box->onChange = [box, allowed] { FilterNumericTextChange(*box, allowed); };
             if (!allowed.isEmpty())
                 JudgeInsertions(*box, allowed, context_);
             box->SetInputMethodOff(field.chars != field_table::CharSet::None);
             // A row's box is named with its row only when its text is no one number.
-            const QString label = QString::fromStdString(earth_pressure::LayerFieldLabel(field, row++));
+            const QString label = QString::fromStdString(earth_pressure::LayerFieldLabel(field, row));
             box->onLostFocus = [this, box, format, check, label] {
                 FormatAndCheckEarthPressureBox(OwnProject(), *box, format, check, label, true);
             };
         }
     }
 
-    Cmb土質.Bind(&ComboBox::onClick, [this](int i) { Cmb土質_Click(i); });
-    Cmb土層層数->onClick = [this] { Cmb土層層数_Click(); };
     Cmb土層層数->onKeyDown = [this](int& key, Qt::KeyboardModifiers) { Cmb土層層数_KeyDown(key); };
     Cmd層数.Bind(&CommandButton::onClick, [this](int i) { Cmd層数_Click(i); });
     Cmd層数.Bind(&CommandButton::onLostFocus, [this](int i) { Cmd層数_LostFocus(i); });
@@ -313,8 +297,6 @@ void Frm土圧計算::BindNumericBoxes()
         Cmd層数[i].onMouseDown = [this, i](int button, Qt::KeyboardModifiers, double, double) {
             Cmd層数_MouseDown(i, button);
         };
-    Opn港湾基準->onClick = [this] { Opn港湾基準_Click(); };
-    Opn漁港基準->onClick = [this] { Opn漁港基準_Click(); };
     Cmd確認図->onClick = [this] { Cmd確認図_Click(); };
 }
 
@@ -323,7 +305,8 @@ void Frm土圧計算::BindNumericBoxes()
 controls::ControlArray<TextBox>& Frm土圧計算::RowBoxes(std::string_view control)
 {
     // The layer columns are members under the names the rest of the program
-    // uses; the field table names them.
+    // uses; the field table names them. Filled as the rows are built; the
+    // view finds every box by its field's name.
     static const std::pair<std::string_view, controls::ControlArray<TextBox> Frm土圧計算::*> kArrays[] = {
         {"Txt下側標高", &Frm土圧計算::Txt下側標高}, {"TxtGanmat", &Frm土圧計算::TxtGanmat},
         {"TxtGanmad", &Frm土圧計算::TxtGanmad},     {"TxtFai", &Frm土圧計算::TxtFai},
@@ -338,10 +321,7 @@ controls::ControlArray<TextBox>& Frm土圧計算::RowBoxes(std::string_view cont
 
 QWidget& Frm土圧計算::FieldWidget(std::string_view control) const
 {
-    auto* w = findChild<QWidget*>(QString::fromUtf8(control.data(), qsizetype(control.size())));
-    if (!w)
-        throw std::logic_error("no control " + std::string(control));
-    return *w;
+    return view_->Control(control);
 }
 
 TextBox& Frm土圧計算::FieldBox(std::string_view control) const
@@ -352,128 +332,86 @@ TextBox& Frm土圧計算::FieldBox(std::string_view control) const
     return *box;
 }
 
-ComboBox& Frm土圧計算::FieldList(std::string_view control) const
-{
-    auto* list = qobject_cast<ComboBox*>(&FieldWidget(control));
-    if (!list)
-        throw std::logic_error("not a list: " + std::string(control));
-    return *list;
-}
-
 QString Frm土圧計算::FieldText(std::string_view control) const
 {
-    QWidget& w = FieldWidget(control);
-    if (auto* box = qobject_cast<TextBox*>(&w))
-        return box->Text();
-    if (auto* list = qobject_cast<ComboBox*>(&w))
-        return list->Text();
-    throw std::logic_error("no text in " + std::string(control));
+    return field_view::ControlText(FieldWidget(control));
+}
+
+std::vector<QWidget*> Frm土圧計算::RowFields(int row) const
+{
+    std::vector<QWidget*> fields;
+    for (const earth_pressure::LayerField& field : earth_pressure::LayerInputFields())
+        fields.push_back(&FieldWidget(earth_pressure::LayerControlName(field, row)));
+    return fields;
 }
 
 // ---------------------------------------------------------------- the input value
 
-earth_pressure::EarthPressureFormTexts Frm土圧計算::Texts() const
+void Frm土圧計算::BindView()
 {
-    earth_pressure::EarthPressureFormTexts t;
-    for (const earth_pressure::InputField& field : earth_pressure::GeneralInputFields()) {
-        if (field.type == field_table::ControlType::Option)
-            *field.flag(t) = Opn港湾基準->Value();
-        else
-            *field.text(t) = FieldText(field.control).toStdString();
-    }
-    for (int i = 0; i < kLayerRows && i < earth_pressure::kMaxLayers; ++i) {
-        earth_pressure::EarthPressureLayerTexts& l = t.Layers[static_cast<std::size_t>(i)];
+    std::vector<field_view::Field> fields;
+    auto add = [&](std::string name) {
+        auto* control = findChild<QWidget*>(QString::fromStdString(name));
+        if (!control)
+            throw std::logic_error("no control " + name);
+        fields.emplace_back(std::move(name), control);
+    };
+    for (const earth_pressure::InputField& field : earth_pressure::GeneralInputFields())
+        add(field.control);
+    for (int i = 0; i < kLayerRows && i < earth_pressure::kMaxLayers; ++i)
         for (const earth_pressure::LayerField& field : earth_pressure::LayerInputFields())
-            *field.text(l) = FieldText(earth_pressure::LayerControlName(field, i)).toStdString();
-    }
-    return t;
-}
+            add(earth_pressure::LayerControlName(field, i));
+    view_ = std::make_unique<FieldView<earth_pressure::EarthPressureFormTexts>>(
+        *this, std::move(fields),
+        FieldView<earth_pressure::EarthPressureFormTexts>::Kind{earth_pressure::FieldTextOf, earth_pressure::PutFieldText,
+                                                                earth_pressure::EditField},
+        [this]() -> earth_pressure::EarthPressureFormTexts* {
+            return context_.project ? EarthPressureTextsOf(OwnProject().Input.get()) : nullptr;
+        },
+        [this](const earth_pressure::EarthPressureFormTexts& texts) { ShowStates(texts); });
+    ShowStates(view_->Shown());
 
-earth_pressure::EarthPressureFormTexts* Frm土圧計算::EditedInput() const
-{
-    if (showing_ || !context_.project)
-        return nullptr;
-    return EarthPressureTextsOf(OwnProject().Input.get());
-}
-
-void Frm土圧計算::BindInputValue()
-{
-    // Whatever changes a control (typing, a paste, a choice, a rule of the
-    // window writing a box) is an edit of the project's input.
-    for (const earth_pressure::InputField& field : earth_pressure::GeneralInputFields()) {
-        const earth_pressure::InputField* row = &field;
-        auto edited = [this, row] {
-            if (earth_pressure::EarthPressureFormTexts* input = EditedInput()) {
-                if (row->type == field_table::ControlType::Option)
-                    *row->flag(*input) = Opn港湾基準->Value();
-                else
-                    *row->text(*input) = FieldText(row->control).toStdString();
-            }
-        };
-        QWidget& w = FieldWidget(field.control);
-        if (auto* box = qobject_cast<TextBox*>(&w))
-            connect(box, &QLineEdit::textChanged, this, edited);
-        else if (auto* list = qobject_cast<ComboBox*>(&w))
-            connect(list, &ComboBox::ChoiceChanged, this, edited);
-        else if (auto* option = qobject_cast<OptionButton*>(&w))
-            connect(option, &QAbstractButton::toggled, this, edited);
-    }
-    for (int i = 0; i < kLayerRows && i < earth_pressure::kMaxLayers; ++i) {
-        for (const earth_pressure::LayerField& field : earth_pressure::LayerInputFields()) {
-            const earth_pressure::LayerField* row = &field;
-            const std::string control = earth_pressure::LayerControlName(field, i);
-            auto edited = [this, row, i, control] {
-                if (earth_pressure::EarthPressureFormTexts* input = EditedInput())
-                    *row->text(input->Layers[std::size_t(i)]) = FieldText(control).toStdString();
-            };
-            QWidget& w = FieldWidget(control);
-            if (auto* box = qobject_cast<TextBox*>(&w))
-                connect(box, &QLineEdit::textChanged, this, edited);
-            else if (auto* list = qobject_cast<ComboBox*>(&w))
-                connect(list, &ComboBox::ChoiceChanged, this, edited);
+    // Through a row from left to right, then on to the next row.
+    QWidget* previous = Cmd確認図;
+    for (int i = 0; i < kLayerRows; ++i) {
+        setTabOrder(previous, &Cmd層数[i]);
+        previous = &Cmd層数[i];
+        for (QWidget* w : RowFields(i)) {
+            setTabOrder(previous, w);
+            previous = w;
         }
     }
+}
+
+earth_pressure::EarthPressureFormTexts Frm土圧計算::Texts() const
+{
+    return view_->Shown();
 }
 
 void Frm土圧計算::Show(const earth_pressure::EarthPressureFormTexts& texts)
 {
-    // Showing the input is no edit of it; the window's rules run as they run
-    // for the same writes by hand (a soil type sets its row's boxes in use, the
-    // layer count shows its rows, the standard its hydrodynamic boxes).
-    showing_ = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{showing_};
-    for (const earth_pressure::InputField& field : earth_pressure::GeneralInputFields()) {
-        switch (field.type) {
-        case field_table::ControlType::TextBox:
-            FieldBox(field.control).SetText(QString::fromStdString(TextOf(field, texts)));
-            break;
-        case field_table::ControlType::List:
-            FieldList(field.control).SetText(QString::fromStdString(TextOf(field, texts)));
-            break;
-        case field_table::ControlType::Option:
-            Opn漁港基準->SetValue(!texts.Opn港湾基準);
-            Opn港湾基準->SetValue(texts.Opn港湾基準);
-            break;
-        }
+    view_->Show(texts);
+}
+
+void Frm土圧計算::ShowStates(const earth_pressure::EarthPressureFormTexts& texts)
+{
+    // Rows 1 to the layer count; the first five while no count is chosen.
+    const std::string& count = texts.Cmb土層層数;
+    const double value = count.empty() ? 5 : RunValueOfText(count);
+    const int n = value < 0 ? 0 : value > kLayerRows ? kLayerRows : int(value);
+    for (int i = 0; i < kLayerRows; ++i) {
+        Cmd層数[i].SetVisible(i < n);
+        for (QWidget* w : RowFields(i))
+            w->setVisible(i < n);
+        ShowSoilType(i, texts.Layers[std::size_t(i)].Cmb土質, false);
     }
-    // The soil type comes before the unit weights in the table: choosing
-    // sand writes default unit weights, which the shown ones then replace.
-    for (int i = 0; i < kLayerRows && i < earth_pressure::kMaxLayers; ++i) {
-        const earth_pressure::EarthPressureLayerTexts& l = texts.Layers[std::size_t(i)];
-        for (const earth_pressure::LayerField& field : earth_pressure::LayerInputFields()) {
-            const QString text = QString::fromStdString(TextOf(field, l));
-            const std::string control = earth_pressure::LayerControlName(field, i);
-            if (field.type == field_table::ControlType::List) {
-                // A row whose soil was never chosen stays without one.
-                if (!text.isEmpty() || !FieldList(control).Text().isEmpty())
-                    FieldList(control).SetText(text);
-            } else {
-                FieldBox(control).SetText(text);
-            }
-        }
+    for (auto* control : std::initializer_list<QWidget*>{Txt動水圧計算水位, Cmb動水圧計算ピッチ}) {
+        if (control->isEnabled() == texts.Opn港湾基準)
+            continue;
+        if (auto* box = qobject_cast<TextBox*>(control))
+            controls::Enable(box, texts.Opn港湾基準);
+        else
+            controls::Enable(static_cast<ComboBox*>(control), texts.Opn港湾基準);
     }
 }
 
@@ -509,45 +447,17 @@ void Frm土圧計算::Form_QueryUnload(bool& cancel)
 
 // ---------------------------------------------------------------- rules
 
-void Frm土圧計算::ApplySoilType(int row, bool writeUnitWeights)
+void Frm土圧計算::ShowSoilType(int row, const std::string& soil, bool repaint)
 {
-    const bool sand =
-        earth_pressure::SoilTypeOfText(Cmb土質[row].Text().toStdString()) == earth_pressure::SoilType::Sand;
-    controls::Enable(&TxtFai[row], sand);
-    for (TextBox* box : {&Txt粘着力[row], &TxtZ標高[row], &Txt増加割合[row]})
-        controls::Enable(box, !sand);
-    if (sand && writeUnitWeights) {
-        TxtGanmad[row].SetText(QStringLiteral("10.0"));
-        TxtGanmat[row].SetText(QStringLiteral("18.0"));
-    }
-}
-
-void Frm土圧計算::Cmb土質_Click(int index)
-{
-    ApplySoilType(index, true);
-}
-
-void Frm土圧計算::SetRowVisible(int row, bool visible)
-{
-    Cmd層数[row].SetVisible(visible);
-    Txt下側標高[row].SetVisible(visible);
-    Cmb土質[row].SetVisible(visible);
-    TxtGanmat[row].SetVisible(visible);
-    TxtGanmad[row].SetVisible(visible);
-    TxtFai[row].SetVisible(visible);
-    Txt粘着力[row].SetVisible(visible);
-    TxtZ標高[row].SetVisible(visible);
-    Txt増加割合[row].SetVisible(visible);
-}
-
-void Frm土圧計算::Cmb土層層数_Click()
-{
-    const double value = RunValueOfText(Cmb土層層数->Text().toStdString());
-    const int n = value < 0 ? 0 : value > kLayerRows ? kLayerRows : int(value);
-    for (int i = 0; i < n; ++i)
-        SetRowVisible(i, true);
-    for (int i = n; i < kLayerRows; ++i)
-        SetRowVisible(i, false);
+    const earth_pressure::SoilType type = earth_pressure::SoilTypeOfText(soil);
+    auto show = [repaint](TextBox& box, bool inUse) {
+        if (repaint || box.Enabled() != inUse)
+            controls::Enable(&box, inUse);
+    };
+    show(TxtFai[row], type != earth_pressure::SoilType::Clay);
+    for (const earth_pressure::LayerField& field : earth_pressure::LayerInputFields())
+        if (field.clayOnly)
+            show(FieldBox(earth_pressure::LayerControlName(field, row)), type != earth_pressure::SoilType::Sand);
 }
 
 void Frm土圧計算::Cmb土層層数_KeyDown(int& key)
@@ -558,14 +468,12 @@ void Frm土圧計算::Cmb土層層数_KeyDown(int& key)
 
 void Frm土圧計算::PaintRowData(int row, std::uint32_t bgr)
 {
-    Txt下側標高[row].SetBackColor(bgr);
-    Cmb土質[row].SetBackColor(bgr);
-    TxtGanmad[row].SetBackColor(bgr);
-    TxtGanmat[row].SetBackColor(bgr);
-    TxtFai[row].SetBackColor(bgr);
-    Txt粘着力[row].SetBackColor(bgr);
-    TxtZ標高[row].SetBackColor(bgr);
-    Txt増加割合[row].SetBackColor(bgr);
+    for (QWidget* w : RowFields(row)) {
+        if (auto* box = qobject_cast<TextBox*>(w))
+            box->SetBackColor(bgr);
+        else if (auto* list = qobject_cast<ComboBox*>(w))
+            list->SetBackColor(bgr);
+    }
 }
 
 void Frm土圧計算::Cmd層数_Click(int index)
@@ -588,47 +496,10 @@ void Frm土圧計算::Cmd層数_LostFocus(int index)
 {
     PaintRowData(index, colour::White);
     // Colours and enabled states come back; typed unit weights stay.
-    ApplySoilType(index, false);
-}
-
-void Frm土圧計算::Opn港湾基準_Click()
-{
-    Txt動水圧計算水位->SetEnabled(true);
-    Txt動水圧計算水位->SetBackColor(colour::WindowBackground);
-    Cmb動水圧計算ピッチ->SetEnabled(true);
-    Cmb動水圧計算ピッチ->SetBackColor(colour::WindowBackground);
-}
-
-void Frm土圧計算::Opn漁港基準_Click()
-{
-    Txt動水圧計算水位->SetEnabled(false);
-    Txt動水圧計算水位->SetBackColor(colour::ButtonFace);
-    Cmb動水圧計算ピッチ->SetEnabled(false);
-    Cmb動水圧計算ピッチ->SetBackColor(colour::ButtonFace);
+    ShowSoilType(index, view_->Shown().Layers[std::size_t(index)].Cmb土質, true);
 }
 
 void Frm土圧計算::Cmd確認図_Click()
 {
     ShowSoilConditionDrawing(OwnProject());
-}
-
-void Frm土圧計算::TxtRWL_Change()
-{
-    FilterNumericTextChange(*TxtRWL, nb::kSigned);
-    const earth_pressure::EarthPressureFormTexts shown = Texts();
-    ShowEdited(shown, earth_pressure::AfterResidualWaterLevelEdit(shown), TxtRWL);
-}
-
-void Frm土圧計算::ShowEdited(earth_pressure::EarthPressureFormTexts before,
-                          earth_pressure::EarthPressureFormTexts after, const TextBox* typed)
-{
-    // The rules recompute general boxes only, never a layer row.
-    for (const earth_pressure::InputField& field : earth_pressure::GeneralInputFields()) {
-        if (field.type != field_table::ControlType::TextBox)
-            continue;
-        TextBox& box = FieldBox(field.control);
-        const std::string& text = *field.text(after);
-        if (&box != typed && text != *field.text(before))
-            box.SetText(QString::fromStdString(text));
-    }
 }

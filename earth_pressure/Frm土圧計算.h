@@ -1,10 +1,10 @@
 #pragma once
 // The earth-pressure input window: it shows the earth-pressure input of its
-// project (Show) maximised in the main window's document area, and every
-// change of a field's control, typed or written by the window's rules, is
-// written into that input. Its controls are public and named as the field
-// table names them (Txt設計震度, TxtFai[i] ...); a write from code runs the
-// control's reaction as a user's change would.
+// project (Show) maximised in the main window's document area through the
+// one view of its field table (shell/FieldView.h): every change of a field's
+// control is an edit of that input, with what the edit recomputes. Its
+// controls are public and named as the field table names them (Txt設計震度,
+// TxtFai[i] ...); a write from code is an edit as a user's change is.
 //
 //   auto& f = steps.ProjectWindow();             // created and loaded on first use
 //   f.TxtRWL->SetText("+1.00");                  // also copied into Txt動水圧計算水位
@@ -16,13 +16,16 @@
 #include "shell/controls/Controls.h"
 #include "shell/MainWindowPort.h"
 #include "shell/controls/Form.h"
+#include "shell/FieldView.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 class PressureSketch;
 
@@ -93,57 +96,47 @@ public:
     PressureSketch* Picture1 = nullptr;
 
     // ---- reactions
-    void Cmb土質_Click(int index);
-    void Cmb土層層数_Click();
     void Cmb土層層数_KeyDown(int& key);
     void Cmd層数_Click(int index);
     void Cmd層数_MouseDown(int index, int button);
     void Cmd層数_LostFocus(int index);
-    void Opn港湾基準_Click();
-    void Opn漁港基準_Click();
     void Cmd確認図_Click();
-    void TxtRWL_Change();
 
-    // Writes the input into the controls (every general field, then the eight
-    // layer rows), as the window's rules take the same writes; no edit of the
-    // project's input. Rows beyond the layer count are hidden by its choice.
+    // Shows the input: every field written as it stands, the rows of the
+    // layer count shown, each row's boxes in use by its soil type and the
+    // hydrodynamic boxes by the standard; no edit of the project's input.
     void Show(const earth_pressure::EarthPressureFormTexts& texts);
     using controls::FormWindow::Show;
-    // The texts of the controls as they stand (all eight rows).
+    // The input as the window shows it (all eight rows).
     earth_pressure::EarthPressureFormTexts Texts() const;
-
-    // Shows or hides the nine controls of a row, row button first.
-    void SetRowVisible(int row, bool visible);
 
     // The control of an input field by its name in the field table
     // (earth_pressure/core/InputFields.h): "TxtHWL", or "TxtFai_3" for row 4
     // of a layer column. Throws std::logic_error for a name the window lacks.
     QWidget& FieldWidget(std::string_view control) const;
     controls::TextBox& FieldBox(std::string_view control) const;
-    controls::ComboBox& FieldList(std::string_view control) const;
     // The text of a text box or list.
     QString FieldText(std::string_view control) const;
-    // A layer column of text boxes by the name of its field: "TxtFai".
-    controls::ControlArray<controls::TextBox>& RowBoxes(std::string_view control);
 
 private:
-    // Writes the general boxes whose text an edit changed, but the box typed in.
-    void ShowEdited(earth_pressure::EarthPressureFormTexts before, earth_pressure::EarthPressureFormTexts after,
-                    const controls::TextBox* typed);
     void BuildBasicConditions();
     void BuildStandardAndHydro();
     void BuildSoilLayers();
     void BindNumericBoxes();
-    // Every change of a field's control is written into the project's input.
-    void BindInputValue();
-    // The project's input an edit goes into; nullptr while the window shows
-    // an input or no project holds one.
-    earth_pressure::EarthPressureFormTexts* EditedInput() const;
-    // Enabled states and colours of a row by its soil type; with
-    // `writeUnitWeights`, a sand row also gets γ' 10.0 and γt 18.0.
-    void ApplySoilType(int row, bool writeUnitWeights);
+    // The view of the input: every field of the table by its control.
+    void BindView();
+    // A layer column of text boxes by the name of its field: "TxtFai".
+    controls::ControlArray<controls::TextBox>& RowBoxes(std::string_view control);
+    // The controls of layer row `row` in the field table's order.
+    std::vector<QWidget*> RowFields(int row) const;
+    // Enabled and visible states from the input shown.
+    void ShowStates(const earth_pressure::EarthPressureFormTexts& texts);
+    // The boxes of a row in use by its soil type: φ in a sand row, c, Z0 and
+    // the increase rate in a clay row, all of them while none is chosen.
+    // `repaint` paints them as such also when their state stays.
+    void ShowSoilType(int row, const std::string& soil, bool repaint);
     void PaintRowData(int row, std::uint32_t bgr);
 
+    std::unique_ptr<FieldView<earth_pressure::EarthPressureFormTexts>> view_;
     WindowContext context_;
-    bool showing_ = false;
 };

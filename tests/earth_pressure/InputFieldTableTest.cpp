@@ -5,8 +5,13 @@
 #include "WindowFixture.h"
 
 #include "earth_pressure/InputSnapshot.h"
+#include "earth_pressure/core/EarthPressureReactions.h"
 #include "earth_pressure/core/InputFields.h"
+#include "earth_pressure/core/SampleInput.h"
+#include "shell/FieldView.h"
 
+#include <algorithm>
+#include <random>
 #include <set>
 
 using namespace earth_pressure;
@@ -83,4 +88,42 @@ TEST_F(EarthPressureWindowTest, TheSnapshotCopiesEachControlIntoItsOwnMember)
     EXPECT_EQ(t.Txt地表面高, f->Txt地表面高->Text().toStdString());
     EXPECT_EQ(t.Layers[6].Cmb土質, "粘性土");
     EXPECT_EQ(t.Cmb土層層数, "7");
+}
+
+// Showing a value writes every field as it stands, whatever the order the
+// view is given the field table in: no field's write changes another's (R.W.L
+// would carry the hydrodynamic level, sand the row's unit weights).
+TEST_F(EarthPressureWindowTest, AValueShownInAnyOrderOfTheFieldsReadsBackFieldForField)
+{
+    EarthPressureFormTexts port = SampleInputTexts(0);
+    port.TxtRWL = "+0.80";
+    port.Txt動水圧計算水位 = "+0.50";
+    port.Layers[0].Cmb土質 = "砂質土";
+    port.Layers[0].TxtGanmad = "9.5";
+    port.Layers[0].TxtGanmat = "19.0";
+    EarthPressureFormTexts fishing = SampleInputTexts(1);
+    fishing.Opn港湾基準 = false;
+    fishing.Layers[0].Cmb土質 = "砂質土";
+    fishing.Layers[0].TxtGanmad = "8.5";
+
+    std::vector<field_view::Field> fields;
+    for (const InputField& field : GeneralInputFields())
+        fields.emplace_back(field.control, &f->FieldWidget(field.control));
+    for (int i = 0; i < kMaxLayers; ++i)
+        for (const LayerField& field : LayerInputFields())
+            fields.emplace_back(LayerControlName(field, i), &f->FieldWidget(LayerControlName(field, i)));
+
+    using View = FieldView<EarthPressureFormTexts>;
+    for (unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
+        std::shuffle(fields.begin(), fields.end(), std::mt19937(seed));
+        QObject owner;
+        View view(owner, fields, View::Kind{FieldTextOf, PutFieldText, EditField}, [] { return nullptr; },
+                  [](const EarthPressureFormTexts&) {});
+        for (const EarthPressureFormTexts* value : {&port, &fishing, &port}) {
+            view.Show(*value);
+            for (const auto& [name, control] : fields)
+                EXPECT_EQ(field_view::ControlText(*control).toStdString(), FieldTextOf(*value, name))
+                    << name << " seed " << seed;
+        }
+    }
 }

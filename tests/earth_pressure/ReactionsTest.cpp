@@ -42,3 +42,34 @@ TEST(EarthPressureReactions, TheHydrodynamicLevelFollowsTheResidualWaterLevelAsT
         }
     }
 }
+
+// The window's one edit: the field takes the text, and only R.W.L and a
+// soil type of sand write another field.
+TEST(EarthPressureReactions, AnEditWritesItsFieldAndWhatItRecomputes)
+{
+    struct Case {
+        const char* control;
+        const char* text;
+        std::map<std::string, std::string> others;  // general boxes changed besides
+        const char* ganmad;                           // row 4's γ' after
+    } cases[] = {
+        {"TxtRWL", "+0.80", {{"Txt動水圧計算水位", "+0.80"}}, "9.5"},
+        {"Txt動水圧計算水位", "+0.50", {}, "9.5"},
+        {"Cmb土質_3", "砂質土", {}, "10.0"},
+        {"Cmb土質_3", "粘性土", {}, "9.5"},
+        {"Cmb土質_2", "砂質土", {}, "9.5"},
+        {"TxtGanmad_3", "8.0", {}, "8.0"},
+        {"Opn港湾基準", "0", {}, "9.5"},
+    };
+    for (const Case& c : cases) {
+        EarthPressureFormTexts before = SampleInputTexts(0);
+        before.Layers[3].TxtGanmad = "9.5";
+        const EarthPressureFormTexts after = EditField(before, c.control, c.text);
+        EXPECT_EQ(FieldTextOf(after, c.control), c.text) << c.control;
+        std::map<std::string, std::string> others = ChangedBoxes(before, after);
+        others.erase(c.control);
+        EXPECT_EQ(others, c.others) << c.control;
+        EXPECT_EQ(after.Layers[3].TxtGanmad, c.ganmad) << c.control << " " << c.text;
+    }
+    EXPECT_THROW(FieldTextOf(SampleInputTexts(0), "TxtFai_8"), std::logic_error);
+}
