@@ -23,6 +23,14 @@ public:
     using CalcError::CalcError;
 };
 
+// The tie rod sits so little above the seabed that the wall's flexibility
+// number ω rounds to 0: only a greater height (a higher tie rod, a deeper
+// seabed) gives the wall a flexibility.
+class TieRodTooCloseToSeabed : public CalcError {
+public:
+    using CalcError::CalcError;
+};
+
 namespace testing_hooks {
 // Called as a design step starts its computation, with the step's name; a
 // test throws from it to see how a failure inside a step reaches the user.

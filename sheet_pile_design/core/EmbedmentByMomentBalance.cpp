@@ -306,8 +306,8 @@ EmbedmentResult::Flexibility FlexibilityCheck(AnchoredWallRecords& records, cons
     res.OmegaKh = f.omegaKh;
     f.ratio = R(checked::Div(f.depth, f.height), 2);
     if (f.omega == 0 && f.height > 0)
-        throw CalcError("タイ材取付点から海底面までの高さ（" + FormatNumber(f.height, "0.00") +
-                        " m）が小さく、矢板壁のたわみ性の数値ωが0になります（タイ材取付点T.R.L・設計水深を確かめてください）");
+        throw TieRodTooCloseToSeabed("タイ材取付点から海底面までの高さ（" + FormatNumber(f.height, "0.00") +
+                                     " m）が小さく、矢板壁のたわみ性の数値ωが0になります（タイ材取付点T.R.L・設計水深を確かめてください）");
     if (f.omegaKh <= 0)
         throw CalcError("矢板壁のたわみ性の数値が正になりません（地盤反力係数・ヤング係数・断面二次モーメントを確かめてください）");
     f.required = R(5.0916 * checked::Pow(f.omegaKh, -0.2) - 0.2591, 2);

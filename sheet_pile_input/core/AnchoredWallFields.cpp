@@ -351,7 +351,16 @@ bool BoxInUse(Field field, const sheet_pile_design::AnchoredWallFormTexts& t,
     }
 }
 
-constexpr double kThinnestPipeWall = 0.1;
+// The thinnest wall the t box takes: its check refuses a text that shows as
+// 0.0 once left, and the run reads the text as typed ("0.05", shown 0.1).
+constexpr double kThinnestPipeWall = 0.05;
+
+// A bore that even the thinnest wall the t box takes closes: no thickness
+// gives the pipe a section, the diameter is the field to mend.
+bool PipeBoreTooNarrow(const sheet_pile_design::AnchoredWallFormTexts& t)
+{
+    return 2 * kThinnestPipeWall >= RunValueOfText(t.Txt控Fai);
+}
 
 std::optional<earth_pressure::InputFault> FirstDesignFault(const sheet_pile_design::AnchoredWallFormTexts& t,
                                                            bool (*canLeave)(Field, const void*), const void* window)
@@ -367,10 +376,8 @@ std::optional<earth_pressure::InputFault> FirstDesignFault(const sheet_pile_desi
         // corroded: the section's formulas would give a negative or no area.
         const double D = RunValueOfText(t.Txt控Fai);
         const double wall = RunValueOfText(t.Txt控t);
-        // A bore that even a wall of 0.1 closes is the diameter's to mend:
-        // a thinner wall leaves the pipe no section its I and Z boxes show.
         if (2 * wall >= D)
-            return FaultOf(2 * kThinnestPipeWall < D ? Field::Txt控t : Field::Txt控Fai);
+            return FaultOf(PipeBoreTooNarrow(t) ? Field::Txt控Fai : Field::Txt控t);
         if (corrosion >= wall)
             return FaultOf(Field::Txt控え腐食代);
     }
@@ -415,8 +422,13 @@ std::optional<earth_pressure::InputFault> JudgeAnchoredWallInput(const sheet_pil
             if (row.type != field_table::ControlType::TextBox || !row.label || !row.text ||
                 row.filledByWindow != computed || !canLeave(FieldOf(row), window))
                 continue;
-            if (auto fault = BoxFault(row, field_table::TextOf(row, texts)))
+            if (auto fault = BoxFault(row, field_table::TextOf(row, texts))) {
+                // A wall that shows as 0 is the thickness's to mend only
+                // where some wall leaves the bore open.
+                if (FieldOf(row) == Field::Txt控t && PipeBoreTooNarrow(texts))
+                    return FaultOf(Field::Txt控Fai);
                 return fault;
+            }
         }
         return std::nullopt;
     };
@@ -515,6 +527,14 @@ std::optional<earth_pressure::InputFault> FirstDesignRunFault(const sheet_pile_d
         throw CalcError(e.what());
     } catch (const earth_pressure::RowLimitError&) {
         throw;
+    } catch (const sheet_pile_design::TieRodTooCloseToSeabed& e) {
+        // The tie rod is named where the highest level it takes, the
+        // ground's, lets the design run through.
+        AnchoredWallFormTexts atGround = texts;
+        atGround.TxtTRL = earthPressure.Txt地表面高;
+        if (DesignRuns(atGround, earthPressure))
+            return RunFaultOf(RowOf(Field::TxtTRL));
+        throw CalcError(e.what());
     } catch (const CalcError&) {
         // A failure of the design steps themselves names the field whose
         // value alone lets the design run through.

@@ -127,8 +127,9 @@ bool BoxInUse(Field field, const sheet_pile_design::AnchoredWallFormTexts& texts
 // the window lets the user at (shown and enabled); `earthPressure` is the
 // earth-pressure window's copy. In this order: the tie-rod level
 // above the L.W.L; each box the user can leave and types, refused by its own
-// check on its text as leaving shapes it; the tie-rod level at or below the
-// ground; the sizes and corrosions the window computes sections from
+// check on its text as leaving shapes it (a pipe's t that shows as 0 under
+// a diameter no wall leaves open names the diameter); the tie-rod level at
+// or below the ground; the sizes and corrosions the window computes sections from
 // (FirstDesignFault); the boxes it computes, refused by their own checks or
 // holding what the box cannot show (longer than the box, a sign in an
 // unsigned box: a section value too large for its box); then the run itself
@@ -157,9 +158,11 @@ std::optional<earth_pressure::InputFault> FirstDesignFault(const sheet_pile_desi
 // anchorage. A step that finds a value it cannot work with, and that some
 // other value of that field alone mends, names the field (of the
 // earth-pressure window: the steps report the quantity, its field table
-// names it). No embedment balance is no fault here: the run says so with its
-// own message. Any other failure is thrown on, for Calculate to report as a
-// failure of the run with its cause.
+// names it; a tie rod too close to the seabed for the wall's flexibility is
+// named where the tie rod at the ground lets the design run). No embedment
+// balance is no fault here: the run says so with its own message. Any other
+// failure is thrown on, for Calculate to report as a failure of the run with
+// its cause.
 std::optional<earth_pressure::InputFault> FirstDesignRunFault(const sheet_pile_design::AnchoredWallFormTexts& texts,
                                                               const earth_pressure::EarthPressureFormTexts& earthPressure);
 

@@ -5,6 +5,7 @@
 // but the run's, thrown on with its cause in words.
 
 #include "earth_pressure/core/EarthPressureInput.h"
+#include "earth_pressure/core/EarthPressureReactions.h"
 #include "earth_pressure/core/InputFields.h"
 #include "earth_pressure/core/SampleInput.h"
 #include "sheet_pile_input/core/AnchoredWallFields.h"
@@ -50,13 +51,15 @@ void DeepSeabed(Input& in, const char* seabed, const char* bottom, const char* p
     in.earth.Cmb動水圧計算ピッチ = pitch;
 }
 
-// A pipe anchorage of diameter `phi` and the sample's thickness 9, its
-// section values as the window computes them.
-void AnchoragePipe(Input& in, const char* phi)
+// A pipe anchorage of diameter `phi` and thickness `t` (the sample's 9 when
+// none), its section values as the window computes them.
+void AnchoragePipe(Input& in, const char* phi, const char* t = nullptr)
 {
     in.wall.Cmb控え工形式 = "鋼管杭";
     in.wall = anchored_wall_fields::AfterAnchorTypeChoice(in.wall);
     in.wall.Txt控Fai = phi;
+    if (t)
+        in.wall.Txt控t = t;
     in.wall = anchored_wall_fields::AfterAnchorPipeEdit(in.wall);
 }
 
@@ -73,6 +76,21 @@ void UnloadedWall(Input& in)
     e.Cmb土層層数 = "2";
     e.Layers[0].Txt下側標高 = "+2.49";
     e.Layers[1] = {"-0.50", "粘性土", "19.0", "6.0", "0.0", "40.0", "-0.50", "0.00"};
+}
+
+// Water from +2.50 down to the seabed, the residual water at +2.30 (the
+// hydrodynamic level following it) and the L.W.L at +2.00: under the
+// sample's tie rod at +2.50 a seabed at +2.00 leaves a height of 0.50 m,
+// whose flexibility number ω (h⁴/EI) rounds to 0.
+void ShallowWater(Input& in, const char* ground, const char* seabed)
+{
+    auto& e = in.earth;
+    e.Txt地表面高 = ground;
+    e.TxtHWL = "+2.50";
+    e.TxtRWL = "+2.30";
+    e = earth_pressure::AfterResidualWaterLevelEdit(e);
+    e.TxtLWL = "+2.00";
+    e.Txt設計水深 = seabed;
 }
 
 struct Case {
@@ -153,8 +171,17 @@ TEST(AnchoredWallRefusals, EachNamesTheFieldWhoseValueAloneMendsIt)
              in.earth.Txt主水平角 = "20.0";
          },
          InputFault{"第1層の内部摩擦角φ", "TxtFai_0"}},
-        // The thinnest wall the t box takes (0.1) closes a bore of 0.1.
+        // The thinnest wall the t box takes (0.05, shown as 0.1) closes a
+        // bore of 0.1 but not one of 0.15; a wall shown as 0.0 is refused.
         {"an anchorage pipe of φ 0.1", [](Input& in) { AnchoragePipe(in, "0.1"); }, InputFault{"控え工鋼管杭のφ", "Txt控Fai"}},
+        {"an anchorage pipe of φ 0.1 and t 0.02", [](Input& in) { AnchoragePipe(in, "0.1", "0.02"); },
+         InputFault{"控え工鋼管杭のφ", "Txt控Fai"}},
+        {"an anchorage pipe of φ 0.15 and t 0.1", [](Input& in) { AnchoragePipe(in, "0.15", "0.1"); },
+         InputFault{"控え工鋼管杭のt", "Txt控t"}},
+        {"an anchorage pipe of φ 0.15 and t 0.04", [](Input& in) { AnchoragePipe(in, "0.15", "0.04"); },
+         InputFault{"控え工鋼管杭のt", "Txt控t"}},
+        {"an anchorage pipe of φ 500 and t 0.04", [](Input& in) { AnchoragePipe(in, "500.0", "0.04"); },
+         InputFault{"控え工鋼管杭のt", "Txt控t"}},
         {"an anchorage pipe of φ 500", [](Input& in) { AnchoragePipe(in, "500.0"); }, std::nullopt},
         // A listed H-beam whose I and Z are typed: only the anchorage's
         // stiffness after corrosion goes below zero.
@@ -171,6 +198,13 @@ TEST(AnchoredWallRefusals, EachNamesTheFieldWhoseValueAloneMendsIt)
              in.wall.Txt控え係数Z = {"5000", "5000"};
          },
          std::nullopt},
+        // ω rounds to 0 under the tie rod 0.50 m above the seabed; the tie
+        // rod at the ground (+3.00) mends it, as a seabed at +1.50 does.
+        {"the tie rod 0.50 m above the seabed", [](Input& in) { ShallowWater(in, "+3.00", "+2.00"); },
+         InputFault{"タイ材取付点T.R.L", "TxtTRL"}},
+        {"the tie rod 1.00 m above the seabed", [](Input& in) { ShallowWater(in, "+3.00", "+1.50"); }, std::nullopt},
+        {"the tie rod 1.00 m above the seabed under a ground at +2.60",
+         [](Input& in) { ShallowWater(in, "+2.60", "+1.50"); }, std::nullopt},
         // No pressure above the seabed loads the wall: the shear is 0 at the
         // seabed already, the quadratic of the zero-shear point is 0 = 0.
         {"a wall without load above the seabed", [](Input& in) { UnloadedWall(in); }, std::nullopt},
@@ -205,6 +239,10 @@ TEST(AnchoredWallRefusals, AFailureNoFieldMendsIsThrownOnWithItsCause)
              in.earth.Layers[0].Txt粘着力 = "100.0";
          },
          "主働"},
+        // The ground at +2.60 leaves the tie rod at most 0.60 m above the
+        // seabed at +2.00: no tie-rod level gives ω; the seabed does.
+        {"the tie rod 0.50 m above the seabed under a ground at +2.60",
+         [](Input& in) { ShallowWater(in, "+2.60", "+2.00"); }, "矢板壁のたわみ性の数値ωが0になります"},
         {"more rows above the seabed than the load table holds at any pitch",
          [](Input& in) { DeepSeabed(in, "-45.00", "-90.00", "2.00"); }, "荷重表"},
         // The earth-pressure table takes the rows at a pitch of 2.00, the
