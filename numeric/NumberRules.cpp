@@ -328,20 +328,6 @@ double Tan(double radians)
     return Finite(std::tan(Finite(radians, "angle")), "tangent");
 }
 
-double Asin(double x)
-{
-    if (!(x >= -1.0 && x <= 1.0))
-        throw CalcError("逆正弦の引数が -1 から 1 の範囲外です");
-    return std::asin(x);
-}
-
-double Acos(double x)
-{
-    if (!(x >= -1.0 && x <= 1.0))
-        throw CalcError("逆余弦の引数が -1 から 1 の範囲外です");
-    return std::acos(x);
-}
-
 std::size_t Index(long long index, std::size_t size)
 {
     if (index < 0 || static_cast<unsigned long long>(index) >= size)

@@ -52,8 +52,6 @@ double Sqrt(double x);                                 // throws on x < 0
 double Log(double x);                                  // throws on x <= 0
 double Pow(double base, double exponent);              // throws on a non-finite result
 double Tan(double radians);                            // throws on a non-finite result
-double Asin(double x);                                 // throws outside [-1, 1]
-double Acos(double x);                                 // throws outside [-1, 1]
 // An index into a table of `size` entries; throws when out of range.
 std::size_t Index(long long index, std::size_t size);
 }  // namespace checked

@@ -123,13 +123,6 @@ double DrawingCanvas::TextHeight() const
     return QFontMetricsF(CanvasFont(fontFamily_, fontSize_)).height();
 }
 
-double DrawingCanvas::TextWidth(const QString& text) const
-{
-    if (!HaveGui())
-        return fontSize_ * kTwipsPerPoint * text.size();
-    return QFontMetricsF(CanvasFont(fontFamily_, fontSize_)).horizontalAdvance(text);
-}
-
 void DrawingCanvas::Print(const QString& text)
 {
     texts_.push_back(CanvasText{current_, text, foreColour_, fontSize_});

@@ -60,7 +60,6 @@ public:
     std::uint32_t ForeColor() const { return foreColour_; }
     void SetFontSize(double points) { fontSize_ = points; }
     double FontSize() const { return fontSize_; }
-    void SetFontName(const QString& family) { fontFamily_ = family; }
     void SetDrawStyle(CanvasLineStyle style) { style_ = style; }
 
     double CurrentX() const { return current_.x(); }
@@ -89,7 +88,6 @@ public:
     void Print(const char* utf8) { Print(QString::fromUtf8(utf8)); }
     // Height of one line of text at the current font size, in twips.
     double TextHeight() const;
-    double TextWidth(const QString& text) const;
 
     // Called after every change of the picture (a surface on the screen repaints).
     std::function<void()> onChanged;

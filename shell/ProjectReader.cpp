@@ -76,16 +76,6 @@ int SavedKindNumber(const office::CellValue& value)
     throw office::WorkbookError("the workbook holds no calculation kind of this program");
 }
 
-QString SignedText(const office::CellValue& value)
-{
-    return QString::fromStdString(FormatSigned(NumberOf(value), "00"));
-}
-
-QString PatternText(const office::CellValue& value, const char* pattern)
-{
-    return QString::fromStdString(FormatNumber(NumberOf(value), pattern));
-}
-
 }  // namespace project_reader
 
 namespace {

@@ -51,8 +51,4 @@ QString PlainText(const office::CellValue& value);
 // types a number (digits, a point, a leading minus; no blanks, no exponent)
 // is that number; any other text throws office::WorkbookError.
 double NumberOf(const office::CellValue& value);
-// "+3.00", "-1.25", "±0.00".
-QString SignedText(const office::CellValue& value);
-// The number formatted with "#0.0" or "#0.00".
-QString PatternText(const office::CellValue& value, const char* pattern);
 }  // namespace project_reader

@@ -39,9 +39,4 @@ std::string DesignStandardText(DesignStandard standard)
     return std::string(standard == DesignStandard::Port ? kPortText : kFishingPortText);
 }
 
-DesignStandard DesignStandardOfText(std::string_view text)
-{
-    return text == kPortText ? DesignStandard::Port : DesignStandard::FishingPort;
-}
-
 }  // namespace earth_pressure

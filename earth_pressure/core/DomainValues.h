@@ -21,7 +21,5 @@ SoilType SoilTypeOfText(std::string_view text);
 
 // "港湾", "漁港": the name of the standard in "Condition" and the reports.
 std::string DesignStandardText(DesignStandard standard);
-// "港湾" is the port standard; any other text the fishing-port standard.
-DesignStandard DesignStandardOfText(std::string_view text);
 
 }  // namespace earth_pressure

@@ -39,13 +39,6 @@ AnchorType AnchorTypeFromText(const std::string& text) {
     return AnchorType::Other;
 }
 
-AnchorMethod AnchorMethodFromText(const std::string& text) {
-    for (AnchorMethod m : {AnchorMethod::Chang, AnchorMethod::PhriC, AnchorMethod::PhriS}) {
-        if (text == AnchorMethodText(m)) return m;
-    }
-    return AnchorMethod::Unset;
-}
-
 void ReadAnchoredWallInputTexts(const AnchoredWallFormTexts& t, AnchoredWallInputs& in) {
     in.FrontKind = t.Opn鋼矢板 ? FrontPileKind::SteelSheetPile : FrontPileKind::SteelPipeSheetPile;
     in.FrontPileType = t.Opn鋼矢板 ? t.Cmb前矢板種類 : t.Cmb前矢板種類 + "×" + t.Cmb前t;

@@ -32,9 +32,8 @@ const char* FrontPileKindText(FrontPileKind kind);    // "鋼矢板" / "鋼管�
 const char* AnchorMethodText(AnchorMethod method);    // "チャンの方式" / "C型地盤港研式" / "S型地盤港研式" / ""
 // The anchorage type list's entry: "H型鋼", "鋼管杭", "鋼矢板"; Other gives "".
 const char* AnchorTypeText(AnchorType type);
-// Reverse look-ups; a text that is no entry gives Other (type) or Unset (method).
+// Reverse look-up; a text that is no entry gives Other.
 AnchorType AnchorTypeFromText(const std::string& text);
-AnchorMethod AnchorMethodFromText(const std::string& text);
 
 // ---------------------------------------------------------------------------
 // Texts of the anchored-wall window's controls, named after the controls, in

@@ -30,7 +30,6 @@ public:
         return *items_[static_cast<std::size_t>(index)];
     }
     int Count() const { return static_cast<int>(items_.size()); }
-    int UBound() const { return Count() - 1; }
 
     // Gives each control's reaction member a call of `handler(index)`.
     template <class Member, class Handler>

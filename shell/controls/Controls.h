@@ -101,7 +101,6 @@ public:
     // keys arrive as the digits and signs they are, never as the full-width
     // characters a Japanese input method would make of them.
     void SetInputMethodOff(bool off);
-    bool InputMethodOff() const { return inputMethodOff_; }
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
     // Whether the user has changed the text (typing, pasting, deleting)
