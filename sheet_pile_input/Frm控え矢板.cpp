@@ -45,7 +45,7 @@ namespace fields = anchored_wall_fields;
 
 namespace {
 
-// The back colour the layout gives the two joint boxes before any rule has
+// The back colour the layout gives the two joint boxes before the view has
 // painted them.
 constexpr std::uint32_t kLayoutJointColour = 0x8000000B;
 
@@ -157,7 +157,7 @@ void Frm控え矢板::BuildFrontWall()
     kinds->addWidget(Opn鋼矢板);
     kinds->addWidget(Opn鋼管矢板);
     kinds->addStretch();
-    Opn鋼矢板->SetValue(true);  // no rule bound yet: the layout state
+    Opn鋼矢板->SetValue(true);  // no view bound yet: the layout state
     g->addWidget(Fra使用矢板, row++, 0, 1, 4);
 
     g->addWidget(NewCaption(p, QStringLiteral("矢板の種類")), row, 0);
@@ -326,7 +326,7 @@ void Frm控え矢板::BuildAnchorage()
     methods->addWidget(Opn港研S);
     methods->addWidget(Opn港研C);
     methods->addWidget(Opnチャン);
-    Opn港研C->SetValue(true);  // no rule bound yet: the layout state
+    Opn港研C->SetValue(true);  // no view bound yet: the layout state
 
     // Top right of the method frame: top level and allowable displacements.
     auto* levels = new QGridLayout;

@@ -184,6 +184,13 @@ TEST_F(AnchoredWallTest, MethodOptionsRelabelTheLateralResistance)
         EXPECT_EQ(w.Lbl控え横抵抗定数->Caption(), QString::fromUtf8(c.label));
         EXPECT_EQ(w.Lbl控単位->Caption(), QString::fromUtf8(c.unit));
         EXPECT_EQ(w.Txt横抵抗定数k->Text(), QStringLiteral("2100"));
+        // The one switched off is no edit of its own: the window and the
+        // project's input keep the one switched on.
+        const sheet_pile_design::AnchoredWallFormTexts& input = AnchoredWallInputTexts(w.OwnProject());
+        EXPECT_EQ((QList<bool>{w.Opnチャン->Value(), w.Opn港研C->Value(), w.Opn港研S->Value()}),
+                  (QList<bool>{c.option == w.Opnチャン, c.option == w.Opn港研C, c.option == w.Opn港研S}));
+        EXPECT_EQ((QList<bool>{input.Opnチャン, input.Opn港研C, input.Opn港研S}),
+                  (QList<bool>{c.option == w.Opnチャン, c.option == w.Opn港研C, c.option == w.Opn港研S}));
     }
     // A click on the option already on runs nothing.
     w.Lbl控単位->SetCaption(QStringLiteral("x"));
