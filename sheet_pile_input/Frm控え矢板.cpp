@@ -49,20 +49,9 @@ namespace {
 // painted them.
 constexpr std::uint32_t kLayoutJointColour = 0x8000000B;
 
-const QString kHBeam = QStringLiteral("H型鋼");
-const QString kSteelPipe = QStringLiteral("鋼管杭");
-const QString kOtherSize = QStringLiteral("その他");
-
 QString QtText(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-void Fill(ComboBox& list, std::initializer_list<const char*> entries)
-{
-    list.Clear();
-    for (const char* e : entries)
-        list.AddItem(QString::fromUtf8(e));
 }
 
 template <class Range>
@@ -355,7 +344,7 @@ void Frm控え矢板::BuildAnchorage()
 
     g->addWidget(NewCaption(p, QStringLiteral("控え工の形式")), row, 0);
     Cmb控え工形式 = NewList(p, "Cmb控え工形式", 100);
-    Fill(*Cmb控え工形式, {"鋼管杭", "H型鋼", "鋼矢板"});
+    FillFrom(*Cmb控え工形式, *fields::ListEntries({}, fields::Field::Cmb控え工形式));
     g->addWidget(Cmb控え工形式, row++, 1, 1, 2, Qt::AlignLeft);
 
     g->addWidget(NewCaption(p, QStringLiteral("腐食代(片面 腐食率×年数)")), row, 0);
@@ -596,11 +585,14 @@ void Frm控え矢板::ShowStates(const sheet_pile_design::AnchoredWallFormTexts&
         Lbl控単位->SetCaption(QStringLiteral("kN/m2.5"));
     }
 
-    const QString anchorType = QtText(t.Cmb控え工形式);
-    const bool pipeAnchor = anchorType == kSteelPipe;
+    // The anchorage's pipe and custom H size boxes are shown where they are in
+    // use; the earth-pressure standard decides only the front boxes, which
+    // EnableFrontBoxesForDesignStandard sets.
+    const earth_pressure::EarthPressureFormTexts anyStandard;
+    const bool pipeAnchor = fields::BoxInUse(fields::Field::Txt控Fai, t, anyStandard);
     ShowAnchorPipeBoxes(pipeAnchor);
     Cmb控え使用杭->SetVisible(!pipeAnchor);
-    ShowHSizeBoxes(anchorType == kHBeam && t.Cmb控え使用杭 == kOtherSize.toStdString());
+    ShowHSizeBoxes(fields::BoxInUse(fields::Field::Txt控え杭0, t, anyStandard));
 
     // What the view wrote is where the next typing starts from.
     for (auto it = lastTexts_.begin(); it != lastTexts_.end(); ++it)
