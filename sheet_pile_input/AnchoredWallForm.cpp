@@ -89,26 +89,6 @@ bool InUse(Field field, const void* input)
 
 }  // namespace
 
-void BindAnchoredWallInput(Frm控え矢板& f)
-{
-    for (const fields::FieldRow& row : fields::AnchoredWallFieldRows()) {
-        const fields::FieldRow* r = &row;
-        auto edited = [&f, r] {
-            if (!f.HasProject() || f.ShowingValue())
-                return;
-            if (AnchoredWallFormTexts* input = AnchoredWallTextsOf(f.OwnProject().Input.get()))
-                ReadControl(f, *r, *input);
-        };
-        const FieldControls c = ControlsOf(f, fields::FieldOf(row));
-        if (c.box)
-            QObject::connect(c.box, &QLineEdit::textChanged, &f, edited);
-        else if (c.list)
-            QObject::connect(c.list, &ComboBox::ChoiceChanged, &f, edited);
-        else if (c.option)
-            QObject::connect(c.option, &QAbstractButton::toggled, &f, edited);
-    }
-}
-
 const AnchoredWallFormTexts& AnchoredWallInputOnLoad(Project& project)
 {
     if (const AnchoredWallFormTexts* held = AnchoredWallTextsOf(project.Input.get()))

@@ -30,10 +30,6 @@ struct FieldControls {
 };
 FieldControls ControlsOf(Frm控え矢板& window, anchored_wall_fields::Field field);
 
-// Every change of a field's control (typed, pasted, chosen, or written by
-// the window's rules) is written into the project's anchored-wall input:
-// bound once, when the window is built.
-void BindAnchoredWallInput(Frm控え矢板& window);
 // The project's anchored-wall input, which its window shows as it loads. A
 // project whose input holds no anchored wall gets one, its earth-pressure
 // texts kept: a new project's input, or for a saved project the window's

@@ -22,7 +22,6 @@ using fields::Field;
 namespace {
 
 using namespace project_reader;
-using Reaction = AnchoredWallFormTexts (*)(AnchoredWallFormTexts);
 
 const std::string kSteelPipe = "鋼管杭";
 const std::string kHBeam = "H型鋼";
@@ -40,10 +39,10 @@ Entries EntriesOf(const Range& range)
 }
 
 // The window's texts as its controls take the saved block in the order of
-// the cells: a list chosen, an option switched on or a box written runs the
-// window's rule at once, which recomputes the boxes that follow from it (but
-// the box being written). The lists offer what the window's rules fill them
-// with for the choices taken so far.
+// the cells: a list chosen, an option switched on or a box written is the
+// window's edit of that field (EditField), which picks the defaults of a kind
+// and recomputes the boxes that follow from it (but the box being written).
+// The lists offer the entries of the kinds chosen so far.
 class BlockReader : public FieldTableReader<AnchoredWallFormTexts, sheet_pile_design::AnchoredWallInputs> {
 public:
     BlockReader(const office::Sheet& condition, AnchoredWallFormTexts opening, const std::function<void(int)>& progress)
@@ -63,62 +62,23 @@ public:
 private:
     std::string& Text(Field field) { return FieldTableReader::Text(fields::RowOf(field)); }
 
-    // The rule's boxes written, but `typed`'s; lists and options are the rule's to choose.
-    void React(Reaction reaction, std::optional<Field> typed = std::nullopt)
-    {
-        AnchoredWallFormTexts after = reaction(texts());
-        for (const fields::FieldRow& row : fields::AnchoredWallFieldRows()) {
-            if (row.type != field_table::ControlType::TextBox || !row.text || fields::FieldOf(row) == typed)
-                continue;
-            *row.text(texts()) = *row.text(after);
-        }
-    }
-
-    // A box written whose text changed: a box that recomputes others runs its rule.
-    void Written(const fields::FieldRow& row) override
-    {
-        const Field field = fields::FieldOf(row);
-        Reaction reaction = nullptr;
-        switch (field) {
-        case Field::Txtタイ材取付一本: reaction = fields::AfterTieSpacingEdit; break;
-        case Field::Txt控Fai:
-        case Field::Txt控t: reaction = fields::AfterAnchorPipeEdit; break;
-        case Field::Txt控え腐食代: reaction = fields::AfterAnchorCorrosionEdit; break;
-        case Field::Txt控え杭0:
-        case Field::Txt控え杭1:
-        case Field::Txt控え杭2:
-        case Field::Txt控え杭3: reaction = fields::AfterHSizeEdit; break;
-        // Only a box in use (a wall of pipes) recomputes.
-        case Field::Txt前腐食代: reaction = frontCorrosionInUse_ ? fields::AfterFrontCorrosionEdit : nullptr; break;
-        default: break;
-        }
-        if (reaction)
-            React(reaction, field);
-    }
-
-    // What choosing an entry of a list runs.
+    // A box written whose text changed, or a list's entry chosen: the
+    // window's edit of the field.
+    void Written(const fields::FieldRow& row) override { Edited(row); }
     void Chosen(const fields::FieldRow& row) override
     {
-        switch (fields::FieldOf(row)) {
-        case Field::Cmb前矢板種類:
-            if (texts().Opn鋼矢板) {
-                React(fields::AfterFrontSheetPileChoice);
-                return;
-            }
-            FillPipeThicknesses();
-            React(fields::AfterFrontPipeChoice);
-            return;
-        case Field::Cmb前t: React(fields::AfterFrontPipeChoice); return;
-        case Field::Cmb継手種類:
-            if (jointInUse_)
-                React(fields::AfterFrontPipeChoice);
-            return;
-        case Field::Cmbタイ材間隔: React(fields::AfterTieSpacingEdit); return;
-        case Field::Cmb腹起し: React(fields::AfterWaleChoice); return;
-        case Field::Cmb控え工形式: AnchorTypeChosen(); return;
-        case Field::Cmb控え使用杭: React(fields::AfterAnchorSectionChoice); return;
-        default: return;
-        }
+        Edited(row);
+        // The anchorage lists offer the entries of the kind chosen.
+        if (fields::FieldOf(row) == Field::Cmb控え工形式)
+            for (Field list : {Field::Cmb控え工記号, Field::Cmb控え使用杭})
+                if (auto entries = fields::ListEntries(texts(), list))
+                    lists_[list] = std::move(*entries);
+    }
+
+    void Edited(const fields::FieldRow& row)
+    {
+        const std::string text = *row.text(texts());
+        texts() = fields::EditField(std::move(texts()), row.control, text);
     }
 
     // A list refilled chooses nothing.
@@ -128,85 +88,17 @@ private:
         return lists_[list] = std::move(entries);
     }
 
-    // The entry at `index` chosen (none beyond the list), its rule run.
-    void ChooseIndex(Field list, std::size_t index)
-    {
-        const Entries& entries = lists_[list];
-        Text(list) = index < entries.size() ? entries[index] : std::string();
-        Chosen(fields::RowOf(list));
-    }
-
     bool ChooseText(Field list, const std::string& text)
     {
         return FieldTableReader::ChooseText(fields::RowOf(list), lists_[list], text);
     }
 
-    Entries PipeThicknesses() { return PipeThicknessEntries(RunValueOfText(PipeDiameterPart(Text(Field::Cmb前矢板種類)))); }
-
-    void FillPipeThicknesses()
-    {
-        Fill(Field::Cmb前t, PipeThicknesses());
-        if (!lists_[Field::Cmb前t].empty())
-            ChooseIndex(Field::Cmb前t, 0);
-    }
-
     void FrontKindChosen()
     {
-        if (sheetPile_) {
-            texts().Opn鋼矢板 = true;
-            Fill(Field::Cmb前矢板種類, EntriesOf(SteelSheetPileTypes()));
-            ChooseIndex(Field::Cmb前矢板種類, 7);
-            Fill(Field::Cmb前矢板記号, EntriesOf(SteelGradeTexts(SteelMember::SheetPile)));
-            ChooseIndex(Field::Cmb前矢板記号, 0);
-            jointInUse_ = false;
-            frontCorrosionInUse_ = false;
-            React(fields::AfterFrontSheetPileChoice);
-            Fill(Field::Cmbタイ材間隔, {"2", "4", "6", "8"});
-            ChooseIndex(Field::Cmbタイ材間隔, 1);
-            React(fields::AfterTieSpacingEdit);
-            return;
-        }
-        texts().Opn鋼矢板 = false;
-        Fill(Field::Cmb前矢板種類, PipeDiameterEntries());
-        ChooseIndex(Field::Cmb前矢板種類, 0);
-        Fill(Field::Cmb前t, PipeThicknesses());
-        ChooseIndex(Field::Cmb前t, 0);
-        Fill(Field::Cmb前矢板記号, EntriesOf(SteelGradeTexts(SteelMember::PipeSheetPile)));
-        ChooseIndex(Field::Cmb前矢板記号, 0);
-        frontCorrosionInUse_ = true;
-        jointInUse_ = true;
-        ChooseIndex(Field::Cmb継手種類, 0);  // the L65 joint
-        React(fields::AfterFrontPipeChoice);
-        Fill(Field::Cmbタイ材間隔, {"1", "2", "3", "4", "5"});
-        ChooseIndex(Field::Cmbタイ材間隔, 1);
-        React(fields::AfterTieSpacingEdit);
+        texts() = fields::EditField(std::move(texts()), sheetPile_ ? "Opn鋼矢板" : "Opn鋼管矢板", "1");
     }
 
-    void AnchorTypeChosen()
-    {
-        const std::string& type = Text(Field::Cmb控え工形式);
-        if (type == kHBeam) {
-            Fill(Field::Cmb控え工記号, EntriesOf(SteelGradeTexts(SteelMember::HBeam)));
-            ChooseIndex(Field::Cmb控え工記号, 0);
-            Entries sections = EntriesOf(HBeamPileSizes());
-            sections.push_back(kOtherSize);
-            Fill(Field::Cmb控え使用杭, std::move(sections));
-            ChooseIndex(Field::Cmb控え使用杭, 0);
-        } else if (type == kSteelPipe) {
-            Fill(Field::Cmb控え工記号, EntriesOf(SteelGradeTexts(SteelMember::PipePile)));
-            ChooseIndex(Field::Cmb控え工記号, 0);
-        } else if (type == kSheetPile) {
-            Fill(Field::Cmb控え工記号, EntriesOf(SteelGradeTexts(SteelMember::SheetPile)));
-            ChooseIndex(Field::Cmb控え工記号, 0);
-            Fill(Field::Cmb控え使用杭, EntriesOf(SteelSheetPileTypes()));
-            ChooseIndex(Field::Cmb控え使用杭, 0);
-        } else {
-            return;
-        }
-        React(fields::AfterAnchorTypeChoice);
-    }
-
-    void Derive() override { React(fields::WithDerivedBoxes); }
+    void Derive() override { texts() = fields::ReactedBoxes(std::move(texts()), fields::WithDerivedBoxes); }
 
     // An earlier version designed with a width per pile typed with more
     // decimals than its box shows, and saved the spacing of that width: such
@@ -230,15 +122,9 @@ private:
     Entries ListEntries(const fields::FieldRow& row) override
     {
         const Field field = fields::FieldOf(row);
-        switch (field) {
-        case Field::Cmb前矢板種類:
-            return Fill(field, sheetPile_ ? EntriesOf(SteelSheetPileTypes()) : PipeDiameterEntries());
-        case Field::Cmb前t: return Fill(field, PipeThicknesses());
-        case Field::Cmb前矢板記号:
-            return Fill(field, EntriesOf(SteelGradeTexts(sheetPile_ ? SteelMember::SheetPile : SteelMember::PipeSheetPile)));
-        case Field::Cmbタイ材: return Fill(field, EntriesOf(SteelGradeTexts(SteelMember::TieRod)));
-        default: return lists_[field];
-        }
+        if (auto entries = fields::ListEntries(texts(), field))
+            return Fill(field, std::move(*entries));
+        return lists_[field];
     }
 
     Entries OptionTexts(const fields::FieldRow&) override
@@ -267,7 +153,6 @@ private:
             // A wall of sheet piles keeps the joint too (list disabled, so
             // choosing changes nothing), so that the next run stores it again;
             // it may have none, which a pipe wall always has.
-            jointInUse_ = !sheetPile_;
             if (!sheetPile_)
                 Fill(field, EntriesOf(PipeJointTexts()));
             const std::string joint = SavedText(row);
@@ -275,9 +160,6 @@ private:
                 Choose(row, lists_[field], joint);
             return true;
         }
-        case Field::Txt前腐食代:
-            frontCorrosionInUse_ = !sheetPile_;
-            return false;
         case Field::Cmbタイ材間隔: {
             // The count names its entry ("4"); a count between the entries
             // is none a user could have picked.
@@ -348,13 +230,9 @@ private:
     // starts with those.
     std::map<Field, Entries> lists_ = {
         {Field::Cmb継手種類, EntriesOf(PipeJointTexts())},
-        {Field::Cmb腹起し, EntriesOf(WaleChannelSections())},
-        {Field::Cmb控え工形式, {kSteelPipe, kHBeam, kSheetPile}},
         {Field::Cmb控え工記号, EntriesOf(SteelGradeTexts(SteelMember::Channel))},
     };
     bool sheetPile_ = true;
-    bool jointInUse_ = false;
-    bool frontCorrosionInUse_ = false;
 };
 
 }  // namespace

@@ -45,30 +45,13 @@ namespace fields = anchored_wall_fields;
 
 namespace {
 
-// The back colour the layout gives the two joint boxes before any rule has
+// The back colour the layout gives the two joint boxes before the view has
 // painted them.
 constexpr std::uint32_t kLayoutJointColour = 0x8000000B;
-
-const QString kHBeam = QStringLiteral("H型鋼");
-const QString kSteelPipe = QStringLiteral("鋼管杭");
-const QString kSheetPile = QStringLiteral("鋼矢板");
-const QString kOtherSize = QStringLiteral("その他");
 
 QString QtText(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string Utf8Text(const QString& text)
-{
-    return text.toStdString();
-}
-
-void Fill(ComboBox& list, std::initializer_list<const char*> entries)
-{
-    list.Clear();
-    for (const char* e : entries)
-        list.AddItem(QString::fromUtf8(e));
 }
 
 template <class Range>
@@ -140,9 +123,9 @@ Frm控え矢板::Frm控え矢板()
     // Frame captions bold and larger, everything inside them as the boxes.
     controls::ApplyWindowType(this);
 
-    BindRules();
     BindBoxes();
-    BindAnchoredWallInput(*this);
+    BindView();
+    Cmd確認図->onClick = [this] { Cmd確認図_Click(); };
 }
 
 void Frm控え矢板::BuildFrontWall()
@@ -163,7 +146,7 @@ void Frm控え矢板::BuildFrontWall()
     kinds->addWidget(Opn鋼矢板);
     kinds->addWidget(Opn鋼管矢板);
     kinds->addStretch();
-    Opn鋼矢板->SetValue(true);  // no rule bound yet: the layout state
+    Opn鋼矢板->SetValue(true);  // no view bound yet: the layout state
     g->addWidget(Fra使用矢板, row++, 0, 1, 4);
 
     g->addWidget(NewCaption(p, QStringLiteral("矢板の種類")), row, 0);
@@ -332,7 +315,7 @@ void Frm控え矢板::BuildAnchorage()
     methods->addWidget(Opn港研S);
     methods->addWidget(Opn港研C);
     methods->addWidget(Opnチャン);
-    Opn港研C->SetValue(true);  // no rule bound yet: the layout state
+    Opn港研C->SetValue(true);  // no view bound yet: the layout state
 
     // Top right of the method frame: top level and allowable displacements.
     auto* levels = new QGridLayout;
@@ -361,7 +344,7 @@ void Frm控え矢板::BuildAnchorage()
 
     g->addWidget(NewCaption(p, QStringLiteral("控え工の形式")), row, 0);
     Cmb控え工形式 = NewList(p, "Cmb控え工形式", 100);
-    Fill(*Cmb控え工形式, {"鋼管杭", "H型鋼", "鋼矢板"});
+    FillFrom(*Cmb控え工形式, *fields::ListEntries({}, fields::Field::Cmb控え工形式));
     g->addWidget(Cmb控え工形式, row++, 1, 1, 2, Qt::AlignLeft);
 
     g->addWidget(NewCaption(p, QStringLiteral("腐食代(片面 腐食率×年数)")), row, 0);
@@ -439,23 +422,6 @@ void Frm控え矢板::BuildAnchorage()
     g->setColumnStretch(4, 1);
 }
 
-void Frm控え矢板::BindRules()
-{
-    Opn鋼矢板->onClick = [this] { Opn鋼矢板_Click(); };
-    Opn鋼管矢板->onClick = [this] { Opn鋼管矢板_Click(); };
-    Cmb前矢板種類->onClick = [this] { Cmb前矢板種類_Click(); };
-    Cmb前t->onClick = [this] { Cmb前t_Click(); };
-    Cmb継手種類->onClick = [this] { Cmb継手種類_Click(); };
-    Cmbタイ材間隔->onClick = [this] { Cmbタイ材間隔_Click(); };
-    Cmb腹起し->onClick = [this] { Cmb腹起し_Click(); };
-    Cmb控え工形式->onClick = [this] { Cmb控え工形式_Click(); };
-    Cmb控え使用杭->onClick = [this] { Cmb控え使用杭_Click(); };
-    Opnチャン->onClick = [this] { Opnチャン_Click(); };
-    Opn港研C->onClick = [this] { Opn港研C_Click(); };
-    Opn港研S->onClick = [this] { Opn港研S_Click(); };
-    Cmd確認図->onClick = [this] { Cmd確認図_Click(); };
-}
-
 void Frm控え矢板::BindBoxes()
 {
     namespace nb = numeric_box;
@@ -469,25 +435,9 @@ void Frm控え矢板::BindBoxes()
         const QString allowed = nb::AllowedWhileTyping(row.chars);
         // Every box but the wale's material name takes a number.
         box->SetInputMethodOff(field != fields::Field::Txt腹起しの材料);
-        std::function<void()> recompute;
-        switch (field) {
-        case fields::Field::Txtタイ材取付一本: recompute = [this] { Txtタイ材取付一本_Change(); }; break;
-        case fields::Field::Txt控Fai: recompute = [this] { Txt控Fai_Change(); }; break;
-        case fields::Field::Txt控t: recompute = [this] { Txt控t_Change(); }; break;
-        case fields::Field::Txt控え腐食代: recompute = [this] { Txt控え腐食代_Change(); }; break;
-        case fields::Field::Txt前腐食代: recompute = [this] { Txt前腐食代_Change(); }; break;
-        case fields::Field::Txt控え杭0: recompute = [this] { Txt控え杭_Change(0); }; break;
-        case fields::Field::Txt控え杭1: recompute = [this] { Txt控え杭_Change(1); }; break;
-        case fields::Field::Txt控え杭2: recompute = [this] { Txt控え杭_Change(2); }; break;
-        case fields::Field::Txt控え杭3: recompute = [this] { Txt控え杭_Change(3); }; break;
-        default: break;
-        }
-        // The recomputing rules filter first themselves.
-        if (recompute) {
-            box->onChange = recompute;
-        } else if (!allowed.isEmpty()) {
+        // Typing is filtered before the view hands the text to the edit.
+        if (!allowed.isEmpty())
             box->onChange = [this, box, allowed] { FilterTyped(*box, allowed); };
-        }
         if (!allowed.isEmpty())
             JudgeInsertions(*box, allowed, context_);
         else
@@ -565,118 +515,91 @@ void Frm控え矢板::EnableFrontBoxesForDesignStandard()
     Enable(Txt前ヤング係数, port);
 }
 
-namespace {
+// ---------------------------------------------------------------- the input value
 
-// The entry `text` of a list selected as the window shows it, no rule run.
-void ShowChoice(ComboBox& list, const std::string& text)
+void Frm控え矢板::BindView()
 {
-    const QSignalBlocker block(&list);
-    int index = -1;
-    for (int i = 0; i < list.count(); ++i)
-        if (list.itemText(i) == QtText(text)) {
-            index = i;
-            break;
-        }
-    list.setCurrentIndex(index);
+    std::vector<field_view::Field> viewFields;
+    for (const fields::FieldRow& row : fields::AnchoredWallFieldRows()) {
+        const FieldControls c = ControlsOf(*this, fields::FieldOf(row));
+        QWidget* control = c.box ? static_cast<QWidget*>(c.box) : c.list ? static_cast<QWidget*>(c.list) : c.option;
+        viewFields.emplace_back(row.control, control);
+    }
+    using View = FieldView<sheet_pile_design::AnchoredWallFormTexts>;
+    view_ = std::make_unique<View>(
+        *this, std::move(viewFields), View::Kind{fields::FieldTextOf, fields::PutFieldText, fields::EditField},
+        [this]() -> sheet_pile_design::AnchoredWallFormTexts* {
+            return context_.project ? AnchoredWallTextsOf(OwnProject().Input.get()) : nullptr;
+        },
+        [this](const sheet_pile_design::AnchoredWallFormTexts& texts) { ShowStates(texts); },
+        [this](const sheet_pile_design::AnchoredWallFormTexts& texts) { FillLists(texts); });
 }
 
-void ShowOption(OptionButton& option)
+void Frm控え矢板::Show(const sheet_pile_design::AnchoredWallFormTexts& texts)
 {
-    const QSignalBlocker block(&option);
-    option.setChecked(true);
+    view_->Show(texts);
+    EnableFrontBoxesForDesignStandard();
 }
 
-}  // namespace
-
-void Frm控え矢板::Show(const sheet_pile_design::AnchoredWallFormTexts& t)
+void Frm控え矢板::FillLists(const sheet_pile_design::AnchoredWallFormTexts& texts)
 {
-    const bool wasShowingValue = showingValue_;
-    const bool wasShowingReaction = showingReaction_;
-    showingValue_ = true;
-    showingReaction_ = true;
+    for (const fields::FieldRow& row : fields::AnchoredWallFieldRows()) {
+        const fields::Field field = fields::FieldOf(row);
+        ComboBox* list = ControlsOf(*this, field).list;
+        const auto entries = fields::ListEntries(texts, field);
+        if (!list || !entries)
+            continue;
+        QStringList now;
+        for (int i = 0; i < list->count(); ++i)
+            now.append(list->itemText(i));
+        QStringList next;
+        for (const std::string& e : *entries)
+            next.append(QtText(e));
+        if (now == next)
+            continue;
+        const QSignalBlocker block(list);
+        list->Clear();
+        for (const QString& e : next)
+            list->AddItem(e);
+    }
+}
 
+void Frm控え矢板::ShowStates(const sheet_pile_design::AnchoredWallFormTexts& t)
+{
     const bool sheetPile = t.Opn鋼矢板;
-    ShowOption(sheetPile ? *Opn鋼矢板 : *Opn鋼管矢板);
     Lbl前kakeru->SetVisible(!sheetPile);
     Cmb前t->SetVisible(!sheetPile);
-    if (sheetPile) {
-        FillFrom(*Cmb前矢板種類, SteelSheetPileTypes());
-        Cmb前t->Clear();
-        FillFrom(*Cmb前矢板記号, SteelGradeTexts(SteelMember::SheetPile));
-        Fill(*Cmbタイ材間隔, {"2", "4", "6", "8"});
-    } else {
-        FillFrom(*Cmb前矢板種類, PipeDiameterEntries());
-        FillFrom(*Cmb前t, PipeThicknessEntries(RunValueOfText(PipeDiameterPart(t.Cmb前矢板種類))));
-        FillFrom(*Cmb前矢板記号, SteelGradeTexts(SteelMember::PipeSheetPile));
-        Fill(*Cmbタイ材間隔, {"1", "2", "3", "4", "5"});
-    }
-    FillFrom(*Cmb継手種類, PipeJointTexts());
     Enable(Cmb継手種類, !sheetPile);
     Enable(Txt前腐食代, !sheetPile);
     Enable(Txt継手I, !sheetPile);
     Enable(Txt継手地盤反力係数, !sheetPile);
-    FillFrom(*Cmbタイ材, SteelGradeTexts(SteelMember::TieRod));
 
     if (t.Opnチャン) {
-        ShowOption(*Opnチャン);
-        Opnチャン_Click();
+        Lbl控え横抵抗定数->SetCaption(QStringLiteral("横方向地盤反力係数Kh"));
+        Lbl控単位->SetCaption(QStringLiteral("kN/m3"));
     } else if (t.Opn港研S) {
-        ShowOption(*Opn港研S);
-        Opn港研S_Click();
+        Lbl控え横抵抗定数->SetCaption(QStringLiteral("横抵抗係数Ks"));
+        Lbl控単位->SetCaption(QStringLiteral("kN/m3.5"));
     } else {
-        ShowOption(*Opn港研C);
-        Opn港研C_Click();
+        Lbl控え横抵抗定数->SetCaption(QStringLiteral("横抵抗係数Kc"));
+        Lbl控単位->SetCaption(QStringLiteral("kN/m2.5"));
     }
-    const QString anchorType = QtText(t.Cmb控え工形式);
-    if (anchorType == kHBeam) {
-        FillFrom(*Cmb控え工記号, SteelGradeTexts(SteelMember::HBeam));
-        FillFrom(*Cmb控え使用杭, HBeamPileSizes());
-        Cmb控え使用杭->AddItem(kOtherSize);
-    } else if (anchorType == kSteelPipe) {
-        FillFrom(*Cmb控え工記号, SteelGradeTexts(SteelMember::PipePile));
-    } else if (anchorType == kSheetPile) {
-        FillFrom(*Cmb控え工記号, SteelGradeTexts(SteelMember::SheetPile));
-        FillFrom(*Cmb控え使用杭, SteelSheetPileTypes());
-    }
-    const bool pipeAnchor = anchorType == kSteelPipe;
+
+    // The anchorage's pipe and custom H size boxes are shown where they are in
+    // use; the earth-pressure standard decides only the front boxes, which
+    // EnableFrontBoxesForDesignStandard sets.
+    const earth_pressure::EarthPressureFormTexts anyStandard;
+    const bool pipeAnchor = fields::BoxInUse(fields::Field::Txt控Fai, t, anyStandard);
     ShowAnchorPipeBoxes(pipeAnchor);
     Cmb控え使用杭->SetVisible(!pipeAnchor);
-    ShowHSizeBoxes(anchorType == kHBeam && t.Cmb控え使用杭 == kOtherSize.toStdString());
+    ShowHSizeBoxes(fields::BoxInUse(fields::Field::Txt控え杭0, t, anyStandard));
 
-    for (const fields::FieldRow& row : fields::AnchoredWallFieldRows()) {
-        if (!row.text)
-            continue;
-        const FieldControls c = ControlsOf(*this, fields::FieldOf(row));
-        if (c.list)
-            ShowChoice(*c.list, field_table::TextOf(row, t));
-        else if (c.box)
-            c.box->SetText(QtText(field_table::TextOf(row, t)));
-    }
-    EnableFrontBoxesForDesignStandard();
-
-    showingReaction_ = wasShowingReaction;
-    showingValue_ = wasShowingValue;
+    // What the view wrote is where the next typing starts from.
+    for (auto it = lastTexts_.begin(); it != lastTexts_.end(); ++it)
+        it.value() = it.key()->Text();
 }
 
 // ---------------------------------------------------------------- shared steps
-
-void Frm控え矢板::React(Reaction reaction, const TextBox* typed)
-{
-    sheet_pile_design::AnchoredWallFormTexts shown = AnchoredWallWindowTexts(*this);
-    sheet_pile_design::AnchoredWallFormTexts edited = reaction(shown);
-    // The rule has done what the boxes it writes would do themselves.
-    const bool wasShowing = showingReaction_;
-    showingReaction_ = true;
-    for (const fields::FieldRow& row : fields::AnchoredWallFieldRows()) {
-        TextBox* box = ControlsOf(*this, fields::FieldOf(row)).box;
-        if (!box || box == typed || !row.text)
-            continue;
-        const std::string& text = *row.text(edited);
-        if (text != *row.text(shown))
-            box->SetText(QtText(text));
-    }
-    showingReaction_ = wasShowing;
-}
 
 void Frm控え矢板::ShowHSizeBoxes(bool on)
 {
@@ -694,191 +617,6 @@ void Frm控え矢板::ShowAnchorPipeBoxes(bool on)
     Lbl控t->SetVisible(on);
     Lbl控φ->SetVisible(on);
     Lbl控えkakeru->SetVisible(on);
-}
-
-// ---------------------------------------------------------------- selection rules
-
-void Frm控え矢板::Opn鋼矢板_Click()
-{
-    Lbl前kakeru->SetVisible(false);
-    Cmb前t->SetVisible(false);
-    FillFrom(*Cmb前矢板種類, SteelSheetPileTypes());
-    Cmb前矢板種類->SetListIndex(7);
-    FillFrom(*Cmb前矢板記号, SteelGradeTexts(SteelMember::SheetPile));
-    Cmb前矢板記号->SetListIndex(0);
-    Enable(Cmb継手種類, false);
-    Enable(Txt前腐食代, false);
-    React(fields::AfterFrontSheetPileChoice);
-    Enable(Txt継手I, false);
-    Enable(Txt継手地盤反力係数, false);
-    Fill(*Cmbタイ材間隔, {"2", "4", "6", "8"});
-    Cmbタイ材間隔->SetListIndex(1);
-    React(fields::AfterTieSpacingEdit);
-}
-
-void Frm控え矢板::Opn鋼管矢板_Click()
-{
-    Lbl前kakeru->SetVisible(true);
-    FillFrom(*Cmb前矢板種類, PipeDiameterEntries());
-    Cmb前矢板種類->SetListIndex(0);
-    Cmb前t->SetVisible(true);
-    FillFrom(*Cmb前t, PipeThicknessEntries(RunValueOfText(PipeDiameterPart(Utf8Text(Cmb前矢板種類->Text())))));
-    Cmb前t->SetListIndex(0);
-    FillFrom(*Cmb前矢板記号, SteelGradeTexts(SteelMember::PipeSheetPile));
-    Cmb前矢板記号->SetListIndex(0);
-    Enable(Txt前腐食代, true);
-    Enable(Cmb継手種類, true);
-    Cmb継手種類->SetListIndex(0);  // the L65 joint
-    Enable(Txt継手I, true);
-    Enable(Txt継手地盤反力係数, true);
-    React(fields::AfterFrontPipeChoice);
-    Fill(*Cmbタイ材間隔, {"1", "2", "3", "4", "5"});
-    Cmbタイ材間隔->SetListIndex(1);
-    React(fields::AfterTieSpacingEdit);
-}
-
-void Frm控え矢板::Cmb前矢板種類_Click()
-{
-    if (Opn鋼矢板->Value()) {
-        React(fields::AfterFrontSheetPileChoice);
-        return;
-    }
-    FillPipeThicknessCombo();
-    React(fields::AfterFrontPipeChoice);
-}
-
-void Frm控え矢板::FillPipeThicknessCombo()
-{
-    const double D = RunValueOfText(PipeDiameterPart(Utf8Text(Cmb前矢板種類->Text())));
-    FillFrom(*Cmb前t, PipeThicknessEntries(D));
-    if (Cmb前t->ListCount() > 0)
-        Cmb前t->SetListIndex(0);
-}
-
-void Frm控え矢板::Cmb前t_Click()
-{
-    React(fields::AfterFrontPipeChoice);
-}
-
-void Frm控え矢板::Cmb継手種類_Click()
-{
-    // Judged on the list's own state: a disabled main window (a drawing open
-    // on top) must not stop the rule.
-    if (!Cmb継手種類->isEnabledTo(this))
-        return;
-    React(fields::AfterFrontPipeChoice);
-}
-
-void Frm控え矢板::Cmbタイ材間隔_Click()
-{
-    React(fields::AfterTieSpacingEdit);
-}
-
-void Frm控え矢板::Cmb腹起し_Click()
-{
-    React(fields::AfterWaleChoice);
-}
-
-void Frm控え矢板::Cmb控え工形式_Click()
-{
-    const QString type = Cmb控え工形式->Text();
-    if (type == kHBeam) {
-        FillFrom(*Cmb控え工記号, SteelGradeTexts(SteelMember::HBeam));
-        Cmb控え工記号->SetListIndex(0);
-        ShowAnchorPipeBoxes(false);
-        Cmb控え使用杭->SetVisible(true);
-        FillFrom(*Cmb控え使用杭, HBeamPileSizes());
-        Cmb控え使用杭->AddItem(kOtherSize);
-        Cmb控え使用杭->SetListIndex(0);
-        React(fields::AfterAnchorTypeChoice);
-        ShowHSizeBoxes(false);
-    } else if (type == kSteelPipe) {
-        FillFrom(*Cmb控え工記号, SteelGradeTexts(SteelMember::PipePile));
-        Cmb控え工記号->SetListIndex(0);
-        Cmb控え使用杭->SetVisible(false);
-        ShowAnchorPipeBoxes(true);
-        React(fields::AfterAnchorTypeChoice);
-        ShowHSizeBoxes(false);
-    } else if (type == kSheetPile) {
-        FillFrom(*Cmb控え工記号, SteelGradeTexts(SteelMember::SheetPile));
-        Cmb控え工記号->SetListIndex(0);
-        ShowAnchorPipeBoxes(false);
-        Cmb控え使用杭->SetVisible(true);
-        FillFrom(*Cmb控え使用杭, SteelSheetPileTypes());
-        Cmb控え使用杭->SetListIndex(0);
-        React(fields::AfterAnchorTypeChoice);
-        ShowHSizeBoxes(false);
-    }
-}
-
-void Frm控え矢板::Cmb控え使用杭_Click()
-{
-    if (Cmb控え工形式->Text() == kHBeam)
-        ShowHSizeBoxes(Cmb控え使用杭->Text() == kOtherSize);
-    React(fields::AfterAnchorSectionChoice);
-}
-
-void Frm控え矢板::Opnチャン_Click()
-{
-    Lbl控え横抵抗定数->SetCaption(QStringLiteral("横方向地盤反力係数Kh"));
-    Lbl控単位->SetCaption(QStringLiteral("kN/m3"));
-}
-
-void Frm控え矢板::Opn港研C_Click()
-{
-    Lbl控え横抵抗定数->SetCaption(QStringLiteral("横抵抗係数Kc"));
-    Lbl控単位->SetCaption(QStringLiteral("kN/m2.5"));
-}
-
-void Frm控え矢板::Opn港研S_Click()
-{
-    Lbl控え横抵抗定数->SetCaption(QStringLiteral("横抵抗係数Ks"));
-    Lbl控単位->SetCaption(QStringLiteral("kN/m3.5"));
-}
-
-// ---------------------------------------------------------------- change rules
-
-void Frm控え矢板::Typed(TextBox& box, Reaction reaction)
-{
-    FilterTyped(box, numeric_box::kUnsigned);
-    if (!showingReaction_)
-        React(reaction, &box);
-}
-
-void Frm控え矢板::Txtタイ材取付一本_Change()
-{
-    Typed(*Txtタイ材取付一本, fields::AfterTieSpacingEdit);
-}
-
-void Frm控え矢板::Txt控Fai_Change()
-{
-    Typed(*Txt控Fai, fields::AfterAnchorPipeEdit);
-}
-
-void Frm控え矢板::Txt控t_Change()
-{
-    Typed(*Txt控t, fields::AfterAnchorPipeEdit);
-}
-
-void Frm控え矢板::Txt控え杭_Change(int index)
-{
-    // Sizes of rolled and welded sections come in tenths of a millimetre too.
-    Typed(Txt控え杭[index], fields::AfterHSizeEdit);
-}
-
-void Frm控え矢板::Txt控え腐食代_Change()
-{
-    Typed(*Txt控え腐食代, fields::AfterAnchorCorrosionEdit);
-}
-
-void Frm控え矢板::Txt前腐食代_Change()
-{
-    // Only a box in use (a wall of pipes) recomputes.
-    if (Txt前腐食代->isEnabledTo(this)) {
-        Typed(*Txt前腐食代, fields::AfterFrontCorrosionEdit);
-        return;
-    }
-    FilterTyped(*Txt前腐食代, numeric_box::kUnsigned);
 }
 
 // ---------------------------------------------------------------- drawing

@@ -3,23 +3,23 @@
 // anchorage of an anchored sheet-pile project as texts in its controls,
 // shown maximised in the main window's document area beside the
 // earth-pressure window (one of the two at a time). It is a view of the
-// anchored-wall texts of its project's input: its edits go into that value
-// (BindAnchoredWallInput), Open shows the input it read (Show), and the
-// checks and the run read the value.
+// anchored-wall texts of its project's input (shell/FieldView.h): a change
+// of a field's control is the kind's edit of the value (anchored_wall_fields::
+// EditField, the defaults a choice picks and what it recomputes included),
+// which goes into the project's input too; the view writes back the fields
+// the edit changed, after refilling the lists whose entries follow the value
+// (the kinds of front wall and anchorage), and sets the enabled and visible
+// states and the captions from the value. Open shows the input it read
+// (Show), and the checks and the run read the value.
 //
 // The window comes into being on its first use, shown or not:
 //
 //   Frm控え矢板& w = kind.ProjectWindow();   // created and loaded if needed
-//   w.Cmb控え工形式->SetListIndex(0);        // runs the anchorage-type rule at once
+//   w.Cmb控え工形式->SetListIndex(0);        // the edit of the anchorage type at once
 //   w.TxtTRL->Text();
 //
-// Choosing an entry or switching an option on from code runs the same rule
-// as the user's click, nested in the code that made it; writing a box runs
-// its change rule. The defaults, the reader and the rules themselves rely on
-// this to fill dependent lists, boxes and section values. What a rule
-// recomputes is a function of the window's texts (sheet_pile_input/core/
-// AnchoredWallReactions.h); the window writes the boxes it changed, whose
-// own rules that function has run already.
+// Choosing an entry, switching an option on or writing a box from code is
+// the same edit as the user's, nested in the code that made it.
 
 #include "sheet_pile_design/core/AnchoredWallRecords.h"
 #include "materials/PipeSheetPiles.h"
@@ -28,10 +28,12 @@
 #include "shell/controls/ControlArray.h"
 #include "shell/controls/Controls.h"
 #include "shell/controls/Form.h"
+#include "shell/FieldView.h"
 
 #include <QHash>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class Frm控え矢板 : public controls::FormWindow {
@@ -49,15 +51,18 @@ public:
     // True once the window has loaded and bound itself to its project.
     bool HasProject() const { return context_.project != nullptr; }
 
-    // Fills the window from an anchored-wall input: its lists offer what the
-    // window's rules offer for those choices, the options and boxes show the
-    // texts. No rule runs and the project's input is not edited by it.
+    // Shows an anchored-wall input: its lists offer the entries of its
+    // kinds, every field shows its text. Nothing is recomputed and the
+    // project's input is not edited by it.
     void Show(const sheet_pile_design::AnchoredWallFormTexts& texts);
-    // True while Show writes the controls: their changes are no edits.
-    bool ShowingValue() const { return showingValue_; }
     // The front wall's subgrade and Young's modulus boxes serve the port
     // standard's flexibility check only: enabled under 港湾, greyed under 漁港.
     void EnableFrontBoxesForDesignStandard();
+    // The fields of the window's view: each row of the field table with its control.
+    const std::vector<field_view::Field>& Fields() const { return view_->Fields(); }
+    // The lists whose entries follow the value, refilled where they differ,
+    // their reactions held.
+    void FillLists(const sheet_pile_design::AnchoredWallFormTexts& texts);
     QSize minimumSizeHint() const override;
 
     // ---- front wall
@@ -125,29 +130,6 @@ public:
     controls::ControlArray<controls::TextBox> Txt控えモーメントI;
     controls::ControlArray<controls::TextBox> Txt控え係数Z;
 
-    // ---- selection rules
-    void Opn鋼矢板_Click();
-    void Opn鋼管矢板_Click();
-    void Cmb前矢板種類_Click();
-    void Cmb前t_Click();
-    void Cmb継手種類_Click();
-    void Cmbタイ材間隔_Click();
-    void Cmb腹起し_Click();
-    void Cmb控え工形式_Click();
-    void Cmb控え使用杭_Click();
-    void Opnチャン_Click();
-    void Opn港研C_Click();
-    void Opn港研S_Click();
-    void FillPipeThicknessCombo();
-
-    // ---- change rules of the boxes that recompute others
-    void Txtタイ材取付一本_Change();
-    void Txt控Fai_Change();
-    void Txt控t_Change();
-    void Txt控え杭_Change(int index);
-    void Txt控え腐食代_Change();
-    void Txt前腐食代_Change();
-
     void Cmd確認図_Click();
 
 private:
@@ -156,17 +138,10 @@ private:
     void BuildTieRod();
     void BuildWale();
     void BuildAnchorage();
-    void BindRules();
     void BindBoxes();
-
-    // A recomputing rule (sheet_pile_input/core/AnchoredWallReactions.h) run
-    // on the window's texts; the boxes whose text it changed are written,
-    // but `typed`, the box the user is typing in, which keeps its caret.
-    using Reaction = sheet_pile_design::AnchoredWallFormTexts (*)(sheet_pile_design::AnchoredWallFormTexts);
-    void React(Reaction reaction, const controls::TextBox* typed = nullptr);
-    // A recomputing box changed: its typing filtered, then its rule, unless
-    // the box was written by a rule that has done that already.
-    void Typed(controls::TextBox& box, Reaction reaction);
+    void BindView();
+    // The enabled and visible states and the captions that follow the value.
+    void ShowStates(const sheet_pile_design::AnchoredWallFormTexts& texts);
     void ShowHSizeBoxes(bool on);
     void ShowAnchorPipeBoxes(bool on);
     // Removes a character just typed that the box does not take; deletions
@@ -174,8 +149,5 @@ private:
     void FilterTyped(controls::TextBox& box, const QString& allowed);
 
     QHash<controls::TextBox*, QString> lastTexts_;
-    // While a rule's boxes are written.
-    bool showingReaction_ = false;
-    bool showingValue_ = false;
+    std::unique_ptr<FieldView<sheet_pile_design::AnchoredWallFormTexts>> view_;
 };
-

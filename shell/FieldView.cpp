@@ -76,6 +76,19 @@ void OnChange(QWidget& control, QObject& context, std::function<void()> changed)
     }
 }
 
+bool SwitchedOffByField(const QWidget& control, const std::vector<Field>& fields)
+{
+    auto* option = qobject_cast<const OptionButton*>(&control);
+    if (!option || option->Value())
+        return false;
+    for (const auto& [name, other] : fields) {
+        auto* on = qobject_cast<const OptionButton*>(other);
+        if (on && on != option && on->parentWidget() == option->parentWidget() && on->Value())
+            return true;
+    }
+    return false;
+}
+
 QWidget& ControlOf(const std::vector<Field>& fields, std::string_view name)
 {
     for (const auto& [fieldName, control] : fields)

@@ -7,8 +7,11 @@
 // same edit goes into the value the project holds. Then it writes back,
 // with the controls' reactions held, every other field whose control shows
 // another text than the value, and sets the controls' enabled and visible
-// states from the value. Showing a value is the same write-back of every
-// field, so what it shows does not depend on the order of the fields.
+// states from the value. A window whose lists offer entries that depend on
+// the value refills them before the write-back. Showing a value is the same
+// write-back of every field, so what it shows does not depend on the order
+// of the fields. An option switched off by another of its group that is a
+// field is no edit of its own: the one switched on makes it.
 //
 // The box's own filter while typing and format on leaving stay with the box
 // (its onChange and onLostFocus); the view knows fields, not kinds.
@@ -42,6 +45,9 @@ void WriteHeld(QWidget& control, const QString& text);
 // Runs `changed` on every change of the control (a list's choice also when
 // the entry chosen is the same).
 void OnChange(QWidget& control, QObject& context, std::function<void()> changed);
+// True for an option switched off while another option of its group that is
+// one of `fields` is on.
+bool SwitchedOffByField(const QWidget& control, const std::vector<Field>& fields);
 // The control of a field by its name; throws std::logic_error for a name
 // none of them has.
 QWidget& ControlOf(const std::vector<Field>& fields, std::string_view name);
@@ -60,16 +66,24 @@ public:
     };
 
     // `stored`: the value an edit also goes into (the project's), nullptr
-    // for none; `states`: sets the enabled and visible states from a value.
-    // The view starts with the value the controls show, their states as
-    // they are.
+    // for none; `states`: sets the enabled and visible states from a value;
+    // `lists`, if any: refills, with their reactions held, the lists whose
+    // entries depend on the value. The view starts with the value the
+    // controls show, their states and entries as they are.
     FieldView(QObject& owner, std::vector<field_view::Field> fields, Kind kind, std::function<Value*()> stored,
-              std::function<void(const Value&)> states)
-        : fields_(std::move(fields)), kind_(kind), stored_(std::move(stored)), states_(std::move(states))
+              std::function<void(const Value&)> states, std::function<void(const Value&)> lists = {})
+        : fields_(std::move(fields)),
+          kind_(kind),
+          stored_(std::move(stored)),
+          states_(std::move(states)),
+          lists_(std::move(lists))
     {
         for (const auto& [name, control] : fields_) {
             kind_.put(value_, name, field_view::ControlText(*control).toStdString());
-            field_view::OnChange(*control, owner, [this, name, control] { Edited(name, *control); });
+            field_view::OnChange(*control, owner, [this, name, control] {
+                if (!field_view::SwitchedOffByField(*control, fields_))
+                    Edited(name, *control);
+            });
         }
     }
 
@@ -96,6 +110,8 @@ private:
     // is written.
     void WriteBack(const QWidget* typed)
     {
+        if (lists_)
+            lists_(value_);
         for (const auto& [name, control] : fields_) {
             const QString text = QString::fromStdString(kind_.text(value_, name));
             if (control != typed && field_view::ControlText(*control) != text)
@@ -108,5 +124,6 @@ private:
     Kind kind_;
     std::function<Value*()> stored_;
     std::function<void(const Value&)> states_;
+    std::function<void(const Value&)> lists_;
     Value value_{};
 };

@@ -3,6 +3,7 @@
 #include "materials/Corrosion.h"
 #include "materials/PipeSheetPiles.h"
 #include "materials/SectionTables.h"
+#include "materials/SteelGrades.h"
 #include "numeric/BoxRule.h"
 #include "numeric/NumberRules.h"
 #include "numeric/TypedInput.h"
@@ -11,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -270,6 +272,198 @@ AnchoredWallFormTexts AfterAnchorCorrosionEdit(AnchoredWallFormTexts t)
 AnchoredWallFormTexts WithDerivedBoxes(AnchoredWallFormTexts t)
 {
     return AfterWaleChoice(AfterTieSpacingEdit(std::move(t)));
+}
+
+namespace {
+
+using Entries = std::vector<std::string>;
+using Reaction = AnchoredWallFormTexts (*)(AnchoredWallFormTexts);
+
+template <class Range>
+Entries EntriesOf(const Range& range)
+{
+    return Entries(range.begin(), range.end());
+}
+
+Field FieldNamed(std::string_view control)
+{
+    for (const FieldRow& row : AnchoredWallFieldRows())
+        if (row.control == control)
+            return FieldOf(row);
+    throw std::logic_error("no anchored-wall field " + std::string(control));
+}
+
+// The entry at `index` of the list `field` offers, "" beyond it.
+std::string EntryAt(const Texts& t, Field field, std::size_t index)
+{
+    const Entries entries = ListEntries(t, field).value_or(Entries{});
+    return index < entries.size() ? entries[index] : std::string();
+}
+
+void React(Texts& t, Reaction reaction, std::optional<Field> typed = std::nullopt)
+{
+    t = ReactedBoxes(std::move(t), reaction, typed);
+}
+
+// A thickness list refilled picks its first entry, which recomputes.
+void FirstPipeThickness(Texts& t)
+{
+    t.Cmb前t = EntryAt(t, Field::Cmb前t, 0);
+    if (!t.Cmb前t.empty())
+        React(t, AfterFrontPipeChoice);
+}
+
+void FrontSheetPileChosen(Texts& t)
+{
+    t.Cmb前矢板種類 = EntryAt(t, Field::Cmb前矢板種類, 7);
+    React(t, AfterFrontSheetPileChoice);
+    t.Cmb前矢板記号 = EntryAt(t, Field::Cmb前矢板記号, 0);
+    React(t, AfterFrontSheetPileChoice);
+    t.Cmbタイ材間隔 = EntryAt(t, Field::Cmbタイ材間隔, 1);
+    React(t, AfterTieSpacingEdit);
+    React(t, AfterTieSpacingEdit);
+}
+
+void FrontPipeChosen(Texts& t)
+{
+    t.Cmb前矢板種類 = EntryAt(t, Field::Cmb前矢板種類, 0);
+    FirstPipeThickness(t);
+    React(t, AfterFrontPipeChoice);
+    t.Cmb前t = EntryAt(t, Field::Cmb前t, 0);
+    React(t, AfterFrontPipeChoice);
+    t.Cmb前矢板記号 = EntryAt(t, Field::Cmb前矢板記号, 0);
+    t.Cmb継手種類 = EntryAt(t, Field::Cmb継手種類, 0);  // the L65 joint
+    React(t, AfterFrontPipeChoice);
+    React(t, AfterFrontPipeChoice);
+    t.Cmbタイ材間隔 = EntryAt(t, Field::Cmbタイ材間隔, 1);
+    React(t, AfterTieSpacingEdit);
+    React(t, AfterTieSpacingEdit);
+}
+
+void AnchorTypeChosen(Texts& t)
+{
+    const bool pipe = t.Cmb控え工形式 == kSteelPipe;
+    if (!pipe && t.Cmb控え工形式 != kHBeam && t.Cmb控え工形式 != kSheetPile)
+        return;
+    t.Cmb控え工記号 = EntryAt(t, Field::Cmb控え工記号, 0);
+    if (!pipe) {
+        t.Cmb控え使用杭 = EntryAt(t, Field::Cmb控え使用杭, 0);
+        React(t, AfterAnchorSectionChoice);
+    }
+    React(t, AfterAnchorTypeChoice);
+}
+
+}  // namespace
+
+std::string FieldTextOf(const AnchoredWallFormTexts& texts, std::string_view control)
+{
+    // The accessors only point into the copy; none of them writes.
+    auto& copy = const_cast<AnchoredWallFormTexts&>(texts);
+    const Field field = FieldNamed(control);
+    const FieldRow& row = RowOf(field);
+    if (row.text)
+        return *row.text(copy);
+    const bool on = row.flag ? *row.flag(copy) : !copy.Opn鋼矢板;
+    return on ? "1" : "0";
+}
+
+void PutFieldText(AnchoredWallFormTexts& texts, std::string_view control, const std::string& text)
+{
+    const Field field = FieldNamed(control);
+    const FieldRow& row = RowOf(field);
+    if (row.text) {
+        *row.text(texts) = text;
+        return;
+    }
+    const bool on = text == "1";
+    switch (field) {
+    case Field::Opn鋼矢板: texts.Opn鋼矢板 = on; return;
+    case Field::Opn鋼管矢板: texts.Opn鋼矢板 = !on; return;
+    default:
+        if (on)
+            texts.Opnチャン = texts.Opn港研C = texts.Opn港研S = false;
+        *row.flag(texts) = on;
+        return;
+    }
+}
+
+std::optional<std::vector<std::string>> ListEntries(const AnchoredWallFormTexts& t, Field field)
+{
+    const bool sheetPile = t.Opn鋼矢板;
+    switch (field) {
+    case Field::Cmb前矢板種類: return sheetPile ? EntriesOf(SteelSheetPileTypes()) : PipeDiameterEntries();
+    case Field::Cmb前t:
+        if (sheetPile)
+            return std::nullopt;
+        return PipeThicknessEntries(RunValueOfText(PipeDiameterPart(t.Cmb前矢板種類)));
+    case Field::Cmb前矢板記号:
+        return EntriesOf(SteelGradeTexts(sheetPile ? SteelMember::SheetPile : SteelMember::PipeSheetPile));
+    case Field::Cmb継手種類: return EntriesOf(PipeJointTexts());
+    case Field::Cmbタイ材: return EntriesOf(SteelGradeTexts(SteelMember::TieRod));
+    case Field::Cmbタイ材間隔: return sheetPile ? Entries{"2", "4", "6", "8"} : Entries{"1", "2", "3", "4", "5"};
+    case Field::Cmb腹起し: return EntriesOf(WaleChannelSections());
+    case Field::Cmb控え工形式: return Entries{std::string(kSteelPipe), std::string(kHBeam), std::string(kSheetPile)};
+    case Field::Cmb控え工記号:
+        if (t.Cmb控え工形式 == kHBeam)
+            return EntriesOf(SteelGradeTexts(SteelMember::HBeam));
+        if (t.Cmb控え工形式 == kSteelPipe)
+            return EntriesOf(SteelGradeTexts(SteelMember::PipePile));
+        if (t.Cmb控え工形式 == kSheetPile)
+            return EntriesOf(SteelGradeTexts(SteelMember::SheetPile));
+        return std::nullopt;
+    case Field::Cmb控え使用杭:
+        if (t.Cmb控え工形式 == kHBeam) {
+            Entries sizes = EntriesOf(HBeamPileSizes());
+            sizes.emplace_back(kOtherSize);
+            return sizes;
+        }
+        if (t.Cmb控え工形式 == kSheetPile)
+            return EntriesOf(SteelSheetPileTypes());
+        return std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+AnchoredWallFormTexts ReactedBoxes(AnchoredWallFormTexts texts, Reaction reaction, std::optional<Field> typed)
+{
+    const AnchoredWallFormTexts after = reaction(texts);
+    for (const FieldRow& row : AnchoredWallFieldRows())
+        if (row.type == field_table::ControlType::TextBox && row.text && FieldOf(row) != typed)
+            *row.text(texts) = *row.text(const_cast<AnchoredWallFormTexts&>(after));
+    return texts;
+}
+
+AnchoredWallFormTexts EditField(AnchoredWallFormTexts t, std::string_view control, const std::string& text)
+{
+    PutFieldText(t, control, text);
+    const Field field = FieldNamed(control);
+    const bool on = text == "1";
+    switch (field) {
+    case Field::Opn鋼矢板: if (on) FrontSheetPileChosen(t); break;
+    case Field::Opn鋼管矢板: if (on) FrontPipeChosen(t); break;
+    case Field::Cmb前矢板種類:
+        if (!t.Opn鋼矢板)
+            FirstPipeThickness(t);
+        React(t, t.Opn鋼矢板 ? AfterFrontSheetPileChoice : AfterFrontPipeChoice);
+        break;
+    case Field::Cmb前t: React(t, AfterFrontPipeChoice); break;
+    case Field::Cmb継手種類: if (!t.Opn鋼矢板) React(t, AfterFrontPipeChoice); break;
+    case Field::Cmbタイ材間隔: React(t, AfterTieSpacingEdit); break;
+    case Field::Cmb腹起し: React(t, AfterWaleChoice); break;
+    case Field::Cmb控え工形式: AnchorTypeChosen(t); break;
+    case Field::Cmb控え使用杭: React(t, AfterAnchorSectionChoice); break;
+    case Field::Txtタイ材取付一本: React(t, AfterTieSpacingEdit, field); break;
+    case Field::Txt控Fai:
+    case Field::Txt控t: React(t, AfterAnchorPipeEdit, field); break;
+    case Field::Txt控え杭0:
+    case Field::Txt控え杭1:
+    case Field::Txt控え杭2:
+    case Field::Txt控え杭3: React(t, AfterHSizeEdit, field); break;
+    case Field::Txt控え腐食代: React(t, AfterAnchorCorrosionEdit, field); break;
+    case Field::Txt前腐食代: if (!t.Opn鋼矢板) React(t, AfterFrontCorrosionEdit, field); break;
+    default: break;
+    }
+    return t;
 }
 
 }  // namespace anchored_wall_fields

@@ -17,9 +17,18 @@
 //
 // Each function takes the steps of its edit in their order, including the
 // reactions of the boxes it writes (a new width per pile recomputes the tie
-// spacing at once). No Qt here: texts are UTF-8.
+// spacing at once). EditField is the edit of one field as the window makes
+// it: the text put in, the entries a choice picks by default, and the
+// functions above in the order the window runs them. No Qt here: texts are
+// UTF-8.
 
 #include "sheet_pile_design/core/AnchoredWallRecords.h"
+#include "sheet_pile_input/core/AnchoredWallFields.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace anchored_wall_fields {
 
@@ -62,6 +71,31 @@ AnchoredWallFormTexts AfterHSizeEdit(AnchoredWallFormTexts texts);
 // The anchorage corrosion typed: I and Z of the H-beam (listed or custom)
 // or of the pipe; a sheet pile keeps its section.
 AnchoredWallFormTexts AfterAnchorCorrosionEdit(AnchoredWallFormTexts texts);
+
+// ---- the window's fields by their control names ("Txt控え杭(2)")
+// The text of a field: a box's or a list's text, "1" or "0" for an option.
+std::string FieldTextOf(const AnchoredWallFormTexts& texts, std::string_view control);
+// A text put into a field alone: "1" switches an option on and the others of
+// its group off, "0" switches it off (the pipe wall's option on for the sheet
+// pile wall's, which has no flag of its own).
+void PutFieldText(AnchoredWallFormTexts& texts, std::string_view control, const std::string& text);
+// The entries the window's list `field` offers for `texts`: by the kind of
+// the front wall and of the anchorage. Nothing where the texts leave the
+// entries as they were (the thickness list of a wall of sheet piles, the
+// anchorage lists of no kind, the section list of a pipe anchorage) and for
+// a field that is no list.
+std::optional<std::vector<std::string>> ListEntries(const AnchoredWallFormTexts& texts, Field field);
+// The edit of a field: its text put in, then what the window recomputes.
+// A kind of front wall switched on picks its first entries (a sheet pile
+// type at index 7, a pipe's first diameter, thickness and the L65 joint),
+// its grade and its tie count; an anchorage kind chosen its grade and first
+// section. A box typed keeps its text; the front wall's joint and corrosion
+// recompute only for a wall of pipes, where the window lets the user at them.
+AnchoredWallFormTexts EditField(AnchoredWallFormTexts texts, std::string_view control, const std::string& text);
+// The boxes `reaction` recomputes from `texts`, but `typed`'s; lists and
+// options keep their texts.
+AnchoredWallFormTexts ReactedBoxes(AnchoredWallFormTexts texts, AnchoredWallFormTexts (*reaction)(AnchoredWallFormTexts),
+                                   std::optional<Field> typed = std::nullopt);
 
 // The boxes derived from others in their own right (the tie spacing, the
 // wale modulus), written anew from their sources.

@@ -9,9 +9,8 @@
 #include "earth_pressure/core/InputFields.h"
 #include "earth_pressure/core/SampleInput.h"
 #include "shell/FieldView.h"
+#include "support/FieldViewOrders.h"
 
-#include <algorithm>
-#include <random>
 #include <set>
 
 using namespace earth_pressure;
@@ -113,17 +112,6 @@ TEST_F(EarthPressureWindowTest, AValueShownInAnyOrderOfTheFieldsReadsBackFieldFo
         for (const LayerField& field : LayerInputFields())
             fields.emplace_back(LayerControlName(field, i), &f->FieldWidget(LayerControlName(field, i)));
 
-    using View = FieldView<EarthPressureFormTexts>;
-    for (unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
-        std::shuffle(fields.begin(), fields.end(), std::mt19937(seed));
-        QObject owner;
-        View view(owner, fields, View::Kind{FieldTextOf, PutFieldText, EditField}, [] { return nullptr; },
-                  [](const EarthPressureFormTexts&) {});
-        for (const EarthPressureFormTexts* value : {&port, &fishing, &port}) {
-            view.Show(*value);
-            for (const auto& [name, control] : fields)
-                EXPECT_EQ(field_view::ControlText(*control).toStdString(), FieldTextOf(*value, name))
-                    << name << " seed " << seed;
-        }
-    }
+    ExpectShownFieldForFieldInAnyOrder<EarthPressureFormTexts>(
+        fields, {FieldTextOf, PutFieldText, EditField}, {&port, &fishing, &port});
 }

@@ -17,6 +17,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 using namespace anchored_wall_fields;
 using sheet_pile_design::AnchoredWallFormTexts;
@@ -294,4 +295,46 @@ TEST(AnchoredWallReactions, TheAnchorageCorrosionRecomputesTheHBeams)
         // A sheet pile keeps its section.
         {"a sheet pile", [](auto& t) { t.Cmb控え工形式 = "鋼矢板"; t.Txt控え腐食代 = "2"; }, AfterAnchorCorrosionEdit, {}},
     });
+}
+
+// The edit of one field by its control name: the text put in, the defaults
+// the choice of a kind picks, and a box's rule only where the window lets
+// the user at the box.
+TEST(AnchoredWallReactions, AnEditPutsItsTextAndPicksTheDefaultsOfAKind)
+{
+    const AnchoredWallFormTexts sheetPiles = SampleInputTexts();
+    const AnchoredWallFormTexts pipes = EditField(sheetPiles, "Opn鋼管矢板", "1");
+    struct EditCase {
+        const AnchoredWallFormTexts* before;
+        const char* control;
+        const char* text;
+        Changes after;  // control -> its text after the edit
+    };
+    const EditCase cases[] = {
+        {&sheetPiles, "Opn鋼管矢板", "1",
+         {{"Opn鋼矢板", "0"}, {"Cmb前矢板種類", "φ500"}, {"Cmb前t", "9t"}, {"Cmb前矢板記号", "SKY400"},
+          {"Cmb継手種類", std::string(PipeJointTexts()[0])}, {"Txt継手I", "74400"}, {"Cmbタイ材間隔", "2"},
+          {"Txtタイ材取付間隔", "1.126"}}},
+        {&pipes, "Opn鋼矢板", "1",
+         {{"Opn鋼管矢板", "0"}, {"Cmb前矢板種類", "ＳＰ－ⅤL型"}, {"Cmb前矢板記号", "SY295"},
+          {"Txt前モーメントI(1)", "63000"}, {"Cmbタイ材間隔", "4"}}},
+        {&sheetPiles, "Opn港研S", "1", {{"Opnチャン", "0"}, {"Opn港研C", "0"}, {"Opn港研S", "1"}}},
+        {&sheetPiles, "Cmb控え工形式", "鋼矢板", {{"Cmb控え工記号", "SY295"}, {"Cmb控え使用杭", "ＳＰ－Ⅱ型"}}},
+        // A box typed keeps its text as typed.
+        {&sheetPiles, "Txt控え杭(0)", "12-", {{"Txt控え杭(0)", "12-"}}},
+    };
+    for (const EditCase& c : cases) {
+        const AnchoredWallFormTexts after = EditField(*c.before, c.control, c.text);
+        EXPECT_EQ(FieldTextOf(after, c.control), c.text) << c.control;
+        for (const auto& [control, text] : c.after)
+            EXPECT_EQ(FieldTextOf(after, control), text) << c.control << ": " << control;
+    }
+
+    // The joint and the front corrosion recompute only for a wall of pipes.
+    for (const auto& [control, text] : {std::pair<const char*, std::string>{"Cmb継手種類", PipeJointTexts()[2]},
+                                        std::pair<const char*, std::string>{"Txt前腐食代", "3.00"}}) {
+        EXPECT_EQ(ChangedBoxes(sheetPiles, EditField(sheetPiles, control, text)), (Changes{{control, text}}));
+        EXPECT_NE(EditField(pipes, control, text).Txt前モーメントI[1], pipes.Txt前モーメントI[1]) << control;
+    }
+    EXPECT_THROW(FieldTextOf(sheetPiles, "TxtNone"), std::logic_error);
 }

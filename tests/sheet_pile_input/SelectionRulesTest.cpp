@@ -1,5 +1,10 @@
 #include "AnchoredWallFixture.h"
 
+#include "sheet_pile_input/AnchoredWallForm.h"
+#include "sheet_pile_input/core/AnchoredWallReactions.h"
+#include "sheet_pile_input/core/AnchoredWallSample.h"
+#include "support/FieldViewOrders.h"
+
 using namespace controls;
 
 TEST_F(AnchoredWallTest, PipeFrontWallAndBack)
@@ -89,10 +94,10 @@ TEST_F(AnchoredWallTest, JointKindAndThicknessChooseTheTable)
     EXPECT_NE(pp, QStringLiteral("74400"));
     // A thickness picked while the joint list has no entry chosen: the L65 table.
     w.Cmb継手種類->SetListIndex(3);
-    {
-        const QSignalBlocker quiet(w.Cmb継手種類);
-        w.Cmb継手種類->setCurrentIndex(-1);
-    }
+    sheet_pile_design::AnchoredWallFormTexts noJoint = AnchoredWallInputTexts(w.OwnProject());
+    noJoint.Cmb継手種類.clear();
+    w.Show(noJoint);
+    ASSERT_EQ(w.Cmb継手種類->ListIndex(), -1);
     w.Cmb前t->SetListIndex(0);
     EXPECT_EQ(w.Txt前モーメントI[0].Text(), QStringLiteral("74400"));
 }
@@ -179,6 +184,13 @@ TEST_F(AnchoredWallTest, MethodOptionsRelabelTheLateralResistance)
         EXPECT_EQ(w.Lbl控え横抵抗定数->Caption(), QString::fromUtf8(c.label));
         EXPECT_EQ(w.Lbl控単位->Caption(), QString::fromUtf8(c.unit));
         EXPECT_EQ(w.Txt横抵抗定数k->Text(), QStringLiteral("2100"));
+        // The one switched off is no edit of its own: the window and the
+        // project's input keep the one switched on.
+        const sheet_pile_design::AnchoredWallFormTexts& input = AnchoredWallInputTexts(w.OwnProject());
+        EXPECT_EQ((QList<bool>{w.Opnチャン->Value(), w.Opn港研C->Value(), w.Opn港研S->Value()}),
+                  (QList<bool>{c.option == w.Opnチャン, c.option == w.Opn港研C, c.option == w.Opn港研S}));
+        EXPECT_EQ((QList<bool>{input.Opnチャン, input.Opn港研C, input.Opn港研S}),
+                  (QList<bool>{c.option == w.Opnチャン, c.option == w.Opn港研C, c.option == w.Opn港研S}));
     }
     // A click on the option already on runs nothing.
     w.Lbl控単位->SetCaption(QStringLiteral("x"));
@@ -194,4 +206,35 @@ TEST_F(AnchoredWallTest, SpacingUsesTheWidthAsTheBoxShowsIt)
     EXPECT_EQ(w.Txtタイ材取付間隔->Text(), QStringLiteral("2.240"));
     w.Cmb腹起し->SetListIndex(0);
     EXPECT_EQ(w.Txt腹Z->Text(), QStringLiteral("20.2"));
+}
+
+// Showing a value writes every field as it stands, whatever the order the
+// view is given the field table in: the lists offer the entries of the
+// value's kinds first, and no field's write changes another's (a kind of
+// front wall or anchorage would pick its defaults, a box recompute others).
+TEST_F(AnchoredWallTest, AValueShownInAnyOrderOfTheFieldsReadsBackFieldForField)
+{
+    using sheet_pile_design::AnchoredWallFormTexts;
+    namespace fields = anchored_wall_fields;
+    auto edited = [](AnchoredWallFormTexts t, std::initializer_list<std::pair<const char*, const char*>> edits) {
+        for (const auto& [field, text] : edits)
+            t = fields::EditField(std::move(t), field, text);
+        return t;
+    };
+    const AnchoredWallFormTexts sheetPiles = fields::NewProjectTexts();
+    const AnchoredWallFormTexts pipes = edited(sheetPiles, {{"Opn鋼管矢板", "1"},
+                                                            {"Cmb前矢板種類", "φ1000"},
+                                                            {"Cmb控え工形式", "H型鋼"},
+                                                            {"Cmb控え使用杭", "その他"},
+                                                            {"Txt控え杭(2)", "25"},
+                                                            {"Opn港研S", "1"}});
+    const AnchoredWallFormTexts pipeAnchor =
+        edited(pipes, {{"Cmb控え工形式", "鋼管杭"}, {"Txt控Fai", "800"}, {"Opnチャン", "1"}});
+    const AnchoredWallFormTexts sheetPileAnchor = edited(sheetPiles, {{"Cmb控え工形式", "鋼矢板"}});
+
+    Frm控え矢板& w = Window();
+    ExpectShownFieldForFieldInAnyOrder<AnchoredWallFormTexts>(
+        w.Fields(), {fields::FieldTextOf, fields::PutFieldText, fields::EditField},
+        {&pipes, &pipeAnchor, &sheetPiles, &sheetPileAnchor, &pipes},
+        [&w](const AnchoredWallFormTexts& t) { w.FillLists(t); });
 }
