@@ -1,6 +1,7 @@
 #include "sheet_pile_design/Frm結果確認.h"
 
 #include "numeric/NumberRules.h"
+#include "shell/controls/Appearance.h"
 #include "sheet_pile_design/core/SummarySheet.h"
 
 #include <QApplication>
@@ -64,7 +65,9 @@ constexpr int kHeadingPixels = 10;
 
 QFont CaptionFont(int pixels)
 {
-    QFont font = QApplication::font();
+    // The input windows' family: the locale's own choice may draw "1.126" as
+    // "1,126" at this size.
+    QFont font(QString::fromLatin1(controls::kWindowFamily));
     font.setPixelSize(pixels);
     return font;
 }
@@ -212,7 +215,7 @@ Frm結果確認::Frm結果確認()
         {3250, "常時", 26, 27, 42, 7, nullptr}, {3600, "地震時", 28, 29, 43, 8, nullptr},
         {3950, "常時", 30, 31, 44, 9, "cm"},    {4300, "地震時", 32, 33, 45, 10, "cm"},
     };
-    QFont verdictFont(QStringLiteral("ＭＳ Ｐゴシック"));
+    QFont verdictFont(QString::fromLatin1(controls::kWindowFamily));
     verdictFont.setPixelSize(kCaptionPixels);  // 9 point
     verdictFont.setBold(true);
     for (const Check& c : checks) {
