@@ -231,6 +231,9 @@ TEST(Pagination, RowsKeptTogetherMoveTheBreakUp)
         std::vector<int> breaks;
     } cases[] = {
         {"the sums of row 9 take the last entry along", 12, {{9, office::RowRole::Sum}}, {7}},
+        {"a heading on the page's last row starts the next page", 12, {{8, office::RowRole::Heading}}, {7}},
+        {"a table's head on the page's last row goes with its first row", 12, {{8, office::RowRole::Head}}, {7}},
+        {"a continued table's caption goes with its rows", 12, {{8, office::RowRole::Continuation}}, {7}},
         {"an entry on rows 8-9 goes over whole; the sums on 16 and the conclusion on 17 take row 15", 20,
          {{8, office::RowRole::Entry},
           {9, office::RowRole::EntryLine},
